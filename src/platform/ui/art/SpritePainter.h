@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/art/ArtManifest.h"
+
+#include <QByteArray>
+#include <QImage>
+
+namespace tessivar {
+
+// Turns one recipe into pixels, at any size.
+class SpritePainter {
+public:
+    SpritePainter(SpriteRecipe spriteRecipe, const FigureLibrary& figures);
+
+    // The size that the sprite was designed at; empty when its drawing cannot be read.
+    QSize NaturalSize() const { return naturalSize; }
+
+    // The drawing is stretched to `size`; the figure keeps its shape and stands in the middle.
+    QImage Paint(QSize size) const;
+
+private:
+    QImage PaintDrawing(QSize size) const;
+    QImage PaintFigure(int side) const;
+
+    SpriteRecipe recipe;
+    QByteArray drawingSvg;
+    QByteArray outline;
+    QSize naturalSize;
+};
+
+} // namespace tessivar
