@@ -1,0 +1,88 @@
+#include "platform/cloud/model/Path.h"
+
+#include "platform/cloud/model/CloudError.h"
+#include "platform/cloud/model/Utf8.h"
+
+#include <algorithm>
+
+namespace tessivar {
+namespace {
+
+constexpr std::size_t MaxSegmentBytes = 256;
+constexpr std::size_t MaxCollectionSegments = 7;
+
+std::vector<std::string> Split(std::string_view text) {
+    std::vector<std::string> segments(1);
+    for (const char c : text) {
+        if (c == '/')
+            segments.emplace_back();
+        else
+            segments.back() += c;
+    }
+    return segments;
+}
+
+template <class Path>
+Path Checked(Path path, std::string_view text, const std::string& kind) {
+    if (path.IsValid()) return path;
+    throw CloudError(CloudErrorCode::InvalidArgument,
+                     "'" + std::string(text) + "' is not the path of a " + kind);
+}
+
+} // namespace
+
+bool IsValidPathSegment(std::string_view text) {
+    if (text.empty() || text.size() > MaxSegmentBytes) return false;
+    const auto characters = DecodeUtf8(text);
+    return characters && std::ranges::none_of(*characters, [](char32_t c) { return c < U' ' || c == U'/'; });
+}
+
+DocumentPath CollectionPath::Document(std::string_view id) const {
+    return {*this, std::string(id)};
+}
+
+bool CollectionPath::IsValid() const {
+    return segments.size() % 2 == 1 && segments.size() <= MaxCollectionSegments &&
+           std::ranges::all_of(segments, IsValidPathSegment);
+}
+
+std::string CollectionPath::ToString() const {
+    std::string text;
+    for (const auto& segment : segments) {
+        if (&segment != &segments.front()) text += '/';
+        text += segment;
+    }
+    return text;
+}
+
+CollectionPath DocumentPath::Collection(std::string_view name) const {
+    CollectionPath child = parent;
+    child.segments.push_back(id);
+    child.segments.emplace_back(name);
+    return child;
+}
+
+bool DocumentPath::IsValid() const {
+    return parent.IsValid() && IsValidPathSegment(id);
+}
+
+std::string DocumentPath::ToString() const {
+    return parent.ToString() + '/' + id;
+}
+
+CollectionPath Collection(std::string_view name) {
+    return {{std::string(name)}};
+}
+
+CollectionPath ParseCollectionPath(std::string_view text) {
+    return Checked(CollectionPath{Split(text)}, text, "collection");
+}
+
+DocumentPath ParseDocumentPath(std::string_view text) {
+    DocumentPath path{{Split(text)}, {}};
+    path.id = std::move(path.parent.segments.back());
+    path.parent.segments.pop_back();
+    return Checked(std::move(path), text, "document");
+}
+
+} // namespace tessivar
