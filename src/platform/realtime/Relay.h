@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,7 +52,6 @@ private:
 
     struct Session {
         std::string name;
-        bool isQuickMatch = false;
         std::vector<Seat> seats; // in order of arrival: the first is the master
         PlayerRef lastPlayer;
     };
@@ -64,7 +62,7 @@ private:
     std::size_t maxPlayers;
     std::unordered_map<std::string, Session> sessions;
     std::unordered_map<const RelayPeer*, Session*> sessionOf;
-    std::set<std::string> openQuickMatches;
+    Session* openQuickMatch = nullptr; // the nameless session that waits for its second player
     std::uint64_t quickMatchCount = 0;
     std::vector<std::uint8_t> outgoing;
 };
