@@ -1,0 +1,53 @@
+#pragma once
+
+#include "content/cards/CardDef.h"
+
+#include <string>
+#include <vector>
+
+namespace tessivar {
+
+// A card as it is authored. What a summon card leaves out (names, cost, art, element) is its unit's.
+// Balance patches do not reach it: screens should show the CardDef that CardContent holds.
+struct CardDefSO {
+    int cardId = 0;
+    std::string displayName{}; // Korean
+    std::string displayNameEN{};
+    std::string description{};
+    int cost = 0;
+    std::string artwork{};
+    Element element = Element::None;
+    Rarity rarity = Rarity::Common;
+    std::string spellFXClip{};
+    std::vector<CardEffectEntry> effects{};
+
+    CardId Id() const { return ToCardId(cardId); }
+    void SetId(CardId id) { cardId = ToInt(id); }
+
+    bool IsSummonCard() const;
+    bool IsSpellCard() const { return !IsSummonCard(); }
+    int SummonUnitType() const;
+    Tribe GetTribe() const;
+    Element GetElement() const;
+
+    bool RequiresSelection() const;
+    TargetFilter GetTargetFilter() const; // the first that is not None, selected or not
+    EffectCondition GetTargetCondition() const;
+    int GetTargetConditionValue() const;
+
+    std::string GetDisplayName() const;
+    std::string GetDisplayNameEN() const;
+    int GetEffectiveCost() const;
+    std::string GetEffectiveArtwork() const;
+    // The authored description, or else a line for each of the card's own effects but Summon.
+    std::string GetEffectDescription() const;
+
+    CardDef ToDef() const;
+};
+
+struct CardDatabaseSO {
+    std::vector<CardDefSO> cards{};
+    std::vector<CardId> defaultHand3{}; // the preferred default hand
+};
+
+} // namespace tessivar
