@@ -1,0 +1,17 @@
+# tools/setup/packages.txt lists the Debian packages that provide these.
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Boost 1.81 REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Svg)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(Postgres REQUIRED IMPORTED_TARGET libpq)
+pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)

@@ -1,0 +1,47 @@
+# The files under the current folder that match the patterns, without the program entry main.cpp.
+function(tessivar_glob result)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+    list(FILTER files EXCLUDE REGEX "(^|/)main\\.cpp$")
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# tessivar_layer(name [USES layers...] [PRIVATE libraries...]): the current folder as one library.
+function(tessivar_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE")
+    tessivar_glob(sources *.cpp *.h)
+    add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# tessivar_fixtures(name USES libraries...): the current folder under tests/support as one library.
+function(tessivar_fixtures name)
+    tessivar_layer(${name} ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+endfunction()
+
+# tessivar_tests(name USES libraries...): the current folder as one test program. Suites whose names begin
+# with "Slow" get the label "full" and run only under ./check --full.
+include(GoogleTest)
+function(tessivar_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    tessivar_glob(sources *.cpp)
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${arg_USES} runtime_fixtures GTest::gmock GTest::gtest_main)
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    gtest_discover_tests(${name} ${discovery} TEST_FILTER "-Slow*" PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} ${discovery} TEST_FILTER "Slow*" PROPERTIES TIMEOUT 1200 LABELS full)
+endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt.
+function(tessivar_add_folders)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    list(REMOVE_ITEM lists ${CMAKE_CURRENT_LIST_FILE})
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
