@@ -1,0 +1,7 @@
+import QtQuick
+import Tessivar.Ui
+
+IconButton {
+    sprite: "UI/Glyphs/Close"
+    tone: "Crimson"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Tessivar.Ui
+
+// For what cannot be undone.
+Button {
+    tone: "Crimson"
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Tessivar.Ui
+
+// Specks of light that drift upwards through the item. They are spread evenly rather than by chance, so
+// that a screenshot is the same on every run.
+Item {
+    id: field
+
+    property int count: 18
+    property string tone: "Gold"
+
+    Repeater {
+        model: field.count
+
+        Picture {
+            id: mote
+
+            required property int index
+            readonly property real across: (0.13 + index * 0.618) % 1
+            readonly property real depth: (index * 0.755) % 1
+            property real clock: 0
+            readonly property real life: (clock + index * 0.57) % 1
+
+            x: across * field.width + 40 * Math.sin(life * 7 + index)
+            y: field.height * (1 - life * (0.45 + 0.5 * depth))
+            width: 16 + 6 * (index % 4)
+            height: width
+            sprite: "Fx/Mote@" + field.tone
+            opacity: Math.sin(life * Math.PI)
+
+            NumberAnimation on clock {
+                from: 0
+                to: 1
+                duration: 11000 + 9000 * mote.across
+                loops: Animation.Infinite
+                running: field.visible
+            }
+        }
+    }
+}

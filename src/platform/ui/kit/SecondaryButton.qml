@@ -1,0 +1,6 @@
+import QtQuick
+import Tessivar.Ui
+
+Button {
+    tone: "Night"
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Tessivar.Ui
+
+// The look of a passing message; its owner shows and hides it. It lets taps through.
+Rectangle {
+    property alias text: label.text
+    property alias textKey: label.textKey
+    property alias label: label
+    property real maximumWidth: 1300
+
+    implicitWidth: Math.min(maximumWidth, label.implicitWidth + 2 * Theme.margin)
+    implicitHeight: Math.max(76, label.contentHeight + 36)
+    radius: 38
+    color: Qt.alpha(Theme.well, 0.94)
+    border { width: 2; color: Theme.gold }
+
+    Halo { color: Theme.shadow }
+    Label {
+        id: label
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin + 2
+        size: 30
+        bold: true
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+}
