@@ -1,5 +1,7 @@
 #include "content/art/ArtManifest.h"
 
+#include "platform/runtime/Assets.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -65,6 +67,8 @@ ArtManifest::ArtManifest(fs::path assetsFolder) : root(std::move(assetsFolder)),
         }
     }
 }
+
+ArtManifest::ArtManifest() : ArtManifest(Assets::Current().Root()) {}
 
 void ArtManifest::Merge(const fs::path& manifestFile) {
     const auto manifest = nlohmann::json::parse(std::ifstream(manifestFile));

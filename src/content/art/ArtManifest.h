@@ -43,6 +43,8 @@ class ArtManifest {
 public:
     // Throws std::runtime_error, naming the file and the entry, when a manifest is malformed.
     explicit ArtManifest(std::filesystem::path assetsFolder);
+    // Reads the assets of the current runtime.
+    ArtManifest();
 
     bool Contains(std::string_view spritePath) const { return Resolve(spritePath).has_value(); }
 

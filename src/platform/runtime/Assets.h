@@ -19,6 +19,7 @@ public:
     /// The asset folder that was built or installed beside the running program.
     static std::string InstalledRoot();
 
+    const std::string& Root() const { return root; }
     bool Exists(std::string_view path) const;
     std::optional<std::string> Read(std::string_view path) const;
     /// The paths of the files directly in a folder, sorted.

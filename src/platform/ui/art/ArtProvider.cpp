@@ -1,6 +1,7 @@
 #include "platform/ui/art/ArtProvider.h"
 
 #include "content/art/ArtManifest.h"
+#include "platform/runtime/Assets.h"
 #include "platform/ui/art/ImageFilters.h"
 #include "platform/ui/art/SpritePainter.h"
 
@@ -42,7 +43,7 @@ QImage PaintWithGlow(const SpritePainter& painter, QSize size, const QColor& glo
 
 } // namespace
 
-ArtProvider::ArtProvider() : ArtProvider("assets") {}
+ArtProvider::ArtProvider() : ArtProvider(Assets::Current().Root()) {}
 
 ArtProvider::ArtProvider(std::filesystem::path assetsFolder)
     : QQuickImageProvider(Image), root(std::move(assetsFolder)), cache(CacheBytes) {}
