@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "net/board/AttackRules.h"
+#include "net/board/ScanOrder.h"
+#include "net/cards/Hand.h"
+#include "net/state/BattleEvents.h"
+#include "net/state/BattleSettings.h"
+#include "net/state/ReplicatedBattle.h"
+#include "platform/realtime/NetworkObject.h"
+#include "platform/runtime/Component.h"
+
+namespace tessivar {
+
+class ActionQueueManager;
+class BattleMatch;
+
+// A battle's network object, and the face it shows to the screens: the replicated state, the events, the
+// rules' questions and the local player's requests. The peer with state authority checks every request and
+// runs the rules; a request it refuses gets no answer. The work is done by the parts of `BattleMatch`.
+class BattleNetGameManager final : public Component,
+                                   public NetworkObject,
+                                   public ReplicatedBattle,
+                                   public BattleEvents,
+                                   public Singleton<BattleNetGameManager> {
+public:
+    using BoardCell = tessivar::BoardCell;
+    using CellFlags = tessivar::CellFlags;
+    using GamePhase = tessivar::GamePhase;
+
+    explicit BattleNetGameManager(BattleSettings initialSettings = {});
+    ~BattleNetGameManager() override;
+
+    BattleSettings settings;
+
+    // The last match ended because the opponent left or the session broke. Cleared when the next one spawns.
+    static bool LastMatchWasDisconnect();
+
+    bool IsSinglePlayer() const;
+    bool IsLocalPlayerTurn() const;
+    // 0 without a session. It stays what it was when the opponent leaves.
+    int GetLocalSide() const;
+    int GetSideOfPlayer(PlayerRef player) const;
+
+    float TurnDurationSeconds() const;
+    // Nothing while the timer is stopped, as the turn timer is throughout the tutorial.
+    std::optional<float> TurnRemainingSeconds() const;
+    std::optional<float> MulliganRemainingSeconds() const;
+    std::optional<float> ReturnToLobbyRemainingSeconds() const;
+
+    // The boards read as empty while the battle is not spawned. `Rules` answers the rarer questions.
+    const AttackRules& Rules() const { return rules; }
+    BoardCell GetCell(int side, int index) const { return rules.GetCell(side, index); }
+    bool IsOccupied(int side, int index) const { return rules.IsOccupied(side, index); }
+    bool IsCellStealthed(int side, int index) const { return rules.IsCellStealthed(side, index); }
+    bool IsCellTaunt(int side, int index) const { return rules.IsCellTaunt(side, index); }
+    bool IsCellProtectedByTaunt(int side, int index) const {
+        return rules.IsCellProtectedByTaunt(side, index);
+    }
+    bool CanUnitAttack(int side, int index) const { return rules.CanUnitAttack(side, index); }
+    bool CanAttackEnemyBase(int side, int index) const { return rules.CanAttackEnemyBase(side, index); }
+    bool CanAttackBaseFromPosition(int side, int index) const {
+        return rules.CanAttackBaseFromPosition(side, index);
+    }
+    AttackTargets GetAttackableTargets(int side, int index) const {
+        return rules.GetAttackableTargets(side, index);
+    }
+    AttackTargets GetValidAttackTargets(int side, int index) const {
+        return rules.GetValidAttackTargets(side, index);
+    }
+
+    int GetHandCount(int side) const { return State().handCount[side]; }
+    // The hand that was last sent to this peer for the side; false when there was none.
+    bool CopyLastHandTo(int side, std::span<CardId> destination) const;
+
+    // The hand slots to replace; none keeps the hand.
+    void RequestMulligan(std::span<const std::uint8_t> cardIndicesToReplace);
+    // Plays a card at once. `TargetIndexNone` (or -1) is no summon cell, no side and no target cell; no cell
+    // on the enemy's side is the enemy base.
+    void RequestPlayCardWithPlay(CardId card, int summonIndex, int handIndex, int playTargetSide,
+                                 int playTargetIndex);
+    // Plays a card after `resolveDelaySeconds`, at a cell or at -1. It waits its turn behind a pending card.
+    void RequestPlayCard(CardId card, int targetIndex, int handIndex);
+    // A target of -1 is the enemy base.
+    void RequestAttack(int attackerIndex, int targetIndex);
+    // Buys a unit without a card, for debugging; single player only.
+    void RequestSummon(int cellIndex, int unitType);
+    void RequestEndTurn();
+    void RequestSurrender();
+    void RequestHandSyncFromHost();
+    void RequestLeaveToLobby();
+    // For a screen that leads back to the lobby itself.
+    void SuppressAutoReturn();
+
+    // Of an earlier way to aim a unit's play effect; they only warn.
+    void RequestPlayFromUnit() const;
+    void RequestCompletePlay() const;
+    void RequestSkipPlay() const;
+
+    // Null on the other peer.
+    ActionQueueManager* ActionQueue() const;
+    bool IsActionQueueProcessing() const;
+    bool IsActionQueueEmpty() const;
+
+    // The workings, for the authority's tools and for tests.
+    BattleMatch& Match() const { return *match; }
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    std::span<std::byte> StateBlock() override;
+    void OnSpawned() override;
+    void OnDespawned() override;
+    void OnNetworkTick() override;
+    void OnNetworkFrame() override;
+    void OnMessage(NetMessageReader& message, PlayerRef sender) override;
+    void OnReliableData(PlayerRef sender, std::span<const std::uint8_t> data) override;
+    void OnPlayerJoined(PlayerRef player) override;
+    void OnPlayerLeft(PlayerRef player) override;
+    void OnDisconnected(ShutdownReason reason) override;
+    void OnShutdown(ShutdownReason reason) override;
+
+    AttackRules rules{state, settings};
+    std::unique_ptr<BattleMatch> match;
+};
+
+} // namespace tessivar

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "net/state/BattleState.h"
+
+namespace tessivar {
+
+// The replicated state, as the rest of the game reads it. It exists only while the battle is spawned on this
+// peer: at any other time every accessor throws `std::logic_error`. A broken session despawns the battle at
+// once, so test `IsNetSpawned` again after each wait.
+class ReplicatedBattle {
+public:
+    bool IsNetSpawned() const { return isNetSpawned; }
+
+    // The whole block, with the fields that have no accessor below.
+    const BattleState& State() const { return Read("State"); }
+
+    const BoardCells& Board0() const { return Read("Board0").board[0]; }
+    const BoardCells& Board1() const { return Read("Board1").board[1]; }
+    int HandCount0() const { return Read("HandCount0").handCount[0]; }
+    int HandCount1() const { return Read("HandCount1").handCount[1]; }
+
+    GamePhase CurrentPhase() const { return Read("CurrentPhase").currentPhase; }
+    int FirstPlayerSide() const { return Read("FirstPlayerSide").firstPlayerSide; }
+    bool Mulligan0Done() const { return Read("Mulligan0Done").mulliganDone[0]; }
+    bool Mulligan1Done() const { return Read("Mulligan1Done").mulliganDone[1]; }
+    TickTimer MulliganTimer() const { return Read("MulliganTimer").mulliganTimer; }
+
+    PlayerRef Player0() const { return Read("Player0").player[0]; }
+    PlayerRef Player1() const { return Read("Player1").player[1]; }
+    PlayerRef ActivePlayer() const { return Read("ActivePlayer").activePlayer; }
+    int TurnCount() const { return Read("TurnCount").turnCount; }
+    int CurrentTurnSide() const { return Read("CurrentTurnSide").currentTurnSide; }
+    TickTimer TurnTimer() const { return Read("TurnTimer").turnTimer; }
+    bool IsResolving() const { return Read("IsResolving").isResolving; }
+    bool IsQueueProcessing() const { return Read("IsQueueProcessing").isQueueProcessing; }
+
+    int BaseHP0() const { return Read("BaseHP0").baseHp[0]; }
+    int BaseHP1() const { return Read("BaseHP1").baseHp[1]; }
+    int Energy0() const { return Read("Energy0").energy[0]; }
+    int Energy1() const { return Read("Energy1").energy[1]; }
+    int EnergyCap0() const { return Read("EnergyCap0").energyCap[0]; }
+    int EnergyCap1() const { return Read("EnergyCap1").energyCap[1]; }
+    int Fatigue0() const { return Read("Fatigue0").fatigue[0]; }
+    int Fatigue1() const { return Read("Fatigue1").fatigue[1]; }
+
+    bool MatchEnded() const { return Read("MatchEnded").matchEnded; }
+    PlayerRef Winner() const { return Read("Winner").winner; }
+
+protected:
+    BattleState state;
+    bool isNetSpawned = false;
+
+private:
+    const BattleState& Read(const char* property) const {
+        if (!isNetSpawned) ThrowNotSpawned(property);
+        return state;
+    }
+
+    [[noreturn]] static void ThrowNotSpawned(const char* property);
+};
+
+} // namespace tessivar
