@@ -1,13 +1,11 @@
 #pragma once
 
-#include "actionqueue/BattleViews.h"
+#include "actionqueue/BoardViews.h"
 #include "actionqueue/IActionQueueContext.h"
 #include "actionqueue/PendingActions.h"
-#include "actionqueue/ViewRef.h"
 #include "platform/runtime/Component.h"
 
-#include <array>
-#include <optional>
+#include <vector>
 
 namespace tessivar {
 
@@ -39,8 +37,8 @@ public:
     void SetVisualizer(IActionVisualizer* newVisualizer) { visualizer = newVisualizer; }
     void FindBoardViews();
 
-    void EnqueueAction(GameAction action);
-    void EnqueueActions(std::vector<GameAction> actions);
+    void EnqueueAction(const GameAction& action);
+    void EnqueueActions(const std::vector<GameAction>& actions);
     // Abandons everything, the action in progress too, without a broadcast, a victory check or an event.
     void Clear();
     // Holds the queue before its next action.
@@ -58,15 +56,14 @@ protected:
     void OnDestroy() override { Abandon(); }
 
 private:
-    void Append(GameAction&& action);
     void StartProcessing(bool wasBusy);
     void Abandon();
 
     Routine ProcessQueue();
-    bool ExecuteCurrentAction();
+    GameAction TakeNextAction();
+    // Answers false for an action that turned out void.
+    bool Execute(GameAction& action);
     void RecordAndShow(GameAction& action);
-    Routine AwaitVisualization();
-    void ReportFailure(GameAction& action, const std::exception& failure) const;
     void AppendDerivedActions(GameAction& parent, int actionsRun);
     void Drain();
 
@@ -75,8 +72,7 @@ private:
 
     IActionQueueContext* context = nullptr;
     ViewRef<IActionVisualizer> visualizer;
-    // By BoardSide.
-    std::array<ViewRef<IBoardView>, 2> boardViews;
+    BoardViews boardViews;
 
     PendingActions pending;
     // Lives in the processing routine, so that it outlasts a Clear from one of its own handlers.

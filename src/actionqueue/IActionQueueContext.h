@@ -1,18 +1,14 @@
 #pragma once
 
-#include "actionqueue/BoardCell.h"
+#include "actionqueue/CellSet.h"
 #include "content/effects/EffectList.h"
 
-#include <bitset>
 #include <vector>
 
 namespace tessivar {
 
 class IPileSearchContext;
 struct GameAction;
-
-// A set of one side's cells, by index.
-using CellSet = std::bitset<CellCount>;
 
 struct UnitOnBoard {
     int side;

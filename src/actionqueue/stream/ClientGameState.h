@@ -1,8 +1,7 @@
 #pragma once
 
-#include "actionqueue/BattleViews.h"
 #include "actionqueue/BoardCell.h"
-#include "actionqueue/ViewRef.h"
+#include "actionqueue/BoardViews.h"
 #include "actionqueue/stream/IClientGameState.h"
 #include "platform/runtime/Component.h"
 
@@ -90,7 +89,7 @@ private:
     CellState* FindUnit(int side, int index);
     void RemoveUnit(std::string_view operation, int side, int index);
 
-    IBoardView* GetBoardView(int side) const { return side == localSide ? localBoardView : enemyBoardView; }
+    IBoardView* GetBoardView(int side) const;
     IUnitView* GetUnitView(int side, int index) const;
     void UpdateCellUI(int side, int index);
     void RedrawCell(int side, int index);
@@ -99,8 +98,7 @@ private:
     void Note(std::string_view pattern, const Args&... args) const;
 
     std::array<SideState, SIDE_COUNT> sides{};
-    ViewRef<IBoardView> localBoardView;
-    ViewRef<IBoardView> enemyBoardView;
+    BoardViews boardViews;
     int localSide = 0;
     bool log = true;
 };

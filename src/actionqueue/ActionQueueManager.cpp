@@ -1,0 +1,186 @@
+#include "actionqueue/ActionQueueManager.h"
+
+#include "actionqueue/VisualizationWait.h"
+#include "actionqueue/resolve/ActionDispatch.h"
+#include "platform/runtime/SceneManager.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+namespace tessivar {
+namespace {
+
+// What may not be cut from an endless chain without leaving a corpse, an unseen unit or a card paid for
+// nothing.
+bool FinishesWhatIsUnderWay(const GameAction& parent, const GameAction& derived) {
+    switch (derived.type) {
+    case GameActionType::Death: return derived.unitHasFallen;
+    case GameActionType::SummonUnit: return parent.type == GameActionType::PlayCard;
+    case GameActionType::CellClear:
+    case GameActionType::SpawnVisual: return true;
+    default: return false;
+    }
+}
+
+// Runs one stage of an action and answers whether it went through. A failure ends the action, not the queue.
+bool Attempt(GameAction& action, auto stage) {
+    try {
+        stage();
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("[ActionQueue] ❌ Action '{0}' threw exception: {1}\n{2}", action.type, failure.what(),
+                   typeid(failure).name());
+        action.isExecuted = action.isVisualized = true;
+        return false;
+    }
+}
+
+} // namespace
+
+void ActionQueueManager::Initialize(IActionQueueContext& match) {
+    context = &match;
+    if (!visualizer) visualizer = FindComponent<IActionVisualizer>();
+    FindBoardViews();
+    if (log) Log::Info("[ActionQueue] Initialized with AutoSync control");
+}
+
+void ActionQueueManager::FindBoardViews() {
+    boardViews.Find();
+    if (log)
+        Log::Info("[ActionQueue] Found boards: local={0}, enemy={1}", boardViews.NameOf(BoardSide::Local),
+                  boardViews.NameOf(BoardSide::Enemy));
+}
+
+void ActionQueueManager::EnqueueAction(const GameAction& action) {
+    const bool wasBusy = isProcessing || !pending.IsEmpty();
+    pending.Append(GameAction(action));
+    OnActionEnqueued(action);
+    if (log) Log::Info("[ActionQueue] Enqueued: {0}", action);
+    StartProcessing(wasBusy);
+}
+
+void ActionQueueManager::EnqueueActions(const std::vector<GameAction>& actions) {
+    const bool wasBusy = isProcessing || !pending.IsEmpty();
+    for (const GameAction& action : actions) {
+        pending.Append(GameAction(action));
+        OnActionEnqueued(action);
+    }
+    StartProcessing(wasBusy);
+}
+
+void ActionQueueManager::Clear() {
+    Abandon();
+    if (log) Log::Info("[ActionQueue] Cleared");
+}
+
+void ActionQueueManager::Abandon() {
+    ++clearCount;
+    pending.Clear();
+    currentAction = nullptr;
+    isProcessing = isPaused = false;
+    processing.Stop();
+}
+
+void ActionQueueManager::StartProcessing(bool wasBusy) {
+    const auto needsRoutine = [this] { return !isProcessing && !pending.IsEmpty(); };
+    if (needsRoutine() && !wasBusy) {
+        HandleQueueStarted();
+        OnQueueStarted();
+    }
+    if (!needsRoutine()) return;
+
+    const unsigned clearsBefore = clearCount;
+    const RoutineHandle started = StartRoutine(ProcessQueue());
+    // Its first action may have cleared the queue, and even started another routine.
+    if (clearCount == clearsBefore) processing = started;
+}
+
+// One flat routine for the whole run: a nested one for each action would cost an allocation each.
+Routine ActionQueueManager::ProcessQueue() {
+    isProcessing = true;
+    const auto wasCleared = [this, clearsBefore = clearCount] { return clearCount != clearsBefore; };
+
+    for (int actionsRun = 1; !pending.IsEmpty(); ++actionsRun) {
+        while (isPaused)
+            co_await NextFrame();
+
+        GameAction action = TakeNextAction();
+        currentAction = &action;
+        bool tookPlace = false;
+        bool isSound = Attempt(action, [&] {
+            OnActionStarted(action);
+            if (!wasCleared()) tookPlace = Execute(action);
+        });
+        if (wasCleared()) co_return;
+
+        // The first action always yields, so that its caller finishes before anything it caused is queued.
+        if (actionsRun == 1 || minActionDelay > 0) co_await NextFrame();
+
+        if (tookPlace) {
+            isSound = Attempt(action, [&] { RecordAndShow(action); });
+            if (wasCleared()) co_return;
+            if (isSound && visualizer) co_await AwaitVisualization(visualizer, maxVisualizationWait);
+        }
+        action.isExecuted = action.isVisualized = true;
+        if (isSound) Attempt(action, [&] { OnActionCompleted(action); });
+        if (wasCleared()) co_return;
+
+        AppendDerivedActions(action, actionsRun);
+        currentAction = nullptr;
+        if (minActionDelay > 0) co_await Seconds(minActionDelay);
+    }
+    Drain();
+}
+
+GameAction ActionQueueManager::TakeNextAction() {
+    GameAction action = pending.Take();
+    if (action.derivedActions.empty()) action.derivedActions.swap(derivedStorage);
+    return action;
+}
+
+bool ActionQueueManager::Execute(GameAction& action) {
+    if (!context) throw std::logic_error("The queue has no match to act on");
+    ActionStep step{*context, action, pending, log};
+    ExecuteAction(step);
+    return !step.isVoid;
+}
+
+void ActionQueueManager::RecordAndShow(GameAction& action) {
+    if (HasAuthority()) context->RecordActionToStream(action);
+    action.isExecuted = true;
+    if (visualizer && currentAction == &action) visualizer->Visualize(action);
+}
+
+void ActionQueueManager::AppendDerivedActions(GameAction& parent, int actionsRun) {
+    if (actionsRun == MaxActionsPerRun)
+        Log::Error("[ActionQueue] ❌ {0} actions in one run: further effects are dropped", MaxActionsPerRun);
+
+    for (GameAction& derived : parent.derivedActions)
+        if (actionsRun < MaxActionsPerRun || FinishesWhatIsUnderWay(parent, derived))
+            pending.Append(std::move(derived));
+    parent.derivedActions.clear();
+    derivedStorage.swap(parent.derivedActions);
+}
+
+void ActionQueueManager::Drain() {
+    isProcessing = false;
+    if (HasAuthority()) context->BroadcastActionStream();
+    if (context) context->CheckVictoryCondition();
+    HandleQueueEmpty();
+    OnQueueEmpty();
+    if (visualizer) visualizer->ClearSpellCache();
+    if (log) Log::Info("[ActionQueue] Queue empty");
+}
+
+void ActionQueueManager::HandleQueueStarted() {
+    boardViews.CallEach(&IBoardView::DisableAutoSync);
+    if (log) Log::Info("[ActionQueue] ★ Queue started - AutoSync DISABLED");
+}
+
+void ActionQueueManager::HandleQueueEmpty() {
+    boardViews.CallEach(&IBoardView::SyncAll);
+    boardViews.CallEach(&IBoardView::EnableAutoSync);
+    if (log) Log::Info("[ActionQueue] ★ Queue empty - AutoSync ENABLED + SyncAll");
+}
+
+} // namespace tessivar

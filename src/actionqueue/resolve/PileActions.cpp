@@ -1,0 +1,171 @@
+#include "actionqueue/resolve/PileActions.h"
+
+#include "actionqueue/IPileSearchContext.h"
+#include "actionqueue/resolve/SummonPlacement.h"
+#include "actionqueue/resolve/UnitTriggers.h"
+
+#include <algorithm>
+
+namespace tessivar {
+namespace {
+
+struct SearchTexts {
+    std::string_view start;
+    std::string_view success;
+    std::string_view failure;
+};
+
+struct HandSearch {
+    CardId (IPileSearchContext::*take)(int side, const CardSearchFilter& filter);
+    SearchTexts texts;
+};
+
+struct Recruitment {
+    int (IPileSearchContext::*place)(int side, const CardSearchFilter& filter, int targetCell);
+    SearchTexts texts;
+};
+
+constexpr HandSearch DeckSearch{&IPileSearchContext::SearchDeckAndAddToHand,
+                                {"[ActionQueue] ExecuteSearchDeck: side={0} count={1} filter={2}",
+                                 "[ActionQueue] SearchDeck found: {0}",
+                                 "[ActionQueue] SearchDeck: No matching cards found"}};
+constexpr HandSearch DiscardSearch{&IPileSearchContext::SearchDiscardAndAddToHand,
+                                   {"[ActionQueue] ExecuteSearchDiscard: side={0} count={1} filter={2}",
+                                    "[ActionQueue] SearchDiscard recovered: {0}",
+                                    "[ActionQueue] SearchDiscard: No matching cards found"}};
+constexpr Recruitment DeckRecruitment{
+    &IPileSearchContext::SummonFromDeck,
+    {"[ActionQueue] ExecuteRecruitFromDeck: side={0} count={1} targetCell={2}",
+     "[ActionQueue] Recruited from deck: unitType={0}",
+     "[ActionQueue] SummonFromDeck: No units recruited (no match or no empty cells)"}};
+constexpr Recruitment DiscardRecruitment{
+    &IPileSearchContext::SummonFromDiscard,
+    {"[ActionQueue] ExecuteRecruitFromDiscard: side={0} count={1} targetCell={2}",
+     "[ActionQueue] Resurrected from discard: unitType={0}",
+     "[ActionQueue] SummonFromDiscard: No units resurrected (no match or no empty cells)"}};
+
+// Puts off describing the filter until its log line is known to be written.
+struct FilterText {
+    const CardSearchFilter& filter;
+    std::string ToString() const { return filter.GetDescription(); }
+};
+
+int AttemptsOf(const GameAction& action) {
+    return std::max(1, action.effectValue);
+}
+
+// Makes every attempt, even after a failure. An attempt answers what it found, or zero.
+void CountSuccesses(ActionStep& step, const SearchTexts& texts, auto attempt) {
+    step.action.value = 0;
+    for (int remaining = AttemptsOf(step.action); remaining > 0; --remaining) {
+        const auto found = attempt();
+        if (static_cast<int>(found) <= 0) continue;
+        ++step.action.value;
+        step.Info(texts.success, found);
+    }
+    if (step.action.value == 0 && !texts.failure.empty()) step.Info(texts.failure);
+}
+
+void ExecuteHandSearch(ActionStep& step, IPileSearchContext& piles, const HandSearch& search) {
+    const GameAction& action = step.action;
+    step.Info(search.texts.start, action.sourceSide, AttemptsOf(action), FilterText{action.searchFilter});
+    CountSuccesses(step, search.texts,
+                   [&] { return (piles.*search.take)(action.sourceSide, action.searchFilter); });
+}
+
+// The match would take its first empty cell, not knowing that a summon may be on its way there.
+int ChooseRecruitCell(const ActionStep& step, int side) {
+    if (ClaimedCells(step, side).none()) return -1;
+    const CellSet free = FreeCells(step, side);
+    for (int index = 0; index < CellCount; ++index)
+        if (free[index]) return index;
+    return -1;
+}
+
+// Only the first unit goes to the cell that the action asks for.
+void ExecuteRecruitment(ActionStep& step, IPileSearchContext& piles, const Recruitment& recruitment) {
+    const GameAction& action = step.action;
+    const int side = action.sourceSide;
+    step.Info(recruitment.texts.start, side, AttemptsOf(action), action.targetIndex);
+    CountSuccesses(step, recruitment.texts, [&] {
+        const bool hasCell = action.value == 0 && action.targetIndex >= 0;
+        return (piles.*recruitment.place)(side, action.searchFilter,
+                                          hasCell ? action.targetIndex : ChooseRecruitCell(step, side));
+    });
+}
+
+void ExecuteAddTopCard(ActionStep& step, IPileSearchContext& piles) {
+    const int side = step.action.sourceSide;
+    step.Info("[ActionQueue] ExecuteAddTopCard: side={0} count={1}", side, AttemptsOf(step.action));
+    CountSuccesses(step, {.success = "[ActionQueue] AddTopCard: {0}"},
+                   [&] { return piles.AddTopCardToHand(side); });
+}
+
+void ExecuteShuffleIntoDeck(ActionStep& step, IPileSearchContext& piles) {
+    const CardId card = ToCardId(step.action.cardId);
+    if (card == CardId::None) return step.Warn("[ActionQueue] ShuffleIntoDeck: Invalid cardId");
+    piles.ShuffleCardIntoDeck(step.action.sourceSide, card);
+    step.Info("[ActionQueue] ShuffleIntoDeck: side={0} card={1}", step.action.sourceSide, card);
+}
+
+int CardsDrawnBy(const GameAction& action) {
+    return std::max(1, action.value);
+}
+
+void ProcessOnCardDrawTriggers(ActionStep& step) {
+    for (int remaining = CardsDrawnBy(step.action); remaining > 0; --remaining)
+        FireSideTriggers(step, step.action.sourceSide, EffectTrigger::OnCardDraw);
+}
+
+void Discard(ActionStep& step, void (IActionQueueContext::*discard)(int side, int count)) {
+    const GameAction& action = step.action;
+    (step.match.*discard)(action.sourceSide, action.value);
+    step.Info("[ActionQueue] {0}: side={1} count={2}", action.type, action.sourceSide, action.value);
+}
+
+} // namespace
+
+void ExecuteDrawCard(ActionStep& step) {
+    step.match.DrawCards(step.action.sourceSide, CardsDrawnBy(step.action));
+    ProcessOnCardDrawTriggers(step);
+    step.Info("[ActionQueue] DrawCard: side={0} count={1} (batch draw + per-card trigger)",
+              step.action.sourceSide, CardsDrawnBy(step.action));
+}
+
+void ExecuteOnCardDrawTrigger(ActionStep& step) {
+    ProcessOnCardDrawTriggers(step);
+    step.Info("[ActionQueue] OnCardDrawTrigger: side={0} count={1} (trigger only, no draw)",
+              step.action.sourceSide, CardsDrawnBy(step.action));
+}
+
+void ExecuteDiscardCard(ActionStep& step) {
+    Discard(step, &IActionQueueContext::DiscardRandomCards);
+}
+
+void ExecuteDiscardFromDeck(ActionStep& step) {
+    Discard(step, &IActionQueueContext::DiscardRandomFromDeck);
+}
+
+void ExecuteDiscardFromHand(ActionStep& step) {
+    Discard(step, &IActionQueueContext::DiscardRandomFromHand);
+}
+
+bool TryHandleSearchEffect(ActionStep& step) {
+    using enum EffectType;
+    const EffectType kind = step.action.effectType;
+    if (kind < SearchDeck || kind > ShuffleIntoDeck) return false;
+    IPileSearchContext* piles = step.match.SearchContext();
+    if (!piles) return true;
+
+    switch (kind) {
+    case SearchDeck: ExecuteHandSearch(step, *piles, DeckSearch); break;
+    case SearchDiscard: ExecuteHandSearch(step, *piles, DiscardSearch); break;
+    case SummonFromDeck: ExecuteRecruitment(step, *piles, DeckRecruitment); break;
+    case SummonFromDiscard: ExecuteRecruitment(step, *piles, DiscardRecruitment); break;
+    case AddTopCard: ExecuteAddTopCard(step, *piles); break;
+    default: ExecuteShuffleIntoDeck(step, *piles); break;
+    }
+    return true;
+}
+
+} // namespace tessivar

@@ -1,0 +1,175 @@
+#include "actionqueue/stream/ActionStreamPlayer.h"
+
+#include "actionqueue/GameAction.h"
+#include "actionqueue/VisualizationWait.h"
+#include "content/decks/SpeedModeConfig.h"
+#include "platform/runtime/Log.h"
+
+#include <algorithm>
+
+namespace tessivar {
+namespace {
+
+// Answers false for a type that the mirror does not know.
+bool ApplyToMirror(IClientGameState& mirror, const GameAction& action) {
+    using enum GameActionType;
+    const int source = action.sourceSide;
+    const int side = action.targetSide;
+    const int index = action.targetIndex;
+
+    switch (action.type) {
+    case Attack:
+    case AttackBase: mirror.BreakStealth(source, action.sourceIndex); break;
+    case TakeDamage:
+        if (index < 0)
+            mirror.ApplyBaseDamage(side, action.value);
+        else
+            mirror.ApplyDamage(side, index, action.value, action.resultsInDeath);
+        break;
+    case TakeHeal:
+        if (index < 0)
+            mirror.ApplyBaseHeal(side, action.value);
+        else
+            mirror.ApplyHeal(side, index, action.value);
+        break;
+    case CellClear: mirror.ClearCell(source, action.sourceIndex); break;
+    case PlayCard: mirror.PlayCard(source, action.cardId, action.sourceIndex); break;
+    case SummonUnit:
+        mirror.SpawnUnit(source, action.sourceIndex, action.unitType, action.value, action.value2);
+        break;
+    case DrawCard: mirror.DrawCard(source, action.cardId); break;
+    case DiscardCard: mirror.DiscardCard(source, action.sourceIndex); break;
+    case DiscardFromDeck: mirror.DiscardFromDeck(source, action.value); break;
+    case DiscardFromHand: mirror.DiscardFromHand(source, action.value); break;
+    case ApplyBuff: mirror.ApplyBuff(side, index, action.value, action.value2); break;
+    case Silence: mirror.SilenceUnit(side, index); break;
+    case Bounce: mirror.BounceUnit(side, index); break;
+    case Transform: mirror.TransformUnit(side, index, action.unitType); break;
+    case GrantKeyword: mirror.GrantKeyword(side, index, action.value); break;
+    case GainEnergy: mirror.GainEnergy(source, action.value); break;
+    case SpendEnergy: mirror.SpendEnergy(source, action.value); break;
+    case Death:
+    case CardEffect:
+    case Effect:
+    case SpawnVisual:
+    case RemoveBuff:
+    case TurnStart:
+    case TurnEnd: break;
+    default: return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ActionStreamPlayer::Initialize(IClientGameState* mirror, IActionVisualizer* newVisualizer,
+                                    bool isSpeedMode) {
+    clientState = mirror;
+    if (newVisualizer) visualizer = newVisualizer;
+    if (isSpeedMode) {
+        minActionDelay *= SpeedModeConfig::ActionDelayMultiplier;
+        if (log) Log::Info("[StreamPlayer] Speed Mode: minActionDelay={0:F3}", minActionDelay);
+    }
+    if (log) Log::Info("[StreamPlayer] Initialized");
+}
+
+void ActionStreamPlayer::EnqueueStream(const ActionStream& stream) {
+    if (stream.IsEmpty()) return;
+    if (log) Log::Info("[StreamPlayer] Enqueued stream: {0}", stream);
+    pendingQueue.insert(pendingQueue.end(), stream.actions.begin(), stream.actions.end());
+    EnsurePlaying();
+}
+
+void ActionStreamPlayer::EnqueueFromBytes(std::span<const std::uint8_t> data) {
+    EnqueueStream(ActionStream::FromBytes(data));
+}
+
+void ActionStreamPlayer::EnqueueAction(const SerializedAction& record) {
+    pendingQueue.push_back(record);
+    EnsurePlaying();
+}
+
+void ActionStreamPlayer::Pause() {
+    isPaused = true;
+    if (log) Log::Info("[StreamPlayer] Paused");
+}
+
+void ActionStreamPlayer::Resume() {
+    isPaused = false;
+    if (log) Log::Info("[StreamPlayer] Resumed");
+}
+
+void ActionStreamPlayer::Clear() {
+    pendingQueue.clear();
+    if (log) Log::Info("[StreamPlayer] Cleared");
+}
+
+void ActionStreamPlayer::BeginSession() {
+    sessionActive = true;
+    if (log) Log::Info("[StreamPlayer] ★ Session started - awaiting progressive actions");
+}
+
+void ActionStreamPlayer::EndSession() {
+    sessionActive = false;
+    if (log) Log::Info("[StreamPlayer] ★ Session ended");
+    if (!isPlaying && pendingQueue.empty()) OnStreamCompleted();
+}
+
+void ActionStreamPlayer::SetMinDelay(float delay) {
+    minActionDelay = std::max(delay, 0.f);
+}
+
+void ActionStreamPlayer::EnsurePlaying() {
+    if (!isPlaying) StartRoutine(PlayStreamCoroutine());
+}
+
+Routine ActionStreamPlayer::PlayStreamCoroutine() {
+    isPlaying = true;
+    OnStreamStarted();
+    if (log) Log::Info("[StreamPlayer] Stream playback started");
+
+    while (!pendingQueue.empty() || sessionActive) {
+        if (isPaused || pendingQueue.empty()) {
+            co_await NextFrame();
+            continue;
+        }
+        const SerializedAction record = pendingQueue.front();
+        pendingQueue.pop_front();
+        // A playback that died here would leave the player's input locked for the rest of the match.
+        try {
+            co_await ProcessAction(record);
+        } catch (const std::exception& failure) {
+            Log::Error("[StreamPlayer] ❌ {0} failed: {1}", record, failure.what());
+        }
+        co_await Seconds(minActionDelay);
+    }
+
+    isPlaying = false;
+    OnStreamCompleted();
+    if (visualizer) visualizer->ClearSpellCache();
+    if (log) Log::Info("[StreamPlayer] Stream playback completed");
+}
+
+Routine ActionStreamPlayer::ProcessAction(SerializedAction record) {
+    const GameAction action = record.ToGameAction();
+    if (log) Log::Info("[StreamPlayer] Processing: {0}", record);
+    OnActionStarted(action);
+    ApplyState(action);
+
+    if (visualizer) {
+        visualizer->Visualize(action);
+        co_await AwaitVisualization(visualizer, maxVisualizationWait);
+        if (visualizer && visualizer->IsPlaying())
+            Log::Warning("[StreamPlayer] Visualization timeout for {0}", action.type);
+    }
+    OnActionCompleted(action);
+}
+
+void ActionStreamPlayer::ApplyState(const GameAction& action) {
+    if (!clientState)
+        Log::Warning("[StreamPlayer] ClientState is null, skipping state application");
+    else if (!ApplyToMirror(*clientState, action) && log)
+        Log::Warning("[StreamPlayer] Unhandled action type: {0}", action.type);
+}
+
+} // namespace tessivar

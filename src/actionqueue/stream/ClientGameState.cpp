@@ -1,0 +1,298 @@
+#include "actionqueue/stream/ClientGameState.h"
+
+#include "content/cards/UnitContent.h"
+#include "platform/runtime/Log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+using CellState = ClientGameState::CellState;
+
+std::uint16_t ToWord(int value) {
+    return static_cast<std::uint16_t>(std::clamp(value, 0, 65535));
+}
+
+CellState FreshUnit(int unitType, int hp, int atk) {
+    return {.unitType = ToWord(unitType), .hp = ToWord(hp), .atk = ToWord(atk), .maxHp = ToWord(hp)};
+}
+
+// Visits the values of both sides in the order of a snapshot.
+void ForEachSnapshotValue(auto& sides, auto visit) {
+    for (auto& side : sides)
+        visit(side.baseHp);
+    for (auto& side : sides)
+        visit(side.energy);
+    for (auto& side : sides)
+        visit(side.maxEnergy);
+    for (auto& side : sides) {
+        for (auto& cell : side.cells) {
+            for (auto* value : {&cell.unitType, &cell.hp, &cell.atk, &cell.maxHp, &cell.attacksUsed})
+                visit(*value);
+            visit(cell.isStealthed);
+        }
+    }
+}
+
+} // namespace
+
+template <class... Args>
+void ClientGameState::Note(std::string_view pattern, const Args&... args) const {
+    if (log) Log::Info(pattern, args...);
+}
+
+void ClientGameState::Awake() {
+    Note("[ClientGameState] State reset");
+}
+
+void ClientGameState::SetLocalSide(int side) {
+    localSide = side;
+    boardViews.Find();
+}
+
+void ClientGameState::ApplyDamage(int side, int index, int damage, bool resultsInDeath) {
+    CellState* unit = FindUnit(side, index);
+    if (!unit) return;
+    const int before = std::exchange(unit->hp, ToWord(unit->hp - damage));
+    Note("[ClientGameState] ApplyDamage: ({0},{1}) {2} -> {3} (dmg={4}, death={5})", side, index, before,
+         unit->hp, damage, resultsInDeath);
+    UpdateCellUI(side, index);
+}
+
+void ClientGameState::ApplyHeal(int side, int index, int amount) {
+    CellState* unit = FindUnit(side, index);
+    if (!unit) return;
+    const int before = std::exchange(unit->hp, std::min(unit->maxHp, ToWord(unit->hp + amount)));
+    Note("[ClientGameState] ApplyHeal: ({0},{1}) {2} -> {3} (heal={4})", side, index, before, unit->hp,
+         amount);
+    UpdateCellUI(side, index);
+}
+
+void ClientGameState::ClearCell(int side, int index) {
+    RemoveUnit("ClearCell", side, index);
+}
+
+void ClientGameState::SpawnUnit(int side, int index, int unitType, int hp, int atk) {
+    CellState* cell = FindCell(side, index);
+    // A summon that failed on the authority is recorded without hit points.
+    if (!cell || hp <= 0) return;
+    *cell = FreshUnit(unitType, hp, atk);
+    Note("[ClientGameState] SpawnUnit: ({0},{1}) type={2} hp={3} atk={4}", side, index, unitType, hp, atk);
+    if (GetUnitView(side, index) && !UnitContent::Has(unitType))
+        Log::Warning("[ClientGameState] SpawnUnit: UnitContent lookup failed for unitType={0}", unitType);
+    RedrawCell(side, index);
+}
+
+// The view is left alone: the visualizer adds a buff to the numbers on screen itself.
+void ClientGameState::ApplyBuff(int side, int index, int atkChange, int hpChange) {
+    CellState* unit = FindUnit(side, index);
+    if (!unit) return;
+    const CellState before = *unit;
+    unit->hp = ToWord(std::max(1, unit->hp + hpChange));
+    unit->atk = ToWord(unit->atk + atkChange);
+    unit->maxHp = std::max(unit->maxHp, unit->hp);
+    Note("[ClientGameState] ApplyBuff: ({0},{1}) atk {2}->{3} hp {4}->{5}", side, index, before.atk,
+         unit->atk, before.hp, unit->hp);
+}
+
+void ClientGameState::ApplyBaseDamage(int side, int damage) {
+    if (!IsSide(side)) return;
+    int& hp = sides[side].baseHp;
+    const int before = std::exchange(hp, std::max(0, hp - damage));
+    Note("[ClientGameState] ApplyBaseDamage: side={0} {1} -> {2}", side, before, hp);
+}
+
+void ClientGameState::ApplyBaseHeal(int side, int amount) {
+    if (!IsSide(side)) return;
+    int& hp = sides[side].baseHp;
+    const int before = std::exchange(hp, std::min(std::max(INITIAL_BASE_HP, hp), hp + amount));
+    Note("[ClientGameState] ApplyBaseHeal: side={0} {1} -> {2}", side, before, hp);
+}
+
+void ClientGameState::SetEnergy(int side, int current, int max) {
+    if (!IsSide(side)) return;
+    sides[side].energy = current;
+    sides[side].maxEnergy = max;
+    Note("[ClientGameState] SetEnergy: side={0} {1}/{2}", side, current, max);
+}
+
+void ClientGameState::SpendEnergy(int side, int amount) {
+    if (!IsSide(side)) return;
+    int& energy = sides[side].energy;
+    energy = std::max(0, energy - amount);
+    Note("[ClientGameState] SpendEnergy: side={0} spent={1} remaining={2}", side, amount, energy);
+}
+
+void ClientGameState::GainEnergy(int side, int amount) {
+    if (!IsSide(side)) return;
+    int& energy = sides[side].energy;
+    energy = std::min(sides[side].maxEnergy, energy + amount);
+    Note("[ClientGameState] GainEnergy: side={0} gained={1} current={2}", side, amount, energy);
+}
+
+void ClientGameState::DrawCard(int side, int cardId) {
+    Note("[ClientGameState] DrawCard: side={0} cardId={1}", side, cardId);
+}
+
+void ClientGameState::DiscardCard(int side, int handIndex) {
+    Note("[ClientGameState] DiscardCard: side={0} handIndex={1}", side, handIndex);
+}
+
+void ClientGameState::DiscardFromDeck(int side, int count) {
+    Note("[ClientGameState] DiscardFromDeck: side={0} count={1}", side, count);
+}
+
+void ClientGameState::DiscardFromHand(int side, int count) {
+    Note("[ClientGameState] DiscardFromHand: side={0} count={1}", side, count);
+}
+
+void ClientGameState::PlayCard(int side, int cardId, int handIndex) {
+    Note("[ClientGameState] PlayCard: side={0} cardId={1} handIndex={2}", side, cardId, handIndex);
+}
+
+void ClientGameState::BreakStealth(int side, int index) {
+    CellState* cell = FindCell(side, index);
+    if (!cell) return;
+    cell->isStealthed = false;
+    Note("[ClientGameState] BreakStealth: ({0},{1})", side, index);
+}
+
+void ClientGameState::IncrementAttacksUsed(int side, int index) {
+    CellState* cell = FindCell(side, index);
+    if (!cell) return;
+    ++cell->attacksUsed;
+    Note("[ClientGameState] IncrementAttacksUsed: ({0},{1}) -> {2}", side, index, cell->attacksUsed);
+}
+
+void ClientGameState::ResetAttacksUsed(int side, int index) {
+    if (CellState* cell = FindCell(side, index)) cell->attacksUsed = 0;
+}
+
+void ClientGameState::SilenceUnit(int side, int index) {
+    CellState* unit = FindUnit(side, index);
+    if (!unit) return;
+    if (const UnitDef* def = UnitContent::TryGetDef(unit->unitType)) {
+        unit->maxHp = ToWord(def->maxHp);
+        unit->hp = std::min(unit->hp, unit->maxHp);
+        unit->atk = ToWord(def->atk);
+        unit->isStealthed = false;
+    }
+    Note("[ClientGameState] SilenceUnit: ({0},{1}) type={2} -> ATK={3} HP={4}/{5}", side, index,
+         unit->unitType, unit->atk, unit->hp, unit->maxHp);
+    UpdateCellUI(side, index);
+}
+
+void ClientGameState::BounceUnit(int side, int index) {
+    RemoveUnit("BounceUnit", side, index);
+}
+
+void ClientGameState::TransformUnit(int side, int index, int newUnitType) {
+    CellState* unit = FindUnit(side, index);
+    const UnitDef* def = UnitContent::TryGetDef(newUnitType);
+    if (!unit || !def) return;
+    Note("[ClientGameState] TransformUnit: ({0},{1}) {2} -> {3}", side, index, unit->unitType, newUnitType);
+    *unit = FreshUnit(newUnitType, def->maxHp, def->atk);
+    RedrawCell(side, index);
+}
+
+void ClientGameState::GrantKeyword(int side, int index, int keywordId) {
+    CellState* unit = FindUnit(side, index);
+    if (!unit) return;
+    if (keywordId == CardEffectEntry::KeywordId::Stealth) unit->isStealthed = true;
+    if (keywordId == CardEffectEntry::KeywordId::Charge) unit->attacksUsed = 0;
+    Note("[ClientGameState] GrantKeyword: ({0},{1}) keyword={2}", side, index, keywordId);
+}
+
+void ClientGameState::LoadSnapshot(std::span<const std::uint16_t> data) {
+    if (data.size() < std::tuple_size_v<StateSnapshot>) {
+        Log::Warning("[ClientGameState] Invalid snapshot data");
+        return;
+    }
+    auto next = data.begin();
+    ForEachSnapshotValue(sides, [&](auto& value) { value = *next++; });
+    Note("[ClientGameState] Loaded snapshot ({0} bytes)", data.size());
+    SyncAllUI();
+}
+
+StateSnapshot ClientGameState::CreateSnapshot() const {
+    StateSnapshot snapshot{};
+    auto next = snapshot.begin();
+    ForEachSnapshotValue(sides, [&](int value) { *next++ = ToWord(value); });
+    return snapshot;
+}
+
+void ClientGameState::SyncAllUI() {
+    for (int side = 0; side < SIDE_COUNT; ++side)
+        for (int index = 0; index < CELL_COUNT; ++index)
+            RedrawCell(side, index);
+}
+
+void ClientGameState::DebugPrintState() const {
+    Log::Info("=== ClientGameState ===");
+    Log::Info("Base HP: [{0}, {1}]", sides[0].baseHp, sides[1].baseHp);
+    Log::Info("Energy: [{0}/{1}, {2}/{3}]", sides[0].energy, sides[0].maxEnergy, sides[1].energy,
+              sides[1].maxEnergy);
+    for (int side = 0; side < SIDE_COUNT; ++side)
+        for (int index = 0; index < CELL_COUNT; ++index)
+            if (const CellState& cell = sides[side].cells[index]; cell.IsOccupied())
+                Log::Info("  Cell[{0},{1}]: type={2} hp={3}/{4} atk={5}", side, index, cell.unitType, cell.hp,
+                          cell.maxHp, cell.atk);
+}
+
+bool ClientGameState::ValidateCell(int side, int index) {
+    if (!IsSide(side))
+        Log::Warning("[ClientGameState] Invalid side: {0}", side);
+    else if (!IsCellIndex(index))
+        Log::Warning("[ClientGameState] Invalid index: {0}", index);
+    return IsSide(side) && IsCellIndex(index);
+}
+
+CellState ClientGameState::ReadCell(int side, int index) const {
+    return ValidateCell(side, index) ? sides[side].cells[index] : CellState{};
+}
+
+CellState* ClientGameState::FindCell(int side, int index) {
+    return ValidateCell(side, index) ? &sides[side].cells[index] : nullptr;
+}
+
+CellState* ClientGameState::FindUnit(int side, int index) {
+    CellState* cell = FindCell(side, index);
+    return cell && cell->IsOccupied() ? cell : nullptr;
+}
+
+void ClientGameState::RemoveUnit(std::string_view operation, int side, int index) {
+    CellState* cell = FindCell(side, index);
+    if (!cell) return;
+    Note("[ClientGameState] {0}: ({1},{2}) unitType={3}", operation, side, index, cell->unitType);
+    cell->Clear();
+    RedrawCell(side, index);
+}
+
+IBoardView* ClientGameState::GetBoardView(int side) const {
+    return boardViews.Of(side == localSide ? BoardSide::Local : BoardSide::Enemy);
+}
+
+IUnitView* ClientGameState::GetUnitView(int side, int index) const {
+    IBoardView* board = GetBoardView(side);
+    return board ? board->GetUnitViewByDataIndex(index) : nullptr;
+}
+
+void ClientGameState::UpdateCellUI(int side, int index) {
+    const CellState& cell = sides[side].cells[index];
+    IUnitView* view = GetUnitView(side, index);
+    if (view && cell.IsOccupied()) view->UpdateStats(cell.hp, cell.atk, true);
+}
+
+void ClientGameState::RedrawCell(int side, int index) {
+    IUnitView* view = GetUnitView(side, index);
+    if (!view) return;
+    const CellState& cell = sides[side].cells[index];
+    if (!cell.IsOccupied())
+        view->ForceHide();
+    else if (const UnitDef* def = UnitContent::TryGetDef(cell.unitType))
+        view->ShowUnit(*def, cell.hp, cell.atk);
+}
+
+} // namespace tessivar
