@@ -1,8 +1,7 @@
 #pragma once
 
 #include "content/text/GameLanguage.h"
-
-#include <fmt/core.h>
+#include "platform/runtime/Format.h"
 
 #include <string>
 #include <string_view>
@@ -30,9 +29,10 @@ struct Loc {
     // The key's text with "{0}", "{1}", ... filled in; unfilled when it does not fit the arguments.
     template <typename... Args>
     static std::string Format(std::string_view key, const Args&... args) {
-        return FormatWith(key, fmt::make_format_args(args...));
+        const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+        return FormatWith(key, list);
     }
-    static std::string FormatWith(std::string_view key, fmt::format_args args);
+    static std::string FormatWith(std::string_view key, std::span<const FormatArg> args);
 };
 
 } // namespace tessivar

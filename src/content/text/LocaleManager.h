@@ -1,51 +1,51 @@
 #pragma once
 
 #include "content/text/GameLanguage.h"
-#include "platform/runtime/Event.h"
+#include "content/text/LocaleFile.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Format.h"
 
-#include <fmt/core.h>
-
-#include <functional>
-#include <map>
 #include <set>
-#include <string>
-#include <string_view>
 
 namespace tessivar {
 
-// Holds the texts of both languages and the player's choice between them. Read texts through Loc.
-class LocaleManager {
+// Holds the texts of both languages and the player's choice between them; it belongs in the persistent
+// scene. Read texts through Loc.
+class LocaleManager : public Component, public Singleton<LocaleManager> {
 public:
-    using Table = std::map<std::string, std::string, std::less<>>;
-
     static constexpr std::string_view LOCALE_PREF_KEY = "Tessivar_Locale";
 
-    static LocaleManager* Instance();
-    // Raised after a change of language. It belongs to the runtime, so it can be joined before a manager
-    // exists.
+    // Raised after a change of language. The runtime keeps it, so it can be joined before a manager exists.
     static Event<GameLanguage>& OnLocaleChanged();
 
-    // Loads both languages and takes up the stored choice, or else `defaultLanguage`.
-    explicit LocaleManager(GameLanguage defaultLanguage = GameLanguage::Ko);
+    // `defaultLanguage` holds until the player has chosen one.
+    explicit LocaleManager(GameLanguage defaultLanguage = GameLanguage::Ko)
+        : currentLanguage(defaultLanguage) {}
 
     GameLanguage CurrentLanguage() const { return currentLanguage; }
     std::string CurrentLanguageCode() const { return std::string(LanguageCode(currentLanguage)); }
     void SetLocale(GameLanguage lang);
+    // Any code but "en" means Korean.
     void SetLocale(std::string_view langCode);
 
     std::string Get(std::string_view key);
+    // Falls back to the current language.
     std::string Get(std::string_view key, std::string_view langCode);
-    std::string Format(std::string_view key, fmt::format_args args);
-    bool HasKey(std::string_view key) const;
+    std::string Format(std::string_view key, std::span<const FormatArg> args);
+    bool HasKey(std::string_view key) const { return Texts(currentLanguage).contains(key); }
 
-    const Table& Texts(GameLanguage language) const;
+    const LocaleTable& Texts(GameLanguage language) const {
+        return language == GameLanguage::Ko ? korean : english;
+    }
 
-    // Every key that was asked for and lacking so far, as "code:key".
+    // Every key that Get or Format lacked so far, as "en:shop.title".
     const std::set<std::string>& MissingKeys() const { return missingKeys; }
 
 private:
-    Table korean;
-    Table english;
+    void Awake() override;
+
+    LocaleTable korean;
+    LocaleTable english;
     GameLanguage currentLanguage;
     std::set<std::string> missingKeys;
 };
