@@ -1,0 +1,115 @@
+#include "backend/config/GameConfigManager.h"
+
+#include "backend/account/BackendManager.h"
+#include "backend/config/ConfigDocuments.h"
+#include "platform/cloud/client/DocumentClient.h"
+#include "platform/cloud/model/ValueJson.h"
+#include "platform/runtime/Preferences.h"
+
+namespace tessivar {
+namespace {
+
+constexpr std::string_view PatchVersionKey = "PatchVersion";
+constexpr std::string_view PatchCacheKey = "PatchCache";
+
+} // namespace
+
+Task<bool> GameConfigManager::CheckAndApplyPatchAsync() {
+    const bool isNew = co_await CheckForPatchAsync();
+    if (autoApplyOnBoot) ApplyPatch();
+    co_return isNew;
+}
+
+Task<bool> GameConfigManager::CheckForPatchAsync() {
+    checked = hasNewPatch = false;
+    if (auto* database = DefaultDatabase()) {
+        log.Info("Checking for balance patch...");
+        try {
+            const DocumentSnapshot document = co_await database->Get(ConfigPath("card_balance"));
+            TakePatch(document);
+        } catch (const std::exception& error) {
+            log.Error("Patch check failed: {0}", error.what());
+            LoadCache();
+        }
+    } else {
+        log.Info("The database is not available, trying the local cache");
+        LoadCache();
+    }
+    checked = true;
+    OnPatchChecked(hasNewPatch);
+    co_return hasNewPatch;
+}
+
+void GameConfigManager::TakePatch(const DocumentSnapshot& document) {
+    if (!document.Exists()) {
+        log.Info("No balance patch document found");
+        return;
+    }
+    auto& preferences = Preferences::Current();
+    const int localVersion = preferences.GetInt(PatchVersionKey);
+    patch = BalancePatch::FromFields(document.fields);
+    hasNewPatch = localVersion < patch.version;
+    log.Info("Patch version: server={0}, local={1}", patch.version, localVersion);
+    log.Info("Parsed: {0} card overrides, {1} unit overrides", patch.cardOverrides.size(),
+             patch.unitOverrides.size());
+
+    preferences.SetString(PatchCacheKey, ToJson(patch.ToFields()));
+    preferences.Save();
+    log.Info(hasNewPatch ? "New patch found! v{0} → v{1}" : "Already up to date", localVersion,
+             patch.version);
+}
+
+void GameConfigManager::LoadCache() {
+    const std::string cached = Preferences::Current().GetString(PatchCacheKey);
+    if (cached.empty()) return;
+    try {
+        patch = BalancePatch::FromFields(ValueFromJson(cached).Or(ValueMap{}));
+        log.Info("Loaded from cache: v{0}", patch.version);
+    } catch (const std::exception& error) {
+        log.Warning("Cache load failed: {0}", error.what());
+    }
+}
+
+void GameConfigManager::ApplyPatch() {
+    if (patch.IsEmpty()) {
+        log.Info("No overrides to apply");
+        return;
+    }
+    const int cards = patch.ApplyToCards(log);
+    const int units = patch.ApplyToUnits(log);
+    Preferences::Current().SetInt(PatchVersionKey, patch.version);
+    Preferences::Current().Save();
+    applied = true;
+    log.Info("★ Patch v{0} applied: {1} cards, {2} units", patch.version, cards, units);
+    OnPatchApplied();
+}
+
+void GameConfigManager::ResetPatchVersion() {
+    auto& preferences = Preferences::Current();
+    preferences.DeleteKey(PatchVersionKey);
+    preferences.DeleteKey(PatchCacheKey);
+    preferences.Save();
+    log.Info("Patch version reset");
+}
+
+Task<> GameConfigManager::LoadPvpScheduleAsync() {
+    auto* database = DefaultDatabase();
+    if (!database) {
+        log.Info("The database is not available, using the local PvP schedule");
+        co_return;
+    }
+    try {
+        const DocumentSnapshot document = co_await database->Get(ConfigPath("pvp_schedule"));
+        if (!document.Exists()) {
+            log.Info("No PvP schedule document, using the local one");
+            co_return;
+        }
+        schedule.LoadFromDocument(document);
+        log.Info("PvP schedule loaded: weekday={0}~{1}, weekend={2}~{3}", schedule.weekdayOpenHour,
+                 schedule.weekdayCloseHour, schedule.weekendOpenHour, schedule.weekendCloseHour);
+    } catch (const std::exception& error) {
+        log.Warning("PvP schedule load failed: {0}", error.what());
+    }
+}
+
+} // namespace tessivar

@@ -1,0 +1,181 @@
+#include "backend/matchmaking/MatchQueue.h"
+
+#include "backend/account/BackendManager.h"
+#include "backend/records/FieldMapping.h"
+#include "platform/cloud/client/DocumentClient.h"
+#include "platform/runtime/Random.h"
+
+namespace tessivar {
+
+template <>
+struct RecordKeys<Searcher> {
+    static void Visit(auto& searcher, auto field) {
+        field("userId", searcher.userId);
+        field("displayName", searcher.displayName);
+        field("selectedDeckId", searcher.selectedDeckId);
+        field("rating", searcher.rating);
+        field("profileIconId", searcher.profileIconId);
+        field("speedMode", searcher.speedMode);
+    }
+};
+
+namespace {
+
+constexpr const char* StatusWaiting = "waiting";
+constexpr const char* StatusMatched = "matched";
+
+CollectionPath QueuePath() {
+    return Collection("matchmaking_queue");
+}
+
+std::string TextOf(const Value& value) {
+    return value.Or<std::string>("");
+}
+
+int NumberOf(const Value& value) {
+    return ToInt32(value).value_or(0);
+}
+
+// Read leniently, so that one player's malformed entry cannot stop everybody's search.
+Searcher SearcherOf(const DocumentSnapshot& entry) {
+    return {.userId = entry.Id(),
+            .displayName = TextOf(entry["displayName"]),
+            .rating = NumberOf(entry["rating"]),
+            .profileIconId = NumberOf(entry["profileIconId"]),
+            .speedMode = entry["speedMode"].Or(false)};
+}
+
+double AgeInSeconds(const DocumentSnapshot& entry) {
+    const auto* created = entry["createdAt"].As<Timestamp>();
+    return created ? std::chrono::duration<double>(Time::UtcNow() - *created).count() : 0;
+}
+
+std::string GenerateSessionName() {
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch();
+    return Format("game_{0}_{1}", now.count(), Random::Shared().Range(1000, 9999));
+}
+
+/// The part of an entry that says whom its owner will meet.
+ValueMap Pairing(const char* status, const Searcher& opponent, const std::string& sessionName) {
+    return {{"status", status},
+            {"matchedWith", opponent.userId},
+            {"opponentRating", opponent.rating},
+            {"sessionName", sessionName},
+            {"updatedAt", ServerTimestamp{}}};
+}
+
+ValueMap WholeEntry(const Searcher& owner, ValueMap pairing) {
+    pairing.merge(WriteFields(owner));
+    pairing["createdAt"] = ServerTimestamp{};
+    return pairing;
+}
+
+WriteBatch Claim(const Searcher& me, const std::string& sessionName, const DocumentSnapshot& entry) {
+    if (!entry.Exists()) throw std::runtime_error("Opponent left queue");
+    if (const auto status = TextOf(entry["status"]); status != StatusWaiting)
+        throw std::runtime_error("Opponent status: " + status);
+    const Searcher opponent = SearcherOf(entry);
+    if (opponent.speedMode != me.speedMode) throw std::runtime_error("Opponent changed mode");
+
+    ValueMap claimed = Pairing(StatusMatched, me, sessionName);
+    claimed["opponentProfileIconId"] = me.profileIconId;
+    claimed["opponentName"] = me.displayName;
+    return WriteBatch()
+        .Set(QueuePath().Document(me.userId), WholeEntry(me, Pairing(StatusMatched, opponent, sessionName)))
+        .Update(entry.path, std::move(claimed));
+}
+
+MatchResult MatchWith(const Searcher& opponent, std::string sessionName) {
+    return {.success = true,
+            .sessionName = std::move(sessionName),
+            .opponentId = opponent.userId,
+            .opponentName = opponent.displayName.empty() ? opponent.userId : opponent.displayName,
+            .opponentRating = opponent.rating,
+            .opponentIconId = opponent.profileIconId};
+}
+
+MatchResult MatchOfClaimed(const DocumentSnapshot& entry) {
+    return MatchWith({.userId = TextOf(entry["matchedWith"]),
+                      .displayName = TextOf(entry["opponentName"]),
+                      .rating = NumberOf(entry["opponentRating"]),
+                      .profileIconId = NumberOf(entry["opponentProfileIconId"])},
+                     TextOf(entry["sessionName"]));
+}
+
+} // namespace
+
+Task<std::string> MatchQueue::FindWaitingOpponentAsync(EloRatingSystem::RatingRange window) {
+    auto search =
+        DefaultDatabase()->Find(Query(QueuePath()).WhereEqual("status", StatusWaiting).Limit(SearchLimit));
+    const auto entries = co_await search;
+
+    std::string best;
+    int bestDistance = 0;
+    for (const auto& entry : entries) {
+        const Searcher other = SearcherOf(entry);
+        if (other.userId == me.userId) continue;
+        if (const double age = AgeInSeconds(entry); age > StaleThresholdSeconds) {
+            log.Info("Removing stale entry: {0} ({1:F0}s)", other.userId, age);
+            RemoveStaleEntryAsync(other.userId);
+        } else if (!window.Contains(other.rating)) {
+            log.Info("Skip {0}: rating {1} outside [{2}~{3}]", other.userId, other.rating, window.lowest,
+                     window.highest);
+        } else if (other.speedMode == me.speedMode) {
+            const int distance = std::abs(other.rating - me.rating);
+            if (!best.empty() && distance >= bestDistance) continue;
+            best = other.userId;
+            bestDistance = distance;
+        }
+    }
+    log.Info(best.empty() ? "No opponent in rating range" : "Best match: {0} (ratingDiff={1})", best,
+             bestDistance);
+    co_return best;
+}
+
+Task<> MatchQueue::RemoveStaleEntryAsync(std::string userId) {
+    try {
+        co_await DefaultDatabase()->Delete(QueuePath().Document(userId));
+    } catch (const CloudError&) {
+        // The server goes by its own clock, and the next searcher will try again.
+    }
+}
+
+Task<MatchResult> MatchQueue::TryMatchWithAsync(std::string opponentId) {
+    const std::string sessionName = GenerateSessionName();
+    try {
+        auto transaction = DefaultDatabase()->RunTransaction(QueuePath().Document(opponentId),
+                                                             std::bind_front(Claim, me, sessionName));
+        const DocumentSnapshot claimed = co_await transaction;
+        co_return MatchWith(SearcherOf(claimed), sessionName);
+    } catch (const std::exception& error) {
+        log.Info("Match transaction failed: {0}", error.what());
+        co_return {};
+    }
+}
+
+Task<> MatchQueue::RegisterToQueueAsync() {
+    ValueMap entry = WholeEntry(me, Pairing(StatusWaiting, {}, ""));
+    entry["opponentProfileIconId"] = 0;
+    return DefaultDatabase()->Set(QueuePath().Document(me.userId), std::move(entry));
+}
+
+Task<> MatchQueue::CleanupMyEntryAsync() {
+    auto* database = DefaultDatabase();
+    if (!database || me.userId.empty()) co_return;
+    try {
+        co_await database->Delete(QueuePath().Document(me.userId));
+    } catch (const std::exception& error) {
+        log.Warning("Cleanup error: {0}", error.what());
+    }
+}
+
+void MatchQueue::StartListening(std::function<void(const MatchResult&)> onClaimed) {
+    listener = DefaultDatabase()->Listen(QueuePath().Document(me.userId),
+                                         [onClaimed](const DocumentSnapshot& entry) {
+                                             if (TextOf(entry["status"]) == StatusMatched)
+                                                 onClaimed(MatchOfClaimed(entry));
+                                         });
+    log.Info("Listening for match...");
+}
+
+} // namespace tessivar

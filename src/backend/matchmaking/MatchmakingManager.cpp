@@ -1,0 +1,239 @@
+#include "backend/matchmaking/MatchmakingManager.h"
+
+#include "backend/account/AuthManager.h"
+#include "backend/account/BackendManager.h"
+#include "backend/player/UserDataManager.h"
+#include "content/text/Loc.h"
+#include "net/session/MatchContext.h"
+#include "net/session/NetRunnerController.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/SceneManager.h"
+
+namespace tessivar {
+namespace {
+
+using enum MatchmakingState;
+
+Searcher DescribePlayer(const AuthManager& auth, std::string deckId) {
+    Searcher me{.userId = auth.UserId(),
+                .displayName = auth.DisplayName(),
+                .selectedDeckId = std::move(deckId),
+                .speedMode = SpeedModeConfig::IsEnabled()};
+    if (const auto* profile = UserDataManager::CurrentProfile()) {
+        me.displayName = profile->displayName;
+        me.rating = profile->rating;
+        me.profileIconId = profile->profileIconId;
+        if (me.selectedDeckId.empty()) me.selectedDeckId = profile->selectedDeckId;
+    }
+    return me;
+}
+
+} // namespace
+
+void MatchmakingManager::Awake() {
+    if (!ClaimInstance(this)) return;
+    Application::Current().OnPause.Subscribe(*this, [this](bool paused) {
+        if (!paused || state != Waiting) return;
+        log.Info("App paused → cancel matchmaking");
+        CancelMatchmakingAsync();
+    });
+    SceneManager::Current().OnSceneLoaded.Subscribe(*this, [this](const std::string& scene) {
+        if (scene == "Lobby") ResetState();
+    });
+}
+
+void MatchmakingManager::Update() {
+    if (state == Waiting && !isWithdrawing && matchTimeout > 0 && WaitElapsed() >= matchTimeout)
+        HandleTimeoutAsync();
+}
+
+void MatchmakingManager::OnDestroy() {
+    queue.StopListening();
+    if (state == Waiting) queue.CleanupMyEntryAsync();
+}
+
+double MatchmakingManager::WaitElapsed() const {
+    return state == Waiting ? Time::RealNow() - waitStartTime : 0;
+}
+
+Task<bool> MatchmakingManager::StartMatchmakingAsync(std::string deckId) {
+    if (state == Waiting || state == Matching) {
+        log.Info("Already in matchmaking");
+        co_return false;
+    }
+    if (!DefaultDatabase()) {
+        log.Info("The database is not available");
+        co_return Fail(Loc::Get("match.error.server_fail"));
+    }
+    const auto* auth = AuthManager::Instance();
+    if (!auth || !auth->IsSignedIn()) {
+        log.Info("Not signed in");
+        co_return Fail(Loc::Get("match.error.login_required"));
+    }
+
+    queue.me = DescribePlayer(*auth, std::move(deckId));
+    isWithdrawing = cancelIfClaimFails = false;
+    const int started = ++search;
+    try {
+        co_return co_await SearchAsync();
+    } catch (const std::exception& error) {
+        if (search != started) co_return false;
+        log.Error("StartMatchmaking error: {0}", error.what());
+        // A write that timed out may have arrived all the same.
+        queue.CleanupMyEntryAsync();
+        co_return Fail(Loc::Get("match.error.register_failed"));
+    }
+}
+
+Task<bool> MatchmakingManager::SearchAsync() {
+    const int started = search;
+    SetState(Registering);
+    co_await queue.CleanupMyEntryAsync();
+    if (search != started) co_return false;
+
+    auto lookup = queue.FindWaitingOpponentAsync(RatingWindow());
+    const std::string opponentId = co_await lookup;
+    if (search != started) co_return false;
+
+    if (!opponentId.empty()) {
+        const bool matched = co_await ClaimAsync(opponentId);
+        if (matched || search != started) co_return matched;
+        log.Info("Match transaction failed, falling back to queue");
+    }
+    co_return co_await WaitInQueueAsync();
+}
+
+// The queue is searched once, before any waiting, so the window never widens.
+EloRatingSystem::RatingRange MatchmakingManager::RatingWindow() const {
+    const auto waited = static_cast<float>(WaitElapsed());
+    const auto window = EloRatingSystem::GetMatchRange(
+        queue.me.rating, waited, baseMatchRange, rangeExpansionAmount, rangeExpansionInterval, maxMatchRange);
+    log.Info("Searching opponents: myRating={0}, range=[{1}~{2}], wait={3:F0}s", queue.me.rating,
+             window.lowest, window.highest, waited);
+    return window;
+}
+
+Task<bool> MatchmakingManager::ClaimAsync(std::string opponentId) {
+    const int started = search;
+    log.Info("Found waiting opponent: {0}", opponentId);
+    SetState(Matching);
+    const MatchResult match = co_await queue.TryMatchWithAsync(opponentId);
+    if (search != started) {
+        if (state == Idle) queue.CleanupMyEntryAsync();
+        co_return false;
+    }
+    if (!match.success) co_return false;
+    log.Info("★ Matched! opponent={0}(R:{1}), session={2}", match.opponentName, match.opponentRating,
+             match.sessionName);
+    AnnounceMatch(match);
+    co_return true;
+}
+
+// A cancel during the write needs no care here: its delete reaches the database after the write.
+Task<bool> MatchmakingManager::WaitInQueueAsync() {
+    const int started = search;
+    if (!cancelIfClaimFails) co_await queue.RegisterToQueueAsync();
+    if (search != started) co_return false;
+    if (cancelIfClaimFails) {
+        const bool withdrawn = co_await WithdrawAsync();
+        if (withdrawn) SetState(Cancelled);
+        co_return false;
+    }
+    queue.StartListening([this](const MatchResult& match) { HandleClaimed(match); });
+    waitStartTime = Time::RealNow();
+    SetState(Waiting);
+    log.Info("Registered to queue, waiting for opponent...");
+    co_return true;
+}
+
+void MatchmakingManager::HandleClaimed(const MatchResult& match) {
+    if (state != Waiting) return;
+    log.Info("★ Matched by opponent! session={0}, oppRating={1}, oppIcon={2}", match.sessionName,
+             match.opponentRating, match.opponentIconId);
+    AnnounceMatch(match);
+}
+
+void MatchmakingManager::AnnounceMatch(MatchResult match) {
+    result = match;
+    queue.StopListening();
+    SetState(Matched);
+    OnMatchFound(match.sessionName, match.opponentName);
+}
+
+Task<bool> MatchmakingManager::ConnectToMatchedSessionAsync() {
+    if (state != Matched) {
+        log.Info("Not in matched state");
+        co_return false;
+    }
+    if (result.sessionName.empty()) {
+        log.Info("No session name");
+        queue.CleanupMyEntryAsync();
+        SetState(Failed);
+        co_return false;
+    }
+    const Searcher& me = queue.me;
+    MatchContext::SetMultiplayerContext(me.displayName, me.profileIconId, result.opponentName,
+                                        result.opponentIconId, me.speedMode);
+    const int started = search;
+    SetState(Connecting);
+    log.Info("Joining session: {0}", result.sessionName);
+
+    auto* sessions = NetRunnerController::Instance();
+    bool joined = false;
+    if (sessions) joined = co_await sessions->StartSharedSessionAsync(result.sessionName);
+    if (search != started) co_return joined;
+    queue.CleanupMyEntryAsync();
+    if (!joined) {
+        // The lobby may go on to a match against the computer, which must not pass for this one.
+        result = {};
+        co_return Fail(Loc::Get(sessions ? "match.error.game_server" : "match.error.network_init"));
+    }
+    log.Info("Joined the session");
+    co_return true;
+}
+
+Task<> MatchmakingManager::CancelMatchmakingAsync() {
+    if (state == Matching) cancelIfClaimFails = true;
+    if (state != Registering && state != Waiting) co_return;
+    log.Info("Cancelling matchmaking");
+    const bool withdrawn = co_await WithdrawAsync();
+    if (withdrawn) SetState(Cancelled);
+}
+
+Task<> MatchmakingManager::HandleTimeoutAsync() {
+    log.Info("Matchmaking timeout ({0}s)", matchTimeout);
+    const bool withdrawn = co_await WithdrawAsync();
+    if (withdrawn) Fail(suggestAIOnTimeout ? TimeoutSuggestingAiError : TimeoutError);
+}
+
+Task<bool> MatchmakingManager::WithdrawAsync() {
+    const int started = ++search;
+    isWithdrawing = true;
+    queue.StopListening();
+    co_await queue.CleanupMyEntryAsync();
+    co_return search == started;
+}
+
+void MatchmakingManager::ResetState() {
+    const bool mayHaveEntry = state != Idle && state != Failed && state != Cancelled;
+    ++search;
+    queue.StopListening();
+    if (mayHaveEntry) queue.CleanupMyEntryAsync();
+    result = {};
+    SetState(Idle);
+}
+
+bool MatchmakingManager::Fail(const std::string& error) {
+    SetState(Failed);
+    OnMatchError(error);
+    return false;
+}
+
+void MatchmakingManager::SetState(MatchmakingState next) {
+    if (next == state) return;
+    log.Info("State: {0} → {1}", state, next);
+    state = next;
+    OnStateChanged(next);
+}
+
+} // namespace tessivar

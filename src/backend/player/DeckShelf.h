@@ -1,0 +1,41 @@
+#pragma once
+
+#include "backend/player/PlayerStore.h"
+
+namespace tessivar {
+
+struct DeckValidationResult {
+    bool IsValid() const { return errors.empty(); }
+
+    std::vector<std::string> errors; ///< One message for each problem.
+};
+
+/// Creates, stores, deletes and selects the player's decks. The list changes only once the database has.
+class DeckShelf : public Owner {
+public:
+    explicit DeckShelf(PlayerStore& store) : store(store) {}
+
+    const DeckData* Find(std::string_view deckId) const;
+    const DeckData* SelectedDeck() const;
+
+    Task<std::optional<DeckData>> CreateDeckAsync(std::string name);
+    /// Stores a deck that is new and puts it at the end of the list.
+    Task<bool> AddDeckAsync(DeckData deck);
+    Task<bool> SaveDeckAsync(DeckData deck);
+    Task<bool> DeleteDeckAsync(std::string deckId);
+
+    void SetSelectedDeck(const std::string& deckId, bool saveToServer);
+    Task<> SetSelectedDeckAsync(std::string deckId);
+    Task<bool> SelectDeckAsync(std::string deckId);
+
+    DeckValidationResult ValidateDeck(const DeckData& deck) const;
+
+private:
+    /// False also when the list that the write was meant for has been dropped meanwhile.
+    Task<bool> WriteAsync(WriteBatch batch, const char* action);
+    WriteBatch FullWriteOf(const DeckData& deck) const;
+
+    PlayerStore& store;
+};
+
+} // namespace tessivar

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "backend/player/DeckShelf.h"
+
+namespace tessivar {
+
+class CardVault;
+struct StarterDeckConfigSO;
+struct StarterDeckEntry;
+
+/// Gives a new player a deck, its cards and the starting currencies. The cards and currencies come once for
+/// each kind of grant: a player who has deleted every deck gets only the deck again.
+class StarterGrants : public Owner {
+public:
+    StarterGrants(PlayerStore& store, DeckShelf& shelf, CardVault& vault, const StarterDeckConfigSO* config)
+        : store(store), shelf(shelf), vault(vault), config(config) {}
+
+    /// Both answer whether the player has the deck.
+    Task<bool> GrantStarterContentAsync(std::string_view selectedElement);
+    Task<bool> GrantBasicDeckAsync();
+
+private:
+    struct Grant {
+        const char* label;
+        bool UserProfileData::*alreadyGranted;
+        bool countsOwnedCopies; ///< Adds only what the collection lacks for the deck.
+    };
+    static const Grant Starter, Basic;
+
+    Task<bool> GrantAsync(const Grant* grant, const StarterDeckEntry* entry);
+    CardCounts CardsToAdd(const Grant& grant, const StarterDeckEntry& entry) const;
+    void RaiseToStartingCurrencies(UserProfileData& profile) const;
+
+    PlayerStore& store;
+    DeckShelf& shelf;
+    CardVault& vault;
+    const StarterDeckConfigSO* config;
+};
+
+} // namespace tessivar

@@ -1,0 +1,63 @@
+#include "backend/player/UserDataManager.h"
+
+#include "backend/account/AuthManager.h"
+#include "content/decks/StarterDeckConfigSO.h"
+
+namespace tessivar {
+
+UserDataManager::UserDataManager() : UserDataManager(StarterDeckConfigSO::Shipped()) {}
+
+UserDataManager::UserDataManager(const StarterDeckConfigSO* starterDeckConfig)
+    : grants(store, shelf, vault, starterDeckConfig) {}
+
+UserProfileData* UserDataManager::CurrentProfile() {
+    const auto* manager = Instance();
+    return manager ? manager->Profile() : nullptr;
+}
+
+void UserDataManager::Awake() {
+    if (ClaimInstance(this)) Services::Current().Provide<IPlayerDecks>(*this, *this);
+}
+
+void UserDataManager::Start() {
+    auto* auth = AuthManager::Instance();
+    if (!auth) return;
+    auth->OnSignedIn.Subscribe(*this, [this](const AuthResult& result) {
+        if (result.success) LoadUserDataAsync(result.userId);
+    });
+    auth->OnSignedOut.Subscribe(*this, &UserDataManager::HandleSignedOut);
+    if (auth->IsSignedIn()) LoadUserDataAsync(auth->UserId());
+}
+
+void UserDataManager::HandleSignedOut() {
+    store.userId.clear();
+    store.Clear();
+    log.Info("Data cleared on sign out");
+}
+
+bool UserDataManager::NeedsOnboarding() const {
+    const auto* profile = Profile();
+    return !profile || (Decks().empty() && !profile->basicDeckGranted) || !profile->tutorialCompleted;
+}
+
+PlayerDecks UserDataManager::DecksForBattle() const {
+    PlayerDecks view{.isLoaded = IsLoaded(), .selectedDeckId = Profile() ? Profile()->selectedDeckId : ""};
+    for (const auto& deck : Decks())
+        view.decks.push_back({deck.id, deck.name, deck.cards});
+    return view;
+}
+
+Task<> UserDataManager::SetTutorialCompletedAsync() {
+    if (!Profile()) co_return;
+    Profile()->tutorialCompleted = true;
+    co_await SaveProfileAsync();
+    store.isNewUser = false;
+    log.Info("✅ Tutorial completed");
+}
+
+Task<bool> UserDataManager::SetProfileIconAsync(int iconId) {
+    if (Profile()) Profile()->profileIconId = iconId;
+    return SaveProfileAsync();
+}
+
+} // namespace tessivar

@@ -1,0 +1,226 @@
+#include "backend/progress/AchievementManager.h"
+
+#include "backend/economy/RewardService.h"
+#include "backend/player/UserDataManager.h"
+#include "backend/progress/CampaignManager.h"
+
+namespace tessivar {
+namespace {
+
+using enum AchievementCondition;
+
+AchievementStatus RestoreFromProfile(const AchievementDef& def, const UserProfileData& profile) {
+    const auto isClaimed = [&](const std::string& id) {
+        return std::ranges::count(profile.claimedAchievements, id) > 0;
+    };
+    const auto stored = profile.achievementProgress.find(def.achievementId);
+    const int progress = stored == profile.achievementProgress.end() ? 0 : stored->second;
+    return {.def = &def,
+            .currentProgress = progress,
+            .isCompleted = isClaimed(def.achievementId) || def.IsConditionMet(progress),
+            .isClaimed = isClaimed(def.achievementId),
+            .isVisible = !def.HasPrerequisite() || isClaimed(def.prerequisiteId)};
+}
+
+} // namespace
+
+float AchievementStatus::ProgressRatio() const {
+    if (def->targetValue <= 0) return isCompleted ? 1.f : 0.f;
+    return std::clamp(static_cast<float>(currentProgress) / static_cast<float>(def->targetValue), 0.f, 1.f);
+}
+
+void AchievementManager::Initialize() {
+    if (!config) {
+        log.Warning("Config is null, cannot initialize");
+        return;
+    }
+    if (auto* unchanged = TrackedProfile())
+        WriteProgressTo(*unchanged);
+    else
+        syncDueAt.reset();
+
+    const auto* player = UserDataManager::Instance();
+    trackedProfile = player ? player->ProfileHandle() : std::weak_ptr<UserProfileData>();
+    const UserProfileData blank;
+    const UserProfileData& profile = TrackedProfile() ? *TrackedProfile() : blank;
+    statuses.resize(config->achievements.size());
+    std::ranges::transform(config->achievements, statuses.begin(),
+                           [&](const AchievementDef& def) { return RestoreFromProfile(def, profile); });
+    log.Info("Initialized: {0} achievements, {1} completed, {2} unclaimed", config->Count(),
+             GetCompletedCount(), GetUnclaimedCount());
+}
+
+void AchievementManager::OnBattleWon(int turnCount, bool isPvp, int damageTaken) {
+    if (const auto* player = UserDataManager::Instance(); player && player->StatsData()) {
+        const UserStatsData stats = *player->StatsData();
+        SetProgress(WinCount, ClampToInt(std::int64_t{stats.pvpWins} + stats.pveWins));
+        if (isPvp) SetProgress(PvpWinCount, stats.pvpWins);
+        SetProgress(WinStreak, stats.bestWinStreak);
+    }
+    if (damageTaken == 0) IncrementProgress(PerfectWin);
+    Advance(FastWin,
+            [&](const AchievementStatus& status) { return turnCount <= status.def->targetValue ? 1 : 0; });
+}
+
+void AchievementManager::OnStageClear(std::string_view stageId, int /*stars*/) {
+    const std::string_view chapterId = ExtractChapterId(stageId);
+    const auto* campaign = CampaignManager::Instance();
+    SetProgressForTarget(ClearStage, stageId, 1);
+    if (campaign && campaign->IsChapterCleared(chapterId)) SetProgressForTarget(ClearChapter, chapterId, 1);
+    if (const auto* profile = UserDataManager::CurrentProfile(); profile && profile->campaignCompleted)
+        SetProgress(ClearCampaign, 1);
+    if (!campaign) return;
+    SetProgressForTarget(ChapterStars, chapterId, campaign->GetChapterStars(chapterId));
+    SetProgress(TotalStars, campaign->GetTotalStars());
+}
+
+void AchievementManager::OnCardCollectionChanged(int totalCards, int legendaryCount) {
+    SetProgress(CollectCards, totalCards);
+    SetProgress(CollectLegendary, legendaryCount);
+}
+
+void AchievementManager::OnCardCrafted() {
+    IncrementProgress(CraftCard);
+}
+
+void AchievementManager::OnRatingChanged(int newRating) {
+    SetProgress(ReachRating, newRating);
+}
+
+void AchievementManager::OnDeckEdited() {
+    IncrementProgress(BuildDeck);
+}
+
+std::string_view AchievementManager::ExtractChapterId(std::string_view stageId) {
+    const auto underscore = stageId.find('_');
+    return underscore == 0 ? stageId : stageId.substr(0, underscore);
+}
+
+void AchievementManager::SetProgress(AchievementCondition condition, int value) {
+    Advance(condition, [&](const AchievementStatus&) { return value; });
+}
+
+void AchievementManager::SetProgressForTarget(AchievementCondition condition, std::string_view targetId,
+                                              int value) {
+    Advance(condition, [&](const AchievementStatus& status) {
+        return status.def->targetStageId == targetId ? value : 0;
+    });
+}
+
+void AchievementManager::IncrementProgress(AchievementCondition condition) {
+    Advance(condition, [](const AchievementStatus& status) { return status.currentProgress + 1; });
+}
+
+void AchievementManager::Advance(AchievementCondition condition, const Measure& measure) {
+    if (statuses.empty()) return;
+    for (auto& status : statuses) {
+        if (status.def->condition != condition || status.isCompleted) continue;
+        const int progress = measure(status);
+        if (progress <= status.currentProgress) continue;
+        status.currentProgress = progress;
+        OnProgressChanged(status.def->achievementId, progress);
+        if (status.def->IsConditionMet(progress)) Complete(status);
+    }
+    syncDueAt = Time::RealNow() + SyncDelay;
+}
+
+// The successor shows first, so that a badge that counts on hearing of the completion counts it too.
+void AchievementManager::Complete(AchievementStatus& status) {
+    const AchievementDef& def = *status.def;
+    status.isCompleted = true;
+    if (const auto* successor = config->GetSuccessor(def.achievementId))
+        Find(successor->achievementId)->isVisible = true;
+    log.Info("Completed: {0} ({1}: {2}/{3})", def.achievementId, def.condition, status.currentProgress,
+             def.targetValue);
+    OnAchievementCompleted(def.achievementId, def);
+}
+
+// Marked before the grant: that refuses an overlapping claim, and the mark is saved with the currencies.
+Task<bool> AchievementManager::ClaimReward(std::string achievementId) {
+    AchievementStatus* status = Find(achievementId);
+    if (!status) {
+        log.Warning("ClaimReward: unknown ID '{0}'", achievementId);
+        co_return false;
+    }
+    if (!status->CanClaim()) {
+        log.Warning("ClaimReward: cannot claim '{0}' (completed={1}, claimed={2})", achievementId,
+                    status->isCompleted, status->isClaimed);
+        co_return false;
+    }
+    UserProfileData* profile = TrackedProfile();
+    if (!profile) {
+        log.Error("RewardService grant failed for '{0}'", achievementId);
+        co_return false;
+    }
+    status->isClaimed = true;
+    profile->claimedAchievements.push_back(achievementId);
+    auto grant = RewardService::GrantRewardsAsync(status->def->rewards, "Achievement:" + achievementId);
+    co_await grant;
+
+    OnRewardClaimed(achievementId);
+    log.Info("Claimed: {0} ({1} rewards)", achievementId, status->def->rewards.size());
+    co_await SyncToBackend();
+    co_return true;
+}
+
+void AchievementManager::Update() {
+    if (!syncDueAt || Time::RealNow() < *syncDueAt) return;
+    syncDueAt.reset();
+    SyncToBackend();
+}
+
+Task<bool> AchievementManager::SyncToBackend() {
+    auto* profile = TrackedProfile();
+    if (!profile) return CompletedTask<bool>(false);
+    WriteProgressTo(*profile);
+    return UserDataManager::Instance()->SaveProfileAsync();
+}
+
+UserProfileData* AchievementManager::TrackedProfile() const {
+    auto* current = UserDataManager::CurrentProfile();
+    return current == trackedProfile.lock().get() ? current : nullptr;
+}
+
+void AchievementManager::WriteProgressTo(UserProfileData& profile) const {
+    for (const auto& status : statuses)
+        if (status.currentProgress > 0)
+            profile.achievementProgress[status.def->achievementId] = status.currentProgress;
+}
+
+AchievementStatus* AchievementManager::Find(std::string_view achievementId) {
+    return const_cast<AchievementStatus*>(GetStatus(achievementId));
+}
+
+const AchievementStatus* AchievementManager::GetStatus(std::string_view achievementId) const {
+    for (const auto& status : statuses)
+        if (status.def->achievementId == achievementId) return &status;
+    return nullptr;
+}
+
+bool AchievementManager::CanClaim(std::string_view achievementId) const {
+    const auto* status = GetStatus(achievementId);
+    return status && status->CanClaim();
+}
+
+bool AchievementManager::IsCompleted(std::string_view achievementId) const {
+    const auto* status = GetStatus(achievementId);
+    return status && status->isCompleted;
+}
+
+std::vector<const AchievementStatus*>
+AchievementManager::GetAll(std::optional<AchievementCategory> category) const {
+    std::vector<const AchievementStatus*> shown;
+    for (const auto& status : statuses)
+        if (status.isVisible && (!category || status.def->category == category)) shown.push_back(&status);
+    return shown;
+}
+
+int AchievementManager::GetCompletedCount() const {
+    return static_cast<int>(std::ranges::count_if(statuses, &AchievementStatus::isCompleted));
+}
+
+int AchievementManager::GetUnclaimedCount() const {
+    return static_cast<int>(std::ranges::count_if(GetAll(), &AchievementStatus::CanClaim));
+}
+
+} // namespace tessivar

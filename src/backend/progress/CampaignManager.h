@@ -1,0 +1,82 @@
+#pragma once
+
+#include "backend/ServiceLog.h"
+#include "backend/progress/StageResult.h"
+#include "net/ports/ICampaignStages.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Task.h"
+
+namespace tessivar {
+
+struct UserProfileData;
+
+/// The player's way through the campaign: which stages are open, their stars and rewards, what a chapter
+/// unlocks, and the star milestones. All progress is in the profile, which is read anew at every call;
+/// without a profile or a configuration the answers are 0, false or empty.
+class CampaignManager : public Component, public Singleton<CampaignManager>, public ICampaignStages {
+public:
+    static constexpr int StarsPerStage = 3;
+
+    explicit CampaignManager(const CampaignConfigSO* config = CampaignConfigSO::Shipped()) : config(config) {}
+
+    const CampaignConfigSO* Config() const { return config; }
+    UserProfileData* Profile() const;
+    const CampaignStage* GetStageConfig(std::string_view stageId) const override;
+
+    /// The first stage is open, and any other once the one before it has a star.
+    bool IsStageUnlocked(std::string_view stageId) const;
+    int GetStageStars(std::string_view stageId) const;
+    int GetChapterStars(std::string_view chapterId) const;
+    int GetTotalStars() const;
+    int GetMaxStars() const;
+    /// The first stage without a star; empty when there is none.
+    std::string GetCurrentStageId() const;
+    bool IsChapterCleared(std::string_view chapterId) const;
+    /// The share of stages that have a star, from 0 to 1.
+    float GetChapterProgress(std::string_view chapterId) const;
+    float GetOverallProgress() const;
+
+    bool IsShopUnlocked() const;
+    bool IsPvpUnlocked() const;
+    bool IsFreePveUnlocked() const;
+    bool IsCampaignCompleted() const;
+
+    /// Fills the match context for an open stage. The caller starts the session and loads the battle.
+    bool StartStage(std::string_view stageId);
+    /// Records a win. A first clear pays the stage's rewards, and a better rating a share of its gold.
+    Task<std::optional<StageResult>> RecordStageClear(std::string stageId, int turnCount);
+
+    bool CanClaimMilestone(int requiredStars) const;
+    bool IsMilestoneClaimed(int requiredStars) const;
+    std::vector<StarMilestone> GetClaimableMilestones() const;
+    Task<bool> ClaimMilestoneAsync(StarMilestone milestone);
+    /// Answers the milestones that it claimed.
+    Task<std::vector<StarMilestone>> ClaimAllAvailableMilestonesAsync();
+
+    void LogCampaignState() const;
+
+    Event<const StageResult&> OnStageClearRecorded;
+    /// After every win of the last stage of a cleared chapter that unlocks something, not only the first.
+    Event<UnlockType> OnContentUnlocked;
+    Event<const StarMilestone&> OnMilestoneClaimed;
+
+    ServiceLog log{"[CampaignManager] "};
+
+private:
+    void Awake() override;
+
+    std::span<const CampaignChapter> Chapters() const;
+    std::span<const CampaignStage> StagesOf(std::string_view chapterId) const;
+    int CountCleared(std::span<const CampaignStage> stages) const;
+
+    StageResult ApplyWin(UserProfileData& profile, const CampaignStage& stage, int turnCount);
+    std::vector<RewardEntry> CalculateRetryRewards(const std::vector<RewardEntry>& baseRewards) const;
+    void ApplyUnlock(UserProfileData& profile, UnlockType unlockType) const;
+    Task<> GrantRewards(std::vector<RewardEntry> rewards);
+    Task<bool> GrantReward(const RewardEntry& reward) const;
+    Task<> SaveCampaignProgressAsync();
+
+    const CampaignConfigSO* config;
+};
+
+} // namespace tessivar
