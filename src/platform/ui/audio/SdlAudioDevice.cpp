@@ -1,0 +1,147 @@
+#include "platform/ui/audio/SdlAudioDevice.h"
+
+#include "platform/runtime/Assets.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Services.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace tessivar {
+namespace {
+
+constexpr int BufferFrames = 1024;
+// One-shots take the mixer's channels above those of the pool.
+constexpr int OneShotChannels = 6;
+constexpr int OneShotGroup = 1;
+constexpr int FullPan = 255;
+
+std::string FileOf(std::string_view clip) {
+    const auto file = Assets::Current().Locate(std::string(clip) + ".ogg");
+    if (!file) throw std::runtime_error("there is no such asset");
+    return *file;
+}
+
+void WarnUnplayable(std::string_view clip, const std::exception& error) {
+    Log::Warning("[Audio] Cannot play {0}: {1}", clip, error.what());
+}
+
+int Scaled(float fraction, int full) {
+    return static_cast<int>(std::lround(std::clamp(fraction, 0.f, 1.f) * static_cast<float>(full)));
+}
+
+void PlayOnChannel(int channel, Mix_Chunk* effect, float volume, float pan) {
+    if (!effect) return;
+    // Halting drops the channel's panning, so it comes first.
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, Scaled(volume, MIX_MAX_VOLUME));
+    Mix_SetPanning(channel, static_cast<Uint8>(Scaled(1 - pan, FullPan)),
+                   static_cast<Uint8>(Scaled(1 + pan, FullPan)));
+    Mix_PlayChannel(channel, effect, 0);
+}
+
+} // namespace
+
+void SdlAudioDevice::Install() {
+    try {
+        Services::Current().Install<AudioDevice>(std::make_shared<SdlAudioDevice>());
+    } catch (const std::runtime_error& error) {
+        Log::Warning("[Audio] No sound output, playing in silence: {0}", error.what());
+    }
+}
+
+SdlAudioDevice::SdlAudioDevice() {
+    // SDL would otherwise turn Ctrl+C into an event that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    if (Mix_OpenAudioDevice(MusicStream::Rate, AUDIO_S16SYS, MusicStream::Channels, BufferFrames, nullptr,
+                            0) != 0) {
+        const std::runtime_error error(Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw error;
+    }
+    Mix_AllocateChannels(EffectSources + OneShotChannels);
+    Mix_GroupChannels(EffectSources, EffectSources + OneShotChannels - 1, OneShotGroup);
+    const auto mixMusic = [](void* self, Uint8* bytes, int length) {
+        const auto samples = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+        static_cast<SdlAudioDevice*>(self)->MixMusic({reinterpret_cast<std::int16_t*>(bytes), samples});
+    };
+    Mix_HookMusic(mixMusic, this);
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    for (const auto& [clip, effect] : effects)
+        Mix_FreeChunk(effect);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::PlayMusic(int source, std::string_view clip) {
+    try {
+        ReplaceMusic(source, {MusicStream(FileOf(clip))});
+    } catch (const std::runtime_error& error) {
+        WarnUnplayable(clip, error);
+        StopMusic(source);
+    }
+}
+
+void SdlAudioDevice::StopMusic(int source) {
+    ReplaceMusic(source, {});
+}
+
+void SdlAudioDevice::SetMusicPaused(int source, bool paused) {
+    const std::lock_guard lock(musicMutex);
+    music.at(source).paused = paused;
+}
+
+void SdlAudioDevice::SetMusicVolume(int source, float volume) {
+    const std::lock_guard lock(musicMutex);
+    music.at(source).volume = std::clamp(volume, 0.f, 1.f);
+}
+
+void SdlAudioDevice::PlayEffect(int source, std::string_view clip, float volume) {
+    PlayOnChannel(source, Effect(clip), volume, 0.f);
+}
+
+bool SdlAudioDevice::IsEffectPlaying(int source) const {
+    return Mix_Playing(source) != 0;
+}
+
+void SdlAudioDevice::PlayOneShot(std::string_view clip, float volume, float pan) {
+    const int oldest = Mix_GroupOldest(OneShotGroup);
+    const int idle = Mix_GroupAvailable(OneShotGroup);
+    PlayOnChannel(idle >= 0 ? idle : std::max(oldest, EffectSources), Effect(clip), volume, pan);
+}
+
+void SdlAudioDevice::MixMusic(std::span<std::int16_t> output) {
+    const std::lock_guard lock(musicMutex);
+    for (auto& source : music)
+        if (source.stream && !source.paused) source.stream->MixInto(output, source.volume);
+}
+
+// The old stream is closed after the lock is released, so that the audio thread never waits on a file.
+void SdlAudioDevice::ReplaceMusic(int source, Music next) {
+    const std::lock_guard lock(musicMutex);
+    std::swap(music.at(source), next);
+}
+
+Mix_Chunk* SdlAudioDevice::Effect(std::string_view clip) {
+    const auto [entry, isNew] = effects.try_emplace(std::string(clip));
+    if (!isNew) return entry->second;
+    try {
+        entry->second = Mix_LoadWAV(FileOf(clip).c_str());
+        if (!entry->second) throw std::runtime_error(Mix_GetError());
+    } catch (const std::runtime_error& error) {
+        WarnUnplayable(clip, error);
+    }
+    return entry->second;
+}
+
+} // namespace tessivar
