@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 
 #include "content/cards/CardId.h"
 
@@ -30,5 +31,12 @@ constexpr void CopySlots(std::span<const CardId> from, std::span<CardId> to) {
     for (std::size_t slot = 0; slot < to.size(); ++slot)
         to[slot] = slot < from.size() ? from[slot] : CardId::None;
 }
+
+// A hand as a log line shows it; the text is only built if the line is written.
+struct HandListing {
+    const Hand& hand;
+
+    std::string ToString() const;
+};
 
 } // namespace tessivar

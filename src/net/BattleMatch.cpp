@@ -1,0 +1,95 @@
+#include "net/BattleMatch.h"
+
+#include "net/BattleNetGameManager.h"
+#include "net/LocalPlayerState.h"
+#include "net/wire/EffectMessages.h"
+
+namespace tessivar {
+
+BattleMatch::BattleMatch(BattleNetGameManager& manager, BattleState& state)
+    : manager(manager), network(manager), state(state), settings(manager.settings), events(manager),
+      rules(manager.Rules()) {
+    RouteEffectMessages(*this);
+}
+
+void BattleMatch::Spawn() {
+    Departure::SetLastMatchWasDisconnect(false);
+    if (network.HasStateAuthority())
+        SpawnAsAuthority();
+    else
+        SpawnAsGuest();
+    stream.InitializeActionStream();
+    screen.FindBoardViews();
+    log.Info("[BattleNetGameManager] Spawned: authority={0} turn={1} active={2}", network.HasStateAuthority(),
+             state.turnCount, state.activePlayer);
+}
+
+void BattleMatch::SpawnAsAuthority() {
+    seating.SeatSessionPlayers();
+    if (state.player[1] == PlayerRef::Computer())
+        log.Info("[GM] Single Player: AI assigned as Player1 (side 1)");
+    HandOverToLocalPlayer();
+
+    start.SetUpTable();
+    effects.InitEffectSystem();
+    dealer.InitDecksAndHands();
+    turns.StartNewTurnTimer();
+    resolution.InitActionQueueSystem();
+    start.BeginPhases();
+}
+
+void BattleMatch::SpawnAsGuest() {
+    HandOverToLocalPlayer();
+    screen.BindVisualizer(manager);
+    log.Info("[GM] ★ ActionVisualizer initialized (client, localSide={0})", seating.LocalSide());
+    log.Info("[BattleNetGameManager] Client spawned - requesting hand sync from host");
+    messenger.Send(wire::RPC_RequestHandSync);
+    deckSources.SubmitLocalDeckToHost();
+}
+
+// The players must be seated by now: the local player's side is fixed here.
+void BattleMatch::HandOverToLocalPlayer() {
+    seating.FixLocalSide();
+    if (auto* localPlayer = LocalPlayerState::Instance()) localPlayer->SetGameManager(&manager);
+}
+
+void BattleMatch::Despawn() {
+    if (auto* localPlayer = LocalPlayerState::Instance()) localPlayer->OnGameManagerDespawned();
+    whileSpawned.Release();
+    effects.CleanupEffectSystem();
+    stream.CleanupActionStream();
+    resolution.CleanupActionQueueSystem();
+}
+
+void BattleMatch::AdmitPlayer(PlayerRef player) {
+    if (!network.HasStateAuthority() || state.matchEnded) return;
+    seating.Seat(player);
+    if (state.activePlayer.IsNone()) state.activePlayer = state.player[0];
+    if (dealer.HasDealt() && player == state.player[1]) handSync.SendHandToLateJoiner();
+    log.Info("[BattleNetGameManager] OnPlayerJoined: {0} (order={1}) Active={2}", player, seating.Count(),
+             state.activePlayer);
+}
+
+void BattleMatch::Tick() {
+    ReportPhase();
+    if (!handSync.Tick()) return;
+    stream.Tick();
+    cardPlay.ProcessCardPlayQueue();
+    if (network.HasStateAuthority()) {
+        cardPlay.ResolvePendingCardIfDue();
+        if (!state.matchEnded && state.currentPhase == GamePhase::Playing) TickTurn();
+    }
+    if (state.matchEnded) departure.ReturnToLobbyIfDue();
+}
+
+void BattleMatch::ReportPhase() {
+    if (state.currentPhase == lastPhase) return;
+    lastPhase = state.currentPhase;
+    events.OnPhaseChanged(lastPhase);
+}
+
+void BattleMatch::TickTurn() {
+    turns.EndTurnIfTimedOut();
+}
+
+} // namespace tessivar

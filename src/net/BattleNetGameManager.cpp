@@ -1,0 +1,176 @@
+#include "net/BattleNetGameManager.h"
+
+#include "actionqueue/ActionQueueManager.h"
+#include "net/BattleMatch.h"
+
+namespace tessivar {
+
+BattleNetGameManager::BattleNetGameManager(BattleSettings initialSettings)
+    : settings(std::move(initialSettings)), match(std::make_unique<BattleMatch>(*this, state)) {}
+
+BattleNetGameManager::~BattleNetGameManager() = default;
+
+void BattleNetGameManager::Awake() {
+    if (ClaimInstance(this)) EnterScene();
+}
+
+void BattleNetGameManager::OnDestroy() {
+    LeaveScene();
+}
+
+bool BattleNetGameManager::LastMatchWasDisconnect() {
+    return Departure::LastMatchWasDisconnect();
+}
+
+bool BattleNetGameManager::IsSinglePlayer() const {
+    return match->seating.IsSinglePlayer();
+}
+
+bool BattleNetGameManager::IsLocalPlayerTurn() const {
+    return IsSpawned() && match->seating.LocalPlayer() == state.activePlayer;
+}
+
+int BattleNetGameManager::GetLocalSide() const {
+    return match->seating.LocalSide();
+}
+
+int BattleNetGameManager::GetSideOfPlayer(PlayerRef player) const {
+    return match->seating.GetSideOfPlayer(player);
+}
+
+float BattleNetGameManager::TurnDurationSeconds() const {
+    return match->turns.TurnDurationSeconds();
+}
+
+std::optional<float> BattleNetGameManager::TurnRemainingSeconds() const {
+    return state.turnTimer.RemainingSeconds(Runner());
+}
+
+std::optional<float> BattleNetGameManager::MulliganRemainingSeconds() const {
+    return state.mulliganTimer.RemainingSeconds(Runner());
+}
+
+std::optional<float> BattleNetGameManager::ReturnToLobbyRemainingSeconds() const {
+    return settings.autoReturnToLobby ? state.returnLobbyTimer.RemainingSeconds(Runner()) : std::nullopt;
+}
+
+bool BattleNetGameManager::CopyLastHandTo(int side, std::span<CardId> destination) const {
+    return match->handSync.CopyLastHandTo(side, destination);
+}
+
+void BattleNetGameManager::RequestMulligan(std::span<const std::uint8_t> cardIndicesToReplace) {
+    if (IsSpawned()) match->messenger.Send(wire::RPC_RequestMulligan, cardIndicesToReplace);
+}
+
+void BattleNetGameManager::RequestPlayCardWithPlay(CardId card, int summonIndex, int handIndex,
+                                                   int playTargetSide, int playTargetIndex) {
+    if (IsSpawned())
+        match->cardPlay.RequestPlayCardWithPlay(
+            {card, summonIndex, handIndex, playTargetSide, playTargetIndex});
+}
+
+void BattleNetGameManager::RequestPlayCard(CardId card, int targetIndex, int handIndex) {
+    if (IsSpawned()) match->cardPlay.RequestPlayCard({card, targetIndex, handIndex});
+}
+
+void BattleNetGameManager::RequestAttack(int attackerIndex, int targetIndex) {
+    if (IsSpawned()) match->combat.RequestAttack(attackerIndex, targetIndex);
+}
+
+void BattleNetGameManager::RequestSummon(int cellIndex, int unitType) {
+    if (IsSpawned()) match->cardPlay.RequestSummon(cellIndex, unitType);
+}
+
+void BattleNetGameManager::RequestEndTurn() {
+    if (IsSpawned()) match->messenger.Send(wire::RPC_EndTurn);
+}
+
+void BattleNetGameManager::RequestSurrender() {
+    if (IsSpawned()) match->end.RequestSurrender();
+}
+
+void BattleNetGameManager::RequestHandSyncFromHost() {
+    if (IsSpawned()) match->handSync.RequestHandSyncFromHost();
+}
+
+void BattleNetGameManager::RequestLeaveToLobby() {
+    match->departure.RequestLeaveToLobby();
+}
+
+void BattleNetGameManager::SuppressAutoReturn() {
+    settings.autoReturnToLobby = false;
+    match->log.Info("[BattleNetGameManager] Auto-return suppressed by UI");
+}
+
+void BattleNetGameManager::RequestPlayFromUnit() const {
+    Log::Warning("[GM] RequestPlayFromUnit is obsolete. Use PlayCardViaQueue instead.");
+}
+
+void BattleNetGameManager::RequestCompletePlay() const {
+    Log::Warning("[GM] RequestCompletePlay is obsolete. Use PlayCardViaQueue instead.");
+}
+
+void BattleNetGameManager::RequestSkipPlay() const {
+    Log::Warning("[GM] RequestSkipBPlay is obsolete.");
+}
+
+ActionQueueManager* BattleNetGameManager::ActionQueue() const {
+    return match->resolution.Queue();
+}
+
+bool BattleNetGameManager::IsActionQueueProcessing() const {
+    return match->resolution.IsProcessing();
+}
+
+bool BattleNetGameManager::IsActionQueueEmpty() const {
+    return !ActionQueue() || ActionQueue()->IsEmpty();
+}
+
+std::span<std::byte> BattleNetGameManager::StateBlock() {
+    return std::as_writable_bytes(std::span(&state, 1));
+}
+
+void BattleNetGameManager::OnSpawned() {
+    isNetSpawned = true;
+    match->Spawn();
+}
+
+void BattleNetGameManager::OnDespawned() {
+    isNetSpawned = false;
+    match->Despawn();
+    state = {};
+}
+
+void BattleNetGameManager::OnNetworkTick() {
+    match->Tick();
+}
+
+void BattleNetGameManager::OnNetworkFrame() {
+    if (HasStateAuthority()) match->screen.RedrawIfBoardsChanged(state);
+}
+
+void BattleNetGameManager::OnMessage(NetMessageReader& message, PlayerRef sender) {
+    match->messenger.Dispatch(message, sender);
+}
+
+void BattleNetGameManager::OnReliableData(PlayerRef sender, std::span<const std::uint8_t> data) {
+    match->handSync.OnReliableDataReceived(sender, data);
+}
+
+void BattleNetGameManager::OnPlayerJoined(PlayerRef player) {
+    match->AdmitPlayer(player);
+}
+
+void BattleNetGameManager::OnPlayerLeft(PlayerRef player) {
+    match->end.OnPlayerLeft(player);
+}
+
+void BattleNetGameManager::OnDisconnected(ShutdownReason reason) {
+    match->departure.OnSessionEnded("Disconnected", reason);
+}
+
+void BattleNetGameManager::OnShutdown(ShutdownReason reason) {
+    match->departure.OnSessionEnded("Shutdown", reason);
+}
+
+} // namespace tessivar

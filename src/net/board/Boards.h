@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "net/state/BattleLog.h"
+#include "net/state/BattleState.h"
+
+namespace tessivar {
+
+// A cell's hit points and attack stop at 255.
+constexpr std::uint8_t ToCellValue(int value, int minimum = 0) {
+    return static_cast<std::uint8_t>(std::clamp(value, minimum, 255));
+}
+
+// Changes the units on both boards. An operation on an index off the board, or on a unit that is not there,
+// does nothing.
+class Boards {
+public:
+    Boards(BattleState& state, BattleLog log) : state(state), log(log) {}
+
+    // At full strength and just summoned.
+    static BoardCell MakeUnit(int owner, int unitType);
+    // A unit that came straight from a pile stores no maximum: it has its type's.
+    static int MaxHpOf(const BoardCell& cell);
+
+    // Null unless the cell is occupied.
+    BoardCell* FindUnit(int side, int index);
+    // -1 on a full board.
+    int FindFirstEmptyCell(int side) const;
+
+    void SetCell(int side, int index, BoardCell cell);
+    void ClearCell(int side, int index) { SetCell(side, index, {}); }
+
+    // False when the cell is taken or the unit type unknown.
+    bool Summon(int side, int index, int unitType);
+    // Places a unit without the flags of a summon; unless it has charge, its attack counts as used instead.
+    void SpawnUnitDirect(int side, int index, int unitType);
+    void TransformUnit(int side, int index, int newUnitType);
+
+    void ApplyHeal(int side, int index, int amount);
+    // Negative values weaken the unit, but never kill it.
+    void ApplyBuff(int side, int index, int atkBuff, int hpBuff);
+    void SilenceUnit(int side, int index);
+    void BreakStealth(int side, int index);
+    // False for a keyword that cannot be granted.
+    bool GrantKeyword(int side, int index, int keywordId);
+
+    void SetAttacksUsed(int side, int index, int value);
+    void IncrementAttacksUsed(int side, int index);
+    // Readies the side's units for its turn: they have all their attacks, and none is just summoned.
+    void ResetAttacksUsedForSide(int side);
+
+private:
+    bool IsFree(int side, int index) const {
+        return IsCellIndex(index) && !state.board[side][index].IsOccupied();
+    }
+
+    BattleState& state;
+    BattleLog log;
+};
+
+} // namespace tessivar

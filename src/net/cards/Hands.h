@@ -1,0 +1,35 @@
+#pragma once
+
+#include "net/cards/Hand.h"
+#include "net/state/BattleState.h"
+
+namespace tessivar {
+
+// Both hands, which only the authority knows. Every change updates the replicated hand size. A slot off
+// either end means the nearest one.
+class Hands {
+public:
+    explicit Hands(BattleState& state) : state(state) {}
+
+    const Hand& Of(int side) const { return hands[side]; }
+    CardId GetHandId(int side, int slot) const { return hands[side][ClampHandIndex(slot)]; }
+    int CountHandCards(int side) const { return CountCards(hands[side]); }
+
+    // These three answer a slot, or -1 when there is none.
+    int Find(int side, CardId card) const;
+    int FindFirstEmptyHandSlot(int side) const { return Find(side, CardId::None); }
+    int Add(int side, CardId card);
+
+    void SetHandId(int side, int slot, CardId card);
+    // Takes the card out and closes the gap.
+    CardId Remove(int side, int slot);
+    void Clear(int side);
+
+private:
+    void PublishCount(int side) { state.handCount[side] = CountHandCards(side); }
+
+    BattleState& state;
+    PerSide<Hand> hands;
+};
+
+} // namespace tessivar

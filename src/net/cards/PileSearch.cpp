@@ -1,0 +1,123 @@
+#include "net/cards/PileSearch.h"
+
+#include "content/cards/CardContent.h"
+#include "content/text/Loc.h"
+#include "net/BattleMatch.h"
+
+namespace tessivar {
+
+struct PileSearch::Kind {
+    std::string_view logTag;
+    int source;
+    std::string_view noMatchKey;
+    int salt;
+
+    bool IsFromDeck() const { return source == BattleEvents::SearchSource_Deck; }
+};
+
+CardId PileSearch::SearchDeckAndAddToHand(int side, const CardSearchFilter& filter) {
+    return Fetch({"SearchDeck", BattleEvents::SearchSource_Deck, "search.no_target", 30011}, side, filter);
+}
+
+CardId PileSearch::SearchDiscardAndAddToHand(int side, const CardSearchFilter& filter) {
+    return Fetch({"SearchDiscard", BattleEvents::SearchSource_Discard, "search.no_recover", 40009}, side,
+                 filter);
+}
+
+int PileSearch::SummonFromDeck(int side, const CardSearchFilter& filter, int targetCell) {
+    return Recruit({"SummonFromDeck", BattleEvents::SearchSource_Deck, "search.no_summon", 50021}, side,
+                   filter, targetCell);
+}
+
+int PileSearch::SummonFromDiscard(int side, const CardSearchFilter& filter, int targetCell) {
+    return Recruit({"SummonFromDiscard", BattleEvents::SearchSource_Discard, "search.no_revive", 60013}, side,
+                   filter, targetCell);
+}
+
+Pile& PileSearch::PileOf(const Kind& kind, int side) const {
+    return kind.IsFromDeck() ? match.piles.draw[side] : match.piles.discard[side];
+}
+
+// The text travels in the authority's language.
+void PileSearch::Fail(const Kind& kind, int side, std::string_view why, std::string_view textKey) {
+    match.log.Info("[{0}] side={1} - {2}", kind.logTag, side, why);
+    match.messenger.Send(wire::RPC_SearchFailedFx, side, Loc::Get(textKey));
+}
+
+CardId PileSearch::TakeOneOf(const Kind& kind, int side, std::span<const CardId> matches) {
+    auto& pile = PileOf(kind, side);
+    const CardId card = match.dealer.MakeRandom(side, kind.salt).Pick(matches);
+    if (!kind.IsFromDeck()) {
+        pile.Remove(card);
+        match.messenger.Send(wire::RPC_DiscardRemovedFx, side, card);
+        return card;
+    }
+    Log::Info("[{0}] ★ BEFORE remove: side={1} card={2} deckSize={3} sameCardInDeck={4}", kind.logTag, side,
+              card, pile.Count(), pile.CountOf(card));
+    pile.Remove(card);
+    Log::Info("[{0}] ★ AFTER remove: side={1} card={2} deckSize={3} sameCardRemaining={4}", kind.logTag, side,
+              card, pile.Count(), pile.CountOf(card));
+    return card;
+}
+
+CardId PileSearch::Fetch(const Kind& kind, int side, const CardSearchFilter& filter) {
+    const auto matches = PileOf(kind, side).Search(filter);
+    if (matches.empty()) {
+        Fail(kind, side, "No matching cards found", kind.noMatchKey);
+        return CardId::None;
+    }
+
+    const CardId card = TakeOneOf(kind, side, matches);
+    if (match.dealer.TryAddGeneratedCardToHand(side, card, HandOverflowRule::Discard)) {
+        match.log.Info("[{0}] side={1} {2}: {3}", kind.logTag, side,
+                       kind.IsFromDeck() ? "found and added" : "recovered", card);
+        match.messenger.Send(wire::RPC_CardSearchedFx, side, card, kind.source);
+    } else {
+        match.log.Info("[{0}] side={1} hand full, {2} {3}", kind.logTag, side, card,
+                       kind.IsFromDeck() ? "discarded" : "back to discard");
+    }
+    return card;
+}
+
+int PileSearch::Recruit(const Kind& kind, int side, CardSearchFilter filter, int targetCell) {
+    filter.onlySummonCards = true;
+    const auto matches = PileOf(kind, side).Search(filter);
+    if (matches.empty()) {
+        Fail(kind, side, "No matching unit cards", kind.noMatchKey);
+        return 0;
+    }
+    const bool isTargetFree = IsCellIndex(targetCell) && !match.rules.IsOccupied(side, targetCell);
+    const int cell = isTargetFree ? targetCell : match.boards.FindFirstEmptyCell(side);
+    if (cell < 0) {
+        Fail(kind, side, "No empty cells", "search.no_empty");
+        return 0;
+    }
+
+    const CardId card = TakeOneOf(kind, side, matches);
+    if (kind.IsFromDeck()) match.piles.discard[side].Push(card);
+    const int unitType = CardContent::Get(card).SummonUnitType();
+    match.boards.SpawnUnitDirect(side, cell, unitType);
+    match.log.Info("[{0}] side={1} cell={2} unit={3} (from {4})", kind.logTag, side, cell, unitType, card);
+    match.messenger.Send(wire::RPC_SummonedFx, side, cell, unitType, kind.source);
+    return unitType;
+}
+
+CardId PileSearch::AddTopCardToHand(int side) {
+    const CardId card = match.piles.draw[side].Pop();
+    if (card == CardId::None)
+        match.log.Info("[AddTopCard] side={0} - Deck empty", side);
+    else if (match.dealer.TryAddGeneratedCardToHand(side, card, HandOverflowRule::Discard))
+        match.log.Info("[AddTopCard] side={0} added: {1}", side, card);
+    else
+        match.log.Info("[AddTopCard] side={0} hand full, {1} discarded", side, card);
+    return card;
+}
+
+void PileSearch::ShuffleCardIntoDeck(int side, CardId card) {
+    if (card == CardId::None) return;
+    match.piles.draw[side].Push(card);
+    match.dealer.ShuffleDeck(side);
+    match.log.Info("[ShuffleIntoDeck] side={0} card={1}", side, card);
+}
+
+} // namespace tessivar

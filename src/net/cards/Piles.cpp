@@ -1,0 +1,60 @@
+#include "net/cards/Piles.h"
+
+#include <algorithm>
+
+#include "content/cards/CardContent.h"
+#include "platform/runtime/Random.h"
+
+namespace tessivar {
+
+int Pile::CountOf(CardId card) const {
+    return static_cast<int>(std::ranges::count(cards, card));
+}
+
+std::vector<CardId> Pile::Search(const CardSearchFilter& filter, int maxResults) const {
+    std::vector<CardId> matches;
+    for (const CardId card : cards) {
+        const auto* def = CardContent::TryGet(card);
+        if (!def || !filter.Matches(*def)) continue;
+        matches.push_back(card);
+        if (std::ssize(matches) == maxResults) break;
+    }
+    return matches;
+}
+
+void Pile::Stack(std::span<const CardId> topFirst) {
+    cards.assign(topFirst.rbegin(), topFirst.rend());
+    std::erase(cards, CardId::None);
+}
+
+void Pile::Push(CardId card) {
+    if (card != CardId::None) cards.push_back(card);
+}
+
+void Pile::AddToBottom(CardId card) {
+    if (card != CardId::None) cards.insert(cards.begin(), card);
+}
+
+void Pile::Shuffle(Random random) {
+    random.Shuffle(cards);
+}
+
+CardId Pile::Pop() {
+    return cards.empty() ? CardId::None : TakeAt(Count() - 1);
+}
+
+CardId Pile::TakeAt(int position) {
+    const CardId card = cards[position];
+    cards[position] = cards.back();
+    cards.pop_back();
+    return card;
+}
+
+bool Pile::Remove(CardId card) {
+    const auto found = std::ranges::find(cards, card);
+    if (found == cards.end()) return false;
+    cards.erase(found);
+    return true;
+}
+
+} // namespace tessivar

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "content/executor/CardEffectExecutor.h"
+
+namespace tessivar {
+
+class BattleMatch;
+struct BoardCell;
+
+// The match, as the stand-alone effect executor reads and changes it. Without state authority it only reads.
+class EffectContext final : public CardEffectExecutor::IGameContext {
+public:
+    explicit EffectContext(BattleMatch& match) : match(match) {}
+
+    int CellCount() const override;
+    int BoardCols() const override;
+    int BoardRows() const override;
+
+    bool IsOccupied(int side, int cellIndex) const override;
+    Cell GetCell(int side, int cellIndex) const override;
+    int GetUnitType(int side, int cellIndex) const override;
+    int GetUnitCount(int side) const override;
+    int GetUnitMaxHp(int unitType) const override;
+    int GetHandCount(int side) const override;
+
+    void SetCell(int side, int cellIndex, Cell cell) override;
+    void ClearCell(int side, int cellIndex) override;
+    void SummonUnit(int side, int cellIndex, int unitType) override;
+    void SilenceUnit(int side, int cellIndex) override;
+    void BounceUnit(int side, int cellIndex) override;
+    void TransformUnit(int side, int cellIndex, int newUnitType) override;
+    void GrantKeyword(int side, int cellIndex, int keywordId) override;
+    void FullHeal(int side, int cellIndex) override;
+
+    int GetBaseHp(int side) const override;
+    void SetBaseHp(int side, int hp) override;
+    int GetMaxBaseHp(int side) const override;
+    int GetEnergy(int side) const override;
+    void SetEnergy(int side, int energy) override;
+    int GetEnergyCap(int side) const override;
+    int DrawCards(int side, int count) override;
+
+    int FindRandomEmptyCell(int side) override;
+    int FindRandomEmptyAdjacentCell(int side, int originCell) override;
+    int GetRandomUnitType(const CardSearchFilter& filter) override;
+
+    // Direct effects, for tools. Unlike the queue's, they heal up to the unit type's maximum, leave the
+    // cell's own maximum alone and fire no triggers.
+    void DealDamage(int side, int cellIndex, int damage);
+    void Heal(int side, int cellIndex, int amount);
+    void BuffAtk(int side, int cellIndex, int amount);
+    void BuffHp(int side, int cellIndex, int amount);
+    // These two ignore negative amounts; a debuff can kill.
+    void ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff);
+    void ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff);
+    void KillUnit(int side, int cellIndex);
+    void DamageBase(int side, int damage);
+    void HealBase(int side, int amount);
+    void GainEnergy(int side, int amount);
+    void SpendEnergy(int side, int amount);
+
+private:
+    bool MayWrite() const;
+    // Null for an empty cell, and on a peer that may not change it.
+    BoardCell* EditUnit(int side, int cellIndex);
+
+    BattleMatch& match;
+};
+
+} // namespace tessivar
