@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "content/effects/EffectPresets.h"
+#include "content/executor/EffectQueueSystem.h"
+#include "net/resolution/EffectContext.h"
+#include "support/net/PracticeCards.h"
+
+namespace tessivar {
+namespace {
+
+using namespace practice;
+using Keyword = CardEffectEntry::KeywordId;
+
+class EffectsOnState : public testing::Test {
+protected:
+    std::tuple<int, int, int> Stats() const { return {unit.atk, unit.hp, unit.maxHp}; }
+
+    TestMatch match{SinglePlayer()};
+    BattleMatch& parts = match.Host().Manager().Match();
+    QueueContext& context = parts.resolution.Context();
+    BoardCell& unit = parts.state.board[1][5];
+};
+
+TEST_F(EffectsOnState, BuffsAndHealsStayWithinTheCellsLimits) {
+    match.Place(1, 5, Guard);
+    context.ApplyBuff(1, 5, 300, 300);
+    EXPECT_EQ(Stats(), std::tuple(255, 255, 255));
+    context.SilenceUnit(1, 5);
+    EXPECT_EQ(Stats(), std::tuple(1, 4, 4));
+    unit.hp = 1;
+    context.ApplyHeal(1, 5, 9);
+    EXPECT_EQ(Stats(), std::tuple(1, 4, 4));
+    context.ApplyBuff(1, 5, -9, -9);
+    EXPECT_EQ(Stats(), std::tuple(0, 1, 1));
+}
+
+TEST_F(EffectsOnState, KeywordsAreGrantedSilencedAndLostInATransformation) {
+    std::vector<int> announced;
+    parts.events.OnGrantKeywordFx.Subscribe(parts.whileSpawned,
+                                            [&](int, int, int id) { announced.push_back(id); });
+    context.SummonUnitForQueue(1, 5, Squire);
+    context.IncrementAttacksUsed(1, 5);
+    for (const int keyword : {Keyword::Charge, Keyword::Taunt, Keyword::Stealth, Keyword::Overflow})
+        context.GrantKeyword(1, 5, keyword);
+    EXPECT_THAT(announced, testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(unit.flags, CellFlags::GrantedCharge | CellFlags::GrantedTaunt | CellFlags::Stealthed);
+    EXPECT_TRUE(parts.rules.CanUnitAttack(1, 5));
+
+    context.SilenceUnit(1, 5);
+    EXPECT_EQ(unit.flags, 0);
+    context.GrantKeyword(1, 5, Keyword::Taunt);
+    context.TransformUnit(1, 5, Shade);
+    EXPECT_EQ(unit, (BoardCell{Shade, 1, 2, 2, CellFlags::Stealthed, 2}));
+}
+
+TEST_F(EffectsOnState, ABouncedUnitsCardReturnsUnlessTheHandIsFull) {
+    match.SetHand(1, std::vector(9, Bolt));
+    for (int bounce = 0; bounce < 2; ++bounce) {
+        match.Place(1, 5, Guard);
+        EXPECT_EQ(context.BounceUnitToHand(1, 5), ToInt(CardOf(Guard)));
+        EXPECT_EQ(unit, BoardCell{});
+        EXPECT_EQ(parts.state.handCount[1], 10);
+    }
+    EXPECT_EQ(context.BounceUnitToHand(1, 5), -1);
+}
+
+TEST_F(EffectsOnState, ABaseHealsToItsNormalMaximumAndIsNeverLowered) {
+    parts.state.baseHp = {20, 30};
+    context.ApplyBaseHeal(0, 9);
+    context.ApplyBaseHeal(1, 9);
+    EXPECT_EQ(parts.state.baseHp, (PerSide<int>{24, 30}));
+}
+
+TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
+    int executed = 0;
+    parts.events.OnEffectExecuted.Subscribe(parts.whileSpawned, [&] { ++executed; });
+    match.Place(1, 5, Guard);
+    match.Place(1, 6, Squire);
+    auto& queue = *parts.effects.EffectQueue();
+    queue.Enqueue(EffectRequest::FromCard(EffectPresets::DamageAllEnemies(2), 1005, 0));
+    queue.ProcessAll();
+    EXPECT_EQ(executed, 1);
+    EXPECT_EQ(Stats(), std::tuple(1, 2, 4));
+    EXPECT_EQ(parts.state.board[1][6], BoardCell{});
+    EXPECT_FALSE(parts.state.isQueueProcessing);
+
+    int healed = 0;
+    parts.events.OnFullHealFx.Subscribe(parts.whileSpawned, [&](int, int, int amount) { healed += amount; });
+    EffectContext direct(parts);
+    direct.FullHeal(1, 5);
+    direct.FullHeal(1, 5);
+    EXPECT_EQ(healed, 2);
+    direct.ApplyDebuff(1, 5, 0, 4);
+    EXPECT_EQ(unit, BoardCell{});
+}
+
+TEST_F(EffectsOnState, AreaMessagesNameTheirCellsByBit) {
+    std::vector<int> healed;
+    BattleEvents::CellMask killed{};
+    parts.events.OnSpellHeal.Subscribe(parts.whileSpawned,
+                                       [&](int, int cell, int) { healed.push_back(cell); });
+    parts.events.OnAreaSpellDamage.Subscribe(
+        parts.whileSpawned,
+        [&](int, const BattleEvents::CellMask&, int, const BattleEvents::CellMask& mask) { killed = mask; });
+    parts.messenger.Send(wire::RPC_AreaSpellHealFx, 0, 0xF805, 1);
+    parts.messenger.Send(wire::RPC_AreaSpellDamageFx, 0, 0x5, 0x4, 1);
+    EXPECT_THAT(healed, testing::ElementsAre(0, 2, 11));
+    EXPECT_EQ(killed, (BattleEvents::CellMask{false, false, true}));
+}
+
+TEST_F(EffectsOnState, AChangeOutsideTheQueueRedrawsTheBoardsOnce) {
+    match.Host().hasBoardView = true;
+    match.Restart();
+    const auto& redraws = match.Host().boardView->redraws;
+    EXPECT_EQ(redraws, 1);
+    match.Place(0, 0, Squire);
+    match.RunFor(0.1);
+    EXPECT_EQ(redraws, 2);
+}
+
+} // namespace
+} // namespace tessivar

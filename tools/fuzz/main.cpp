@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "support/net/MessageFuzzer.h"
+
+namespace {
+
+using namespace tessivar;
+
+bool Replay(MessageFuzzer& fuzzer, const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> input(std::istreambuf_iterator<char>(file), {});
+    const auto fault = fuzzer.Run(input);
+    if (fault) std::cerr << path << ": " << *fault << '\n';
+    return !fault;
+}
+
+// Each input is on disk before it runs, so that it is still there after a crash.
+bool Explore(MessageFuzzer& fuzzer, std::uint64_t firstSeed, std::uint64_t runs, const std::string& path) {
+    for (std::uint64_t run = 0; run < runs; ++run) {
+        const auto input = MessageFuzzer::Generate(firstSeed + run);
+        std::ofstream file(path, std::ios::binary);
+        if (!(file << std::string(input.begin(), input.end()) << std::flush)) {
+            std::cerr << "Cannot write " << path << '\n';
+            return false;
+        }
+        if (!Replay(fuzzer, path)) return false;
+    }
+    std::filesystem::remove(path);
+    std::cout << runs << " inputs, no fault\n";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::uint64_t runs = 10'000;
+    std::uint64_t seed = 1;
+    std::string output = "fuzz-case.bin";
+    std::vector<std::string> cases;
+
+    CLI::App app("Feeds arbitrary messages to both peers of a battle. Best run from the sanitizer build.");
+    app.add_option("--runs", runs, "How many inputs to generate")->capture_default_str();
+    app.add_option("--seed", seed, "The seed of the first input")->capture_default_str();
+    app.add_option("--output", output, "Where an input that fails or crashes is left")->capture_default_str();
+    app.add_option("cases", cases, "Saved inputs to replay instead")->check(CLI::ExistingFile);
+    CLI11_PARSE(app, argc, argv);
+
+    MessageFuzzer fuzzer;
+    if (cases.empty()) return Explore(fuzzer, seed, runs, output) ? 0 : 1;
+    return std::ranges::all_of(cases, [&](const auto& path) { return Replay(fuzzer, path); }) ? 0 : 1;
+}
