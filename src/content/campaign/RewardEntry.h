@@ -5,6 +5,8 @@
 
 namespace tessivar {
 
+class AssetRecord;
+
 enum class RewardType : std::uint8_t { Gold = 0, Dust = 1, Gems = 2, Pack = 3, Card = 4, ProfileIcon = 5 };
 
 // One reward of a campaign stage, a star milestone, an achievement or a mail.
@@ -18,5 +20,8 @@ struct RewardEntry {
 
     bool operator==(const RewardEntry&) const = default;
 };
+
+// Reads a reward as content assets write it: {"type": "Gold", "amount": 100}.
+void ReadReward(AssetRecord& record, RewardEntry& reward);
 
 } // namespace tessivar
