@@ -1,0 +1,123 @@
+#include "actionqueue/CompactAction.h"
+#include "actionqueue/GameAction.h"
+#include "actionqueue/stream/ActionStreamCollector.h"
+#include "support/runtime/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace tessivar {
+namespace {
+
+using A = GameAction;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes StreamBytes(const A& action, std::uint16_t streamId = 7) {
+    return ActionStream({SerializedAction::FromGameAction(action, 0)}, streamId).ToBytes();
+}
+
+A ActionWithEveryField() {
+    A action = A::Effect({.type = EffectType::BuffBoth, .value = 0x0102, .value2 = -2,
+                          .targetingMode = TargetingMode::Select, .targetFilter = TargetFilter::AnyCell,
+                          .trigger = EffectTrigger::OnSpellCast},
+                         1, 11, ActionQueue::EffectSource::Testament, 0x1234, 0, 4);
+    action.resultsInDeath = true;
+    action.selectedTargetSide = 1;
+    action.selectedTargetIndex = 9;
+    action.summonIndex = 10;
+    action.value = -300;
+    action.value2 = 0x0506;
+    action.cardId = 9000;
+    return action;
+}
+
+struct ActionStreamTest : testing::Test {
+    TestRuntime runtime;
+};
+
+TEST_F(ActionStreamTest, HasItsKnownBytes) {
+    EXPECT_EQ(StreamBytes(A::Attack(0, 5, 1, 6, 3)),
+              (Bytes{1, 0, 7, 0, 1, 0, 5, 1, 6, 0, 0, 0, 255, 255, 255, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                     0, 0, 0, 0}));
+    const auto record = SerializedAction::FromGameAction(ActionWithEveryField(), 0x0708);
+    EXPECT_EQ(ActionStream({record}, 0x0A09).ToBytes(),
+              (Bytes{1, 0, 9, 10, 22, 1, 11, 0, 4, 0x34, 1, 3, 1, 9, 10, 12, 1, 14, 25, 0x12, 0xD4, 0xFE, 6, 5, 2, 1,
+                     0xFE, 0xFF, 0x28, 0x23, 8, 7, 0, 0, 0, 0}));
+}
+
+TEST_F(ActionStreamTest, RoundTripsAndIgnoresTrailingBytes) {
+    const Bytes sent = StreamBytes(ActionWithEveryField());
+    Bytes padded = sent;
+    padded.push_back(99);
+
+    const ActionStream received = ActionStream::FromBytes(padded);
+
+    ASSERT_EQ(received.Count(), 1);
+    EXPECT_EQ(StreamBytes(received.actions[0].ToGameAction(), received.streamId), sent);
+    EXPECT_EQ(ActionStream::FromBytes(ActionStream({}, 5).ToBytes()).streamId, 5);
+}
+
+TEST_F(ActionStreamTest, NumbersThatDoNotFitAreSaturated) {
+    A action = A::ApplyBuff(-1, -5, 40000, -40000);
+    action.sourceIndex = 300;
+    action.cardId = 70000;
+
+    const A back = SerializedAction::FromGameAction(action, 0).ToGameAction();
+
+    EXPECT_EQ(std::tuple(back.targetSide, back.targetIndex, back.sourceIndex), std::tuple(255, -1, 254));
+    EXPECT_EQ(std::tuple(back.value, back.value2, back.cardId), std::tuple(32767, -32768, 65535));
+}
+
+TEST_F(ActionStreamTest, AMalformedStreamIsDroppedWhole) {
+    const Bytes good = StreamBytes(A::Attack(0, 5, 1, 6, 3));
+    const auto with = [&](std::size_t offset, std::uint8_t value) {
+        Bytes bytes = good;
+        bytes[offset] = value;
+        return bytes;
+    };
+    for (const Bytes& bytes : {Bytes(good.begin(), good.end() - 1), with(0, 2), with(1, 255), with(5, 2),
+                               with(5, 255), with(6, 12), with(7, 9), with(8, 254), with(12, 2), with(13, 12),
+                               with(14, 12)}) {
+        runtime.warnings.clear();
+        EXPECT_TRUE(ActionStream::FromBytes(bytes).IsEmpty());
+        EXPECT_EQ(runtime.warnings.size(), 1u);
+    }
+    EXPECT_TRUE(ActionStream::FromBytes(Bytes{1, 0, 7}).IsEmpty());
+    EXPECT_THROW(SerializedAction::FromBytes(good, 5), std::invalid_argument);
+}
+
+TEST_F(ActionStreamTest, TheCollectorNumbersRecordsAndStreams) {
+    ActionStreamCollector collector;
+    const auto flushTwo = [&] {
+        collector.RecordActions(std::vector{A::TurnEnd(0), A::TurnStart(1)});
+        const ActionStream stream = collector.FlushStream().value();
+        return std::tuple<int, int, int>(stream.streamId, stream.actions.front().sequenceId,
+                                         stream.actions.back().sequenceId);
+    };
+
+    EXPECT_EQ(flushTwo(), std::tuple(0, 0, 1));
+    EXPECT_FALSE(collector.FlushStream());
+    collector.RecordAction(A::TurnEnd(1));
+    collector.Clear();
+    EXPECT_EQ(flushTwo(), std::tuple(1, 0, 1));
+    collector.Reset();
+    EXPECT_EQ(flushTwo(), std::tuple(0, 0, 1));
+}
+
+TEST(GameActionText, DependsOnTheType) {
+    const A untargeted = ActionWithEveryField().WithTarget(1, -1);
+    EXPECT_EQ(untargeted.ToString(),
+              "[Effect:BuffBoth] Src=(1,11) Mode=Select Filter=AnyCell Tgt=(1,-1) Val=258 [NEEDS_TARGET]");
+    EXPECT_EQ(A::PlayCard(1, 100, 5, 0, 2).ToString(), "[PlayCard] Card=100 Caster=1 Summon=5 SelTgt=(0,2)");
+    EXPECT_EQ(A::Testament(1, 3, 100).ToString(), "[Testament] Src=(1,3) Card=100 SelTgt=(-1,-1)");
+    EXPECT_EQ(A::AttackBase(1, 3, 4).ToString(), "[AttackBase] Src=(1,3) Tgt=(0,-1) Val=4 Unit=0");
+}
+
+TEST(CompactActions, KeepWhatFitsTheirBytes) {
+    EXPECT_EQ(Deserialize(Serialize(A::TakeDamage(1, 4, 32768, 300, true, 0, -1))).ToString(),
+              "[TakeDamage] Src=(0,-1) Tgt=(1,4) Val=-32768 Unit=300");
+    EXPECT_EQ(DeserializePlayCard(1, SerializePlayCard(A::PlayCard(1, 456, 5, -1, -1))).ToString(),
+              "[PlayCard] Card=200 Caster=1 Summon=5 SelTgt=(-1,-1)");
+}
+
+} // namespace
+} // namespace tessivar
