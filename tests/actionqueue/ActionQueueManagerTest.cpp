@@ -26,13 +26,14 @@ TEST_F(ActionQueueTest, EventsFrameTheResolutionWhileTheBoardsHoldStill) {
     std::string events;
     queue.OnActionEnqueued.Subscribe(listener, [&] { events += "enqueued "; });
     queue.OnQueueStarted.Subscribe(listener, [&] { events += Format("started(sync {0}) ", board.autoSync); });
-    queue.OnActionStarted.Subscribe(listener, [&](const A& action) { events += Format("<{0} ", action.isExecuted); });
+    queue.OnActionStarted.Subscribe(listener,
+                                    [&](const A& action) { events += Format("<{0} ", action.isExecuted); });
     queue.OnActionCompleted.Subscribe(listener, [&](const A& action) {
         events += Format("{0}> ", action.isExecuted && action.isVisualized && !visualizer.IsPlaying());
     });
     queue.OnQueueEmpty.Subscribe(listener, [&] {
-        events += Format("empty(sync {0}, {1} sent, {2} checked)", board.autoSync, battle.match.streams.size(),
-                         battle.match.victoryChecks);
+        events += Format("empty(sync {0}, {1} sent, {2} checked)", board.autoSync,
+                         battle.match.streams.size(), battle.match.victoryChecks);
     });
 
     battle.Resolve({A::TurnEnd(0), A(GameActionType::RemoveBuff)});
@@ -133,7 +134,8 @@ void ExpectClearToAbandonTheDraw(Moment moment, bool isFirstAction, bool refills
         queue.EnqueueAction(A::DrawCard(0, 1));
     else
         queue.EnqueueActions({A::TurnStart(0), A::DrawCard(0, 1)});
-    battle.runtime.RunUntil([&] { return wasCleared || visualizer.shown.size() == (isFirstAction ? 1u : 2u); });
+    battle.runtime.RunUntil(
+        [&] { return wasCleared || visualizer.shown.size() == (isFirstAction ? 1u : 2u); });
     clearAt(Moment::Animating);
     battle.runtime.RunFor(5);
 
@@ -159,7 +161,8 @@ TEST(ActionQueueClear, AbandonsTheActionFromAnyOfItsHandlers) {
 
 TEST(ActionQueueChain, AnEndlessOneIsCutWithoutLeavingAnythingHalfDone) {
     const Effects reborn{On(OnDeath, Does(EffectType::Summon, 1, TargetingMode::Self))};
-    const Effects hunter{On(OnEnemyPlayed, Does(EffectType::Damage, 1, TargetingMode::All, TargetFilter::EnemyUnit))};
+    const Effects hunter{
+        On(OnEnemyPlayed, Does(EffectType::Damage, 1, TargetingMode::All, TargetFilter::EnemyUnit))};
     // Padding moves the cut through every phase of the cycle.
     for (int padding = 0; padding < 8; ++padding) {
         QueueBattle battle({{0, 0, 1, 1, reborn}, {1, 0, 1, 1, hunter}});
@@ -180,7 +183,8 @@ TEST(ActionQueueChain, AnEndlessOneIsCutWithoutLeavingAnythingHalfDone) {
 
         battle.match.streams.clear();
         battle.Resolve({A::AttackBase(1, 0, 1)});
-        EXPECT_TRUE(battle.Trace().starts_with("AttackBase 0 1, TakeDamage 1:0 1")) << "the next run starts afresh";
+        EXPECT_TRUE(battle.Trace().starts_with("AttackBase 0 1, TakeDamage 1:0 1"))
+            << "the next run starts afresh";
     }
 }
 

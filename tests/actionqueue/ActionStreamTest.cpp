@@ -16,8 +16,11 @@ Bytes StreamBytes(const A& action, std::uint16_t streamId = 7) {
 }
 
 A ActionWithEveryField() {
-    A action = A::Effect({.type = EffectType::BuffBoth, .value = 0x0102, .value2 = -2,
-                          .targetingMode = TargetingMode::Select, .targetFilter = TargetFilter::AnyCell,
+    A action = A::Effect({.type = EffectType::BuffBoth,
+                          .value = 0x0102,
+                          .value2 = -2,
+                          .targetingMode = TargetingMode::Select,
+                          .targetFilter = TargetFilter::AnyCell,
                           .trigger = EffectTrigger::OnSpellCast},
                          1, 11, ActionQueue::EffectSource::Testament, 0x1234, 0, 4);
     action.resultsInDeath = true;
@@ -36,12 +39,12 @@ struct ActionStreamTest : testing::Test {
 
 TEST_F(ActionStreamTest, HasItsKnownBytes) {
     EXPECT_EQ(StreamBytes(A::Attack(0, 5, 1, 6, 3)),
-              (Bytes{1, 0, 7, 0, 1, 0, 5, 1, 6, 0, 0, 0, 255, 255, 255, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                     0, 0, 0, 0}));
+              (Bytes{1, 0, 7, 0, 1, 0, 5, 1, 6, 0, 0, 0, 255, 255, 255, 0, 0, 0,
+                     0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,   0,   0,   0, 0, 0}));
     const auto record = SerializedAction::FromGameAction(ActionWithEveryField(), 0x0708);
     EXPECT_EQ(ActionStream({record}, 0x0A09).ToBytes(),
-              (Bytes{1, 0, 9, 10, 22, 1, 11, 0, 4, 0x34, 1, 3, 1, 9, 10, 12, 1, 14, 25, 0x12, 0xD4, 0xFE, 6, 5, 2, 1,
-                     0xFE, 0xFF, 0x28, 0x23, 8, 7, 0, 0, 0, 0}));
+              (Bytes{1,  0,    9,    10,   22, 1, 11, 0, 4,    0x34, 1,    3,    1, 9, 10, 12, 1, 14,
+                     25, 0x12, 0xD4, 0xFE, 6,  5, 2,  1, 0xFE, 0xFF, 0x28, 0x23, 8, 7, 0,  0,  0, 0}));
 }
 
 TEST_F(ActionStreamTest, RoundTripsAndIgnoresTrailingBytes) {
@@ -74,9 +77,9 @@ TEST_F(ActionStreamTest, AMalformedStreamIsDroppedWhole) {
         bytes[offset] = value;
         return bytes;
     };
-    for (const Bytes& bytes : {Bytes(good.begin(), good.end() - 1), with(0, 2), with(1, 255), with(5, 2),
-                               with(5, 255), with(6, 12), with(7, 9), with(8, 254), with(12, 2), with(13, 12),
-                               with(14, 12)}) {
+    for (const Bytes& bytes :
+         {Bytes(good.begin(), good.end() - 1), with(0, 2), with(1, 255), with(5, 2), with(5, 255),
+          with(6, 12), with(7, 9), with(8, 254), with(12, 2), with(13, 12), with(14, 12)}) {
         runtime.warnings.clear();
         EXPECT_TRUE(ActionStream::FromBytes(bytes).IsEmpty());
         EXPECT_EQ(runtime.warnings.size(), 1u);

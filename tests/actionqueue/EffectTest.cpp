@@ -58,8 +58,13 @@ TEST(Effects, EachTypeBecomesItsAction) {
         {Does(E::SummonFromDiscard, 1), "Effect 0", "1:1=3/4", "revive(0,-1)"},
     };
     for (const Row& row : rows)
-        ExpectResolutions({{EnumName(row.effect.type), {{1, 1, 3, 4}}, {Cast(1, 1)}, "CardEffect 0, " + row.trace,
-                            row.boards, row.calls, {row.effect}}});
+        ExpectResolutions({{EnumName(row.effect.type),
+                            {{1, 1, 3, 4}},
+                            {Cast(1, 1)},
+                            "CardEffect 0, " + row.trace,
+                            row.boards,
+                            row.calls,
+                            {row.effect}}});
 }
 
 TEST(Effects, TargetingFindsCellsAndBases) {
@@ -69,7 +74,9 @@ TEST(Effects, TargetingFindsCellsAndBases) {
         GameAction cast;
         std::string trace;
     };
-    const auto hit = [](M mode, F filter, P pattern = P::Single) { return Does(E::Damage, 1, mode, filter, pattern); };
+    const auto hit = [](M mode, F filter, P pattern = P::Single) {
+        return Does(E::Damage, 1, mode, filter, pattern);
+    };
     const std::vector<Row> rows{
         {"both boards, cell by cell", hit(M::All, F::AnyUnit), Cast(),
          ", AreaFX 0 3|4, TakeDamage 1:0 1, TakeDamage 0:1 1, TakeDamage 1:1 1, TakeDamage 1:11 1"},
@@ -80,7 +87,8 @@ TEST(Effects, TargetingFindsCellsAndBases) {
          ", DrawCard 0 1, DrawCard 0 1, DrawCard 0 1"},
         {"the filter decides a pattern's boards", hit(M::Select, F::AnyUnit, P::Plus), Cast(0, 0),
          ", PatternFX 1:0 3|4, TakeDamage 1:0 1, TakeDamage 0:1 1, TakeDamage 1:1 1"},
-        {"an empty area is still shown", hit(M::Select, F::EnemyUnit, P::Row), Cast(1, 5), ", PatternFX 1:5 22|4"},
+        {"an empty area is still shown", hit(M::Select, F::EnemyUnit, P::Row), Cast(1, 5),
+         ", PatternFX 1:5 22|4"},
         {"a pattern never reaches a base", hit(M::Select, F::EnemyUnitOrBase, P::Row), Cast(1, Base), ""},
         {"the enemy base", hit(M::Select, F::EnemyUnitOrBase), Cast(1, Base), ", AttackBase 1 1"},
         {"not the own base", hit(M::Select, F::EnemyUnitOrBase), Cast(0, Base), ""},
@@ -116,11 +124,16 @@ TEST(Effects, ConditionsTurnAtTheirBounds) {
         battle.Resolve({Cast(1, targetIndex)});
         return !battle.match.calls.empty();
     };
-    for (const Row& row : std::vector<Row>{{C::IfAllyCountLess, 2, 1}, {C::IfAllyCountMore, 0, 1},
-                                           {C::IfEnemyCountLess, 3, 2}, {C::IfEnemyCountMore, 1, 2},
-                                           {C::IfHandCountLess, 4, 3}, {C::IfHandCountMore, 2, 3},
-                                           {C::IfBaseHpLess, 21, 20}, {C::IfBaseHpMore, 19, 20},
-                                           {C::IfRandomChance, 100, 0}, {C::TargetHpBelow, 4, 3},
+    for (const Row& row : std::vector<Row>{{C::IfAllyCountLess, 2, 1},
+                                           {C::IfAllyCountMore, 0, 1},
+                                           {C::IfEnemyCountLess, 3, 2},
+                                           {C::IfEnemyCountMore, 1, 2},
+                                           {C::IfHandCountLess, 4, 3},
+                                           {C::IfHandCountMore, 2, 3},
+                                           {C::IfBaseHpLess, 21, 20},
+                                           {C::IfBaseHpMore, 19, 20},
+                                           {C::IfRandomChance, 100, 0},
+                                           {C::TargetHpBelow, 4, 3},
                                            {C::TargetAtkBelow, 3, 2}}) {
         EXPECT_TRUE(holds(row.condition, row.holdsAt)) << EnumName(row.condition);
         EXPECT_FALSE(holds(row.condition, row.failsAt)) << EnumName(row.condition);
@@ -157,18 +170,35 @@ TEST(Effects, AConditionSeesOnlyTheEffectBeforeIt) {
 TEST(Effects, ASummonedUnitPlaysAndOthersReact) {
     const Effects reacts{On(OnAllyPlayed, Draws(2)), On(OnEnemyPlayed, Draws(3))};
     ExpectResolutions({
-        {"appearance, own effects, allies, enemies", {{1, 0, 1, 1, reacts}, {0, 9, 1, 1, reacts}}, {PlayOnCell5()},
+        {"appearance, own effects, allies, enemies",
+         {{1, 0, 1, 1, reacts}, {0, 9, 1, 1, reacts}},
+         {PlayOnCell5()},
          "PlayCard 0, SummonUnit 0:5 3|2, SpawnVisual 0:5, DrawCard 0 1, DrawCard 0 2, DrawCard 1 3",
-         "0:5=2/3 0:9=1/1 1:0=1/1", "draw(0,1) draw(0,2) draw(1,3)", {On(OnAllyPlayed, Draws(9)), Draws(1)}},
-        {"aimed at the enemy base", {}, {PlayOnCell5(1, Base)},
-         "PlayCard 0, SummonUnit 0:5 3|2, SpawnVisual 0:5, AttackBase 1 2", "0:5=2/3", "hitBase(1,2)",
+         "0:5=2/3 0:9=1/1 1:0=1/1",
+         "draw(0,1) draw(0,2) draw(1,3)",
+         {On(OnAllyPlayed, Draws(9)), Draws(1)}},
+        {"aimed at the enemy base",
+         {},
+         {PlayOnCell5(1, Base)},
+         "PlayCard 0, SummonUnit 0:5 3|2, SpawnVisual 0:5, AttackBase 1 2",
+         "0:5=2/3",
+         "hitBase(1,2)",
          {Does(E::Damage, 2, M::Select, F::EnemyUnitOrBase)}},
-        {"a pattern lies around the unit", {{0, 4, 1, 2}, {0, 7, 1, 2}}, {PlayOnCell5(1, 0)},
+        {"a pattern lies around the unit",
+         {{0, 4, 1, 2}, {0, 7, 1, 2}},
+         {PlayOnCell5(1, 0)},
          "PlayCard 0, SummonUnit 0:5 3|2, SpawnVisual 0:5, PatternFX 0:5 24|4, TakeDamage 0:4 1",
-         "0:4=1/1 0:5=2/3 0:7=1/2", "", {Does(E::Damage, 1, M::All, F::AllyUnit, P::Adjacent4)}},
+         "0:4=1/1 0:5=2/3 0:7=1/2",
+         "",
+         {Does(E::Damage, 1, M::All, F::AllyUnit, P::Adjacent4)}},
         {"an occupied cell", {{0, 5, 1, 1}}, {PlayOnCell5()}, "PlayCard 0", "0:5=1/1", "", {Draws(1)}},
-        {"a cell taken meanwhile", {}, {PlayOnCell5(), A::Summon(0, 5, Token)},
-         "PlayCard 0, SummonUnit 0:5 1|1, SummonUnit 0:5, SpawnVisual 0:5", "0:5=1/1", "", {Draws(1)}},
+        {"a cell taken meanwhile",
+         {},
+         {PlayOnCell5(), A::Summon(0, 5, Token)},
+         "PlayCard 0, SummonUnit 0:5 1|1, SummonUnit 0:5, SpawnVisual 0:5",
+         "0:5=1/1",
+         "",
+         {Draws(1)}},
     });
 
     QueueBattle battle;
@@ -185,19 +215,44 @@ TEST(Effects, TriggersFireForTheRightSideWhateverTheirConditions) {
     };
     const std::string boards = "0:0=1/1 1:0=1/1";
     ExpectResolutions({
-        {"turn start", both(OnTurnStart, OnEnemyTurnStart), {A::TurnStart(1), A::TurnEnd(1)},
-         "TurnStart 1, TurnEnd 1, GainEnergy 1 1, GainEnergy 0 2", boards, "gain(1,1) gain(0,2)"},
-        {"turn end", both(OnTurnEnd, OnEnemyTurnEnd), {A::TurnEnd(0)}, "TurnEnd 0, GainEnergy 0 1, GainEnergy 1 2",
-         boards, "gain(0,1) gain(1,2)"},
-        {"once for each card drawn", both(OnCardDraw, OnSummoned), {A::DrawCard(1, 2)},
-         "DrawCard 1 2, GainEnergy 1 1, GainEnergy 1 1", boards, "draw(1,2) gain(1,1) gain(1,1)"},
-        {"a draw made elsewhere", both(OnCardDraw, OnSummoned), {A::OnCardDrawTrigger(0, 1)},
-         "OnCardDrawTrigger 0 1, GainEnergy 0 1", boards, "gain(0,1)"},
-        {"after the spell", both(OnSpellCast, OnSummoned), {Cast()}, "CardEffect 0, DrawCard 0 1, GainEnergy 0 1",
-         boards, "draw(0,1) gain(0,1)", {Draws(1)}},
+        {"turn start",
+         both(OnTurnStart, OnEnemyTurnStart),
+         {A::TurnStart(1), A::TurnEnd(1)},
+         "TurnStart 1, TurnEnd 1, GainEnergy 1 1, GainEnergy 0 2",
+         boards,
+         "gain(1,1) gain(0,2)"},
+        {"turn end",
+         both(OnTurnEnd, OnEnemyTurnEnd),
+         {A::TurnEnd(0)},
+         "TurnEnd 0, GainEnergy 0 1, GainEnergy 1 2",
+         boards,
+         "gain(0,1) gain(1,2)"},
+        {"once for each card drawn",
+         both(OnCardDraw, OnSummoned),
+         {A::DrawCard(1, 2)},
+         "DrawCard 1 2, GainEnergy 1 1, GainEnergy 1 1",
+         boards,
+         "draw(1,2) gain(1,1) gain(1,1)"},
+        {"a draw made elsewhere",
+         both(OnCardDraw, OnSummoned),
+         {A::OnCardDrawTrigger(0, 1)},
+         "OnCardDrawTrigger 0 1, GainEnergy 0 1",
+         boards,
+         "gain(0,1)"},
+        {"after the spell",
+         both(OnSpellCast, OnSummoned),
+         {Cast()},
+         "CardEffect 0, DrawCard 0 1, GainEnergy 0 1",
+         boards,
+         "draw(0,1) gain(0,1)",
+         {Draws(1)}},
         {"a spell reaction falls back on its unit",
-         {{0, 0, 1, 1, {On(OnSpellCast, Does(E::BuffAtk, 1, M::Self, F::AllyUnit, P::Adjacent4))}}}, {Cast()},
-         "CardEffect 0, DrawCard 0 1, ApplyBuff 0:0 1", "0:0=2/1", "draw(0,1)", {Draws(1)}},
+         {{0, 0, 1, 1, {On(OnSpellCast, Does(E::BuffAtk, 1, M::Self, F::AllyUnit, P::Adjacent4))}}},
+         {Cast()},
+         "CardEffect 0, DrawCard 0 1, ApplyBuff 0:0 1",
+         "0:0=2/1",
+         "draw(0,1)",
+         {Draws(1)}},
     });
 }
 
@@ -206,10 +261,16 @@ TEST(Effects, AStandaloneEffectKnowsFewerTypes) {
         return std::vector{A::Effect(effect, 0, -1, ActionQueue::EffectSource::Spell, 1003, side, index)};
     };
     ExpectResolutions({
-        {"damage spares the base", {{1, 1, 1, 4}}, alone(Does(E::Damage, 1, M::All, F::EnemyUnitOrBase)),
-         "Effect 0, TakeDamage 1:1 1", "1:1=1/3"},
-        {"a summon", {}, alone(Does(E::Summon, Token, M::Select), 0, 3),
-         "Effect 0, SummonUnit 0:3 1|1, SpawnVisual 0:3", "0:3=1/1"},
+        {"damage spares the base",
+         {{1, 1, 1, 4}},
+         alone(Does(E::Damage, 1, M::All, F::EnemyUnitOrBase)),
+         "Effect 0, TakeDamage 1:1 1",
+         "1:1=1/3"},
+        {"a summon",
+         {},
+         alone(Does(E::Summon, Token, M::Select), 0, 3),
+         "Effect 0, SummonUnit 0:3 1|1, SpawnVisual 0:3",
+         "0:3=1/1"},
         {"no debuffs", {{1, 1, 1, 4}}, alone(Does(E::DebuffHp, 1, M::Select), 1, 1), "Effect 0", "1:1=1/4"},
         {"energy changes at once", {}, alone(Does(E::GainEnergy, -2)), "Effect 0", "", "spend(0,2)"},
         {"a draw is no search", {}, alone(Draws(2)), "Effect 0, DrawCard 0 2", "", "draw(0,2)"},

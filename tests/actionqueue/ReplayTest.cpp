@@ -21,7 +21,8 @@ struct ReplayTest : testing::Test {
         mirror.SetLocalSide(1);
         player.Initialize(&mirror, nullptr, false);
         player.OnStreamStarted.Subscribe(listener, [&] { events += "["; });
-        player.OnActionCompleted.Subscribe(listener, [&](const A& action) { events += Format("{0}", action.value); });
+        player.OnActionCompleted.Subscribe(listener,
+                                           [&](const A& action) { events += Format("{0}", action.value); });
         player.OnStreamCompleted.Subscribe(listener, [&] { events += "]"; });
     }
 
@@ -49,9 +50,10 @@ struct ReplayTest : testing::Test {
 };
 
 TEST_F(ReplayTest, TheMirrorEndsWhereTheAuthorityDid) {
-    authority.Resolve({PlayOnCell5(), A::Summon(1, 0, CardUnit), A::Summon(1, 1, Token), A::Summon(1, 2, Token)});
-    authority.Resolve({A::Summon(0, 5, Token), A::ApplyBuff(0, 5, 1, 4), A::Attack(0, 5, 1, 0, 3), A::Bounce(1, 1),
-                       A::Transform(1, 2, CardUnit)});
+    authority.Resolve(
+        {PlayOnCell5(), A::Summon(1, 0, CardUnit), A::Summon(1, 1, Token), A::Summon(1, 2, Token)});
+    authority.Resolve({A::Summon(0, 5, Token), A::ApplyBuff(0, 5, 1, 4), A::Attack(0, 5, 1, 0, 3),
+                       A::Bounce(1, 1), A::Transform(1, 2, CardUnit)});
     authority.Resolve({A::TakeHeal(0, 5, 1, 0), A::TakeHeal(1, 0, 5, 0), A::ApplyBuff(1, 1, 1, 1),
                        A::Transform(1, 7, Token), A::Death(1, 2, CardUnit), A::Summon(1, 2, Token)});
     ASSERT_EQ(authority.Boards(), "0:5=3/6 1:2=1/1");
@@ -125,13 +127,15 @@ TEST_F(ReplayTest, TheMirrorKeepsItsNumbersWithinBounds) {
              A::TakeHeal(1, -1, 10, 0), A::GainEnergy(1, 9), A::SpendEnergy(1, 1), A::SpendEnergy(0, 1)});
     Finish();
     const StateSnapshot before = mirror.CreateSnapshot();
-    EXPECT_EQ(std::vector(before.begin(), before.begin() + 6), (std::vector<std::uint16_t>{0, 30, 0, 3, 0, 4}));
+    EXPECT_EQ(std::vector(before.begin(), before.begin() + 6),
+              (std::vector<std::uint16_t>{0, 30, 0, 3, 0, 4}));
 
     mirror.SpawnUnit(2, 0, Token, 1, 1);
     mirror.ClearCell(0, 12);
     mirror.ApplyBaseDamage(255, 1);
     EXPECT_EQ(mirror.CreateSnapshot(), before);
-    EXPECT_EQ(runtime.warnings, (Texts{"[ClientGameState] Invalid side: 2", "[ClientGameState] Invalid index: 12"}));
+    EXPECT_EQ(runtime.warnings,
+              (Texts{"[ClientGameState] Invalid side: 2", "[ClientGameState] Invalid index: 12"}));
 }
 
 TEST_F(ReplayTest, ASnapshotReplacesTheMirrorAndRedrawsIt) {

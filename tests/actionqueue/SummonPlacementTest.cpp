@@ -13,7 +13,8 @@ using enum EffectTrigger;
 constexpr int Token = QueueBattle::Token;
 constexpr std::uint64_t Seeds = 20;
 
-CardEffectEntry Tokens(int count, M mode = M::None, F filter = F::None, PatternId pattern = PatternId::Single) {
+CardEffectEntry Tokens(int count, M mode = M::None, F filter = F::None,
+                       PatternId pattern = PatternId::Single) {
     return WithValue2(count, Does(E::SummonToken, Token, mode, filter, pattern));
 }
 

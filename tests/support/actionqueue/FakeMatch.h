@@ -44,7 +44,9 @@ public:
     void GrantKeyword(int side, int, int keywordId) override { Note("keyword", side, keywordId); }
 
     int GetBaseHp(int side) const override { return baseHp.at(side); }
-    void ApplyBaseAttack(int attackerSide, int, int damage) override { Note("hitBase", 1 - attackerSide, damage); }
+    void ApplyBaseAttack(int attackerSide, int, int damage) override {
+        Note("hitBase", 1 - attackerSide, damage);
+    }
     void ApplyBaseHeal(int side, int amount) override { Note("healBase", side, amount); }
 
     int GetCurrentEnergy(int) const override { return 0; }
@@ -64,8 +66,12 @@ public:
     CardId SearchDeckAndAddToHand(int side, const CardSearchFilter& filter) override;
     CardId SearchDiscardAndAddToHand(int side, const CardSearchFilter& filter) override;
     CardId AddTopCardToHand(int side) override;
-    int SummonFromDeck(int side, const CardSearchFilter&, int cell) override { return Recruit("recruit", side, cell); }
-    int SummonFromDiscard(int side, const CardSearchFilter&, int cell) override { return Recruit("revive", side, cell); }
+    int SummonFromDeck(int side, const CardSearchFilter&, int cell) override {
+        return Recruit("recruit", side, cell);
+    }
+    int SummonFromDiscard(int side, const CardSearchFilter&, int cell) override {
+        return Recruit("revive", side, cell);
+    }
     void ShuffleCardIntoDeck(int side, CardId card) override { Note("shuffle", side, ToInt(card)); }
 
 private:

@@ -15,8 +15,8 @@ void Append(std::string& text, std::string_view separator, const std::string& it
 
 bool ActsOnTarget(GameActionType type) {
     using enum GameActionType;
-    return type == Attack || type == AttackBase || type == TakeDamage || type == TakeHeal || type == PatternFX ||
-           (type >= ApplyBuff && type <= GrantKeyword);
+    return type == Attack || type == AttackBase || type == TakeDamage || type == TakeHeal ||
+           type == PatternFX || (type >= ApplyBuff && type <= GrantKeyword);
 }
 
 std::string Describe(const GameAction& action) {
@@ -34,7 +34,7 @@ std::string Describe(const GameAction& action) {
 QueueBattle::QueueBattle(const std::vector<Placed>& board, std::uint64_t seed)
     : runtime(seed), queue(runtime.scenes.Active().Add<ActionQueueManager>()) {
     DefineUnit({.unitType = Token, .maxHp = 1, .atk = 1});
-    CardContent::Install({});
+    DefineCard({});
     for (int unitType = 1; const Placed& placed : board) {
         DefineUnit({.unitType = unitType,
                     .maxHp = placed.hp,
@@ -58,7 +58,11 @@ void QueueBattle::DefineCard(Effects effects) {
 }
 
 void QueueBattle::DefineSummonCard(Effects unitEffects, const Effects& cardEffects) {
-    DefineUnit({.unitType = CardUnit, .maxHp = 3, .atk = 2, .tribe = Tribe::Beast, .effects = std::move(unitEffects)});
+    DefineUnit({.unitType = CardUnit,
+                .maxHp = 3,
+                .atk = 2,
+                .tribe = Tribe::Beast,
+                .effects = std::move(unitEffects)});
     Effects effects{{.type = EffectType::Summon, .value = CardUnit}};
     effects.insert(effects.end(), cardEffects.begin(), cardEffects.end());
     DefineCard(std::move(effects));
@@ -67,7 +71,8 @@ void QueueBattle::DefineSummonCard(Effects unitEffects, const Effects& cardEffec
 void QueueBattle::Resolve(const std::vector<GameAction>& actions) {
     for (const GameAction& action : actions)
         queue.EnqueueAction(action);
-    if (!runtime.RunUntil([&] { return !queue.IsProcessing(); })) throw std::runtime_error("The queue is stuck");
+    if (!runtime.RunUntil([&] { return !queue.IsProcessing(); }))
+        throw std::runtime_error("The queue is stuck");
 }
 
 std::string QueueBattle::Trace() const {
