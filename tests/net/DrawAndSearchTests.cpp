@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/text/LocaleManager.h"
 #include "support/net/PracticeCards.h"
 
 namespace tessivar {
@@ -92,6 +93,7 @@ TEST_F(Draws, RandomDiscardsDifferInWhereTheCardsGo) {
 }
 
 TEST_F(Searches, AFoundCardMovesFromItsPileToTheHand) {
+    player.runtime.scenes.Persistent().Add<LocaleManager>(GameLanguage::En);
     Record(parts.events.CardSearchedFx, "found");
     Record(parts.events.DiscardRemovedFx, "removed");
     Record(parts.events.SearchFailedFx, "failed");
@@ -103,9 +105,8 @@ TEST_F(Searches, AFoundCardMovesFromItsPileToTheHand) {
     EXPECT_EQ(parts.pileSearch.SearchDiscardAndAddToHand(0, CardSearchFilter::AnyCard()), Fireball);
     EXPECT_EQ(parts.pileSearch.AddTopCardToHand(0), Bolt);
     EXPECT_EQ(player.OwnHand(), (Hand{CardOf(Guard), Fireball, Bolt}));
-    EXPECT_THAT(heard, ElementsAre("found 0 102 0", testing::StartsWith("failed 0 "), "removed 0 1001",
-                                   "found 0 1001 1"));
-    EXPECT_THAT(heard[1], testing::Not(testing::HasSubstr("search.")));
+    EXPECT_THAT(heard, ElementsAre("found 0 102 0", "failed 0 No matching card in the deck.",
+                                   "removed 0 1001", "found 0 1001 1"));
 }
 
 TEST_F(Searches, AFullHandDiscardsTheFoundCardOnce) {

@@ -24,10 +24,10 @@ protected:
 
     void Note(std::string_view pattern, auto... values) { heard.push_back(Format(pattern, values...)); }
 
+    std::vector<std::string> heard;
     TestMatch match{SinglePlayer()};
     LocalPlayerState& local = match.Host().Components().localPlayer;
     BattleMatch& parts = match.Host().Manager().Match();
-    std::vector<std::string> heard;
 };
 
 TEST_F(LocalPlayer, AnnouncesEachChangeOnceAndNoTurnChangeWithTheEnd) {

@@ -10,24 +10,24 @@ namespace {
 
 using namespace tessivar;
 
-bool Replay(MessageFuzzer& fuzzer, const std::string& path) {
+bool Replay(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> input(std::istreambuf_iterator<char>(file), {});
-    const auto fault = fuzzer.Run(input);
+    const auto fault = FuzzBattleMessages(input);
     if (fault) std::cerr << path << ": " << *fault << '\n';
     return !fault;
 }
 
 // Each input is on disk before it runs, so that it is still there after a crash.
-bool Explore(MessageFuzzer& fuzzer, std::uint64_t firstSeed, std::uint64_t runs, const std::string& path) {
+bool Explore(std::uint64_t firstSeed, std::uint64_t runs, const std::string& path) {
     for (std::uint64_t run = 0; run < runs; ++run) {
-        const auto input = MessageFuzzer::Generate(firstSeed + run);
+        const auto input = GenerateFuzzInput(firstSeed + run);
         std::ofstream file(path, std::ios::binary);
         if (!(file << std::string(input.begin(), input.end()) << std::flush)) {
             std::cerr << "Cannot write " << path << '\n';
             return false;
         }
-        if (!Replay(fuzzer, path)) return false;
+        if (!Replay(path)) return false;
     }
     std::filesystem::remove(path);
     std::cout << runs << " inputs, no fault\n";
@@ -49,7 +49,6 @@ int main(int argc, char** argv) {
     app.add_option("cases", cases, "Saved inputs to replay instead")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
-    MessageFuzzer fuzzer;
-    if (cases.empty()) return Explore(fuzzer, seed, runs, output) ? 0 : 1;
-    return std::ranges::all_of(cases, [&](const auto& path) { return Replay(fuzzer, path); }) ? 0 : 1;
+    if (cases.empty()) return Explore(seed, runs, output) ? 0 : 1;
+    return std::ranges::all_of(cases, Replay) ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 
 #include "content/decks/SpeedModeConfig.h"
 #include "net/BattleMatch.h"
-#include "net/MatchContext.h"
+#include "net/session/MatchContext.h"
 
 namespace tessivar {
 

@@ -3,18 +3,27 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "platform/realtime/ObjectReplicator.h"
 #include "platform/realtime/PlayerRef.h"
 #include "platform/realtime/SessionListener.h"
 #include "platform/realtime/ShutdownReason.h"
+#include "platform/runtime/Owner.h"
 
 namespace tessivar {
+
+class Runtime;
+class SessionLink;
+struct RelayFrame;
 
 enum class SessionMode : std::uint8_t { SinglePlayer, Shared };
 
 // One session in the current runtime, from its start to its shutdown; a runner is not started twice.
+// It may be shut down, but not destroyed, inside one of its own callbacks.
 class SessionRunner {
 public:
     // Called once: with `ShutdownReason::Ok` when the session runs, otherwise with why it does not.
@@ -40,16 +49,61 @@ public:
     void AddListener(SessionListener& listener);
     void RemoveListener(SessionListener& listener);
 
-    bool IsRunning() const;
-    bool HasShutDown() const;
-    SessionMode Mode() const;
-    bool IsSinglePlayer() const;
-    bool IsMasterClient() const;
-    const std::string& SessionName() const;
-    PlayerRef LocalPlayer() const;
-    PlayerRef Master() const;
-    std::span<const PlayerRef> ActivePlayers() const; // the master first
-    int Tick() const;                                 // at least 1 while running
+    bool IsRunning() const { return stage == Stage::Running; }
+    bool HasShutDown() const { return stage == Stage::ShutDown; }
+    SessionMode Mode() const { return mode; }
+    bool IsSinglePlayer() const { return mode == SessionMode::SinglePlayer; }
+    bool IsMasterClient() const { return IsRunning() && Master() == localPlayer; }
+    const std::string& SessionName() const { return name; }
+    PlayerRef LocalPlayer() const { return localPlayer; }
+    PlayerRef Master() const { return players.empty() ? PlayerRef::None() : players.front(); }
+    bool IsOtherPeer(PlayerRef player) const;
+    std::span<const PlayerRef> ActivePlayers() const { return players; } // the master first
+    int Tick() const { return tick; }                                    // at least 1 while running
+
+private:
+    enum class Stage : std::uint8_t { New, Joining, Running, ShutDown };
+
+    void Start(SessionMode startMode, Stage firstStage);
+    void BeginFrame();
+    void EndFrame();
+    void RunTicks();
+    void Flush();
+
+    void ReceiveFrames();
+    void HandleFrame(const RelayFrame& frame);
+    void HandleWelcome(const RelayFrame& frame);
+    void HandlePlayerJoined(PlayerRef player);
+    void HandlePlayerLeft(PlayerRef player);
+    void HandlePacket(std::span<const std::uint8_t> bytes, PlayerRef sender);
+    void FollowSceneLoad(int buildIndex);
+    void Disconnect(ShutdownReason reason);
+
+    template <class... Args>
+    void Notify(void (SessionListener::*callback)(Args...), Args... args);
+
+    Runtime& runtime;
+    Stage stage = Stage::New;
+    bool isShuttingDown = false;
+    SessionMode mode = SessionMode::Shared;
+    std::string name;
+    PlayerRef localPlayer;
+    std::vector<PlayerRef> players;
+    std::vector<SessionListener*> listeners;
+
+    std::unique_ptr<SessionLink> link;
+    StartCallback onStarted;
+    double joinDeadline = 0;
+    SessionPacket outgoing;
+    ObjectReplicator replicator{*this, outgoing};
+
+    int tick = 0;
+    int sharedTick = 0; // the last one that the master announced
+    double untickedSeconds = 0;
+
+    std::optional<int> sessionScene; // the last one that the session loaded
+    bool isLoadingScene = false;
+    Owner subscriptions;
 };
 
 } // namespace tessivar

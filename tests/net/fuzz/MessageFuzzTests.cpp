@@ -9,21 +9,19 @@ namespace tessivar {
 namespace {
 
 TEST(SlowMessageFuzz, SavedCasesDoNoHarm) {
-    MessageFuzzer fuzzer;
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator("tests/net/fuzz/cases")) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::vector<std::uint8_t> input(std::istreambuf_iterator<char>(file), {});
-        EXPECT_EQ(fuzzer.Run(input), std::nullopt) << entry.path();
+        EXPECT_EQ(FuzzBattleMessages(input), std::nullopt) << entry.path();
         ++replayed;
     }
     EXPECT_GT(replayed, 0);
 }
 
 TEST(SlowMessageFuzz, GeneratedInputsDoNoHarm) {
-    MessageFuzzer fuzzer;
     for (std::uint64_t seed = 1; seed <= 500; ++seed)
-        ASSERT_EQ(fuzzer.Run(MessageFuzzer::Generate(seed)), std::nullopt) << "seed " << seed;
+        ASSERT_EQ(FuzzBattleMessages(GenerateFuzzInput(seed)), std::nullopt) << "seed " << seed;
 }
 
 } // namespace

@@ -120,33 +120,7 @@ MatchSetup FuzzSetup() {
     return setup;
 }
 
-} // namespace
-
-MessageFuzzer::MessageFuzzer() : match(FuzzSetup()) {}
-
-Bytes MessageFuzzer::Generate(std::uint64_t seed) {
-    Random random(seed);
-    Bytes input{static_cast<std::uint8_t>(random.Range(0, 4))};
-    for (int left = random.Range(1, 60); left > 0; --left) {
-        const bool isPrivate = random.Range(0, 16) == 0;
-        const Bytes payload = isPrivate ? AnyBytes(random, random.Range(0, 30)) : AnyMessage(random);
-        const int control = (random.Range(0, 3) == 0 ? ToGuest : 0) |
-                            (random.Range(0, 8) == 0 ? FromStranger : 0) | (isPrivate ? AsPrivateData : 0) |
-                            random.Range(0, 3) << FramesShift;
-        input.push_back(static_cast<std::uint8_t>(control));
-        input.push_back(static_cast<std::uint8_t>(payload.size()));
-        input.insert(input.end(), payload.begin(), payload.end());
-    }
-    return input;
-}
-
-void MessageFuzzer::Arrange(int position) {
-    for (auto* peer : {&match.Host(), &match.Guest()}) {
-        peer->runtime.random = Random(1);
-        peer->runtime.warnings.clear();
-        peer->runtime.errors.clear();
-    }
-    match.Restart();
+void Arrange(TestMatch& match, int position) {
     if (position == 0) return match.RunToMulligan();
 
     match.StartPlaying();
@@ -160,24 +134,8 @@ void MessageFuzzer::Arrange(int position) {
     match.GiveTurnTo(position == 1 ? 0 : 1);
 }
 
-std::optional<std::string> MessageFuzzer::Run(std::span<const std::uint8_t> input) {
-    if (input.empty()) return std::nullopt;
-    Arrange(input[0] % 4);
-    for (auto rest = input.subspan(1); rest.size() >= 2;) {
-        const std::uint8_t control = rest[0];
-        const auto payload = rest.subspan(2, std::min<std::size_t>(rest[1], rest.size() - 2));
-        rest = rest.subspan(2 + payload.size());
-
-        if (auto fault = Deliver(control, payload)) return fault;
-        match.RunFor((control >> FramesShift) * Runtime::FrameSeconds);
-        if (auto fault = FindImpossibleState()) return fault;
-    }
-    match.RunFor(0.5);
-    return FindImpossibleState();
-}
-
 // What the guest may change on the host at this moment.
-bool MessageFuzzer::MayChangeTheMatch(std::uint16_t messageIndex) const {
+bool MayChangeTheMatch(const TestMatch& match, std::uint16_t messageIndex) {
     const auto& state = match.State();
     const auto isOneOf = [&](auto... messages) { return ((messages.index == messageIndex) || ...); };
     if (state.matchEnded) return false;
@@ -188,8 +146,8 @@ bool MessageFuzzer::MayChangeTheMatch(std::uint16_t messageIndex) const {
            isOneOf(wire::RPC_PlayCardWithPlay, wire::RPC_PlayCard, wire::RPC_Attack, wire::RPC_EndTurn);
 }
 
-std::optional<std::string> MessageFuzzer::Deliver(std::uint8_t control,
-                                                  std::span<const std::uint8_t> payload) {
+std::optional<std::string> Deliver(TestMatch& match, std::uint8_t control,
+                                   std::span<const std::uint8_t> payload) {
     const bool toGuest = control & ToGuest;
     const bool fromStranger = control & FromStranger;
     const bool isPrivate = control & AsPrivateData;
@@ -199,7 +157,7 @@ std::optional<std::string> MessageFuzzer::Deliver(std::uint8_t control,
 
     // The guest has to believe the authority about its hand and its mirror, but its block is not up for
     // change.
-    const bool mayChange = !fromStranger && (toGuest || (!isPrivate && MayChangeTheMatch(index)));
+    const bool mayChange = !fromStranger && (toGuest || (!isPrivate && MayChangeTheMatch(match, index)));
     const Knowledge before(peer);
     const auto energyBefore = peer.State().energy;
     if (isPrivate)
@@ -216,7 +174,7 @@ std::optional<std::string> MessageFuzzer::Deliver(std::uint8_t control,
                   toGuest ? "guest" : "host");
 }
 
-std::optional<std::string> MessageFuzzer::FindImpossibleState() const {
+std::optional<std::string> FindImpossibleState(const TestMatch& match) {
     const auto& state = match.State();
     for (const int side : BothSides) {
         if (const auto& errors = match.PeerOf(side).runtime.errors; !errors.empty()) return errors.front();
@@ -230,6 +188,41 @@ std::optional<std::string> MessageFuzzer::FindImpossibleState() const {
     if (state.matchEnded && state.winner == match.Guest().Player() && state.baseHp[0] > 0)
         return "The guest won without destroying the base";
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> FuzzBattleMessages(std::span<const std::uint8_t> input) {
+    if (input.empty()) return std::nullopt;
+    TestMatch match(FuzzSetup());
+    Arrange(match, input[0] % 4);
+    for (auto rest = input.subspan(1); rest.size() >= 2;) {
+        const std::uint8_t control = rest[0];
+        const auto payload = rest.subspan(2, std::min<std::size_t>(rest[1], rest.size() - 2));
+        rest = rest.subspan(2 + payload.size());
+
+        if (auto fault = Deliver(match, control, payload)) return fault;
+        match.RunFor((control >> FramesShift) * Runtime::FrameSeconds);
+        if (auto fault = FindImpossibleState(match)) return fault;
+    }
+    match.RunFor(0.5);
+    return FindImpossibleState(match);
+}
+
+Bytes GenerateFuzzInput(std::uint64_t seed) {
+    Random random(seed);
+    Bytes input{static_cast<std::uint8_t>(random.Range(0, 4))};
+    for (int left = random.Range(1, 60); left > 0; --left) {
+        const bool isPrivate = random.Range(0, 16) == 0;
+        const Bytes payload = isPrivate ? AnyBytes(random, random.Range(0, 30)) : AnyMessage(random);
+        const int control = (random.Range(0, 3) == 0 ? ToGuest : 0) |
+                            (random.Range(0, 8) == 0 ? FromStranger : 0) | (isPrivate ? AsPrivateData : 0) |
+                            random.Range(0, 3) << FramesShift;
+        input.push_back(static_cast<std::uint8_t>(control));
+        input.push_back(static_cast<std::uint8_t>(payload.size()));
+        input.insert(input.end(), payload.begin(), payload.end());
+    }
+    return input;
 }
 
 } // namespace tessivar

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "net/MatchContext.h"
+#include "net/session/MatchContext.h"
 
 namespace tessivar {
 namespace {
@@ -73,8 +73,7 @@ std::unique_ptr<TestPeer> TestMatch::MakePeer(const MatchSetup& setup, int side)
 
 void TestMatch::Step() {
     host->runtime.Step();
-    if (!guest) return;
-    guest->runtime.Step();
+    if (guest) guest->runtime.Step();
     network.Advance(Runtime::FrameSeconds);
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/realtime/PlayerRef.h"
+#include "platform/realtime/SessionPacket.h"
+
+namespace tessivar {
+
+class NetMessage;
+class NetworkObject;
+class SessionRunner;
+
+// Where a runtime keeps the network object that has entered its scene and has not spawned yet.
+struct WaitingObject {
+    NetworkObject* object = nullptr;
+};
+
+// Spawns the scene's network object and keeps the two peers' copies in step. The block's changes are written
+// before each message and at the end of the frame, so neither ever overtakes the other.
+class ObjectReplicator {
+public:
+    ObjectReplicator(SessionRunner& runner, SessionPacket& outgoing);
+
+    NetworkObject* Object() const { return object; }
+
+    void SpawnIfReady();
+    void Despawn();
+    void TakeAuthority();
+    void Tick();
+    void EndFrame();
+
+    void SendMessage(const NetMessage& message);
+    void SendReliableData(std::span<const std::uint8_t> data);
+    void SendBlockChanges();
+    void SendSpawn();
+
+    // A record from the other peer that concerns the object.
+    void Apply(const SessionRecord& record, PlayerRef sender);
+    // The session is leaving the scene that the held block belongs to.
+    void ForgetBlock() { holdsUnusedBlock = false; }
+
+private:
+    std::span<std::uint8_t> Block() const;
+    bool HasAudience() const;
+    void ApplySpawn(std::span<const std::uint8_t> body);
+    void ApplyBlockChange(std::span<const std::uint8_t> body);
+
+    SessionRunner& runner;
+    SessionPacket& outgoing;
+    WaitingObject& waiting;
+    NetworkObject* object = nullptr;
+    std::int32_t objectId = 0;
+    bool isSpawning = false;
+
+    // On the authority, the block as the other peer has it. There, the block of an object yet to spawn.
+    std::vector<std::uint8_t> peerBlock;
+    bool holdsUnusedBlock = false;
+};
+
+} // namespace tessivar
