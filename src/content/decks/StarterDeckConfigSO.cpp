@@ -65,8 +65,8 @@ std::vector<const StarterDeckEntry*> StarterDeckConfigSO::ValidDecks() const {
     for (const auto& deck : starterDecks)
         if (deck.IsValid()) valid.push_back(&deck);
     if (valid.empty())
-        Log::Warning("[StarterDeckConfig] No valid decks! Add decks of 30 cards to assets/{0}.json",
-                     ResourcesPath);
+        Log::Warning(
+            "[StarterDeckConfig] No valid decks! Import via Tools → Tessivar → Starter Deck Importer");
     return valid;
 }
 

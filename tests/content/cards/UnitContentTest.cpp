@@ -1,0 +1,82 @@
+#include "content/cards/UnitContent.h"
+
+#include "content/cards/UnitDatabaseSO.h"
+#include "content/effects/EffectPresets.h"
+#include "support/runtime/TestRuntime.h"
+
+#include <gmock/gmock.h>
+
+namespace tessivar {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(UnitContent, WithoutTheDatabaseEveryLookupHasAFallbackAndTheErrorComesOnce) {
+    TestRuntime runtime;
+    runtime.assets.Put("Databases/UnitDatabase.json", std::nullopt);
+    UnitContent::UpdateDef(100, {.unitType = 100, .atk = 5});
+
+    EXPECT_EQ(UnitContent::GetCost(100), 999);
+    EXPECT_EQ(UnitContent::GetMaxHp(100), 1);
+    EXPECT_EQ(UnitContent::GetAtk(100), 0);
+    EXPECT_TRUE(UnitContent::GetEffects(100).empty());
+    EXPECT_EQ(UnitContent::RegisteredUnitCount(), 0);
+    EXPECT_EQ(runtime.errors.size(), 2u);
+}
+
+TEST(UnitContent, AuthoredGapsAndImpossibleNumbersAreMended) {
+    TestRuntime runtime;
+    UnitContent::Install({{.unitType = 12, .spriteCellSize = 0, .cost = -2, .maxHp = 0, .atk = -1},
+                          {.unitType = 13, .displayName = "늑대"}});
+
+    const auto unit = UnitContent::GetDef(12).value();
+    EXPECT_EQ(std::tuple(unit.cost, unit.maxHp, unit.atk), std::tuple(0, 1, 0));
+    EXPECT_EQ(unit.nameEN, "12");
+    EXPECT_EQ(UnitContent::GetSpriteCellSize(12), 100);
+    EXPECT_EQ(UnitContent::TryGetDef(13)->nameEN, "늑대");
+}
+
+TEST(UnitContent, UnitTypesFitSixteenBitsAndTheLaterOfTwoWins) {
+    TestRuntime runtime;
+    UnitContent::Install({{.unitType = 7, .atk = 1},
+                          {.unitType = 7, .atk = 2},
+                          {.unitType = -1},
+                          {.unitType = 65535},
+                          {.unitType = 65536}});
+
+    EXPECT_EQ(UnitContent::GetAtk(7), 2);
+    EXPECT_TRUE(UnitContent::Has(65535));
+    EXPECT_EQ(UnitContent::TryGetDef(-1), nullptr);
+    EXPECT_EQ(UnitContent::TryGetDef(65536), nullptr);
+    EXPECT_THAT(runtime.errors, ElementsAre(testing::HasSubstr("unitType=65536 exceeds")));
+}
+
+TEST(UnitContent, EffectsAreListedByTriggerInAuthoredOrder) {
+    TestRuntime runtime;
+    using namespace EffectPresets;
+    UnitContent::Install(
+        {{.unitType = 1, .effects = {TestamentDraw(1), PlayDraw(2), TestamentDraw(3), PlayDraw(4)}}});
+
+    EXPECT_THAT(UnitContent::GetTestamentEffects(1).ToVector(),
+                ElementsAre(TestamentDraw(1), TestamentDraw(3)));
+    EXPECT_THAT(UnitContent::GetPlayEffects(1).ToVector(), ElementsAre(PlayDraw(2), PlayDraw(4)));
+    EXPECT_FALSE(UnitContent::HasTrigger(1, EffectTrigger::OnKill));
+}
+
+TEST(UnitContent, APatchStaysInItsRuntimeAndLastsUntilAReload) {
+    TestRuntime runtime;
+    auto unit = UnitContent::GetDef(100).value();
+    const int authored = std::exchange(unit.atk, 99);
+    UnitContent::UpdateDef(100, unit);
+    {
+        TestRuntime other;
+        EXPECT_EQ(UnitContent::GetAtk(100), authored);
+    }
+    EXPECT_EQ(UnitContent::GetAtk(100), 99);
+
+    UnitContent::ForceReload();
+    EXPECT_EQ(UnitContent::GetAtk(100), authored);
+}
+
+} // namespace
+} // namespace tessivar
