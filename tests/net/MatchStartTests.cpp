@@ -6,7 +6,7 @@
 #include "content/decks/AIDeckPoolSO.h"
 #include "content/decks/StarterDeckConfigSO.h"
 #include "content/decks/TutorialDeck.h"
-#include "net/session/MatchContext.h"
+#include "net/MatchContext.h"
 #include "support/net/PracticeCards.h"
 
 namespace tessivar {

@@ -4,8 +4,8 @@
 #include "backend/account/BackendManager.h"
 #include "backend/player/UserDataManager.h"
 #include "content/text/Loc.h"
-#include "net/session/MatchContext.h"
-#include "net/session/NetRunnerController.h"
+#include "net/MatchContext.h"
+#include "net/NetRunnerController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/SceneManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "backend/player/UserDataManager.h"
 #include "content/text/Loc.h"
-#include "net/session/MatchContext.h"
+#include "net/MatchContext.h"
 
 namespace tessivar {
 namespace {

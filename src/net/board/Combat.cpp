@@ -1,8 +1,8 @@
 #include "net/board/Combat.h"
 
 #include "net/BattleMatch.h"
+#include "net/MatchContext.h"
 #include "net/board/ScanOrder.h"
-#include "net/session/MatchContext.h"
 
 namespace tessivar {
 namespace {

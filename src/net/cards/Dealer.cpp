@@ -5,8 +5,8 @@
 #include "actionqueue/GameAction.h"
 #include "content/campaign/CampaignDecks.h"
 #include "net/BattleMatch.h"
+#include "net/MatchContext.h"
 #include "net/ports/IBattleInputState.h"
-#include "net/session/MatchContext.h"
 #include "platform/realtime/SessionRunner.h"
 
 namespace tessivar {

@@ -3,7 +3,7 @@
 #include "content/cards/CardContent.h"
 #include "content/cards/RarityHelper.h"
 #include "content/decks/SpeedModeConfig.h"
-#include "net/session/MatchContext.h"
+#include "net/MatchContext.h"
 #include "net/state/BattleLog.h"
 
 namespace tessivar {

@@ -7,7 +7,7 @@
 #include "content/decks/StarterDeckConfigSO.h"
 #include "content/decks/TutorialDeck.h"
 #include "net/BattleMatch.h"
-#include "net/session/MatchContext.h"
+#include "net/MatchContext.h"
 #include "platform/runtime/Services.h"
 
 namespace tessivar {

@@ -1,7 +1,7 @@
 #include "net/flow/MatchStart.h"
 
 #include "net/BattleMatch.h"
-#include "net/session/MatchContext.h"
+#include "net/MatchContext.h"
 #include "platform/runtime/Random.h"
 
 namespace tessivar {

@@ -4,7 +4,7 @@
 
 #include "content/decks/SpeedModeConfig.h"
 #include "net/BattleMatch.h"
-#include "net/session/MatchContext.h"
+#include "net/MatchContext.h"
 
 namespace tessivar {
 

@@ -3,8 +3,8 @@
 #include "actionqueue/stream/ActionStreamPlayer.h"
 #include "actionqueue/stream/ClientGameState.h"
 #include "net/BattleMatch.h"
+#include "net/MatchContext.h"
 #include "net/ports/IBattleInputState.h"
-#include "net/session/MatchContext.h"
 #include "platform/runtime/SceneManager.h"
 
 namespace tessivar {

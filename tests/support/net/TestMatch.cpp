@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "net/session/MatchContext.h"
+#include "net/MatchContext.h"
 
 namespace tessivar {
 namespace {

@@ -1,4 +1,4 @@
-#include "net/session/MatchContext.h"
+#include "net/MatchContext.h"
 
 #include <algorithm>
 

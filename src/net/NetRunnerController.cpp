@@ -1,0 +1,163 @@
+#include "net/NetRunnerController.h"
+
+#include "platform/realtime/SessionRunner.h"
+
+namespace tessivar {
+
+NetRunnerController::NetRunnerController() = default;
+
+NetRunnerController::~NetRunnerController() = default;
+
+void NetRunnerController::OnDestroy() {
+    if (runner) runner->RemoveListener(*this);
+    runner.reset();
+    retiredRunners.clear();
+}
+
+SessionRunner* NetRunnerController::Runner() const {
+    return runner && !runner->HasShutDown() ? runner.get() : nullptr;
+}
+
+bool NetRunnerController::IsRunning() const {
+    return runner && runner->IsRunning();
+}
+
+void NetRunnerController::ShutDownRunner(ShutdownReason reason) {
+    if (!runner) return;
+    lines.Info("[NetRunnerController] Shutdown...");
+    waitForPlayers.Stop();
+    auto& retired = *retiredRunners.emplace_back(std::move(runner));
+    retired.Shutdown(reason);
+    retired.RemoveListener(*this);
+}
+
+Task<> NetRunnerController::ShutdownAsync() {
+    ShutDownRunner(ShutdownReason::Ok);
+    return CompletedTask();
+}
+
+void NetRunnerController::ReplaceRunner(std::string_view purpose) {
+    if (runner) lines.Info("[NetRunnerController] Cleaning up existing runner before {0} start.", purpose);
+    ShutDownRunner(ShutdownReason::Replaced);
+    runner = std::make_unique<SessionRunner>();
+    runner->AddListener(*this);
+    ForgetPlayers();
+    lines.Info("[NetRunnerController] Runner created.");
+}
+
+Task<bool> NetRunnerController::StartSinglePlayerAsync() {
+    ReplaceRunner("SP");
+    lines.Info("[NetRunnerController] StartGame(Single Player)...");
+    isStarting = true;
+    runner->StartSinglePlayer();
+    isStarting = false;
+
+    lines.Info("[NetRunnerController] Single Player match started.");
+    SyncPlayersFromRunner();
+    playersReadySignaled = true;
+    OnMatchStarted();
+    OnPlayerCountChanged(1, 1);
+    OnPlayersReady();
+    return CompletedTask<bool>(true);
+}
+
+Task<bool> NetRunnerController::StartSharedSessionAsync(std::string sessionName) {
+    ReplaceRunner("session");
+    lines.Info("[NetRunnerController] StartGame(Shared, session={0})...", sessionName);
+    return JoinAsync(std::move(sessionName));
+}
+
+Task<bool> NetRunnerController::StartSharedQuickMatchAsync() {
+    if (!IsRunning()) {
+        ReplaceRunner("QM");
+        lines.Info("[NetRunnerController] StartGame(Shared QuickMatch)...");
+        return JoinAsync({});
+    }
+    lines.Info("[NetRunnerController] Runner already running.");
+    SyncPlayersFromRunner();
+    NotifyPlayerCount();
+    TrySignalPlayersReady();
+    OnMatchStarted();
+    return CompletedTask<bool>(true);
+}
+
+Task<bool> NetRunnerController::JoinAsync(std::string sessionName) {
+    const TaskSource<ShutdownReason> started;
+    isStarting = true;
+    NotifyPlayerCount();
+    runner->StartShared(sessionName, [started](ShutdownReason reason) { started.SetResult(reason); });
+    const ShutdownReason outcome = co_await started.GetTask();
+    isStarting = false;
+
+    if (outcome != ShutdownReason::Ok) {
+        Log::Error("[NetRunnerController] StartGame failed: {0}", outcome);
+        OnMatchFailed(std::string(ToString(outcome)));
+        co_return false;
+    }
+    lines.Info("[NetRunnerController] Session joined: {0}", runner->SessionName());
+    SyncPlayersFromRunner();
+    NotifyPlayerCount();
+    OnMatchStarted();
+    if (waitForPlayersTimeout > 0) waitForPlayers = StartRoutine(WaitForPlayersCo());
+    TrySignalPlayersReady();
+    co_return true;
+}
+
+Routine NetRunnerController::WaitForPlayersCo() {
+    co_await RealSeconds(waitForPlayersTimeout);
+    if (IsRunning())
+        lines.Warning("[NetRunnerController] WaitForPlayers timeout ({0}/{1}).", CurrentPlayers(),
+                      ExpectedPlayers());
+}
+
+void NetRunnerController::ForgetPlayers() {
+    players.clear();
+    playersReadySignaled = false;
+}
+
+void NetRunnerController::SyncPlayersFromRunner() {
+    players = {runner->ActivePlayers().begin(), runner->ActivePlayers().end()};
+}
+
+void NetRunnerController::NotifyPlayerCount() {
+    OnPlayerCountChanged(CurrentPlayers(), ExpectedPlayers());
+}
+
+void NetRunnerController::TrySignalPlayersReady() {
+    if (playersReadySignaled || CurrentPlayers() < ExpectedPlayers()) return;
+    playersReadySignaled = true;
+    waitForPlayers.Stop();
+    lines.Info("[NetRunnerController] PlayersReady ({0}/{1}).", CurrentPlayers(), ExpectedPlayers());
+    OnPlayersReady();
+}
+
+// Those who are there at the start are counted by the start itself, so that its events keep their order.
+void NetRunnerController::OnPlayerJoined(PlayerRef player) {
+    lines.Info("[NetRunnerController] OnPlayerJoined: {0}", player);
+    if (isStarting || !players.insert(player).second) return;
+    NotifyPlayerCount();
+    TrySignalPlayersReady();
+}
+
+void NetRunnerController::OnPlayerLeft(PlayerRef player) {
+    lines.Info("[NetRunnerController] OnPlayerLeft: {0}", player);
+    if (players.erase(player) == 0) return;
+    if (CurrentPlayers() < ExpectedPlayers()) playersReadySignaled = false;
+    NotifyPlayerCount();
+}
+
+void NetRunnerController::OnConnectedToServer() {
+    lines.Info("[NetRunnerController] OnConnectedToServer");
+}
+
+void NetRunnerController::OnDisconnected(ShutdownReason reason) {
+    lines.Warning("[NetRunnerController] DisconnectedFromServer: {0}", reason);
+}
+
+void NetRunnerController::OnShutdown(ShutdownReason reason) {
+    lines.Warning("[NetRunnerController] OnShutdown: {0}", reason);
+    ForgetPlayers();
+    NotifyPlayerCount();
+}
+
+} // namespace tessivar
