@@ -45,3 +45,33 @@ function(tessivar_add_folders)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# tessivar_screens(name MODULE Name ...): as tessivar_layer, and with the folder's QML files and QML_ELEMENT
+# classes as the module Tessivar.Name. Subfolders do not show in the module, so file names are unique in it.
+function(tessivar_screens name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "MODULE" "")
+    tessivar_layer(${name} ${arg_UNPARSED_ARGUMENTS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PUBLIC Qt6::Quick)
+    target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
+
+    # The generated type registration includes headers by their bare names.
+    tessivar_glob(headers *.h)
+    list(TRANSFORM headers REPLACE "[^/]+$" ".")
+    list(REMOVE_DUPLICATES headers)
+    target_include_directories(${name} PRIVATE ${headers})
+
+    tessivar_glob(files *.qml)
+    foreach(file IN LISTS files)
+        cmake_path(GET file FILENAME alias)
+        file(STRINGS ${file} singleton REGEX "^pragma Singleton")
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias} QT_QML_SINGLETON_TYPE "${singleton}")
+    endforeach()
+    qt_add_qml_module(${name} URI Tessivar.${arg_MODULE} VERSION 1.0 RESOURCE_PREFIX /qml QML_FILES ${files}
+        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Tessivar/${arg_MODULE} NO_PLUGIN NO_CACHEGEN NO_LINT)
+
+    # Nothing calls the registration, so the linker is told, by its mangled name, to keep it.
+    set(registration qml_register_types_Tessivar_${arg_MODULE})
+    string(LENGTH ${registration} length)
+    target_link_options(${name} INTERFACE LINKER:--undefined=_Z${length}${registration}v)
+endfunction()

@@ -29,7 +29,7 @@ public:
 
     explicit SpriteItem(QQuickItem* parent = nullptr);
 
-signals:
+Q_SIGNALS:
     void spriteChanged();
     void colorChanged();
     void lookChanged();

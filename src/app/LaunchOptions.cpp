@@ -1,0 +1,11 @@
+#include "app/LaunchOptions.h"
+
+#include <QStandardPaths>
+
+namespace tessivar {
+
+std::string LaunchOptions::DefaultDataDir() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/tessivar";
+}
+
+} // namespace tessivar

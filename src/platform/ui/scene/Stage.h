@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include "platform/runtime/Event.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace tessivar {
+
+/// The area that scenes are laid out in. It is 1920 x 1080 reference pixels, grown in one direction to the
+/// window's shape and scaled to fill it.
+class Stage : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// Device pixels to a reference pixel.
+    Q_PROPERTY(qreal pixelScale MEMBER pixelScale NOTIFY pixelScaleChanged)
+
+public:
+    static constexpr QSizeF Reference{1920, 1080};
+
+    explicit Stage(QQuickWindow& window);
+    static Stage& Current();
+    static Stage* create(QQmlEngine*, QJSEngine*);
+
+    QQuickItem& SceneLayer() { return sceneLayer; }
+    QQuickItem& PersistentLayer() { return persistentLayer; }
+
+    /// Every key press in the window, whichever item has the focus.
+    Event<Qt::Key> OnKey;
+
+    Q_SIGNAL void pixelScaleChanged();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FitWindow();
+
+    QQuickItem sceneLayer{this};
+    QQuickItem persistentLayer{this};
+    qreal pixelScale = 1;
+};
+
+} // namespace tessivar

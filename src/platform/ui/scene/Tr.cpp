@@ -1,0 +1,43 @@
+#include "platform/ui/scene/Tr.h"
+
+#include "content/text/Loc.h"
+#include "content/text/LocaleFontConfig.h"
+#include "content/text/LocaleManager.h"
+#include "platform/ui/widgets/Convert.h"
+#include "platform/ui/widgets/Markup.h"
+
+namespace tessivar {
+
+Tr::Tr() {
+    LocaleManager::OnLocaleChanged().Subscribe(*this, [this] { Q_EMIT languageChanged(); });
+}
+
+QString Tr::get(const QString& key) const {
+    return ToQt(Loc::Get(FromQt(key)));
+}
+
+QString Tr::format(const QString& key, const QVariantList& args) const {
+    std::vector<FormatArg> values;
+    for (const auto& arg : args) {
+        if (arg.typeId() == QMetaType::QString)
+            values.emplace_back(FromQt(arg.toString()));
+        else
+            values.emplace_back(arg.toDouble());
+    }
+    auto* texts = LocaleManager::Instance();
+    return texts ? ToQt(texts->Format(FromQt(key), values)) : key;
+}
+
+QString Tr::styled(const QString& markup) const {
+    return ToQt(MarkupToStyledText(FromQt(markup)));
+}
+
+QString Tr::Language() const {
+    return ToQt(Loc::Code());
+}
+
+QString Tr::FontFamily() const {
+    return ToQt(LocalizedFont{}.Family());
+}
+
+} // namespace tessivar

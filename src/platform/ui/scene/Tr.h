@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "platform/runtime/Owner.h"
+
+namespace tessivar {
+
+/// The game's texts for QML. Write `Tr.texts.get(key)`: a binding that goes through `texts` runs again
+/// when the language changes.
+class Tr : public QObject, private Owner {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(tessivar::Tr* texts READ Texts NOTIFY languageChanged)
+    Q_PROPERTY(QString language READ Language NOTIFY languageChanged)
+    Q_PROPERTY(QString fontFamily READ FontFamily NOTIFY languageChanged)
+
+public:
+    Tr();
+
+    Q_INVOKABLE QString get(const QString& key) const;
+    Q_INVOKABLE QString format(const QString& key, const QVariantList& args) const;
+    /// The game's markup as styled text, for a rich label.
+    Q_INVOKABLE QString styled(const QString& markup) const;
+
+    Tr* Texts() { return this; }
+    QString Language() const;
+    QString FontFamily() const;
+
+    Q_SIGNAL void languageChanged();
+};
+
+} // namespace tessivar

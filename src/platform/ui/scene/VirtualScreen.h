@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include <QImage>
+#include <QPointF>
+
+class QQuickItem;
+class QQuickRenderControl;
+class QQuickWindow;
+
+namespace tessivar {
+
+class Runtime;
+
+/// A window without a display, whose animations follow the virtual clock and which draws only when asked.
+/// It brings its own `QGuiApplication` if the process has none.
+class VirtualScreen {
+public:
+    explicit VirtualScreen(QSize size = {1280, 720});
+    ~VirtualScreen();
+
+    QQuickWindow& Window() { return *window; }
+
+    /// One virtual frame of the runtime and of the scene's own animations and layouts.
+    void Step(Runtime& runtime);
+    /// Draws what has changed since the last call, and gives the whole picture.
+    const QImage& Draw();
+
+    // Real input events. Places are in the window.
+    void Press(QPointF place);
+    void Move(QPointF place);
+    void Release(QPointF place);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Arrives as from an input method, so any script works.
+    void Type(const QString& text);
+
+private:
+    class Animations;
+    void SendMouse(int type, QPointF place, Qt::MouseButton button, Qt::MouseButtons down);
+
+    std::unique_ptr<Animations> animations;
+    std::unique_ptr<QQuickRenderControl> renderer;
+    std::unique_ptr<QQuickWindow> window;
+    QImage picture;
+};
+
+} // namespace tessivar

@@ -1,0 +1,66 @@
+#include "drive/Drive.h"
+
+#include <thread>
+
+#include "content/text/LocaleManager.h"
+#include "platform/ui/scene/QtMessages.h"
+
+namespace tessivar {
+
+Drive::Drive(LaunchOptions launch, QSize size) : options(std::move(launch)), screen(size) {
+    Start();
+}
+
+void Drive::Restart() {
+    const auto now = game->runtime.clock.UtcNow();
+    Finish();
+    options.scene.clear();
+    if (options.seed) ++*options.seed;
+    Start();
+    if (options.serverUrl.empty()) game->runtime.clock.SetUtc(now);
+}
+
+void Drive::Finish() {
+    pilot.reset();
+    game.reset();
+    ThrowIfFaulty();
+}
+
+void Drive::ThrowIfFaulty() {
+    if (const auto* texts = game ? LocaleManager::Instance() : nullptr)
+        for (const auto& key : texts->MissingKeys())
+            faults.push_back("the text " + key + " is missing");
+
+    for (const auto& fault : std::exchange(faults, {}))
+        if (std::ranges::none_of(allowed, [&](const auto& text) { return fault.find(text) != fault.npos; }))
+            throw PilotError(fault);
+}
+
+void Drive::Start() {
+    game = std::make_unique<Game>(screen.Window(), options);
+    auto& runtime = game->runtime;
+    if (options.serverUrl.empty()) runtime.clock.SetUtc(runtime.clock.UtcNow());
+    runtime.log.OnLine.Subscribe(listening,
+                                 [this](LogLevel level, const std::string& line) { Note(level, line); });
+
+    pilot = std::make_unique<Pilot>(screen, runtime);
+    pilot->afterStep = [this] {
+        ThrowIfFaulty();
+        if (!options.serverUrl.empty()) KeepRealTime();
+    };
+}
+
+void Drive::Note(LogLevel level, const std::string& line) {
+    if (level == LogLevel::Error || (level == LogLevel::Warning && line.starts_with(QtMessageTag)))
+        faults.push_back(line);
+}
+
+// Frames that fell a little behind are caught up with; a long stall is not.
+void Drive::KeepRealTime() {
+    using namespace std::chrono;
+    nextFrame =
+        std::max(nextFrame, steady_clock::now() - 1s) + round<nanoseconds>(1s * Runtime::FrameSeconds);
+    std::this_thread::sleep_until(nextFrame);
+}
+
+} // namespace tessivar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "support/ui/Pilot.h"
+
+namespace tessivar {
+
+/// The whole game on a virtual screen. A frame that logs an error or a QML warning, or asks for a text
+/// that is missing, throws `PilotError`. With a server it runs in real time.
+class Drive {
+public:
+    Drive(LaunchOptions options, QSize size);
+
+    /// Ends the game and starts it again on the same data folder.
+    void Restart();
+    /// Ends the game, which must also go without a fault.
+    void Finish();
+
+    /// Lines of the log that contain the text are expected from now on.
+    void Allow(std::string text) { allowed.push_back(std::move(text)); }
+    void ThrowIfFaulty();
+
+    Pilot& GetPilot() { return *pilot; }
+    const LaunchOptions& Options() const { return options; }
+
+private:
+    void Start();
+    void Note(LogLevel level, const std::string& line);
+    void KeepRealTime();
+
+    LaunchOptions options;
+    VirtualScreen screen;
+    std::vector<std::string> allowed, faults;
+    Owner listening;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Pilot> pilot;
+    std::chrono::steady_clock::time_point nextFrame;
+};
+
+} // namespace tessivar

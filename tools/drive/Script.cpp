@@ -1,0 +1,205 @@
+#include "drive/Script.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <QKeySequence>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "content/text/LocaleManager.h"
+#include "drive/Drive.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/widgets/Convert.h"
+#include "support/ui/Visibility.h"
+
+namespace tessivar {
+namespace {
+
+constexpr double PatienceSeconds = 120;
+
+// What a command works with; it takes its arguments from the rest of its line.
+struct Call {
+    std::string Word() {
+        const auto word = rest.substr(0, rest.find(' '));
+        if (word.empty()) throw PilotError("an argument is missing");
+        rest = Trim(rest.substr(word.size()));
+        return std::string(word);
+    }
+
+    double Seconds() {
+        const auto word = Word();
+        double seconds = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+        if (error != std::errc{} || *end || !(seconds >= 0 && seconds <= 1e6))
+            throw PilotError(word + " is not a number of seconds");
+        return seconds;
+    }
+
+    std::string OptionalText() { return std::string(std::exchange(rest, {})); }
+    std::string Text() {
+        if (rest.empty()) throw PilotError("an argument is missing");
+        return OptionalText();
+    }
+
+    Drive& drive;
+    Pilot& pilot;
+    std::filesystem::path script;
+    std::string_view rest;
+};
+
+void Hold(Call& call) {
+    const auto place = call.pilot.Reach(call.Word());
+    call.pilot.TapAt(place, call.Seconds());
+}
+
+void Press(Call& call) {
+    call.pilot.screen.Press(call.pilot.Reach(call.Word()));
+    call.pilot.Step();
+}
+
+void Release(Call& call) {
+    call.pilot.screen.Release(call.pilot.Reach(call.Word()));
+    call.pilot.Step();
+}
+
+void Type(Call& call) {
+    const auto* field = call.pilot.screen.Window().activeFocusItem();
+    if (!field || !field->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
+        throw PilotError("no text field has the focus");
+    call.pilot.screen.Type(ToQt(call.Text()));
+    call.pilot.Step();
+}
+
+void Key(Call& call) {
+    const auto name = call.Word();
+    const auto combination = QKeySequence(ToQt(name))[0];
+    if (combination.key() == Qt::Key_unknown) throw PilotError("there is no key " + name);
+    call.pilot.screen.Key(combination.key(), combination.keyboardModifiers());
+    call.pilot.Step();
+}
+
+void Expect(Call& call) {
+    const auto name = call.Word();
+    call.pilot.Expect(name, call.OptionalText());
+}
+
+void Until(Call& call) {
+    const auto name = call.Word();
+    const auto text = call.OptionalText();
+    call.pilot.WaitUntil([&] { return call.pilot.Find(name, text) != nullptr; }, PatienceSeconds);
+    call.pilot.Expect(name, text);
+}
+
+void Ready(Call& call) {
+    const auto name = call.Word();
+    if (call.pilot.WaitUntil([&] { return call.pilot.CanTap(name); }, PatienceSeconds)) return;
+    call.pilot.Reach(name);
+    throw PilotError(name + " is disabled");
+}
+
+void Absent(Call& call) {
+    if (const auto name = call.Word(); call.pilot.Find(name)) throw PilotError(name + " is shown");
+}
+
+void Gone(Call& call) {
+    const auto name = call.Word();
+    if (!call.pilot.WaitUntil([&] { return !call.pilot.Find(name); }, PatienceSeconds))
+        throw PilotError(name + " is still shown");
+}
+
+void Disabled(Call& call) {
+    if (const auto name = call.Word(); call.pilot.Expect(name).isEnabled())
+        throw PilotError(name + " is enabled");
+}
+
+void List(Call& call) {
+    for (auto* item : ShownItems(*call.pilot.screen.Window().contentItem())) {
+        if (item->objectName().isEmpty()) continue;
+        const auto text = ToQt(TextOf(*item)).simplified().left(120);
+        std::cout << Format("{0,-36} {1}{2}\n", Describe(*item), item->isEnabled() ? "" : "(disabled) ",
+                            FromQt(text));
+    }
+    std::cout.flush();
+}
+
+void Language(Call& call) {
+    const auto code = call.Word();
+    if (code != "en" && code != "ko") throw PilotError("there is no language " + code);
+    call.pilot.WaitUntil([] { return LocaleManager::Instance() != nullptr; });
+    LocaleManager::Instance()->SetLocale(code);
+    call.pilot.Step();
+}
+
+void Include(Call& call) {
+    const auto path = call.script.parent_path() / call.Text();
+    std::ifstream file(path);
+    if (!file) throw PilotError("cannot read " + path.string());
+    RunScript(call.drive, file, path);
+}
+
+struct Command {
+    std::string_view name, arguments, purpose;
+    void (*run)(Call&);
+};
+
+constexpr Command Commands[] = {
+    {"tap", "NAME", "fails when it is hidden, off screen or covered", [](Call& c) { c.pilot.Tap(c.Word()); }},
+    {"hold", "NAME SECONDS", "a long press", Hold},
+    {"press", "NAME", "the first half of a tap", Press},
+    {"release", "NAME", "the second half", Release},
+    {"reveal", "NAME", "scrolls it into view", [](Call& c) { c.pilot.Reveal(c.Word()); }},
+    {"type", "TEXT", "into the field that has the focus", Type},
+    {"key", "NAME", "such as Escape, Return, Backspace or Ctrl+A", Key},
+    {"wait", "SECONDS", "lets time pass", [](Call& c) { c.pilot.Wait(c.Seconds()); }},
+    {"until", "NAME [TEXT]", "waits, two minutes at most, until it is shown with the text in it", Until},
+    {"ready", "NAME", "waits likewise until it is enabled and can be tapped", Ready},
+    {"gone", "NAME", "waits likewise until it is not shown", Gone},
+    {"expect", "NAME [TEXT]", "it is shown now, with the text in it", Expect},
+    {"absent", "NAME", "it is not shown now", Absent},
+    {"disabled", "NAME", "it is shown and disabled", Disabled},
+    {"list", "", "prints the shown items that have names", List},
+    {"shot", "FILE.png", "saves a picture of the screen", [](Call& c) { c.pilot.Shot(c.Text()); }},
+    {"allow", "TEXT", "an error line with this text is expected", [](Call& c) { c.drive.Allow(c.Text()); }},
+    {"language", "en|ko", "changes the language", Language},
+    {"restart", "", "ends the game and starts it on the same data", [](Call& c) { c.drive.Restart(); }},
+    {"include", "FILE", "runs another script, found from this one's folder", Include},
+};
+
+void RunLine(Drive& drive, std::string_view line, const std::string& script) {
+    Call call{drive, drive.GetPilot(), script, line};
+    const auto name = call.Word();
+    const auto* command = std::ranges::find(Commands, name, &Command::name);
+    if (command == std::end(Commands)) throw PilotError("there is no such command");
+    command->run(call);
+    if (!call.rest.empty()) throw PilotError("too many arguments");
+    drive.ThrowIfFaulty();
+}
+
+} // namespace
+
+void RunScript(Drive& drive, std::istream& script, const std::string& name) {
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        const auto line = Trim(text);
+        if (line.empty() || line.starts_with('#')) continue;
+        try {
+            RunLine(drive, line, name);
+        } catch (const std::exception& error) {
+            throw PilotError(Format("{0}:{1}: {2}: {3}", name, number, line, error.what()));
+        }
+    }
+}
+
+std::string DescribeCommands() {
+    std::string text =
+        "One command a line; # begins a comment line. NAME is an objectName, and NAME[2] the third\n"
+        "shown item of that name.\n";
+    for (const auto& command : Commands)
+        text += Format("  {0,-22}{1}\n", Format("{0} {1}", command.name, command.arguments), command.purpose);
+    return text;
+}
+
+} // namespace tessivar
