@@ -29,6 +29,7 @@ QtObject {
     // Tints for pictures.
     readonly property color tintPressed: "#c4c4c4"
     readonly property color tintDisabled: "#a8acc0"
+    readonly property color tintScenery: "#a0a0ac"
 
     readonly property color good: "#6ff0a0"
     readonly property color bad: "#ff6f66"

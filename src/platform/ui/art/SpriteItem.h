@@ -1,17 +1,13 @@
 #pragma once
 
+#include "platform/ui/art/RasterItem.h"
+
 #include <QColor>
-#include <QImage>
-#include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace tessivar {
 
-class ArtProvider;
-
-// Shows a sprite painted for the pixels that it covers. Nothing is painted until the item is first visible,
-// so a scene pays only for what it shows. Scenes use it through Picture.qml, which explains the properties.
-class SpriteItem : public QQuickItem {
+// Shows a sprite from the engine's ArtProvider. Scenes use it as Picture, whose file explains the properties.
+class SpriteItem : public RasterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString sprite MEMBER sprite NOTIFY spriteChanged)
@@ -21,7 +17,6 @@ class SpriteItem : public QQuickItem {
     Q_PROPERTY(bool mirror MEMBER mirror NOTIFY lookChanged)
     Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY lookChanged)
     Q_PROPERTY(qreal corner MEMBER corner NOTIFY lookChanged)
-    Q_PROPERTY(qreal pixelScale MEMBER pixelScale NOTIFY lookChanged)
 
 public:
     enum FillMode { Fit, Crop, Stretch };
@@ -29,21 +24,14 @@ public:
 
     explicit SpriteItem(QQuickItem* parent = nullptr);
 
-Q_SIGNALS:
-    void spriteChanged();
-    void colorChanged();
-    void lookChanged();
-
-protected:
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void updatePolish() override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    Q_SIGNAL void spriteChanged();
+    Q_SIGNAL void colorChanged();
+    Q_SIGNAL void lookChanged();
 
 private:
-    void Invalidate();
-    QImage Paint(ArtProvider& art);
-    QSizeF ShownSize() const;
+    QImage Paint() override;
+    QSizeF ShownSize() const override;
+    bool MayScale() const override { return corner <= 0; }
 
     QString sprite;
     QColor color = Qt::white;
@@ -52,12 +40,8 @@ private:
     bool mirror = false;
     FillMode fillMode = Fit;
     qreal corner = 0;
-    qreal pixelScale = 1;
 
     QSize naturalSize;
-    QImage image;
-    bool imageIsStale = true;
-    bool textureIsStale = false;
 };
 
 } // namespace tessivar

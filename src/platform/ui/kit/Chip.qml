@@ -18,13 +18,10 @@ TapArea {
     bottomInset: 8
     opacity: enabled ? 1 : 0.5
 
-    background: Rectangle {
-        radius: height / 2
-        border { width: 2; color: control.checked ? Qt.lighter(control.color, 1.3) : Theme.line }
-        gradient: Gradient {
-            GradientStop { position: 0; color: control.checked ? Qt.lighter(control.color, 1.12) : Theme.surfaceRaised }
-            GradientStop { position: 1; color: control.checked ? Qt.darker(control.color, 1.25) : Theme.surface }
-        }
+    background: Box {
+        borderColor: control.checked ? Qt.lighter(control.color, 1.3) : Theme.line
+        color: control.checked ? control.color : Theme.surfaceRaised
+        shading: 0.4
     }
     contentItem: Caption {
         id: caption

@@ -10,11 +10,10 @@ Item {
     implicitWidth: Math.max(180, label.implicitWidth + 104)
     implicitHeight: 68
 
-    Rectangle {
+    Box {
         anchors { fill: parent; leftMargin: 16; topMargin: 7; bottomMargin: 7 }
-        radius: height / 2
         color: Qt.alpha(Theme.well, 0.85)
-        border { width: 2; color: Theme.goldDeep }
+        borderColor: Theme.goldDeep
     }
     Picture {
         id: symbol

@@ -53,7 +53,7 @@ TapArea {
             onClicked: control.expanded = false
             onWheel: wheel => wheel.accepted = true
 
-            Rectangle {
+            Box {
                 readonly property rect origin: control.mapToItem(null, 0, 0, control.width, control.height)
                 readonly property bool fitsBelow: origin.bottom + height * scale <= parent.height
 
@@ -65,7 +65,7 @@ TapArea {
                 scale: origin.width / control.width
                 radius: Theme.radius
                 color: Theme.well
-                border { width: 2; color: Theme.gold }
+                borderColor: Theme.gold
 
                 ScrollList {
                     anchors { fill: parent; margins: 8 }

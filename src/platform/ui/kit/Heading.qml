@@ -4,8 +4,9 @@ import Tessivar.Ui
 // A title in the display face.
 Label {
     size: Theme.fontHeading
-    bold: true
     color: Theme.goldBright
     style: Text.Raised
     font.family: Theme.displayFamily
+    // The face's own bold. Any heavier and Qt thickens it artificially.
+    font.weight: Font.DemiBold
 }

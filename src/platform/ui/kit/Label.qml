@@ -18,6 +18,6 @@ Text {
     minimumPixelSize: Math.min(size, Theme.fontSmall)
     font.family: Theme.fontFamily
     font.pixelSize: size
-    font.bold: bold
+    font.weight: bold ? Font.Bold : Font.Normal
     font.hintingPreference: Font.PreferNoHinting
 }

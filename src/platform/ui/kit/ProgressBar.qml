@@ -2,7 +2,7 @@ import QtQuick
 import Tessivar.Ui
 
 // A bar filled to `value`, from 0 to 1, with an optional `text` on it.
-Rectangle {
+Box {
     id: bar
 
     property real value: 0
@@ -12,22 +12,17 @@ Rectangle {
 
     implicitWidth: 400
     implicitHeight: text ? 36 : 22
-    radius: height / 2
     color: Theme.well
-    border { width: 2; color: Theme.line }
+    borderColor: Theme.line
 
-    Rectangle {
+    Box {
         x: 4
         y: 4
         width: Math.max(height, (bar.width - 8) * Math.min(1, bar.value))
         height: bar.height - 8
-        radius: height / 2
         visible: bar.value > 0
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(bar.fillColor, 1.35) }
-            GradientStop { position: 0.45; color: bar.fillColor }
-            GradientStop { position: 1; color: Qt.darker(bar.fillColor, 1.55) }
-        }
+        color: bar.fillColor
+        shading: 0.6
     }
     Label {
         id: label

@@ -16,7 +16,7 @@ Picture {
     Heading {
         id: label
         anchors { fill: parent; leftMargin: 52; rightMargin: 52; bottomMargin: 4 }
-        size: 40
+        size: 42
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.HorizontalFit
         elide: Text.ElideRight

@@ -13,6 +13,6 @@ T.ScrollBar {
     hoverEnabled: false
     visible: size > 0 && size < 1
 
-    background: Rectangle { radius: 8; color: Qt.alpha(Theme.well, 0.6) }
-    contentItem: Rectangle { radius: 4; color: control.pressed ? Theme.goldBright : Theme.gold }
+    background: Box { color: Qt.alpha(Theme.well, 0.6) }
+    contentItem: Box { color: control.pressed ? Theme.goldBright : Theme.gold }
 }

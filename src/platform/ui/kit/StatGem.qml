@@ -23,6 +23,16 @@ Item {
         anchors.fill: parent
         sprite: ["Stats/Cost", "Stats/Attack", "Stats/Health"][gem.kind]
     }
+    // A coloured number would be lost on the gem's own colour.
+    Picture {
+        anchors.centerIn: label
+        width: gem.width * 0.66
+        height: width
+        visible: label.color.hsvSaturation > 0.2
+        sprite: "Fx/Disc"
+        color: Theme.outline
+        resolution: picture.resolution
+    }
     Label {
         id: label
         anchors { centerIn: parent; verticalCenterOffset: gem.kind === StatGem.Health ? -0.02 * gem.height : 0 }

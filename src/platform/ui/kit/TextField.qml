@@ -25,10 +25,10 @@ T.TextField {
     font.pixelSize: 30
     font.hintingPreference: Font.PreferNoHinting
 
-    background: Rectangle {
+    background: Box {
         radius: Theme.radius
         color: Theme.well
-        border { width: 2; color: control.invalid ? Theme.bad : control.activeFocus ? Theme.gold : Theme.line }
+        borderColor: control.invalid ? Theme.bad : control.activeFocus ? Theme.gold : Theme.line
 
         Picture {
             x: 22

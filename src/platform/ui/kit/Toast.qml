@@ -2,7 +2,7 @@ import QtQuick
 import Tessivar.Ui
 
 // The look of a passing message; its owner shows and hides it. It lets taps through.
-Rectangle {
+Box {
     property alias text: label.text
     property alias textKey: label.textKey
     property alias label: label
@@ -12,7 +12,7 @@ Rectangle {
     implicitHeight: Math.max(76, label.contentHeight + 36)
     radius: 38
     color: Qt.alpha(Theme.well, 0.94)
-    border { width: 2; color: Theme.gold }
+    borderColor: Theme.gold
 
     Halo { color: Theme.shadow }
     Label {

@@ -19,14 +19,13 @@ TapArea {
         text: control.text
         elide: Text.ElideRight
     }
-    indicator: Rectangle {
+    indicator: Box {
         x: control.width - width
         y: (control.height - height) / 2
         width: 108
         height: 52
-        radius: height / 2
         color: control.checked ? Theme.goldDeep : Theme.well
-        border { width: 2; color: control.checked ? Theme.goldBright : Theme.line }
+        borderColor: control.checked ? Theme.goldBright : Theme.line
 
         Picture {
             x: control.checked ? parent.width - width + 4 : -4

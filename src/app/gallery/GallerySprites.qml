@@ -1,0 +1,23 @@
+import QtQuick
+import Tessivar.Ui
+
+// Sprites with their paths.
+ScrollGrid {
+    id: sheet
+
+    columns: 12
+    cellHeight: 148
+
+    delegate: Column {
+        required property string modelData
+
+        Picture { width: sheet.cellWidth; height: 104; sprite: modelData }
+        Label {
+            width: sheet.cellWidth
+            text: modelData.replace("/", "/\n")
+            size: 16
+            color: Theme.textMuted
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}
