@@ -29,7 +29,8 @@ QStringList GalleryCatalogue::sprites() const {
 }
 
 void GalleryCatalogue::switchLanguage() const {
-    if (auto* locale = LocaleManager::Instance()) locale->SetLocale(Loc::IsEn() ? GameLanguage::Ko : GameLanguage::En);
+    if (auto* locale = LocaleManager::Instance())
+        locale->SetLocale(Loc::IsEn() ? GameLanguage::Ko : GameLanguage::En);
 }
 
 } // namespace tessivar

@@ -21,9 +21,11 @@ using testing::ThrowsMessage;
 TEST(ArtManifest, ResolvesEveryKindOfPathAndNothingElse) {
     TestRuntime runtime;
     const ArtManifest art;
-    for (const char* path : {"Rewards/Gold", "Rewards/Gold@Silver", "Icons/cog", "Icons/cog@Fire", "UI/Emblem"})
+    for (const char* path :
+         {"Rewards/Gold", "Rewards/Gold@Silver", "Icons/cog", "Icons/cog@Fire", "UI/Emblem"})
         EXPECT_TRUE(art.Contains(path)) << path;
-    for (const char* path : {"", "Icons/", "Icons/no-such-figure", "Icons/cog@Plaid", "UI/Nothing", "UI/../UI/Emblem"})
+    for (const char* path :
+         {"", "Icons/", "Icons/no-such-figure", "Icons/cog@Plaid", "UI/Nothing", "UI/../UI/Emblem"})
         EXPECT_FALSE(art.Contains(path)) << path;
     for (const auto& path : art.ListedSprites())
         EXPECT_TRUE(art.Contains(path)) << path;
@@ -48,7 +50,8 @@ TEST(ArtManifest, NamesTheFileAndTheEntryThatIsMalformed) {
         {R"({"sprites": {"Empty": {}}})", "Empty"},
         {R"({"sprites": {"Typed": {"figure": 7}}})", "Typed"},
         {R"({"sprites": {"Taken": {"figure": "imp"}}})", "Taken"},
-        {R"({"palettes": {"Mud": {"light": "brown", "mid": "#000000", "deep": "#000000", "ink": "#000000"}}})", "Mud"},
+        {R"({"palettes": {"Mud": {"light": "brown", "mid": "#000000", "deep": "#000000", "ink": "#000000"}}})",
+         "Mud"},
         {R"({"sprites": )", "parse error"},
     };
     const TemporaryFolder assets;
@@ -69,7 +72,8 @@ TEST(FigureLibrary, AgreesWithAFullParseOfThePackage) {
         runtime.assets.Read("node_modules/@iconify-json/game-icons/icons.json").value());
     ASSERT_EQ(art.Figures().Count(), package["icons"].size());
     for (const auto& [name, icon] : package["icons"].items())
-        ASSERT_EQ(icon["body"], R"(<path fill="currentColor" d=")" + art.Figures().Outline(name).value() + "\"/>");
+        ASSERT_EQ(icon["body"],
+                  R"(<path fill="currentColor" d=")" + art.Figures().Outline(name).value() + "\"/>");
 }
 
 } // namespace

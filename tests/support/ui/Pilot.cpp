@@ -105,6 +105,7 @@ void Pilot::Reveal(std::string_view name) {
 
 void Pilot::Shot(const std::string& file) {
     const auto scope = runtime.Enter();
+    screen.Draw(); // The software renderer shows a layered item one drawing late.
     if (!screen.Draw().save(ToQt(file), "PNG")) throw PilotError("cannot write " + file);
 }
 

@@ -9,7 +9,8 @@
 namespace tessivar {
 
 SpriteItem::SpriteItem(QQuickItem* parent) : RasterItem(parent) {
-    for (const auto changed : {&SpriteItem::spriteChanged, &SpriteItem::colorChanged, &SpriteItem::lookChanged})
+    for (const auto changed :
+         {&SpriteItem::spriteChanged, &SpriteItem::colorChanged, &SpriteItem::lookChanged})
         connect(this, changed, this, &SpriteItem::Invalidate);
 }
 
@@ -26,14 +27,16 @@ QImage SpriteItem::Paint() {
     const QSize pixels = (ShownSize() * Density()).toSize();
     if (pixels.isEmpty()) return {};
 
-    QImage picture = art->Render(sprite, corner > 0 ? naturalSize * Density() : pixels, {color, glow, greyscale});
+    QImage picture =
+        art->Render(sprite, corner > 0 ? naturalSize * Density() : pixels, {color, glow, greyscale});
     if (corner > 0) picture = filters::StretchBetweenCorners(picture, qRound(corner * Density()), pixels);
     return mirror ? picture.mirrored(true, false) : picture;
 }
 
 QSizeF SpriteItem::ShownSize() const {
     if (fillMode == Stretch || corner > 0 || naturalSize.isEmpty() || size().isEmpty()) return size();
-    return QSizeF(naturalSize).scaled(size(), fillMode == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    return QSizeF(naturalSize)
+        .scaled(size(), fillMode == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
 }
 
 } // namespace tessivar

@@ -53,7 +53,8 @@ void AddAbilities(CardSummary& card, UnitDef unit) {
     const PatternId pattern = std::exchange(unit.attackPattern, PatternId::Single);
     if (const auto keywords = unit.GetAbilitiesText(); !keywords.empty()) AddRule(card, Bold(keywords));
     if (pattern == PatternId::Single) return;
-    AddRule(card, Bold(Loc::Get("kit.attack_pattern")) + ' ' + Escaped(PatternResolver::GetPatternDisplayName(pattern)));
+    AddRule(card, Bold(Loc::Get("kit.attack_pattern")) + ' ' +
+                      Escaped(PatternResolver::GetPatternDisplayName(pattern)));
 }
 
 CardSummary UnitSummary(const UnitDef& unit, EffectSpan cardEffects) {

@@ -20,7 +20,9 @@ struct CardFace : testing::Test, TestScreen {
         LoadQml(R"(Item { CardFace { objectName: "face" } })");
         return pilot.Expect("face");
     }
-    static QObject& LabelOf(const QQuickItem& face, const char* name) { return *face.property(name).value<QObject*>(); }
+    static QObject& LabelOf(const QQuickItem& face, const char* name) {
+        return *face.property(name).value<QObject*>();
+    }
 };
 
 TEST_F(CardFace, ListsAbilitiesWithAtMostThreeIconsEachOnce) {
@@ -57,7 +59,8 @@ TEST_F(CardFace, FollowsTheLanguage) {
     face.setProperty("cardId", 100);
     EXPECT_EQ(LabelOf(face, "nameLabel").property("text"), "Explosion Imp");
     LocaleManager::Instance()->SetLocale(GameLanguage::Ko);
-    EXPECT_EQ(LabelOf(face, "nameLabel").property("text").toString().toStdString(), CardContent::Get(100).name);
+    EXPECT_EQ(LabelOf(face, "nameLabel").property("text").toString().toStdString(),
+              CardContent::Get(100).name);
 }
 
 TEST_F(CardFace, ACachedFaceIsDrawnAnewWhenItChanges) {
@@ -78,7 +81,9 @@ TEST_F(CardFace, ACachedFaceIsDrawnAnewWhenItChanges) {
 TEST_F(CardFace, EveryCardsTextFitsInBothLanguagesAndBothForms) {
     auto& face = Show();
     const auto fits = [&face](const char* name) {
-        const auto size = [&](const char* property) { return LabelOf(face, name).property(property).toReal(); };
+        const auto size = [&](const char* property) {
+            return LabelOf(face, name).property(property).toReal();
+        };
         return size("contentWidth") <= size("width") + 1 && size("contentHeight") <= size("height") + 1;
     };
     for (const auto language : {GameLanguage::En, GameLanguage::Ko}) {
