@@ -9,8 +9,8 @@
 namespace tessivar {
 namespace {
 
-constexpr std::string_view PatchVersionKey = "PatchVersion";
-constexpr std::string_view PatchCacheKey = "PatchCache";
+constexpr std::string_view PREF_PATCH_VERSION = "PatchVersion";
+constexpr std::string_view PREF_PATCH_CACHE = "PatchCache";
 
 } // namespace
 
@@ -25,7 +25,7 @@ Task<bool> GameConfigManager::CheckForPatchAsync() {
     if (auto* database = DefaultDatabase()) {
         log.Info("Checking for balance patch...");
         try {
-            const DocumentSnapshot document = co_await database->Get(ConfigPath("card_balance"));
+            const DocumentSnapshot document = co_await database->Get(ConfigPath(DOC_CARD_BALANCE));
             TakePatch(document);
         } catch (const std::exception& error) {
             log.Error("Patch check failed: {0}", error.what());
@@ -46,21 +46,21 @@ void GameConfigManager::TakePatch(const DocumentSnapshot& document) {
         return;
     }
     auto& preferences = Preferences::Current();
-    const int localVersion = preferences.GetInt(PatchVersionKey);
+    const int localVersion = preferences.GetInt(PREF_PATCH_VERSION);
     patch = BalancePatch::FromFields(document.fields);
     hasNewPatch = localVersion < patch.version;
     log.Info("Patch version: server={0}, local={1}", patch.version, localVersion);
     log.Info("Parsed: {0} card overrides, {1} unit overrides", patch.cardOverrides.size(),
              patch.unitOverrides.size());
 
-    preferences.SetString(PatchCacheKey, ToJson(patch.ToFields()));
+    preferences.SetString(PREF_PATCH_CACHE, ToJson(patch.ToFields()));
     preferences.Save();
     log.Info(hasNewPatch ? "New patch found! v{0} → v{1}" : "Already up to date", localVersion,
              patch.version);
 }
 
 void GameConfigManager::LoadCache() {
-    const std::string cached = Preferences::Current().GetString(PatchCacheKey);
+    const std::string cached = Preferences::Current().GetString(PREF_PATCH_CACHE);
     if (cached.empty()) return;
     try {
         patch = BalancePatch::FromFields(ValueFromJson(cached).Or(ValueMap{}));
@@ -77,7 +77,7 @@ void GameConfigManager::ApplyPatch() {
     }
     const int cards = patch.ApplyToCards(log);
     const int units = patch.ApplyToUnits(log);
-    Preferences::Current().SetInt(PatchVersionKey, patch.version);
+    Preferences::Current().SetInt(PREF_PATCH_VERSION, patch.version);
     Preferences::Current().Save();
     applied = true;
     log.Info("★ Patch v{0} applied: {1} cards, {2} units", patch.version, cards, units);
@@ -86,8 +86,8 @@ void GameConfigManager::ApplyPatch() {
 
 void GameConfigManager::ResetPatchVersion() {
     auto& preferences = Preferences::Current();
-    preferences.DeleteKey(PatchVersionKey);
-    preferences.DeleteKey(PatchCacheKey);
+    preferences.DeleteKey(PREF_PATCH_VERSION);
+    preferences.DeleteKey(PREF_PATCH_CACHE);
     preferences.Save();
     log.Info("Patch version reset");
 }
@@ -99,7 +99,7 @@ Task<> GameConfigManager::LoadPvpScheduleAsync() {
         co_return;
     }
     try {
-        const DocumentSnapshot document = co_await database->Get(ConfigPath("pvp_schedule"));
+        const DocumentSnapshot document = co_await database->Get(ConfigPath(DOC_PVP_SCHEDULE));
         if (!document.Exists()) {
             log.Info("No PvP schedule document, using the local one");
             co_return;

@@ -33,7 +33,7 @@ Task<VersionCheckResult> VersionChecker::CheckVersionAsync() {
     auto outcome = allowOnFailure ? VersionCheckResult::UpToDate : VersionCheckResult::CheckFailed;
     if (auto* database = DefaultDatabase()) {
         try {
-            const DocumentSnapshot document = co_await database->Get(ConfigPath("app_version"));
+            const DocumentSnapshot document = co_await database->Get(ConfigPath(DOC_APP_VERSION));
             TakeTexts(document);
             outcome = Judge(document);
         } catch (const std::exception& error) {

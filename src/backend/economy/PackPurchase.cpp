@@ -24,6 +24,7 @@ Task<std::optional<PackResult>> PurchasePackAsync(UserDataManager& player) {
 
     const PackResult pack = GachaSystem::OpenPack(payer->gachaPity, player.Collection(), isFree);
     AddTo(payer->dust, pack.totalDust);
+    player.JoinNextSave();
     if (const CardCounts copies = CopiesToKeep(pack); !copies.empty()) co_await player.AddCardsAsync(copies);
     co_await player.SaveProfileAsync();
     co_return pack;

@@ -36,6 +36,7 @@ Task<GrantResult> GrantAsync(UserDataManager& player, std::vector<RewardEntry> r
             Log::Info("[RewardService] ProfileIcon: id={0} (source: {1})", reward.cardId, source);
         }
     }
+    if (result.HasCardRewards()) player.JoinNextSave();
     if (profileChanged) co_await player.SaveProfileAsync();
     if (result.HasCardRewards()) co_await player.SaveCollectionAsync();
 

@@ -23,7 +23,7 @@ Query CurrentMail(std::string_view userId, bool isGlobal) {
     if (isGlobal) query.WhereEqual("active", true);
     return query.WhereGreater("expiresAt", Time::UtcNow())
         .OrderByDescending("createdAt")
-        .Limit(MailManager::MaxMailDisplay);
+        .Limit(MailManager::MAX_MAIL_DISPLAY);
 }
 
 Task<> WriteRead(std::string_view userId, std::string_view mailId) {
@@ -80,7 +80,7 @@ Task<> MailManager::RefreshAsync() {
     for (const MailData& mail : global)
         mailList.emplace_back(mail).claimed |= claimedIds.contains(mail.id);
     std::ranges::stable_sort(mailList, std::greater(), &MailData::createdAt);
-    if (std::ssize(mailList) > MaxMailDisplay) mailList.resize(MaxMailDisplay);
+    if (std::ssize(mailList) > MAX_MAIL_DISPLAY) mailList.resize(MAX_MAIL_DISPLAY);
     log.Info("Loaded: {0} personal + {1} global = {2} total (claimed: {3})", personal.size(), global.size(),
              mailList.size(), claimedIds.size());
     isLoading = false;

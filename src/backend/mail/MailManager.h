@@ -24,10 +24,10 @@ struct MailRewards {
 /// It outlives the lobby, so that a claim is never cut off between the two steps.
 class MailManager : public Component, public Singleton<MailManager> {
 public:
-    static constexpr int MaxMailDisplay = 50;
+    static constexpr int MAX_MAIL_DISPLAY = 50;
     /// The lifetime that operators usually give a mail.
-    static constexpr int DefaultExpiryDays = 30;
-    static constexpr int ExpiryWarningDays = 3;
+    static constexpr int DEFAULT_EXPIRY_DAYS = 30;
+    static constexpr int EXPIRY_WARNING_DAYS = 3;
 
     /// Opens that user's mailbox and refreshes it.
     Task<> InitializeAsync(std::string userId);

@@ -21,11 +21,12 @@ struct RecordKeys<Searcher> {
 
 namespace {
 
-constexpr const char* StatusWaiting = "waiting";
-constexpr const char* StatusMatched = "matched";
+constexpr const char* COLLECTION_QUEUE = "matchmaking_queue";
+constexpr const char* STATUS_WAITING = "waiting";
+constexpr const char* STATUS_MATCHED = "matched";
 
 CollectionPath QueuePath() {
-    return Collection("matchmaking_queue");
+    return Collection(COLLECTION_QUEUE);
 }
 
 std::string TextOf(const Value& value) {
@@ -72,16 +73,16 @@ ValueMap WholeEntry(const Searcher& owner, ValueMap pairing) {
 
 WriteBatch Claim(const Searcher& me, const std::string& sessionName, const DocumentSnapshot& entry) {
     if (!entry.Exists()) throw std::runtime_error("Opponent left queue");
-    if (const auto status = TextOf(entry["status"]); status != StatusWaiting)
+    if (const auto status = TextOf(entry["status"]); status != STATUS_WAITING)
         throw std::runtime_error("Opponent status: " + status);
     const Searcher opponent = SearcherOf(entry);
     if (opponent.speedMode != me.speedMode) throw std::runtime_error("Opponent changed mode");
 
-    ValueMap claimed = Pairing(StatusMatched, me, sessionName);
+    ValueMap claimed = Pairing(STATUS_MATCHED, me, sessionName);
     claimed["opponentProfileIconId"] = me.profileIconId;
     claimed["opponentName"] = me.displayName;
     return WriteBatch()
-        .Set(QueuePath().Document(me.userId), WholeEntry(me, Pairing(StatusMatched, opponent, sessionName)))
+        .Set(QueuePath().Document(me.userId), WholeEntry(me, Pairing(STATUS_MATCHED, opponent, sessionName)))
         .Update(entry.path, std::move(claimed));
 }
 
@@ -106,7 +107,7 @@ MatchResult MatchOfClaimed(const DocumentSnapshot& entry) {
 
 Task<std::string> MatchQueue::FindWaitingOpponentAsync(EloRatingSystem::RatingRange window) {
     auto search =
-        DefaultDatabase()->Find(Query(QueuePath()).WhereEqual("status", StatusWaiting).Limit(SearchLimit));
+        DefaultDatabase()->Find(Query(QueuePath()).WhereEqual("status", STATUS_WAITING).Limit(SearchLimit));
     const auto entries = co_await search;
 
     std::string best;
@@ -114,7 +115,7 @@ Task<std::string> MatchQueue::FindWaitingOpponentAsync(EloRatingSystem::RatingRa
     for (const auto& entry : entries) {
         const Searcher other = SearcherOf(entry);
         if (other.userId == me.userId) continue;
-        if (const double age = AgeInSeconds(entry); age > StaleThresholdSeconds) {
+        if (const double age = AgeInSeconds(entry); age > STALE_THRESHOLD_SECONDS) {
             log.Info("Removing stale entry: {0} ({1:F0}s)", other.userId, age);
             RemoveStaleEntryAsync(other.userId);
         } else if (!window.Contains(other.rating)) {
@@ -154,7 +155,7 @@ Task<MatchResult> MatchQueue::TryMatchWithAsync(std::string opponentId) {
 }
 
 Task<> MatchQueue::RegisterToQueueAsync() {
-    ValueMap entry = WholeEntry(me, Pairing(StatusWaiting, {}, ""));
+    ValueMap entry = WholeEntry(me, Pairing(STATUS_WAITING, {}, ""));
     entry["opponentProfileIconId"] = 0;
     return DefaultDatabase()->Set(QueuePath().Document(me.userId), std::move(entry));
 }
@@ -172,7 +173,7 @@ Task<> MatchQueue::CleanupMyEntryAsync() {
 void MatchQueue::StartListening(std::function<void(const MatchResult&)> onClaimed) {
     listener = DefaultDatabase()->Listen(QueuePath().Document(me.userId),
                                          [onClaimed](const DocumentSnapshot& entry) {
-                                             if (TextOf(entry["status"]) == StatusMatched)
+                                             if (TextOf(entry["status"]) == STATUS_MATCHED)
                                                  onClaimed(MatchOfClaimed(entry));
                                          });
     log.Info("Listening for match...");

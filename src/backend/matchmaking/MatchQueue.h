@@ -30,7 +30,7 @@ struct Searcher {
 /// themselves: one claims another's waiting entry in a transaction, so an entry is claimed at most once.
 class MatchQueue : public Owner {
 public:
-    static constexpr double StaleThresholdSeconds = 180;
+    static constexpr double STALE_THRESHOLD_SECONDS = 180;
     static constexpr int SearchLimit = 20;
 
     explicit MatchQueue(const ServiceLog& log) : log(log) {}

@@ -44,7 +44,7 @@ void MatchmakingManager::Awake() {
 
 void MatchmakingManager::Update() {
     if (state == Waiting && !isWithdrawing && matchTimeout > 0 && WaitElapsed() >= matchTimeout)
-        HandleTimeoutAsync();
+        HandleTimeout();
 }
 
 void MatchmakingManager::OnDestroy() {
@@ -200,7 +200,7 @@ Task<> MatchmakingManager::CancelMatchmakingAsync() {
     if (withdrawn) SetState(Cancelled);
 }
 
-Task<> MatchmakingManager::HandleTimeoutAsync() {
+Task<> MatchmakingManager::HandleTimeout() {
     log.Info("Matchmaking timeout ({0}s)", matchTimeout);
     const bool withdrawn = co_await WithdrawAsync();
     if (withdrawn) Fail(suggestAIOnTimeout ? TimeoutSuggestingAiError : TimeoutError);

@@ -55,7 +55,7 @@ private:
     Task<bool> WaitInQueueAsync();
     void HandleClaimed(const MatchResult& match);
     void AnnounceMatch(MatchResult match);
-    Task<> HandleTimeoutAsync();
+    Task<> HandleTimeout();
     /// Ends the search and leaves the queue. False when something else has taken over meanwhile.
     Task<bool> WithdrawAsync();
     /// Answers false, for the operation that has failed.

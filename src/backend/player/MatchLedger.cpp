@@ -3,10 +3,10 @@
 namespace tessivar {
 namespace {
 
-constexpr int PvpWinReward = 100;
-constexpr int PvpLoseReward = 30;
-constexpr int PveWinReward = 50;
-constexpr int PveLoseReward = 10;
+constexpr int PVP_WIN_REWARD = 100;
+constexpr int PVP_LOSE_REWARD = 30;
+constexpr int PVE_WIN_REWARD = 50;
+constexpr int PVE_LOSE_REWARD = 10;
 
 struct ChallengeReward {
     int difficulty;
@@ -33,8 +33,8 @@ const char* OutcomeName(bool won) {
 } // namespace
 
 int MatchLedger::GetMatchRewardAmount(bool isPvE, bool won) {
-    if (isPvE) return won ? PveWinReward : PveLoseReward;
-    return won ? PvpWinReward : PvpLoseReward;
+    if (isPvE) return won ? PVE_WIN_REWARD : PVE_LOSE_REWARD;
+    return won ? PVP_WIN_REWARD : PVP_LOSE_REWARD;
 }
 
 Task<int> MatchLedger::RecordGameResultAsync(bool won, int opponentRating, bool isPvE,

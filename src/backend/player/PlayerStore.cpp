@@ -23,7 +23,7 @@ Task<bool> PlayerStore::CommitAsync(WriteBatch batch, const char* action) {
 
 Task<bool> PlayerStore::SaveProfileAsync() {
     if (!CanWrite() || !profile) co_return false;
-    if (saveTogether) co_return co_await SaveProfileAndCollectionAsync();
+    if (MustSaveTogether()) co_return co_await SaveProfileAndCollectionAsync();
 
     auto save = CommitAsync(WriteBatch().Merge(ProfilePath(userId), ToDocument(*profile)), "save profile");
     const bool saved = co_await save;
@@ -36,7 +36,7 @@ Task<bool> PlayerStore::SaveProfileAsync() {
 // Written in full, since a merge would keep the entry of a card whose last copy is gone.
 Task<bool> PlayerStore::SaveCollectionAsync() {
     if (!CanWrite() || !collection) co_return false;
-    if (saveTogether) co_return co_await SaveProfileAndCollectionAsync();
+    if (MustSaveTogether()) co_return co_await SaveProfileAndCollectionAsync();
 
     collection->updatedAt = Time::UtcNow();
     auto save =
@@ -48,6 +48,8 @@ Task<bool> PlayerStore::SaveCollectionAsync() {
     co_return true;
 }
 
+// While this is under way, saving one record alone could store half of an exchange. So it could after a
+// failure, since the write may have arrived all the same.
 Task<bool> PlayerStore::SaveProfileAndCollectionAsync() {
     if (!CanWrite() || !profile || !collection) co_return false;
 
@@ -55,12 +57,14 @@ Task<bool> PlayerStore::SaveProfileAndCollectionAsync() {
     WriteBatch batch;
     batch.Merge(ProfilePath(userId), ToDocument(*profile))
         .Set(CardCollectionPath(userId), ToDocument(*collection));
-    const int started = generation;
-    saveTogether = true;
+    const int joinsCovered = ++joinsAsked;
     auto save = CommitAsync(std::move(batch), "save profile and collection");
     const bool saved = co_await save;
-    if (generation == started) saveTogether = !saved;
-    if (!saved) co_return false;
+    if (!saved) {
+        JoinNextSave();
+        co_return false;
+    }
+    joinsDone = std::max(joinsDone, joinsCovered);
     log.Info("✅ Profile and collection saved");
     AnnounceProfile();
     AnnounceCollection();
@@ -95,7 +99,8 @@ void PlayerStore::Clear() {
     collection.reset();
     stats.reset();
     decks.clear();
-    isLoaded = isNewUser = statsAreStandIn = saveTogether = false;
+    isLoaded = isNewUser = statsAreStandIn = false;
+    joinsDone = joinsAsked;
 }
 
 } // namespace tessivar

@@ -39,6 +39,8 @@ public:
     Task<bool> SaveCollectionAsync();
     /// Writes both or neither.
     Task<bool> SaveProfileAndCollectionAsync();
+    /// Makes saves of either record write both, until one that is issued from now on has succeeded.
+    void JoinNextSave() { ++joinsAsked; }
     Task<bool> SaveStatsAsync();
 
     /// Answers whether the batch was written, logging a failure as "Failed to <action>". Needs `CanWrite()`.
@@ -69,9 +71,10 @@ public:
     bool statsAreStandIn = false;
 
 private:
-    /// Set while a joint save is under way and after one has failed, which may still have been written.
-    /// Saving either record alone could then store half of an exchange, so both go together.
-    bool saveTogether = false;
+    bool MustSaveTogether() const { return joinsDone < joinsAsked && profile && collection; }
+
+    int joinsAsked = 0;
+    int joinsDone = 0;
 };
 
 } // namespace tessivar

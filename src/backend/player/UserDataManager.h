@@ -45,6 +45,9 @@ public:
     Task<bool> LoadUserDataAsync(std::string userId) { return loader.LoadUserDataAsync(std::move(userId)); }
     Task<bool> SaveProfileAsync() { return store.SaveProfileAsync(); }
     Task<bool> SaveCollectionAsync() { return store.SaveCollectionAsync(); }
+    /// Makes the next save of the profile or the collection write both or neither. For cards that must not be
+    /// stored without the profile's record of having given them.
+    void JoinNextSave() { store.JoinNextSave(); }
     Task<bool> SaveStatsAsync() { return store.SaveStatsAsync(); }
     /// Deletes the account's documents, except its mail, and loads again as a new player.
     Task<bool> ResetAllDataAsync() { return loader.ResetAllDataAsync(); }

@@ -1,0 +1,98 @@
+#include "content/decks/StarterDeckConfigSO.h"
+#include "support/backend/TestPlayer.h"
+
+#include <gmock/gmock.h>
+
+namespace tessivar {
+namespace {
+
+struct Decks : testing::Test {
+    TestCloud cloud;
+    TestPlayer player{cloud};
+    UserDataManager& data = player.Data();
+    const StarterDeckConfigSO& starters = *StarterDeckConfigSO::Shipped();
+};
+
+TEST_F(Decks, AddingStopsAtTheCopyLimitAndTheModesSize) {
+    DeckData deck;
+    EXPECT_TRUE(deck.AddCard(7));
+    EXPECT_FALSE(deck.CanAddCard(7, Rarity::Legendary));
+    EXPECT_TRUE(deck.AddCard(7));
+    EXPECT_FALSE(deck.AddCard(7));
+
+    deck.cards.resize(20, 1);
+    EXPECT_TRUE(deck.CanAddCard(8));
+    SpeedModeConfig::SetEnabled(true);
+    EXPECT_FALSE(deck.CanAddCard(8));
+    EXPECT_TRUE(deck.IsValidForCurrentMode() && !deck.IsValid());
+}
+
+TEST_F(Decks, TheListChangesOnlyOnceTheDatabaseHas) {
+    DeckData deck = player.Await(data.CreateDeckAsync("Mine")).value();
+    EXPECT_THAT(deck.id, testing::MatchesRegex("[0-9a-f]{8}"));
+    data.SetSelectedDeck(deck.id);
+    data.SetSelectedDeck("unknown");
+    EXPECT_FALSE(player.Await(data.SelectDeckAsync(deck.id))) << "it is not full";
+    player.RunFor(0.1);
+
+    deck.AddCard(100);
+    player.calls.SetOffline(true);
+    EXPECT_FALSE(player.Await(data.CreateDeckAsync("Other")));
+    EXPECT_FALSE(player.Await(data.SaveDeckAsync(deck)));
+    EXPECT_FALSE(player.Await(data.DeleteDeckAsync(deck.id)));
+    ASSERT_EQ(data.Decks().size(), 1u);
+    EXPECT_EQ(data.SelectedDeck()->CardCount(), 0);
+
+    player.calls.SetOffline(false);
+    EXPECT_TRUE(player.Await(data.SaveDeckAsync(deck)));
+    EXPECT_EQ(data.SelectedDeck()->CardCount(), 1);
+    EXPECT_EQ(cloud.Get(player.Path())["selectedDeckId"], Value(deck.id));
+    EXPECT_TRUE(player.Await(data.DeleteDeckAsync(deck.id)));
+    EXPECT_TRUE(data.Decks().empty() && cloud.List(player.Path("/decks")).empty());
+    EXPECT_EQ(cloud.Get(player.Path())["selectedDeckId"], Value(""));
+}
+
+TEST_F(Decks, ValidationReportsEveryProblem) {
+    data.Collection()->AddCard(12, 2);
+    EXPECT_THAT(data.ValidateDeck({.cards = {12, 5, 12, 12}}).errors,
+                testing::ElementsAre("Deck must have 30 cards (current: 4)",
+                                     "Card #12 exceeds max copies (3)",
+                                     "Card #12 not owned enough (need: 3, owned: 2)",
+                                     "Card #5 not owned enough (need: 1, owned: 0)"));
+}
+
+TEST_F(Decks, TheStarterGrantTopsUpCardsAndCurrencies) {
+    const auto& water = *starters.GetDeckByElement("Water");
+    CardCounts expected = CountCopies(water.cardIds);
+    data.Collection()->AddCard(water.cardIds.front(), 1);
+    data.Collection()->AddCard(water.cardIds.back(), expected[water.cardIds.back()] = 3);
+    player.Profile().gold = 40;
+    player.Profile().dust = starters.starterDust + 250;
+
+    ASSERT_TRUE(player.Await(data.GrantStarterContentAsync("water")));
+    EXPECT_EQ(data.SelectedDeck()->cards, water.cardIds);
+    EXPECT_TRUE(data.ValidateDeck(*data.SelectedDeck()).IsValid());
+    EXPECT_EQ(data.Collection()->OwnedCards(), expected);
+    EXPECT_EQ(player.Profile().gold, starters.starterGold);
+    EXPECT_EQ(player.Profile().dust, starters.starterDust + 250);
+}
+
+TEST_F(Decks, DeletingEveryDeckBringsBackOnlyTheDeck) {
+    for (const bool basic : {false, true}) {
+        const auto grant = [&] {
+            return player.Await(basic ? data.GrantBasicDeckAsync() : data.GrantStarterContentAsync());
+        };
+        ASSERT_TRUE(grant());
+        player.Profile().gold = 0;
+        data.Collection()->cards.clear();
+        player.Await(data.DeleteDeckAsync(data.SelectedDeck()->id));
+
+        ASSERT_TRUE(grant());
+        EXPECT_TRUE(data.SelectedDeck()->IsValid());
+        EXPECT_EQ(player.Profile().gold, 0);
+        EXPECT_EQ(data.Collection()->TotalCardCount(), 0);
+    }
+}
+
+} // namespace
+} // namespace tessivar

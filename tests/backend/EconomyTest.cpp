@@ -1,0 +1,116 @@
+#include "backend/economy/RewardService.h"
+#include "content/cards/CardContent.h"
+#include "content/cards/CardDatabaseSO.h"
+#include "support/backend/TestPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace tessivar {
+namespace {
+
+constexpr int CommonCard = 1, RareCard = 2, EpicCard = 3, LegendaryCard = 4;
+
+struct Economy : testing::Test {
+    Economy() {
+        CardDatabaseSO catalogue;
+        for (const Rarity rarity : EnumValues<Rarity>())
+            catalogue.cards.push_back({.cardId = static_cast<int>(rarity) + 1, .rarity = rarity});
+        CardContent::Install(catalogue);
+    }
+    Value StoredCards() { return cloud.Get(player.Path("/data/collection"))["cards"]; }
+
+    TestCloud cloud;
+    TestPlayer player{cloud};
+    UserDataManager& data = player.Data();
+    UserProfileData& profile = player.Profile();
+};
+
+TEST_F(Economy, BalancesNeitherGoNegativeNorOverflow) {
+    EXPECT_FALSE(player.Await(data.AddGoldAsync(-5)));
+    EXPECT_FALSE(player.Await(data.SpendGoldAsync(-5)));
+    EXPECT_FALSE(player.Await(data.SpendFreePackAsync()));
+    EXPECT_TRUE(player.Await(data.SpendGoldAsync(0)));
+
+    player.Await(data.AddGoldAsync(100));
+    const auto first = data.SpendGoldAsync(100);
+    EXPECT_FALSE(player.Await(data.SpendGoldAsync(100)));
+    EXPECT_TRUE(player.Await(first));
+    EXPECT_EQ(profile.gold, 0);
+
+    profile.gold = INT_MAX - 1;
+    player.Await(data.AddGoldAsync(INT_MAX));
+    player.Await(data.GrantMatchRewardAsync(false, true));
+    player.Await(RewardService::GrantRewardsAsync({{RewardType::Gold, 9}}, "test"));
+    EXPECT_EQ(profile.gold, INT_MAX);
+}
+
+TEST_F(Economy, CraftingAndDisenchantingExchangeDustForCards) {
+    profile.dust = 99;
+    EXPECT_FALSE(player.Await(data.CraftCardAsync(RareCard, Rarity::Rare)));
+    profile.dust = 100;
+    EXPECT_TRUE(player.Await(data.CraftCardAsync(RareCard, Rarity::Rare)));
+    EXPECT_EQ(StoredCards(), Value(ValueMap{{"2", 1}}));
+
+    EXPECT_TRUE(player.Await(data.DisenchantCardAsync(RareCard, Rarity::Rare)));
+    EXPECT_FALSE(player.Await(data.DisenchantCardAsync(RareCard, Rarity::Rare)));
+    EXPECT_EQ(StoredCards(), Value(ValueMap{}));
+    EXPECT_EQ(cloud.Get(player.Path())["dust"], Value(20));
+}
+
+TEST_F(Economy, AFailedExchangeUndoesOnlyItself) {
+    profile.dust = 40;
+    player.calls.FailCall(1);
+    const auto craft = data.CraftCardAsync(CommonCard, Rarity::Common);
+    const auto gain = data.AddDustAsync(7);
+    EXPECT_FALSE(player.Await(craft));
+    player.Await(gain);
+    EXPECT_EQ(profile.dust, 47);
+    EXPECT_FALSE(data.OwnsCard(CommonCard));
+
+    // The overlapping save stored the exchange, so the next one has to take back both halves.
+    player.Await(data.SaveProfileAsync());
+    EXPECT_EQ(cloud.Get(player.Path())["dust"], Value(47));
+    EXPECT_EQ(StoredCards(), Value(ValueMap{}));
+}
+
+TEST_F(Economy, BulkDisenchantingKeepsTwoCopiesAndEveryLegendaryOrUnknownCard) {
+    auto& cards = data.Collection()->cards;
+    cards = {{"1", 5}, {"2", 3}, {"3", 2}, {"4", 4}, {"99", 9}, {"01", 9}, {"note", 9}};
+    const auto preview = data.PreviewDisenchantAllExtrasDetailed();
+    EXPECT_EQ(std::tuple(preview.commonCount, preview.commonDust, preview.rareCount, preview.rareDust,
+                         preview.epicCount),
+              std::tuple(3, 15, 1, 20, 0));
+
+    auto expected = cards;
+    expected["1"] = expected["2"] = 2;
+    EXPECT_EQ(player.Await(data.DisenchantAllExtrasAsync()), (DisenchantTotal{4, 35}));
+    EXPECT_EQ(cards, expected);
+    EXPECT_EQ(profile.dust, 35);
+    EXPECT_EQ(data.Collection()->LegendaryCount(), 1);
+    EXPECT_EQ(player.Await(data.DisenchantAllExtrasAsync()), DisenchantTotal());
+}
+
+TEST_F(Economy, RewardsAddUpAndACardRewardIsOneCopy) {
+    using enum RewardType;
+    const auto granted = player.Await(RewardService::GrantRewardsAsync({{Gold, 100},
+                                                                        {Gold, 50},
+                                                                        {Pack, 2},
+                                                                        {Card, 3, EpicCard},
+                                                                        {Card, 1, 0},
+                                                                        {ProfileIcon, 1, LegendaryCard}},
+                                                                       "test"));
+    EXPECT_TRUE(granted.success);
+    EXPECT_EQ(granted.gold, 150);
+    EXPECT_EQ(granted.cardIds, std::vector{EpicCard});
+    EXPECT_EQ(cloud.Get(player.Path())["freePacks"], Value(2));
+    EXPECT_EQ(StoredCards(), Value(ValueMap{{"3", 1}}));
+    EXPECT_EQ(profile.profileIconId, 0);
+
+    data.Destroy();
+    EXPECT_FALSE(player.Await(RewardService::GrantRewardsAsync({{Gold, 1}}, "test")).success);
+}
+
+} // namespace
+} // namespace tessivar

@@ -1,0 +1,198 @@
+// Every economy operation is run with its first backend call failing, then its second, and so on.
+#include "backend/economy/PackPurchase.h"
+#include "backend/mail/MailManager.h"
+#include "backend/progress/AchievementManager.h"
+#include "backend/progress/CampaignManager.h"
+#include "content/cards/CardContent.h"
+#include "platform/cloud/model/ValueJson.h"
+#include "support/backend/TestPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace tessivar {
+namespace {
+
+using namespace std::chrono;
+
+struct Holdings {
+    explicit Holdings(UserDataManager& data)
+        : balances{data.Profile()->gold, data.Profile()->dust, data.Profile()->gems,
+                   data.Profile()->freePacks, data.Profile()->gachaPity.totalPacks},
+          cards(data.Collection()->OwnedCards()) {}
+
+    bool Exceeds(const Holdings& limit) const {
+        return !std::ranges::equal(balances, limit.balances, std::less_equal()) ||
+               std::ranges::any_of(
+                   cards, [&](const auto& card) { return card.second > limit.cards.at(card.first); });
+    }
+    bool operator==(const Holdings&) const = default;
+    friend void PrintTo(const Holdings& holdings, std::ostream* out) {
+        *out << testing::PrintToString(holdings.balances) << testing::PrintToString(holdings.cards);
+    }
+
+    std::vector<int> balances;
+    CardCounts cards;
+};
+
+enum class Repeat { PaysAgain, PaysNothing };
+
+struct Operation {
+    std::string name;
+    Repeat repeat;
+    /// Answers whether the operation reported that it took place.
+    std::function<bool(TestPlayer&)> run;
+};
+
+void PrintTo(const Operation& operation, std::ostream* out) {
+    *out << operation.name;
+}
+
+constexpr int Card = 100;
+
+bool ClaimMail(TestPlayer& player, const char* id) {
+    return player.Await(MailManager::Instance()->ClaimRewardAsync(id));
+}
+
+bool BuyPack(TestPlayer& player) {
+    player.random = Random(5);
+    return player.Await(PurchasePackAsync(player.Data())).has_value();
+}
+
+const Operation Operations[] = {
+    {"Spend", Repeat::PaysAgain, [](TestPlayer& p) { return p.Await(p.Data().SpendGoldAsync(30)); }},
+    {"Craft", Repeat::PaysAgain,
+     [](TestPlayer& p) { return p.Await(p.Data().CraftCardAsync(Card, Rarity::Rare)); }},
+    {"Disenchant", Repeat::PaysAgain,
+     [](TestPlayer& p) { return p.Await(p.Data().DisenchantCardAsync(Card, Rarity::Rare)); }},
+    {"BulkDisenchant", Repeat::PaysNothing,
+     [](TestPlayer& p) { return p.Await(p.Data().DisenchantAllExtrasAsync()).count > 0; }},
+    {"FreePack", Repeat::PaysAgain, BuyPack},
+    {"GoldPack", Repeat::PaysAgain, BuyPack},
+    {"MatchReward", Repeat::PaysAgain,
+     [](TestPlayer& p) { return p.Await(p.Data().GrantMatchRewardAsync(false, true)) > 0; }},
+    {"PersonalMail", Repeat::PaysNothing, [](TestPlayer& p) { return ClaimMail(p, "personal"); }},
+    {"GlobalMail", Repeat::PaysNothing, [](TestPlayer& p) { return ClaimMail(p, "global"); }},
+    {"StageClear", Repeat::PaysNothing,
+     [](TestPlayer& p) {
+         return p.Await(CampaignManager::Instance()->RecordStageClear("ch1_s2", 1)).has_value();
+     }},
+    {"Milestone", Repeat::PaysNothing,
+     [](TestPlayer& p) {
+         return p.Await(CampaignManager::Instance()->ClaimMilestoneAsync({3, {RewardType::Card, 1, Card}}));
+     }},
+    {"Achievement", Repeat::PaysNothing,
+     [](TestPlayer& p) { return p.Await(AchievementManager::Instance()->ClaimReward("campaign")); }},
+};
+
+void SaveEverything(TestPlayer& player) {
+    ASSERT_TRUE(player.Await(player.Data().SaveProfileAsync()));
+    ASSERT_TRUE(player.Await(player.Data().SaveCollectionAsync()));
+}
+
+void EnterLobby(TestPlayer& player) {
+    AchievementManager::Instance()->Initialize();
+    player.Await(MailManager::Instance()->InitializeAsync(player.Data().UserId()));
+}
+
+struct FailingCalls : testing::TestWithParam<Operation> {
+    /// Runs the operation undisturbed, to learn what it gives and how many calls it makes.
+    void SetUp() override {
+        TestPlayer player(cloud, "undisturbed");
+        Equip(player);
+        before.emplace(player.Data());
+        const int callsBefore = player.calls.CallCount();
+        ASSERT_TRUE(GetParam().run(player));
+        callCount = player.calls.CallCount() - callsBefore;
+        after.emplace(player.Data());
+        ASSERT_NE(before, after);
+        ASSERT_GT(callCount, 0);
+    }
+
+    /// Gives the player what it takes for each of the operations to do something.
+    void Equip(TestPlayer& player) {
+        auto& profile = player.Profile();
+        profile.gold = profile.dust = 150;
+        profile.freePacks = GetParam().name == "FreePack";
+        profile.campaignStars["ch1_s1"] = 3;
+        profile.achievementProgress["campaign"] = 1;
+        for (const auto& card : CardContent::GetAllCards())
+            if (card.rarity == Rarity::Common || card.cardId == Card)
+                player.Data().Collection()->AddCard(card.cardId, 3);
+        SaveEverything(player);
+
+        const ValueMap mail{{"active", true},
+                            {"createdAt", Time::UtcNow()},
+                            {"expiresAt", Time::UtcNow() + 24h},
+                            {"rewards", ValueFromJson(R"({"gold": 10, "packs": 1})")}};
+        cloud.Set(player.Path("/mail/personal"), mail);
+        cloud.Set("globalMail/global", mail);
+        EnterLobby(player);
+    }
+
+    TestCloud cloud;
+    std::optional<Holdings> before, after;
+    int callCount = 0;
+};
+
+TEST_P(FailingCalls, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
+    const Operation& operation = GetParam();
+    for (int failing = 1; failing <= callCount; ++failing) {
+        SCOPED_TRACE(Format("call {0} of {1} fails", failing, callCount));
+        const std::string device = Format("device{0}", failing);
+        {
+            TestPlayer player(cloud, device);
+            Equip(player);
+            player.calls.FailCall(failing);
+            const bool reported = operation.run(player);
+            EXPECT_FALSE(player.errors.empty());
+            EXPECT_EQ(Holdings(player.Data()), reported ? after : before);
+            if (!reported) {
+                EXPECT_TRUE(operation.run(player));
+            }
+            SaveEverything(player);
+        }
+        TestPlayer restarted(cloud, device);
+        EnterLobby(restarted);
+        if (operation.repeat == Repeat::PaysNothing) operation.run(restarted);
+        EXPECT_EQ(Holdings(restarted.Data()), after);
+    }
+}
+
+TEST_P(FailingCalls, QuittingRightAfterTheFailureNeverPaysTwice) {
+    const Operation& operation = GetParam();
+    for (int failing = 1; failing <= callCount; ++failing) {
+        const std::string device = Format("device{0}", failing);
+        {
+            TestPlayer player(cloud, device);
+            Equip(player);
+            player.calls.FailCall(failing);
+            operation.run(player);
+        }
+        TestPlayer restarted(cloud, device);
+        EnterLobby(restarted);
+        if (operation.repeat == Repeat::PaysNothing) operation.run(restarted);
+        const Holdings stored(restarted.Data());
+        EXPECT_TRUE(stored == before || !stored.Exceeds(*after)) << "call " << failing;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Economy, FailingCalls, testing::ValuesIn(Operations),
+                         testing::PrintToStringParamName());
+
+TEST(FailingStarterGrant, ARetryEndsWithOneDeckAndOneSetOfCards) {
+    TestCloud cloud;
+    TestPlayer undisturbed(cloud, "undisturbed");
+    const int callsBefore = undisturbed.calls.CallCount();
+    undisturbed.FinishOnboarding();
+
+    for (int failing = 1; failing <= undisturbed.calls.CallCount() - callsBefore; ++failing) {
+        TestPlayer player(cloud, Format("device{0}", failing));
+        player.calls.FailCall(failing);
+        if (!player.Await(player.Data().GrantStarterContentAsync())) player.FinishOnboarding();
+        EXPECT_EQ(Holdings(player.Data()), Holdings(undisturbed.Data())) << failing;
+        EXPECT_EQ(cloud.List(player.Path("/decks")).size(), 1u) << failing;
+    }
+}
+
+} // namespace
+} // namespace tessivar
