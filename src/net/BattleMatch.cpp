@@ -89,6 +89,7 @@ void BattleMatch::ReportPhase() {
 }
 
 void BattleMatch::TickTurn() {
+    if (settings.enableAI && seating.IsSinglePlayer()) opponent.ProcessAITurnIfNeeded();
     turns.EndTurnIfTimedOut();
 }
 

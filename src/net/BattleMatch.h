@@ -18,6 +18,7 @@
 #include "net/flow/MatchStart.h"
 #include "net/flow/Seating.h"
 #include "net/flow/TurnFlow.h"
+#include "net/opponent/ComputerOpponent.h"
 #include "net/resolution/EffectSystem.h"
 #include "net/resolution/Resolution.h"
 #include "net/state/BattleEvents.h"
@@ -77,6 +78,7 @@ public:
     TurnFlow turns{*this};
     MatchEnd end{*this};
     Departure departure{*this};
+    ComputerOpponent opponent{*this};
 
 private:
     void SpawnAsAuthority();

@@ -8,6 +8,10 @@ NetRunnerController::NetRunnerController() = default;
 
 NetRunnerController::~NetRunnerController() = default;
 
+void NetRunnerController::Update() {
+    retiredRunners.clear();
+}
+
 void NetRunnerController::OnDestroy() {
     if (runner) runner->RemoveListener(*this);
     runner.reset();
@@ -155,7 +159,11 @@ void NetRunnerController::OnDisconnected(ShutdownReason reason) {
 }
 
 void NetRunnerController::OnShutdown(ShutdownReason reason) {
-    lines.Warning("[NetRunnerController] OnShutdown: {0}", reason);
+    constexpr std::string_view Line = "[NetRunnerController] OnShutdown: {0}";
+    if (reason == ShutdownReason::Ok || reason == ShutdownReason::Replaced)
+        lines.Info(Line, reason);
+    else
+        lines.Warning(Line, reason);
     ForgetPlayers();
     NotifyPlayerCount();
 }

@@ -50,7 +50,7 @@ public:
 
 private:
     void Awake() override { ClaimInstance(this); }
-    void Update() override { retiredRunners.clear(); }
+    void Update() override;
     void OnDestroy() override;
 
     void OnConnectedToServer() override;

@@ -46,7 +46,7 @@ TEST_F(TwoPeerMatch, EachPlayerLearnsItsSideAndOnlyItsOwnHand) {
     Hand seen{};
     EXPECT_FALSE(guest->CopyLastHandTo(0, seen));
     ExpectPeersAgree();
-    EXPECT_THAT(guest.runtime.errors, testing::IsEmpty());
+    EXPECT_THAT(guest.runtime.warnings, testing::IsEmpty());
 }
 
 TEST_F(TwoPeerMatch, ALongResolutionIsReplayedWholeFromChunks) {

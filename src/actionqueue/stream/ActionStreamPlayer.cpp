@@ -19,7 +19,9 @@ bool ApplyToMirror(IClientGameState& mirror, const GameAction& action) {
 
     switch (action.type) {
     case Attack:
-    case AttackBase: mirror.BreakStealth(source, action.sourceIndex); break;
+    case AttackBase:
+        if (action.sourceIndex >= 0) mirror.BreakStealth(source, action.sourceIndex);
+        break;
     case TakeDamage:
         if (index < 0)
             mirror.ApplyBaseDamage(side, action.value);
@@ -52,6 +54,9 @@ bool ApplyToMirror(IClientGameState& mirror, const GameAction& action) {
     case CardEffect:
     case Effect:
     case SpawnVisual:
+    case PatternFX:
+    case AreaFX:
+    case OnCardDrawTrigger:
     case RemoveBuff:
     case TurnStart:
     case TurnEnd: break;

@@ -30,7 +30,7 @@ void Departure::ReturnToLobbyIfDue() {
     if (!match.network.HasStateAuthority()) {
         LoadLobbyLocal("ReturnLobbyTimer expired (client)");
     } else if (!std::exchange(isLoadingLobby, true)) {
-        match.log.Warning("[BattleNetGameManager] ReturnLobbyTimer expired (host) -> LoadScene");
+        match.log.Info("[BattleNetGameManager] ReturnLobbyTimer expired (host) -> LoadScene");
         runner->LoadScene(match.settings.lobbySceneBuildIndex);
     }
 }
@@ -77,7 +77,7 @@ void Departure::HandleDisconnectMidMatch(std::string_view reason) {
 void Departure::LoadLobbyLocal(std::string_view why) {
     if (std::exchange(isLoadingLobby, true)) return;
     const int lobby = match.settings.lobbySceneBuildIndex;
-    match.log.Warning("[BattleNetGameManager] LoadLobbyLocal ({0}) -> Scene {1}", why, lobby);
+    match.log.Info("[BattleNetGameManager] LoadLobbyLocal ({0}) -> Scene {1}", why, lobby);
     SceneManager::Current().Load(lobby);
 }
 

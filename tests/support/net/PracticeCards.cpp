@@ -42,6 +42,7 @@ CardDatabaseSO Cards() {
     add(Blessing, EffectPresets::BuffSelect(1, 2));
     add(Muster, EffectPresets::SummonByCost(10));
     add(Storm, EffectPresets::DamageAllEnemies(2));
+    add(Hex, Damage(1, TargetFilter::AnyUnit));
     return database;
 }
 

@@ -1,0 +1,123 @@
+#include "net/opponent/ComputerOpponent.h"
+
+#include "content/decks/TutorialDeck.h"
+#include "net/BattleMatch.h"
+#include "net/MatchContext.h"
+#include "net/opponent/OpponentMoves.h"
+
+namespace tessivar {
+namespace {
+
+constexpr float TutorialThinkSeconds = 0.8f;
+constexpr float TutorialActionSeconds = 0.5f;
+constexpr float SkillAfterTutorialScript = 0.3f;
+constexpr int StepsBeforeEarlyEnd = 2;
+
+} // namespace
+
+OpponentProfile& ComputerOpponent::Profile() {
+    if (!profile) profile = OpponentProfile::Detect(match.hands.Of(AI_SIDE), match.log);
+    return *profile;
+}
+
+bool ComputerOpponent::IsTutorialScriptActive() const {
+    return MatchContext::IsTutorial() && TutorialDeck::TryGetAIAction(tutorialTurn);
+}
+
+void ComputerOpponent::ProcessAITurnIfNeeded() {
+    const auto& state = match.state;
+    if (state.isResolving || state.matchEnded || match.resolution.IsProcessing()) return;
+    if (match.seating.ActiveSide() != AI_SIDE) {
+        if (currentTurn) match.log.Info("[AI] Turn ended");
+        currentTurn.reset();
+        return;
+    }
+    if (currentTurn != state.turnCount) BeginTurn();
+
+    if (pause > 0)
+        pause -= TickSeconds;
+    else if (IsTutorialScriptActive())
+        FollowScript(*TutorialDeck::TryGetAIAction(tutorialTurn));
+    else
+        TakeStep();
+}
+
+void ComputerOpponent::BeginTurn() {
+    currentTurn = match.state.turnCount;
+    actionsThisTurn = 0;
+    auto& mind = Profile();
+    if (!MatchContext::IsTutorial()) {
+        pause = Random::Shared().Range(match.settings.aiThinkDelayMin, match.settings.aiThinkDelayMax);
+        match.log.Info(
+            "[AI] Turn started ({0} deck, skill={1:F2}, strategy={2}, rating={3}{4}{5}), thinking...",
+            mind.deckElement, mind.skill, mind.strategy, mind.playerRating,
+            mind.IsGoldPlus() ? " [Gold+]" : "", mind.IsDiamondPlus() ? " [Diamond+]" : "");
+        return;
+    }
+
+    pause = TutorialThinkSeconds;
+    match.log.Info("[AI] Tutorial turn {0} started", ++tutorialTurn);
+    if (IsTutorialScriptActive()) return;
+    mind.skill = SkillAfterTutorialScript;
+    match.log.Info("[AI] Tutorial turn {0}: script ended → Easy AI (skill=0.3)", tutorialTurn);
+}
+
+void ComputerOpponent::FollowScript(const TutorialAIAction& action) {
+    OpponentMoves moves(match, Profile());
+    const bool maySummon = !action.IsRest() && actionsThisTurn == 0;
+    if (maySummon && moves.TryExecuteScriptedSummon(action.cardId, action.cellIndex)) {
+        match.log.Info("[AI] Tutorial turn {0}: scripted summon {1} at cell {2}", tutorialTurn, action.cardId,
+                       action.cellIndex);
+        CountStep(TutorialActionSeconds);
+    } else if (maySummon && moves.TryAISummonOnly()) {
+        match.log.Info("[AI] Tutorial turn {0}: scripted FAILED, fallback summon", tutorialTurn);
+        CountStep(TutorialActionSeconds);
+    } else {
+        match.log.Info("[AI] Tutorial turn {0}: {1}", tutorialTurn,
+                       action.IsRest() ? "scripted REST" : "ending turn");
+        AIEndTurn();
+    }
+}
+
+void ComputerOpponent::TakeStep() {
+    if (actionsThisTurn >= MaxAIActionsPerTurn) {
+        match.log.Info("[AI] Max actions reached, ending turn");
+        return AIEndTurn();
+    }
+    if (actionsThisTurn >= StepsBeforeEarlyEnd && Random::Shared().Value() < Profile().EarlyEndChance()) {
+        match.log.Info("[AI] Early end (skill={0:F2}, mana left={1})", Profile().skill,
+                       match.energy.Of(AI_SIDE));
+        return AIEndTurn();
+    }
+
+    switch (TryAIAction()) {
+    case StepResult::Acted: return CountStep(match.settings.aiActionDelay);
+    case StepResult::Skipped: return CountStep(match.settings.aiActionDelay / 2);
+    case StepResult::NothingToDo: return AIEndTurn();
+    }
+}
+
+ComputerOpponent::StepResult ComputerOpponent::TryAIAction() {
+    const auto& mind = Profile();
+    if (Random::Shared().Value() < mind.MisplayChance()) {
+        match.log.Info("[AI] Misplay! Skipping action (skill={0:F2})", mind.skill);
+        return StepResult::Skipped;
+    }
+    OpponentMoves moves(match, mind);
+    const bool acted = mind.PlaysCardsBeforeAttacking(match.energy.Of(AI_SIDE))
+                           ? moves.TryAIPlayCard() || moves.TryAIAttack()
+                           : moves.TryAIAttack() || moves.TryAIPlayCard();
+    return acted ? StepResult::Acted : StepResult::NothingToDo;
+}
+
+void ComputerOpponent::CountStep(float pauseSeconds) {
+    ++actionsThisTurn;
+    pause = pauseSeconds;
+}
+
+void ComputerOpponent::AIEndTurn() {
+    match.log.Info("[AI] Ending turn (actions: {0})", actionsThisTurn);
+    match.turns.EndTurnInternal();
+}
+
+} // namespace tessivar

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "content/campaign/CampaignConfigSO.h"
+#include "content/decks/TutorialDeck.h"
+#include "net/MatchContext.h"
+#include "net/opponent/OpponentScores.h"
+#include "net/opponent/Shortlist.h"
+#include "net/ports/ICampaignStages.h"
+#include "support/net/PracticeCards.h"
+
+namespace tessivar {
+namespace {
+
+using namespace practice;
+using enum AIStrategyType;
+
+class Opponent : public testing::Test {
+protected:
+    Opponent() { match.StartPlaying(); }
+
+    void PlayItsTurn(int energy, const std::vector<CardId>& hand) {
+        match.GiveTurnTo(1, energy);
+        match.SetHand(1, hand);
+        parts.settings.enableAI = true;
+        ASSERT_TRUE(match.RunUntil([&] { return state.currentTurnSide == 0 || state.matchEnded; }, 5));
+        parts.settings.enableAI = false;
+    }
+
+    TestMatch match{SinglePlayer()};
+    BattleMatch& parts = match.Host().Manager().Match();
+    BattleState& state = parts.state;
+    OpponentProfile& profile = parts.opponent.Profile();
+    OpponentScores scores{profile, parts.rules};
+};
+
+TEST_F(Opponent, ItsProfileComesFromTheStageOrTheContextOrItsDeck) {
+    struct OneStage : ICampaignStages {
+        const CampaignStage* GetStageConfig(std::string_view) const override { return &stage; }
+        CampaignStage stage{.aiSkillLevel = 0.5f, .aiNoMisplay = true};
+    } stages;
+    const auto detect = [&] { return OpponentProfile::Detect({}, parts.log); };
+
+    EXPECT_EQ(detect().strategy, Aggro) << "an empty hand counts as Fire";
+    MatchContext::AiDeckElement() = "water";
+    EXPECT_EQ(detect().strategy, Control);
+    MatchContext::AiStrategy() = Combo;
+    EXPECT_EQ(detect().strategy, Combo);
+
+    MatchContext::IsCampaignStage() = true;
+    Services::Current().Provide<ICampaignStages>(parts.whileSpawned, stages);
+    const auto staged = detect();
+    EXPECT_EQ(std::tuple(staged.strategy, staged.SelectionPoolSize(), staged.MisplayChance(),
+                         staged.EarlyEndChance()),
+              std::tuple(Basic, 4, 0.f, 0.125f));
+}
+
+TEST_F(Opponent, FromGoldOnItMindsItsBaseAndTheBoard) {
+    profile = {.skill = 0.5f, .strategy = Aggro, .playerRating = 799};
+    state.baseHp[1] = 5;
+    EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state, parts.log), 0.675f);
+    profile.playerRating = 800;
+    EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state, parts.log), 0.675f * 0.3f);
+    state.baseHp[1] = 10;
+    match.Place(0, 0, Giant);
+    EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state, parts.log), 0.675f * 0.6f * 0.5f);
+}
+
+// A guard (attack 1, 4 hit points) killed with 4; a bolt with 1 energy; a squire placed behind a guard.
+TEST_F(Opponent, EachStrategyWeighsTheSameMovesItsOwnWay) {
+    const std::tuple<AIStrategyType, float, float, float> cases[] = {
+        {Aggro, 130, 10, 10.3f},       {Midrange, 151, 5, 9.3f},    {Control, 143.5f, 7.3f, 11.3f},
+        {Ramp, 157, 9, 10.3f},         {Buff, 165, 4, 13.9f},       {Engine, 127.5f, 4, 11.3f},
+        {HighValue, 143, 4.5f, 11.3f}, {Flexible, 151, 5.5f, 9.3f}, {Combo, 158, 4, 10.3f},
+        {Basic, 157, 6, 9.8f}};
+    match.Place(1, 6, Guard);
+    for (const auto& [strategy, attack, card, placement] : cases) {
+        SCOPED_TRACE(EnumName(strategy));
+        profile = {.strategy = strategy, .deckElement = Element::Fire};
+        EXPECT_FLOAT_EQ(scores.ScoreAttackTarget(Boards::MakeUnit(0, Guard), 4), attack);
+        EXPECT_FLOAT_EQ(scores.ScoreCardPriority(CardContent::Get(Bolt), 1), card);
+        EXPECT_FLOAT_EQ(scores.ScorePlacement(5, Squire), placement);
+    }
+}
+
+TEST(Shortlist, PicksAmongTheBestInProportionToTheirLead) {
+    Shortlist list;
+    for (const int score : {4, 9, 3, 7})
+        list.Add(score, static_cast<float>(score));
+    Random random(1);
+    std::array<int, 10> picks{};
+    for (int draw = 0; draw < 11'000; ++draw)
+        ++picks.at(list.WeightedSelectFromTop(3, random));
+    EXPECT_NEAR(picks[9], 6000, 200);
+    EXPECT_NEAR(picks[7], 4000, 200);
+    EXPECT_EQ(picks[3], 0);
+}
+
+TEST_F(Opponent, ItTakesTheKillSpendsItsEnergyAndEndsItsTurn) {
+    match.Place(1, 0, Rider);
+    match.Place(0, 0, Giant);
+    match.Place(0, 9, Squire);
+    PlayItsTurn(2, {CardOf(Giant), CardOf(Squire), CardOf(Guard)});
+    EXPECT_FALSE(parts.rules.IsOccupied(0, 9));
+    EXPECT_EQ(scores.CountAllUnits(1), 3);
+    EXPECT_EQ(parts.hands.Of(1), Hand{CardOf(Giant)});
+}
+
+TEST_F(Opponent, ItKeepsSpellsThatItCouldNotAim) {
+    match.Place(0, 0, Giant);
+    PlayItsTurn(5, {Hex, Blessing, Fireball});
+    EXPECT_EQ(parts.hands.Of(1), (Hand{Hex, Blessing}));
+    EXPECT_EQ(state.board[0][0].hp, 4);
+
+    parts.boards.ClearCell(0, 0);
+    match.Place(0, 0, Shade);
+    PlayItsTurn(5, {Bolt});
+    EXPECT_EQ(parts.hands.Of(1), Hand{Bolt});
+}
+
+TEST_F(Opponent, FromDiamondOnItSeesALethalTurn) {
+    profile = {.strategy = Control, .playerRating = 1200};
+    state.baseHp[0] = 8;
+    match.Place(0, 11, Giant);
+    for (int cell = 0; cell < 4; ++cell)
+        match.Place(1, cell, Rider);
+    PlayItsTurn(0, {});
+    EXPECT_EQ(state.winner, PlayerRef::Computer());
+}
+
+TEST(TutorialOpponent, FollowsItsScriptAndThenPlaysGently) {
+    TestMatch match({.prepare = [](TestPeer&) { MatchContext::IsTutorial() = true; }});
+    const auto passTurn = [&] {
+        ASSERT_TRUE(match.RunUntil(
+            [&] { return match.State().currentPhase == GamePhase::Playing && match.IsQuiet(); }));
+        const int turn = match.State().turnCount;
+        match.Host()->RequestEndTurn();
+        ASSERT_TRUE(match.RunUntil([&] { return match.State().turnCount == turn + 2; }));
+    };
+    for (const auto& action : TutorialDeck::AIScript) {
+        passTurn();
+        if (action.IsRest()) continue;
+        EXPECT_EQ(match.State().board[1][action.cellIndex].unitType,
+                  CardContent::Get(action.cardId).SummonUnitType());
+        EXPECT_THAT(match.State().attacksUsed[1], testing::Each(0));
+    }
+    passTurn();
+    EXPECT_FLOAT_EQ(match.Host().Match()->opponent.Profile().skill, 0.3f);
+}
+
+TEST(ShippedDecks, TheOpponentBeatsAPlayerWhoOnlyPasses) {
+    TestMatch match;
+    match.StartPlaying();
+    ASSERT_TRUE(match.RunUntil([&] {
+        if (match.Host()->IsLocalPlayerTurn()) match.Host()->RequestEndTurn();
+        return match.Host().didWin.has_value();
+    }));
+    EXPECT_EQ(match.Host().didWin, false);
+    EXPECT_THAT(match.Host().runtime.errors, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace tessivar
