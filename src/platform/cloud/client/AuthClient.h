@@ -9,6 +9,9 @@
 namespace tessivar {
 
 class Caller;
+namespace reply {
+struct Session;
+}
 
 /// Signs the player in and out. A session stored by an earlier run is current from the start.
 class AuthClient : public Owner {
@@ -44,6 +47,9 @@ public:
     Event<> OnSessionRevoked;
 
 private:
+    Task<CloudUser> StartSession(Task<reply::Session> signingIn);
+    Task<CloudUser> UpdateUser(Task<CloudUser> changing);
+
     Caller& caller;
 };
 

@@ -4,7 +4,6 @@
 #include "platform/cloud/client/DocumentClient.h"
 #include "platform/cloud/client/FunctionsClient.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace tessivar {
@@ -20,7 +19,7 @@ public:
     static CloudClient* Instance();
 
     /// `sessionFile` keeps the signed-in user between runs.
-    CloudClient(std::unique_ptr<Channel> channel, std::filesystem::path sessionFile);
+    CloudClient(std::unique_ptr<Channel> channel, std::string sessionFile);
     ~CloudClient();
 
     AuthClient& Auth() { return auth; }

@@ -8,7 +8,7 @@ namespace tessivar {
 /// An account, as its owner sees it.
 struct CloudUser {
     std::string id;
-    std::string email; ///< Empty for an anonymous account.
+    std::string email; // Empty for an anonymous account.
     std::optional<std::string> displayName;
 
     bool IsAnonymous() const { return email.empty(); }

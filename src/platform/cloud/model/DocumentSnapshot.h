@@ -9,7 +9,7 @@ namespace tessivar {
 struct DocumentSnapshot {
     DocumentPath path;
     ValueMap fields;
-    std::int64_t revision = 0; ///< Different after every write; 0 for a missing document.
+    std::int64_t revision = 0; // Different after every write; 0 for a missing document.
 
     bool Exists() const { return revision != 0; }
     const std::string& Id() const { return path.id; }

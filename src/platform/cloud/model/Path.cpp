@@ -1,7 +1,7 @@
 #include "platform/cloud/model/Path.h"
 
 #include "platform/cloud/model/CloudError.h"
-#include "platform/cloud/model/Utf8.h"
+#include "platform/runtime/Text.h"
 
 #include <algorithm>
 
@@ -11,15 +11,9 @@ namespace {
 constexpr std::size_t MaxSegmentBytes = 256;
 constexpr std::size_t MaxCollectionSegments = 7;
 
-std::vector<std::string> Split(std::string_view text) {
-    std::vector<std::string> segments(1);
-    for (const char c : text) {
-        if (c == '/')
-            segments.emplace_back();
-        else
-            segments.back() += c;
-    }
-    return segments;
+std::vector<std::string> SegmentsOf(std::string_view text) {
+    const auto pieces = Split(text, '/');
+    return {pieces.begin(), pieces.end()};
 }
 
 template <class Path>
@@ -33,8 +27,8 @@ Path Checked(Path path, std::string_view text, const std::string& kind) {
 
 bool IsValidPathSegment(std::string_view text) {
     if (text.empty() || text.size() > MaxSegmentBytes) return false;
-    const auto characters = DecodeUtf8(text);
-    return characters && std::ranges::none_of(*characters, [](char32_t c) { return c < U' ' || c == U'/'; });
+    return std::ranges::none_of(DecodeUtf8(text),
+                                [](char32_t c) { return c < U' ' || c == U'/' || c == U'\uFFFD'; });
 }
 
 DocumentPath CollectionPath::Document(std::string_view id) const {
@@ -47,12 +41,7 @@ bool CollectionPath::IsValid() const {
 }
 
 std::string CollectionPath::ToString() const {
-    std::string text;
-    for (const auto& segment : segments) {
-        if (&segment != &segments.front()) text += '/';
-        text += segment;
-    }
-    return text;
+    return Join(segments, "/");
 }
 
 CollectionPath DocumentPath::Collection(std::string_view name) const {
@@ -75,11 +64,11 @@ CollectionPath Collection(std::string_view name) {
 }
 
 CollectionPath ParseCollectionPath(std::string_view text) {
-    return Checked(CollectionPath{Split(text)}, text, "collection");
+    return Checked(CollectionPath{SegmentsOf(text)}, text, "collection");
 }
 
 DocumentPath ParseDocumentPath(std::string_view text) {
-    DocumentPath path{{Split(text)}, {}};
+    DocumentPath path{{SegmentsOf(text)}, {}};
     path.id = std::move(path.parent.segments.back());
     path.parent.segments.pop_back();
     return Checked(std::move(path), text, "document");

@@ -6,12 +6,12 @@
 namespace tessivar {
 namespace {
 
-/// Values compare by content only within one kind; all numbers are of one kind.
+// Values compare by content only within one kind; all numbers are of one kind.
 std::size_t KindOf(const Value& value) {
     return value.AsNumber() ? Value(0).Data().index() : value.Data().index();
 }
 
-/// A total order: by kind, then by content. Arrays and maps tie with their like.
+// A total order: by kind, then by content. Arrays and maps tie with their like.
 std::weak_ordering Compare(const Value& left, const Value& right) {
     if (KindOf(left) != KindOf(right)) return KindOf(left) <=> KindOf(right);
     if (left.AsNumber()) return std::weak_order(*left.AsNumber(), *right.AsNumber());

@@ -19,7 +19,7 @@ struct Query {
     std::vector<Filter> filters;
     std::string orderField;
     bool descending = false;
-    std::uint32_t limit = 0; ///< 0 for no limit.
+    std::uint32_t limit = 0; // 0 for no limit.
 
     Query() = default;
     explicit Query(CollectionPath collection) : collection(std::move(collection)) {}

@@ -20,6 +20,9 @@ struct ServerTimestamp {
     bool operator==(const ServerTimestamp&) const = default;
 };
 
+/// How deeply arrays and maps may nest in anything that is sent or stored.
+inline constexpr int MaxValueDepth = 32;
+
 class Value;
 using ValueArray = std::vector<Value>;
 using ValueMap = std::map<std::string, Value, std::less<>>;
@@ -72,6 +75,7 @@ public:
     const Value& operator[](std::string_view key) const;
 
     const Variant& Data() const { return data; }
+    Variant& Data() { return data; }
 
     bool operator==(const Value& other) const;
 

@@ -5,10 +5,10 @@
 namespace tessivar {
 
 enum class WriteKind : std::uint8_t {
-    Set,    ///< The document becomes exactly these fields.
-    Merge,  ///< Other fields stay, and nested maps merge key by key. Creates a missing document.
-    Update, ///< Replaces these top-level fields. Fails when the document is missing.
-    Delete, ///< Removes the document, if any, but nothing under it.
+    Set,    // The document becomes exactly these fields.
+    Merge,  // Other fields stay, and nested maps merge key by key. Creates a missing document.
+    Update, // Replaces these top-level fields. Fails when the document is missing.
+    Delete, // Removes the document, if any, but nothing under it.
 };
 
 struct DocumentWrite {

@@ -1,0 +1,42 @@
+#include "platform/cloud/InstallCloud.h"
+
+#include "platform/cloud/client/CloudClient.h"
+#include "platform/cloud/service/CloudService.h"
+#include "platform/cloud/service/EmbeddedChannel.h"
+#include "platform/cloud/store/SqliteStore.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Services.h"
+
+namespace tessivar {
+namespace {
+
+// Each backend has a file of its own, so that no token is ever shown to another.
+std::string SessionFile(const std::string& dataDir, const std::string& backend) {
+    return dataDir.empty() ? "" : dataDir + "/session-" + backend + ".json";
+}
+
+void InstallEmbedded(const std::string& dataDir) {
+    const auto logError = [mainThread = Dispatcher::Current()](const std::string& error) {
+        mainThread.Post([error] { Log::Error("[Cloud] The database failed: {0}", error); });
+    };
+    const std::string file = dataDir.empty() ? ":memory:" : dataDir + "/" + EmbeddedDatabaseName;
+    try {
+        auto channel = std::make_unique<EmbeddedChannel>(
+            std::make_shared<CloudService>(OpenSqliteStore(file), logError));
+        Services::Current().Install(
+            std::make_shared<CloudClient>(std::move(channel), SessionFile(dataDir, "local")));
+    } catch (const StoreError& error) {
+        Log::Error("[Cloud] Cannot open {0}: {1}", file, error.what());
+    }
+}
+
+} // namespace
+
+void InstallCloud(const std::string& dataDir, const std::string& serverUrl) {
+    std::error_code reportedOnFirstUse;
+    std::filesystem::create_directories(dataDir, reportedOnFirstUse);
+    if (!serverUrl.empty()) throw std::invalid_argument("This build cannot reach a server");
+    InstallEmbedded(dataDir);
+}
+
+} // namespace tessivar

@@ -1,0 +1,169 @@
+#include "platform/cloud/service/AccessRules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tessivar {
+namespace {
+
+constexpr std::chrono::seconds QueueEntryLifetime{180};
+
+// One read, query or write. A query's path is its collection with an empty name.
+struct Attempt {
+    const CallContext& call;
+    const DocumentPath& path;
+    const Query* query = nullptr;
+    const DocumentWrite* write = nullptr;
+    const WriteBatch* batch = nullptr;
+
+    DocumentSnapshot Stored() const { return call.database.Get(path); }
+
+    bool UpdatesOnly(std::initializer_list<std::string_view> keys) const {
+        return write->kind == WriteKind::Update && std::ranges::all_of(write->fields, [&](const auto& field) {
+                   return std::ranges::find(keys, field.first) != keys.end();
+               });
+    }
+};
+
+using Check = bool (*)(const Attempt&);
+
+bool Nobody(const Attempt&) {
+    return false;
+}
+
+bool Anyone(const Attempt&) {
+    return true;
+}
+
+bool SignedIn(const Attempt& attempt) {
+    return !attempt.call.userId.empty();
+}
+
+// Reached only through a pattern that holds the caller's own id.
+constexpr Check TheOwner = SignedIn;
+
+// The flags only ever go up, and a second claim is refused, so a mail pays once across devices.
+bool MarksReadOrClaimed(const Attempt& attempt) {
+    const auto& fields = attempt.write->fields;
+    return attempt.UpdatesOnly({"read", "claimed"}) &&
+           std::ranges::all_of(fields, [](const auto& field) { return field.second == true; }) &&
+           !(fields.contains("claimed") && attempt.Stored()["claimed"] == true);
+}
+
+bool CreatesOnce(const Attempt& attempt) {
+    return attempt.write->kind != WriteKind::Delete && !attempt.Stored().Exists();
+}
+
+// A matched entry is hidden, because its session name is all that it takes to sit down at that match.
+bool WaitingOrGone(const Attempt& attempt) {
+    if (!SignedIn(attempt)) return false;
+    const auto entry = attempt.Stored();
+    return !entry.Exists() || entry["status"] == "waiting";
+}
+
+bool OnlyWaiting(const Attempt& attempt) {
+    return SignedIn(attempt) && std::ranges::any_of(attempt.query->filters, [](const Query::Filter& filter) {
+               return filter.field == "status" && filter.comparison == Query::Comparison::Equal &&
+                      filter.operand == "waiting";
+           });
+}
+
+bool IsMatched(const ValueMap& entry, const std::string& opponentId, const std::string& sessionName) {
+    return FieldOf(entry, "status") == "matched" && FieldOf(entry, "matchedWith") == opponentId &&
+           FieldOf(entry, "sessionName") == sessionName;
+}
+
+// One commit that pairs a waiting entry with the caller's own, in one session and one speed mode.
+bool Claims(const Attempt& attempt) {
+    if (!attempt.UpdatesOnly({"status", "matchedWith", "sessionName", "opponentName", "opponentRating",
+                              "opponentProfileIconId", "updatedAt"}))
+        return false;
+    const auto& writes = attempt.batch->writes;
+    const auto own =
+        std::ranges::find(writes, attempt.path.parent.Document(attempt.call.userId), &DocumentWrite::path);
+    if (writes.size() != 2 || own == writes.end() || own->kind != WriteKind::Set) return false;
+
+    const auto waiting = attempt.Stored();
+    const auto session = FieldOf(own->fields, "sessionName").Or<std::string>("");
+    return waiting["status"] == "waiting" && !session.empty() &&
+           IsMatched(attempt.write->fields, attempt.call.userId, session) &&
+           IsMatched(own->fields, attempt.path.id, session) &&
+           waiting["speedMode"].Or(false) == FieldOf(own->fields, "speedMode").Or(false);
+}
+
+// An entry without a creation time counts as ancient.
+bool RemovesStale(const Attempt& attempt) {
+    return attempt.write->kind == WriteKind::Delete &&
+           attempt.Stored()["createdAt"].Or(Timestamp()) < attempt.call.now - QueueEntryLifetime;
+}
+
+bool ClaimsOrRemovesStale(const Attempt& attempt) {
+    return SignedIn(attempt) && (Claims(attempt) || RemovesStale(attempt));
+}
+
+struct Rule {
+    std::string_view
+        pattern; // "*" is any one segment, "{me}" the caller's id, "**" all that follows, if anything
+    Check read;
+    Check query;
+    Check write;
+};
+
+// The first pattern that fits decides. What fits none (accounts, sessions, nicknames) is refused.
+// clang-format off
+constexpr std::array Rules{
+    //   documents                          read           query        write
+    Rule{"config/*",                        Anyone,        Anyone,      Nobody},
+    Rule{"globalMail/*",                    SignedIn,      SignedIn,    Nobody},
+    Rule{"users/{me}/mail/*",               TheOwner,      TheOwner,    MarksReadOrClaimed},
+    Rule{"users/{me}/claimedGlobalMail/*",  TheOwner,      TheOwner,    CreatesOnce},
+    Rule{"users/{me}/**",                   TheOwner,      TheOwner,    TheOwner},
+    Rule{"matchmaking_queue/{me}",          TheOwner,      Nobody,      TheOwner},
+    Rule{"matchmaking_queue/*",             WaitingOrGone, OnlyWaiting, ClaimsOrRemovesStale},
+};
+// clang-format on
+
+bool Fits(std::string_view pattern, const DocumentPath& path, const std::string& userId) {
+    const auto& parents = path.parent.segments;
+    for (std::size_t i = 0; i <= parents.size() && pattern != "**"; ++i) {
+        const auto& segment = i < parents.size() ? parents[i] : path.id;
+        const auto wanted = pattern.substr(0, pattern.find('/'));
+        const bool fits =
+            wanted == "{me}" ? !userId.empty() && segment == userId : wanted == "*" || wanted == segment;
+        if (pattern.empty() || !fits) return false;
+        pattern.remove_prefix(std::min(pattern.size(), wanted.size() + 1));
+    }
+    return pattern.empty() || pattern == "**";
+}
+
+void Authorize(const Attempt& attempt, Check Rule::*column) {
+    const auto rule = std::ranges::find_if(Rules, [&](const Rule& candidate) {
+        return Fits(candidate.pattern, attempt.path, attempt.call.userId);
+    });
+    if (rule != Rules.end() && ((*rule).*column)(attempt)) return;
+    attempt.call.RequireSignedIn();
+    throw CloudError(CloudErrorCode::PermissionDenied, "Permission denied for " + attempt.path.ToString());
+}
+
+} // namespace
+
+void AuthorizeRead(const CallContext& call, const DocumentPath& path) {
+    RequireValid(path);
+    Authorize({.call = call, .path = path}, &Rule::read);
+}
+
+void AuthorizeQuery(const CallContext& call, const Query& query) {
+    RequireValid(query.collection);
+    const auto anyDocument = query.collection.Document("");
+    Authorize({.call = call, .path = anyDocument, .query = &query}, &Rule::query);
+}
+
+void AuthorizeCommit(const CallContext& call, const WriteBatch& batch) {
+    RequireValid(batch);
+    for (const auto& precondition : batch.preconditions)
+        AuthorizeRead(call, precondition.path);
+    for (const auto& write : batch.writes)
+        Authorize({.call = call, .path = write.path, .write = &write, .batch = &batch}, &Rule::write);
+}
+
+} // namespace tessivar

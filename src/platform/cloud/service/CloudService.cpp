@@ -1,0 +1,132 @@
+#include "platform/cloud/service/CloudService.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t MaxGroupSize = 256;
+
+// How often an idle service looks for changes made by other processes.
+constexpr auto PollWhileListening = 25ms;
+constexpr auto PollOtherwise = 1000ms;
+constexpr auto SweepInterval = 1s;
+
+ReplyBody Failure(CloudErrorCode code, std::string message) {
+    return reply::Failure{code, std::move(message)};
+}
+
+} // namespace
+
+CloudService::CloudService(std::unique_ptr<Store> store, ErrorLog errorLog)
+    : database(std::move(store)), errorLog(std::move(errorLog)),
+      thread([this](std::stop_token stop) { Run(stop); }) {}
+
+CloudService::~CloudService() {
+    hasher.Stop();
+}
+
+void CloudService::Submit(std::shared_ptr<ServiceClient> client, Request request, Timestamp now) {
+    Enqueue({std::move(client), std::move(request), now, std::nullopt, {}});
+}
+
+void CloudService::Enqueue(Job job) {
+    {
+        const std::lock_guard lock(mutex);
+        waiting.push_back(std::move(job));
+    }
+    wakeUp.notify_one();
+}
+
+void CloudService::Run(std::stop_token stop) {
+    auto nextSweep = std::chrono::steady_clock::now();
+    for (;;) {
+        const bool isStopping = stop.stop_requested();
+        auto group = TakeGroup(stop);
+        if (group.empty() && isStopping) return;
+
+        if (!group.empty()) Handle(group);
+        for (auto& job : group)
+            UpdateListeners(job);
+        // A listener's first snapshot precedes its changes, and they precede the answer to their cause.
+        const auto others = std::ranges::stable_partition(
+            group, [](const Job& job) { return std::holds_alternative<request::Listen>(job.request.body); });
+        std::for_each(group.begin(), others.begin(), [this](Job& job) { Finish(std::move(job)); });
+        Publish();
+        for (auto& job : others)
+            Finish(std::move(job));
+
+        if (const auto now = std::chrono::steady_clock::now(); now >= nextSweep) {
+            listeners.Sweep();
+            nextSweep = now + SweepInterval;
+        }
+    }
+}
+
+std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    wakeUp.wait_for(lock, stop, listeners.IsEmpty() ? PollOtherwise : PollWhileListening,
+                    [this] { return !waiting.empty(); });
+    const auto end = waiting.begin() + static_cast<std::ptrdiff_t>(std::min(waiting.size(), MaxGroupSize));
+    std::vector<Job> group(std::make_move_iterator(waiting.begin()), std::make_move_iterator(end));
+    waiting.erase(waiting.begin(), end);
+    return group;
+}
+
+void CloudService::Handle(std::vector<Job>& group) {
+    const bool mayWrite =
+        std::ranges::any_of(group, [](const Job& job) { return MayWrite(job.request.body); });
+    try {
+        database.Transact(mayWrite ? Store::Access::Write : Store::Access::Read, [&] {
+            for (auto& job : group) {
+                CallContext call{database, job.now, {}};
+                job.outcome = HandleRequest(call, job.request, job.provenHash);
+                if (!call.userId.empty()) job.client->MarkSignedIn();
+            }
+        });
+        lastError.clear();
+    } catch (const StoreError& error) {
+        Report(error);
+        for (auto& job : group)
+            job.outcome = Failure(CloudErrorCode::Internal, "The database is not available");
+    }
+}
+
+void CloudService::UpdateListeners(Job& job) {
+    if (const auto* stop = std::get_if<request::StopListening>(&job.request.body))
+        listeners.Detach(job.client, stop->listenId);
+    if (!std::holds_alternative<request::Listen>(job.request.body)) return;
+    const auto* document = std::get_if<DocumentSnapshot>(&std::get<ReplyBody>(job.outcome));
+    if (document && !listeners.Attach(job.client, job.request, *document))
+        job.outcome = Failure(CloudErrorCode::TooManyRequests, "Too many listeners");
+}
+
+void CloudService::Publish() {
+    try {
+        listeners.Publish(database);
+    } catch (const StoreError& error) {
+        Report(error);
+    }
+}
+
+void CloudService::Finish(Job job) {
+    if (auto* work = std::get_if<PasswordWork>(&job.outcome)) {
+        const auto resume = [this, job](std::string provenHash) mutable {
+            job.provenHash = std::move(provenHash);
+            Enqueue(std::move(job));
+        };
+        if (hasher.Submit(std::move(*work), resume)) return;
+        job.outcome = Failure(CloudErrorCode::TooManyRequests, "The server is busy; try again shortly");
+    }
+    job.client->Deliver({job.request.id, std::get<ReplyBody>(std::move(job.outcome))});
+}
+
+// An outage is reported once, not for every attempt that runs into it.
+void CloudService::Report(const StoreError& error) {
+    if (std::exchange(lastError, error.what()) != error.what() && errorLog) errorLog(lastError);
+}
+
+} // namespace tessivar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/cloud/protocol/Messages.h"
+
+#include <atomic>
+
+namespace tessivar {
+
+/// The service's end of one client's connection.
+class ServiceClient {
+public:
+    virtual ~ServiceClient() = default;
+
+    /// Called on the service's thread; it must not block.
+    virtual void Deliver(Reply reply) = 0;
+
+    /// Whether any request of this client has come from a signed-in user.
+    bool HasSignedIn() const { return signedIn; }
+    void MarkSignedIn() { signedIn = true; }
+
+private:
+    std::atomic<bool> signedIn = false;
+};
+
+} // namespace tessivar

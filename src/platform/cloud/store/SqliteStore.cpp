@@ -1,0 +1,126 @@
+#include "platform/cloud/store/SqliteStore.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+constexpr int BusyTimeoutMs = 5000;
+
+// SQLite's own exceptions, as the `StoreError` that callers expect.
+auto Translated(auto action) {
+    try {
+        return action();
+    } catch (const SQLite::Exception& error) {
+        throw StoreError(error.what());
+    }
+}
+
+void Bind(SQLite::Statement& statement, int index, const auto& parameter) {
+    if constexpr (std::is_same_v<decltype(parameter), const std::string_view&>)
+        statement.bindNoCopy(index, parameter.data(), static_cast<int>(parameter.size()));
+    else
+        statement.bind(index, parameter);
+}
+
+StoredDocument DocumentIn(SQLite::Statement& row) {
+    return {row.getColumn(0).getString(), row.getColumn(1).getInt64(), row.getColumn(2).getString()};
+}
+
+class SqliteStore final : public Store {
+public:
+    explicit SqliteStore(const std::filesystem::path& file)
+        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs) {
+        database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        dataVersion = Number("PRAGMA data_version");
+    }
+
+    void Begin(Access access) override { Run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE"); }
+    void Commit() override { Run("COMMIT"); }
+    void Rollback() noexcept override { database.tryExec("ROLLBACK"); }
+
+    int SchemaVersion() override { return Number("PRAGMA user_version"); }
+
+    void CreateSchema(int version) override {
+        Run("CREATE TABLE documents (collection TEXT NOT NULL, id TEXT NOT NULL, revision INTEGER NOT NULL, "
+            "body BLOB NOT NULL, PRIMARY KEY (collection, id))");
+        Translated([&] { database.exec("PRAGMA user_version = " + std::to_string(version)); });
+    }
+
+    std::optional<StoredDocument> Read(const std::string& collection, const std::string& id) override {
+        auto rows =
+            Run("SELECT id, revision, body FROM documents WHERE collection = ? AND id = ?", collection, id);
+        if (rows.empty()) return std::nullopt;
+        return std::move(rows.front());
+    }
+
+    std::vector<StoredDocument> ReadPage(const std::string& collection, const std::string& afterId,
+                                         int count) override {
+        return Run(
+            "SELECT id, revision, body FROM documents WHERE collection = ? AND id > ? ORDER BY id LIMIT ?",
+            collection, afterId, count);
+    }
+
+    void Write(const std::string& collection, const StoredDocument& document) override {
+        Run("INSERT INTO documents VALUES (?, ?, ?, ?) "
+            "ON CONFLICT DO UPDATE SET revision = excluded.revision, body = excluded.body",
+            collection, document.id, document.revision, std::string_view(document.body));
+    }
+
+    void Erase(const std::string& collection, const std::string& id) override {
+        Run("DELETE FROM documents WHERE collection = ? AND id = ?", collection, id);
+    }
+
+    // SQLite tells only that another connection has committed, not what.
+    DocumentChanges TakeOutsideChanges() override {
+        const int version = Number("PRAGMA data_version");
+        return {{}, std::exchange(dataVersion, version) != version};
+    }
+
+private:
+    // Runs a statement, prepared on first use, to its end. A `string_view` is bound as a blob.
+    template <class... Parameters>
+    std::vector<StoredDocument> Run(const char* sql, const Parameters&... parameters) {
+        return Translated([&] {
+            auto& statement = statements.try_emplace(sql, database, sql).first->second;
+            statement.tryReset();
+            [[maybe_unused]] int index = 0;
+            (Bind(statement, ++index, parameters), ...);
+            std::vector<StoredDocument> rows;
+            while (statement.executeStep())
+                rows.push_back(DocumentIn(statement));
+            return rows;
+        });
+    }
+
+    int Number(const char* sql) {
+        return Translated([&] { return database.execAndGet(sql).getInt(); });
+    }
+
+    SQLite::Database database;
+    std::map<const char*, SQLite::Statement> statements;
+    int dataVersion = 0;
+};
+
+// SQLite gives its journal files the permissions of the database.
+void CreatePrivately(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor >= 0)
+        ::close(descriptor);
+    else if (errno != EEXIST)
+        throw StoreError("cannot create " + file.string() + ": " + std::strerror(errno));
+}
+
+} // namespace
+
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) {
+    if (file != ":memory:") CreatePrivately(file);
+    return Translated([&] { return std::make_unique<SqliteStore>(file); });
+}
+
+} // namespace tessivar

@@ -1,0 +1,115 @@
+#include "support/cloud/TestCloud.h"
+
+#include "platform/cloud/client/Channel.h"
+#include "platform/cloud/service/CloudService.h"
+#include "platform/cloud/store/SqliteStore.h"
+#include "platform/runtime/Runtime.h"
+
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+// Waits for each answer and hands it back; only listeners' later snapshots go to the inbox directly.
+class WaitingClient final : public ServiceClient, public std::enable_shared_from_this<WaitingClient> {
+public:
+    explicit WaitingClient(std::shared_ptr<Inbox> inbox = {}) : inbox(std::move(inbox)) {}
+
+    Reply Ask(CloudService& service, Request request, Timestamp now) {
+        std::unique_lock lock(mutex);
+        service.Submit(shared_from_this(), std::move(request), now);
+        answered.wait(lock, [this] { return answer.has_value(); });
+        return *std::exchange(answer, std::nullopt);
+    }
+
+    void Deliver(Reply reply) override {
+        if (!reply.IsAnswer()) return inbox->Deliver(std::move(reply));
+        const std::lock_guard lock(mutex);
+        answer = std::move(reply);
+        answered.notify_one();
+    }
+
+private:
+    std::shared_ptr<Inbox> inbox;
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::optional<Reply> answer;
+};
+
+} // namespace
+
+class FaultyChannel final : public Channel {
+public:
+    FaultyChannel(CloudService& service, CloudCalls& calls) : service(service), calls(calls) {}
+
+    void Open(std::shared_ptr<Inbox> opened) override {
+        inbox = std::move(opened);
+        client = std::make_shared<WaitingClient>(inbox);
+    }
+
+    void Send(Request request) override {
+        const bool counts = !std::holds_alternative<request::Listen>(request.body) &&
+                            !std::holds_alternative<request::StopListening>(request.body);
+        const int number = counts ? ++calls.count : -1;
+        const Reply failure{request.id,
+                            reply::Failure{CloudErrorCode::NetworkFailed, "The connection was lost"}};
+        if (calls.offline || number == calls.failing) return inbox->Deliver(failure);
+        const Reply answer = client->Ask(service, std::move(request), clock.UtcNow());
+        inbox->Deliver(number == calls.unanswered ? failure : answer);
+    }
+
+private:
+    CloudService& service;
+    CloudCalls& calls;
+    const Clock& clock = Runtime::Current().clock;
+    std::shared_ptr<Inbox> inbox;
+    std::shared_ptr<WaitingClient> client;
+};
+
+TestCloud::TestCloud()
+    : service(std::make_shared<CloudService>(OpenSqliteStore(folder / "cloud.db"))),
+      database(std::make_unique<Database>(OpenSqliteStore(folder / "cloud.db"))) {}
+
+TestCloud::~TestCloud() = default;
+
+CloudCalls& TestCloud::Install(const std::string& device) {
+    auto channel = std::make_unique<FaultyChannel>(*service, calls.emplace_back());
+    Services::Current().Install(
+        std::make_shared<CloudClient>(std::move(channel), folder / (device + ".json")));
+    return calls.back();
+}
+
+DocumentSnapshot TestCloud::Get(const std::string& path) {
+    DocumentSnapshot document;
+    database->Transact(Store::Access::Read, [&] { document = database->Get(ParseDocumentPath(path)); });
+    return document;
+}
+
+std::vector<DocumentSnapshot> TestCloud::List(const std::string& path) {
+    std::vector<DocumentSnapshot> documents;
+    database->Transact(Store::Access::Read,
+                       [&] { documents = database->Find(Query(ParseCollectionPath(path))); });
+    return documents;
+}
+
+void TestCloud::Set(const std::string& path, ValueMap fields) {
+    Apply(WriteBatch().Set(ParseDocumentPath(path), std::move(fields)));
+}
+
+void TestCloud::Merge(const std::string& path, ValueMap fields) {
+    Apply(WriteBatch().Merge(ParseDocumentPath(path), std::move(fields)));
+}
+
+void TestCloud::Delete(const std::string& path) {
+    Apply(WriteBatch().Delete(ParseDocumentPath(path)));
+}
+
+void TestCloud::Apply(const WriteBatch& batch) {
+    const Timestamp now =
+        Runtime::CurrentOrNull() ? Timestamp(Time::UtcNow()) : std::chrono::system_clock::now();
+    database->Transact(Store::Access::Write, [&] { database->Apply(batch, now); });
+    // The service tells its listeners of outside changes before it answers anything.
+    std::make_shared<WaitingClient>()->Ask(*service, {0, {}, request::StopListening()}, now);
+}
+
+} // namespace tessivar
