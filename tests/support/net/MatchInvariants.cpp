@@ -1,0 +1,116 @@
+#include "support/net/MatchInvariants.h"
+
+#include <cstring>
+
+#include "content/cards/UnitContent.h"
+
+namespace tessivar {
+namespace {
+
+// A token stands for no card.
+int CardsIn(int unitType) {
+    return CardContent::TryGetByUnitType(unitType) ? 1 : 0;
+}
+
+bool IsSound(const BoardCell& cell, int side) {
+    if (!cell.IsOccupied()) return cell == BoardCell{};
+    return cell.owner == side && UnitContent::IsValid(cell.unitType) && cell.hp <= Boards::MaxHpOf(cell) &&
+           cell.flags < 2 * CellFlags::GrantedCharge && cell.spare == 0;
+}
+
+bool HasSameCells(const StateSnapshot& a, const StateSnapshot& b) {
+    constexpr int FirstCellValue = 6;
+    return std::equal(a.begin() + FirstCellValue, a.end(), b.begin() + FirstCellValue);
+}
+
+} // namespace
+
+MatchInvariants::MatchInvariants(TestMatch& match) : match(match), authority(match.Host().Manager().Match()) {
+    for (const int side : BothSides)
+        expectedCards[side] = authority.deckLists.GetDeckCountForSide(side);
+
+    auto& queue = match.Host().Components().actionQueue;
+    queue.OnActionStarted.Subscribe(subscriptions, std::bind_front(&MatchInvariants::NoteBefore, this));
+    queue.OnActionCompleted.Subscribe(subscriptions, std::bind_front(&MatchInvariants::NoteAfter, this));
+    authority.events.CardPlayedFx.Subscribe(subscriptions, [this](int side, int, CardId card) {
+        expectedCards[side] -= CardContent::Get(card).IsSummonCard();
+    });
+    // A recruit from the deck leaves its card on the discard pile as well.
+    authority.events.SummonedFx.Subscribe(subscriptions, [this](int side, int, int, int source) {
+        expectedCards[side] += source == BattleEvents::SearchSource_Deck;
+    });
+}
+
+void MatchInvariants::NoteBefore(const GameAction& action) {
+    const auto* target = IsSide(action.targetSide)
+                             ? authority.boards.FindUnit(action.targetSide, action.targetIndex)
+                             : nullptr;
+    const auto& handCount = authority.state.handCount;
+    if (action.type == GameActionType::DiscardCard)
+        expectedCards[action.sourceSide] -= std::clamp(action.value, 0, handCount[action.sourceSide]);
+    else if (action.type == GameActionType::Transform && target)
+        expectedCards[action.targetSide] += CardsIn(action.unitType) - CardsIn(target->unitType);
+    else if (action.type == GameActionType::Bounce && target && handCount[action.targetSide] == MaxHandSize)
+        expectedCards[action.targetSide] -= CardsIn(target->unitType);
+}
+
+void MatchInvariants::NoteAfter(const GameAction& action) {
+    if (action.type == GameActionType::SummonUnit && action.value > 0)
+        expectedCards[action.sourceSide] += CardsIn(action.unitType);
+    else if (action.type == GameActionType::Effect && action.effectType == EffectType::ShuffleIntoDeck)
+        expectedCards[action.sourceSide] += action.value;
+}
+
+int MatchInvariants::CountCardsOf(int side) const {
+    int cards = authority.hands.CountHandCards(side) + authority.piles.draw[side].Count() +
+                authority.piles.discard[side].Count();
+    for (const auto& cell : authority.state.board[side])
+        cards += CardsIn(cell.unitType);
+    return cards;
+}
+
+std::optional<std::string> MatchInvariants::FindBroken() const {
+    const auto scope = match.Host().runtime.Enter();
+    for (const int side : BothSides) {
+        auto broken = CheckSide(side);
+        if (!broken && (side == 0 || match.HasGuest())) broken = CheckPeer(match.PeerOf(side));
+        if (broken) return Format("Turn {0}, side {1}: {2}", authority.state.turnCount, side, *broken);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MatchInvariants::CheckSide(int side) const {
+    const auto& state = authority.state;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (!IsSound(state.board[side][cell], side)) return Format("cell {0} holds impossible values", cell);
+        if (state.attacksUsed[side][cell] > authority.settings.AttacksPerUnitPerTurn())
+            return Format("the unit in cell {0} attacked too often", cell);
+    }
+    if (state.energy[side] < 0 || state.energy[side] > state.energyCap[side] ||
+        state.energyCap[side] > authority.settings.MaxEnergy())
+        return Format("energy {0}/{1} is out of range", state.energy[side], state.energyCap[side]);
+    if (state.baseHp[side] < 0 || (state.baseHp[side] == 0 && !state.matchEnded))
+        return "the base has fallen, but the match goes on";
+    if (state.handCount[side] != authority.hands.CountHandCards(side))
+        return "the hand count is not the hand's";
+    if (CountCardsOf(side) != expectedCards[side])
+        return Format("there are {0} cards where there should be {1}", CountCardsOf(side),
+                      expectedCards[side]);
+    return std::nullopt;
+}
+
+std::optional<std::string> MatchInvariants::CheckPeer(TestPeer& peer) const {
+    if (!peer.runtime.errors.empty()) return "logged the error " + peer.runtime.errors.front();
+    if (!peer.runtime.warnings.empty()) return "logged the warning " + peer.runtime.warnings.front();
+    if (peer.OwnHand() != authority.hands.Of(peer.Side())) return "the player sees another hand";
+    if (peer.input.told.isResolving) return "input is still locked";
+    if (&peer == &match.Host()) return std::nullopt;
+
+    if (std::memcmp(&peer.State(), &authority.state, sizeof(BattleState)) != 0)
+        return "the peers' blocks differ";
+    if (!HasSameCells(peer.Components().mirror.CreateSnapshot(), authority.stream.CreateStateSnapshot()))
+        return "the mirror differs from the boards";
+    return std::nullopt;
+}
+
+} // namespace tessivar
