@@ -75,6 +75,15 @@ TEST_F(Economy, AFailedExchangeUndoesOnlyItself) {
     EXPECT_EQ(StoredCards(), Value(ValueMap{}));
 }
 
+TEST_F(Economy, AnExchangeThatArrivedUnansweredIsTakenBackWholeByTheNextSave) {
+    profile.dust = 40;
+    player.calls.LoseAnswer(1);
+    EXPECT_FALSE(player.Await(data.CraftCardAsync(CommonCard, Rarity::Common)));
+    player.Await(data.SaveProfileAsync());
+    EXPECT_EQ(cloud.Get(player.Path())["dust"], Value(40));
+    EXPECT_EQ(StoredCards(), Value(ValueMap{}));
+}
+
 TEST_F(Economy, BulkDisenchantingKeepsTwoCopiesAndEveryLegendaryOrUnknownCard) {
     auto& cards = data.Collection()->cards;
     cards = {{"1", 5}, {"2", 3}, {"3", 2}, {"4", 4}, {"99", 9}, {"01", 9}, {"note", 9}};
