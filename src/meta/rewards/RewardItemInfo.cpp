@@ -1,0 +1,44 @@
+#include "meta/rewards/RewardItemInfo.h"
+
+#include "content/cards/CardContent.h"
+#include "content/text/Loc.h"
+
+namespace tessivar {
+namespace {
+
+struct Kind {
+    const char *key, *name, *description, *icon;
+};
+
+// In the order of RewardType.
+constexpr Kind Kinds[] = {
+    {"reward.gold", "Gold", "Used to buy packs", "Rewards/Gold"},
+    {"reward.dust", "Dust", "Used to craft cards", "Rewards/Dust"},
+    {"reward.gems", "Gems", "Premium currency", "Rewards/Gems"},
+    {"reward.packs", "Pack", "Card Pack", "Rewards/Pack"},
+    {"reward.card", "Card", "New card", "Rewards/Card"},
+    {"reward.icon", "Profile Icon", "New profile icon", "Rewards/ProfileIcon"},
+};
+
+} // namespace
+
+std::optional<RewardItemInfo> RewardItemInfo::Of(const RewardEntry& entry) {
+    const auto index = static_cast<std::size_t>(entry.type);
+    if (index >= std::size(Kinds)) return std::nullopt;
+    const auto& kind = Kinds[index];
+    RewardItemInfo info{Loc::GetOr(kind.key, kind.name), Loc::GetOr(Format("{0}.desc", kind.key), kind.description),
+                        kind.icon, entry.amount};
+    if (entry.type == RewardType::Card || entry.type == RewardType::ProfileIcon) info.amount = 1;
+    if (entry.type == RewardType::Card) {
+        const auto* card = CardContent::TryGetDef(entry.cardId);
+        info.name = card ? card->LocalizedName() : Format("Card #{0}", entry.cardId);
+        if (card) info.icon = CardContent::GetCardSprite(entry.cardId);
+    }
+    return info;
+}
+
+std::string RewardItemInfo::AmountText() const {
+    return Format("x{0:N0}", amount);
+}
+
+} // namespace tessivar

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/campaign/RewardEntry.h"
+
+namespace tessivar {
+
+/// One reward as the player sees it.
+struct RewardItemInfo {
+    /// Nothing for an unknown kind of reward.
+    static std::optional<RewardItemInfo> Of(const RewardEntry& entry);
+
+    /// Such as "x1,500".
+    std::string AmountText() const;
+
+    std::string name;
+    std::string description;
+    std::string icon;
+    int amount = 0;
+};
+
+} // namespace tessivar

@@ -1,0 +1,44 @@
+#include "routing/SceneRouter.h"
+
+#include "net/NetRunnerController.h"
+#include "platform/realtime/SessionRunner.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Text.h"
+#include "routing/SceneTransitionManager.h"
+
+namespace tessivar {
+
+void SceneRouter::LoadBattle() {
+    if (!TryLoadBattleViaRunner()) LoadSceneByName(BattleSceneName);
+}
+
+void SceneRouter::LoadSceneByName(std::string_view sceneName) {
+    if (IsBlank(sceneName)) return Log::Error("[SceneRouter] sceneName is null/empty");
+    if (SceneManager::Current().ActiveName() == sceneName) return;
+
+    const auto load = [name = std::string(sceneName)] { SceneManager::Current().Load(name); };
+    auto* transition = SceneTransitionManager::Instance();
+    if (transition && !transition->IsBlack())
+        transition->FadeOut(load);
+    else
+        load();
+}
+
+bool SceneRouter::TryLoadBattleViaRunner() {
+    auto* sessions = NetRunnerController::Instance();
+    if (!sessions || !sessions->IsRunning()) return false;
+    auto& runner = *sessions->Runner();
+    if (!runner.IsMasterClient()) {
+        Log::Info("[SceneRouter] Runner is not master. Waiting for master scene load...");
+        return true;
+    }
+
+    const int buildIndex = SceneManager::BuildIndexOf(BattleSceneName);
+    Log::Info("[SceneRouter] Runner.LoadScene Battle (buildIndex={0})", buildIndex);
+    if (auto* transition = SceneTransitionManager::Instance()) transition->SetBlackImmediate();
+    runner.LoadScene(buildIndex);
+    return true;
+}
+
+} // namespace tessivar

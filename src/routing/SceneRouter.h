@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Component.h"
+
+namespace tessivar {
+
+/// Every change of scene goes through here: behind a fade, and for a battle through the running session,
+/// so that both peers move together.
+class SceneRouter : public Component, public Singleton<SceneRouter> {
+public:
+    static constexpr std::string_view BootSceneName = "Boot";
+    static constexpr std::string_view TitleSceneName = "Title";
+    static constexpr std::string_view LobbySceneName = "Lobby";
+    static constexpr std::string_view BattleSceneName = "Battle";
+
+    void LoadBoot() { LoadSceneByName(BootSceneName); }
+    void LoadTitle() { LoadSceneByName(TitleSceneName); }
+    void LoadLobby() { LoadSceneByName(LobbySceneName); }
+    void LoadBattle();
+    /// Does nothing when that scene is the active one.
+    void LoadSceneByName(std::string_view sceneName);
+
+private:
+    void Awake() override { ClaimInstance(this); }
+    /// False when there is no session to hand the load to.
+    bool TryLoadBattleViaRunner();
+};
+
+} // namespace tessivar
