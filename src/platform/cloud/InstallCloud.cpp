@@ -1,8 +1,12 @@
 #include "platform/cloud/InstallCloud.h"
 
 #include "platform/cloud/client/CloudClient.h"
+#include "platform/cloud/remote/NetworkThread.h"
+#include "platform/cloud/remote/RemoteChannel.h"
+#include "platform/cloud/remote/RemoteLinks.h"
 #include "platform/cloud/service/CloudService.h"
 #include "platform/cloud/service/EmbeddedChannel.h"
+#include "platform/cloud/store/Secrets.h"
 #include "platform/cloud/store/SqliteStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Services.h"
@@ -30,13 +34,25 @@ void InstallEmbedded(const std::string& dataDir) {
     }
 }
 
+void InstallRemote(const std::string& dataDir, const ServerUrl& server) {
+    constexpr std::size_t NameLength = 32;
+    const auto network = std::make_shared<NetworkThread>();
+    const auto sessionFile = SessionFile(dataDir, Fingerprint(server.ToString()).substr(0, NameLength));
+    auto& services = Services::Current();
+    auto& client = services.Install(
+        std::make_shared<CloudClient>(std::make_unique<RemoteChannel>(network, server), sessionFile));
+    services.Install<SessionLinkFactory>(std::make_shared<RemoteLinks>(network, server, client.Auth()));
+}
+
 } // namespace
 
 void InstallCloud(const std::string& dataDir, const std::string& serverUrl) {
     std::error_code reportedOnFirstUse;
     std::filesystem::create_directories(dataDir, reportedOnFirstUse);
-    if (!serverUrl.empty()) throw std::invalid_argument("This build cannot reach a server");
-    InstallEmbedded(dataDir);
+    if (serverUrl.empty())
+        InstallEmbedded(dataDir);
+    else
+        InstallRemote(dataDir, ServerUrl::Parse(serverUrl));
 }
 
 } // namespace tessivar

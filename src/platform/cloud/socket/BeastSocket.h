@@ -1,0 +1,189 @@
+#pragma once
+
+// Internal to this folder: whatever includes it takes half a minute to compile.
+
+#include "platform/cloud/socket/EventLoop.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <deque>
+#include <utility>
+
+namespace tessivar {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+
+using TcpSocket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::executor_type>;
+
+/// A socket as its loop sees it. Time is counted in the loop's ticks, so that no message has to set a timer.
+class LoopSocket : public WebSocket {
+public:
+    static constexpr std::chrono::milliseconds TickInterval{500};
+
+    virtual void Tick() = 0;
+    virtual bool HasEnded() const = 0;
+};
+
+/// Starts connecting over TLS.
+std::shared_ptr<LoopSocket> ConnectSecurely(asio::io_context& io, const ServerUrl& server,
+                                            std::string_view target, std::shared_ptr<SocketHandler> handler);
+
+/// A WebSocket on `Transport`. A subclass makes the connection and then calls `Opened`.
+template <class Transport>
+class BeastSocket : public LoopSocket, public std::enable_shared_from_this<BeastSocket<Transport>> {
+public:
+    void SetLimits(const SocketLimits& chosen) final {
+        limits = chosen;
+        stream.read_message_max(limits.messageBytes);
+    }
+
+    void Send(std::string message) final {
+        if (hasEnded || closeCode) return;
+        queuedBytes += message.size() + sizeof message;
+        if (queuedBytes > limits.sendQueueBytes)
+            return End(SocketEnd::Cause::Broke, "too much is waiting to be sent");
+        outgoing.push_back(std::move(message));
+        Write();
+    }
+
+    void SetPaused(bool paused) final {
+        isPaused = paused;
+        Read();
+    }
+
+    void Close(CloseCode code) final {
+        if (!closeCode) closeCode = code;
+        Write();
+    }
+
+    void Abort() final { End(SocketEnd::Cause::Closed, "given up"); }
+
+    void Tick() final {
+        if (hasEnded) return;
+        const auto quiet = ++quietTicks * TickInterval;
+        if (quiet > limits.silence) return End(SocketEnd::Cause::FellSilent, "no answer in time");
+        if (closeCode && ++closingTicks * TickInterval > MaxClosingTime) return Abort();
+        if (quiet > limits.silence / 3) Ping();
+        if (handler) handler->OnTick();
+    }
+
+    bool HasEnded() const final { return hasEnded; }
+
+protected:
+    template <class... Arguments>
+    explicit BeastSocket(Arguments&&... arguments) : stream(std::forward<Arguments>(arguments)...) {
+        stream.binary(true);
+        stream.auto_fragment(false);
+        stream.control_callback([this](auto&&...) { quietTicks = 0; });
+    }
+
+    /// A completion handler that keeps the socket alive, ends it on an error and otherwise goes on with
+    /// `next`.
+    auto Then(auto next) {
+        return [self = this->shared_from_this(), next](beast::error_code error, auto&&... results) mutable {
+            if (error)
+                self->End(error == beast::websocket::error::closed ? SocketEnd::Cause::Closed
+                                                                   : SocketEnd::Cause::Broke,
+                          error.message());
+            if (!self->hasEnded) next(results...);
+        };
+    }
+
+    /// Looks the server up and connects to it.
+    void Dial(const HostAndPort& address, auto next) {
+        const auto resolver = std::make_shared<asio::ip::tcp::resolver>(stream.get_executor());
+        resolver->async_resolve(
+            address.host, std::to_string(address.port), Then([this, resolver, next](const auto& endpoints) {
+                asio::async_connect(Tcp(), endpoints, Then([next](const auto&) { next(); }));
+            }));
+    }
+
+    void RequestUpgrade(const ServerUrl& server, const std::string& target) {
+        stream.async_handshake(server.address.ToString(), server.pathPrefix + target,
+                               Then([this] { Opened(); }));
+    }
+
+    void Opened() {
+        beast::error_code ignored;
+        Tcp().set_option(asio::ip::tcp::no_delay(true), ignored);
+        isOpen = true;
+        quietTicks = 0;
+        Read();
+        Write();
+    }
+
+    beast::websocket::stream<Transport, false> stream;
+    std::shared_ptr<SocketHandler> handler;
+
+private:
+    static constexpr std::chrono::seconds MaxClosingTime{2};
+    static constexpr std::size_t KeptBufferBytes = 4096;
+
+    TcpSocket& Tcp() { return beast::get_lowest_layer(stream); }
+
+    void Read() {
+        if (!isOpen || hasEnded || closeCode || isPaused || isReading) return;
+        isReading = true;
+        stream.async_read(
+            incoming, Then([this](std::size_t size) {
+                quietTicks = 0;
+                if (!closeCode) handler->OnMessage({static_cast<const char*>(incoming.data().data()), size});
+                incoming.clear();
+                if (incoming.capacity() > KeptBufferBytes) incoming.shrink_to_fit();
+                isReading = false;
+                Read();
+            }));
+    }
+
+    void Write() {
+        if (!isOpen || hasEnded || isWriting || (outgoing.empty() && !closeCode)) return;
+        isWriting = true;
+        if (outgoing.empty())
+            return stream.async_close(static_cast<std::uint16_t>(*closeCode),
+                                      Then([this] { End(SocketEnd::Cause::Closed, "closed"); }));
+        stream.async_write(asio::buffer(outgoing.front()), Then([this](std::size_t size) {
+                               queuedBytes -= size + sizeof(std::string);
+                               outgoing.pop_front();
+                               isWriting = false;
+                               Write();
+                           }));
+    }
+
+    /// One ping for each spell of silence.
+    void Ping() {
+        const bool isFirstTick = (quietTicks - 1) * TickInterval <= limits.silence / 3;
+        if (!isFirstTick || !isOpen || closeCode || std::exchange(isPinging, true)) return;
+        stream.async_ping({}, Then([this] { isPinging = false; }));
+    }
+
+    void End(SocketEnd::Cause cause, std::string detail) {
+        if (std::exchange(hasEnded, true)) return;
+        beast::error_code ignored;
+        Tcp().close(ignored);
+        SocketEnd end{isOpen ? cause : SocketEnd::Cause::NeverOpened,
+                      static_cast<CloseCode>(stream.reason().code), std::move(detail)};
+        asio::post(stream.get_executor(), [self = this->shared_from_this(), end = std::move(end)] {
+            if (const auto told = std::exchange(self->handler, nullptr)) told->OnEnded(end);
+        });
+    }
+
+    SocketLimits limits;
+    beast::flat_buffer incoming;
+    std::deque<std::string> outgoing;
+    std::size_t queuedBytes = 0;
+    std::optional<CloseCode> closeCode;
+    int quietTicks = 0;
+    int closingTicks = 0;
+    bool isOpen = false;
+    bool isPaused = false;
+    bool isReading = false;
+    bool isWriting = false;
+    bool isPinging = false;
+    bool hasEnded = false;
+};
+
+} // namespace tessivar

@@ -1,0 +1,206 @@
+#include "platform/cloud/store/PostgresStore.h"
+
+#include "platform/runtime/Text.h"
+
+#include <chrono>
+#include <libpq-fe.h>
+#include <map>
+#include <sodium.h>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+using std::chrono::steady_clock;
+
+constexpr std::chrono::seconds ReconnectInterval{1};
+
+// The table of the schema's version is also the gate that writers lock. The advisory lock keeps servers
+// that start together from both creating it.
+constexpr const char* SessionSetup = R"(
+    SET client_min_messages = error;
+    SET statement_timeout = '8s';
+    SET idle_in_transaction_session_timeout = '20s';
+    SET synchronous_commit = on;
+    SELECT pg_advisory_xact_lock(hashtext('tessivar_schema'));
+    CREATE TABLE IF NOT EXISTS tessivar_schema (version integer NOT NULL);
+    LISTEN tessivar_documents)";
+
+// LOCK takes no snapshot, so a writer that had to wait sees what the one before it wrote.
+const char* BeginStatement(Store::Access access) {
+    if (access == Store::Access::Read) return "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+    return access == Store::Access::Write
+               ? "BEGIN ISOLATION LEVEL SERIALIZABLE; LOCK tessivar_schema IN ROW EXCLUSIVE MODE"
+               : "BEGIN ISOLATION LEVEL SERIALIZABLE; LOCK tessivar_schema IN EXCLUSIVE MODE";
+}
+
+std::string Cell(const Result& result, int row, int column) {
+    return {PQgetvalue(result.get(), row, column),
+            static_cast<std::size_t>(PQgetlength(result.get(), row, column))};
+}
+
+std::vector<StoredDocument> DocumentsIn(const Result& result) {
+    std::vector<StoredDocument> documents;
+    for (int row = 0; row < PQntuples(result.get()); ++row)
+        documents.push_back({Cell(result, row, 0), std::stoll(Cell(result, row, 1)), Cell(result, row, 2)});
+    return documents;
+}
+
+std::string FromHex(std::string_view hex) {
+    std::string bytes(hex.size() / 2, '\0');
+    sodium_hex2bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), hex.data(), hex.size(),
+                   nullptr, nullptr, nullptr);
+    return bytes;
+}
+
+// Names are stored as bytes, so that neither their order nor their validity depends on the database's locale.
+class PostgresStore final : public Store {
+public:
+    explicit PostgresStore(std::string url) : url(std::move(url)) { Connect(); }
+
+    void Begin(Access access) override {
+        if (!IsConnected()) Connect();
+        Execute(BeginStatement(access));
+    }
+
+    // When the connection breaks here, nobody knows whether the transaction went through.
+    void Commit() override {
+        try {
+            Execute("COMMIT");
+        } catch (const StoreRetry& error) {
+            if (IsConnected()) throw;
+            throw StoreError(error.what());
+        }
+    }
+
+    void Rollback() noexcept override { PQclear(PQexec(connection.get(), "ROLLBACK")); }
+
+    int SchemaVersion() override {
+        return std::stoi(Cell(Execute("SELECT coalesce(max(version), 0) FROM tessivar_schema"), 0, 0));
+    }
+
+    void CreateSchema(int version) override {
+        Execute(
+            "CREATE TABLE documents (collection bytea NOT NULL, id bytea NOT NULL, revision bigint NOT NULL, "
+            "body bytea NOT NULL, PRIMARY KEY (collection, id))");
+        Run("INSERT INTO tessivar_schema VALUES ($1::text::integer)", {std::to_string(version)});
+    }
+
+    std::optional<StoredDocument> Read(const std::string& collection, const std::string& id) override {
+        auto rows = DocumentsIn(
+            Run("SELECT id, revision::text, body FROM documents WHERE collection = $1 AND id = $2",
+                {collection, id}));
+        if (rows.empty()) return std::nullopt;
+        return std::move(rows.front());
+    }
+
+    std::vector<StoredDocument> ReadPage(const std::string& collection, const std::string& afterId,
+                                         int count) override {
+        return DocumentsIn(
+            Run("SELECT id, revision::text, body FROM documents WHERE collection = $1 AND id > $2 "
+                "ORDER BY id LIMIT $3::text::integer",
+                {collection, afterId, std::to_string(count)}));
+    }
+
+    void Write(const std::string& collection, const StoredDocument& document) override {
+        Run("INSERT INTO documents VALUES ($1, $2, $3::text::bigint, $4) "
+            "ON CONFLICT (collection, id) DO UPDATE SET revision = excluded.revision, body = excluded.body "
+            "RETURNING pg_notify('tessivar_documents', encode(collection || '/'::bytea || id, 'hex'))",
+            {collection, document.id, std::to_string(document.revision), document.body});
+    }
+
+    void Erase(const std::string& collection, const std::string& id) override {
+        Run("DELETE FROM documents WHERE collection = $1 AND id = $2 "
+            "RETURNING pg_notify('tessivar_documents', encode(collection || '/'::bytea || id, 'hex'))",
+            {collection, id});
+    }
+
+    DocumentChanges TakeOutsideChanges() override {
+        if (!PQconsumeInput(connection.get()) || !IsConnected()) Connect();
+        DocumentChanges changes{{}, std::exchange(mayHaveMissedChanges, false)};
+        while (PGnotify* notice = PQnotifies(connection.get())) {
+            if (notice->be_pid != PQbackendPID(connection.get()))
+                changes.paths.insert(FromHex(notice->extra));
+            PQfreemem(notice);
+        }
+        return changes;
+    }
+
+private:
+    bool IsConnected() const { return PQstatus(connection.get()) == CONNECTION_OK; }
+    std::string LastError() const { return std::string(Trim(PQerrorMessage(connection.get()))); }
+
+    void Connect() {
+        if (steady_clock::now() < nextAttempt) throw StoreError(LastError());
+        const char* keys[] = {"connect_timeout",           "tcp_user_timeout", "keepalives_idle",
+                              "fallback_application_name", "dbname",           nullptr};
+        const char* values[] = {"5", "8000", "30", "tessivar-server", url.c_str(), nullptr};
+        connection.reset(PQconnectdbParams(keys, values, true));
+        statementNames.clear();
+        mayHaveMissedChanges = true;
+        if (!IsConnected()) {
+            nextAttempt = steady_clock::now() + ReconnectInterval;
+            throw StoreError(LastError());
+        }
+        PQsetNoticeProcessor(
+            connection.get(), [](void*, const char*) {}, nullptr);
+        try {
+            Execute(SessionSetup);
+        } catch (const StoreError&) {
+            connection.reset();
+            throw;
+        }
+    }
+
+    Result Execute(const char* sql) { return Checked(PQexec(connection.get(), sql)); }
+
+    // Runs a statement, prepared on first use. Parameters and results are raw bytes.
+    Result Run(const char* sql, std::initializer_list<std::string_view> parameters) {
+        if (!statementNames.contains(sql)) {
+            auto name = std::to_string(statementNames.size());
+            Checked(PQprepare(connection.get(), name.c_str(), sql, 0, nullptr));
+            statementNames.emplace(sql, std::move(name));
+        }
+        std::vector<const char*> values;
+        std::vector<int> lengths;
+        for (const auto parameter : parameters) {
+            values.push_back(parameter.data());
+            lengths.push_back(static_cast<int>(parameter.size()));
+        }
+        const std::vector<int> allBinary(values.size(), 1);
+        return Checked(PQexecPrepared(connection.get(), statementNames[sql].c_str(),
+                                      static_cast<int>(values.size()), values.data(), lengths.data(),
+                                      allBinary.data(), 1));
+    }
+
+    Result Checked(PGresult* owned) const {
+        Result result(owned, PQclear);
+        const auto status = PQresultStatus(owned);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
+        const char* state = PQresultErrorField(owned, PG_DIAG_SQLSTATE);
+        const bool collided = state && std::string_view(state).starts_with("40");
+        if (collided || !IsConnected()) throw StoreRetry(LastError());
+        // The details may quote a row, and a row may hold a password's hash.
+        const char* summary = PQresultErrorField(owned, PG_DIAG_MESSAGE_PRIMARY);
+        throw StoreError(summary ? summary : LastError());
+    }
+
+    std::string url;
+    std::unique_ptr<PGconn, decltype(&PQfinish)> connection{nullptr, PQfinish};
+    std::map<const char*, std::string> statementNames;
+    steady_clock::time_point nextAttempt;
+    bool mayHaveMissedChanges = false;
+};
+
+} // namespace
+
+std::unique_ptr<Store> OpenPostgresStore(const std::string& url) {
+    // The library's own complaint would quote the URL with its password.
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), nullptr);
+    if (!options) throw StoreError("the PostgreSQL URL is malformed");
+    PQconninfoFree(options);
+    return std::make_unique<PostgresStore>(url);
+}
+
+} // namespace tessivar

@@ -1,0 +1,95 @@
+#include "server/Commands.h"
+
+#include "platform/cloud/model/ValueJson.h"
+#include "platform/cloud/service/CloudService.h"
+#include "platform/cloud/store/PostgresStore.h"
+#include "platform/cloud/store/SqliteStore.h"
+#include "server/Server.h"
+
+#include <csignal>
+#include <iostream>
+#include <sys/resource.h>
+
+namespace tessivar {
+namespace {
+
+void Remark(const std::string& line) {
+    std::cerr << "tessivar-server: " + line + "\n";
+}
+
+std::unique_ptr<Store> OpenStore(const std::string& database) {
+    if (database.starts_with("postgresql://") || database.starts_with("postgres://"))
+        return OpenPostgresStore(database);
+    if (database.find("://") != std::string::npos)
+        throw StoreError("a database is a file or a postgresql:// URL");
+    if (!std::filesystem::exists(database)) Remark("creating a new database in " + database);
+    return OpenSqliteStore(database);
+}
+
+void AllowManyConnections() {
+    rlimit descriptors{};
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
+ValueMap FieldsIn(const std::string& json) {
+    const Value value = ValueFromJson(json);
+    if (!value.As<ValueMap>())
+        throw std::invalid_argument("a document is a JSON object, such as {\"gold\": 100}");
+    return *value.As<ValueMap>();
+}
+
+template <class Reading>
+auto Read(const std::string& location, Reading reading) {
+    Database database(OpenStore(location));
+    std::invoke_result_t<Reading, Database&> result;
+    database.Transact(Store::Access::Read, [&] { result = reading(database); });
+    return result;
+}
+
+void Write(const std::string& location, const WriteBatch& batch) {
+    Database database(OpenStore(location));
+    database.Transact(Store::Access::Write, [&] { database.Apply(batch, std::chrono::system_clock::now()); });
+}
+
+} // namespace
+
+void Serve(const std::string& database, const std::string& listenAddress) {
+    const auto address = HostAndPort::Parse(listenAddress);
+    AllowManyConnections();
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto logError = [](const std::string& error) { Remark("the database failed: " + error); };
+    Server server(std::make_unique<CloudService>(OpenStore(database), logError));
+    server.loop.OnTermination([&] { server.Stop(); });
+    const auto bound = server.Listen(address);
+    std::cout << "Listening on ws://" << bound.ToString() << std::endl;
+    server.loop.Run();
+}
+
+void PrintDocument(const std::string& database, const std::string& path) {
+    const auto document =
+        Read(database, [wanted = ParseDocumentPath(path)](Database& opened) { return opened.Get(wanted); });
+    if (!document.Exists()) throw std::runtime_error("there is no document " + path);
+    std::cout << ToJson(document.fields, 2) << '\n';
+}
+
+void PrintNames(const std::string& database, const std::string& collectionPath) {
+    const auto collection = ParseCollectionPath(collectionPath);
+    for (const auto& name : Read(database, [&](Database& opened) { return opened.Names(collection); }))
+        std::cout << name << '\n';
+}
+
+void SetDocument(const std::string& database, const std::string& path, const std::string& json) {
+    Write(database, WriteBatch().Set(ParseDocumentPath(path), FieldsIn(json)));
+}
+
+void MergeDocument(const std::string& database, const std::string& path, const std::string& json) {
+    Write(database, WriteBatch().Merge(ParseDocumentPath(path), FieldsIn(json)));
+}
+
+void DeleteDocument(const std::string& database, const std::string& path) {
+    Write(database, WriteBatch().Delete(ParseDocumentPath(path)));
+}
+
+} // namespace tessivar

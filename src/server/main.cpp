@@ -1,0 +1,56 @@
+#include "server/Commands.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace tessivar;
+    std::string database = "tessivar-server.db";
+    std::string listenAddress = "127.0.0.1:7777";
+    std::string path;
+    std::string json;
+
+    CLI::App app(
+        "Hosts Tessivar's accounts, documents and matches, and lets an operator edit the documents.");
+    app.require_subcommand(1);
+    const auto add = [&](const char* name, const char* description, std::function<void()> run) {
+        auto* command = app.add_subcommand(name, description)->callback(std::move(run));
+        command->add_option("--database", database, "A SQLite file or a postgresql:// URL")
+            ->capture_default_str();
+        return command;
+    };
+    const auto withPath = [&](CLI::App* command,
+                              const char* description = "A document, such as config/pvp_schedule") {
+        command->add_option("PATH", path, description)->required();
+        return command;
+    };
+    const auto withJson = [&](CLI::App* command) {
+        withPath(command)
+            ->add_option(
+                "JSON", json,
+                R"(An object. A time is {"$timestamp": "2030-01-31T12:00:00Z"} or {"$timestamp": "now"})")
+            ->required();
+    };
+
+    add("serve", "Serve players until SIGTERM", [&] { Serve(database, listenAddress); })
+        ->add_option("--listen", listenAddress, "The address and port")
+        ->capture_default_str();
+    withPath(add("get", "Print a document as JSON", [&] { PrintDocument(database, path); }));
+    withJson(add("set", "Replace or create a document", [&] { SetDocument(database, path, json); }));
+    withJson(add("merge", "Change some fields of a document, or create it",
+                 [&] { MergeDocument(database, path, json); }));
+    withPath(
+        add("delete", "Delete a document, but nothing under it", [&] { DeleteDocument(database, path); }));
+    withPath(add("list", "Print the names in a collection", [&] { PrintNames(database, path); }),
+             "A collection, such as users");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "tessivar-server: " << error.what() << '\n';
+        return 1;
+    }
+    return std::cout.flush() ? 0 : 1;
+}
