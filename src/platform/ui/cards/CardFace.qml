@@ -16,6 +16,7 @@ Item {
     property string name
     property string rules
     property string artwork
+    property string tribe: card.tribe
 
     property color costColor: "white"
     property color attackColor: "white"
@@ -203,7 +204,7 @@ Item {
                 anchors { right: parent.right; top: parent.top; margins: 4 }
                 width: face.compact ? 66 : 54
                 height: width
-                sprite: face.card.tribe === "None" ? "Elements/" + face.card.element : "Tribes/" + face.card.tribe
+                sprite: face.tribe === "None" ? "Elements/" + face.card.element : "Tribes/" + face.tribe
             }
             Column {
                 x: 6

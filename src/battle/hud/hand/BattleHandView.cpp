@@ -1,0 +1,249 @@
+#include "battle/hud/hand/BattleHandView.h"
+
+#include "battle/views/cards/BattleCardView.h"
+#include "battle/views/input/BattleStateManager.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+using AnimationState = BattleStateManager::AnimationState;
+using Target = BattleHandFanLayout::Target;
+
+constexpr float SelectionSeconds = 0.1f;
+
+void Place(const Widget& slot, const Target& target) {
+    slot.KillTweens();
+    slot.SetPosition(target.position);
+    slot.SetRotation(target.rotation);
+    slot.SetScale(target.scale);
+}
+
+// The move comes first.
+std::array<Tween, 3> Glide(const Widget& slot, const Target& target, float seconds) {
+    return {Tween(slot.Position(), target.position, seconds).Unscaled(),
+            Tween(slot.Rotation(), target.rotation, seconds).Unscaled(),
+            Tween(slot.Scale(), target.scale, seconds).Unscaled()};
+}
+
+void InsertAll(const Sequence& sequence, float atSeconds, const std::array<Tween, 3>& tweens) {
+    for (const auto& tween : tweens)
+        sequence.Insert(atSeconds, tween);
+}
+
+} // namespace
+
+void BattleHandView::Awake() {
+    fanLayout.TryMigrateFromLegacy({{}, fanSpacingX, fanCurveY, fanAngle, baseScale, selectedLiftY});
+    fanLayout.minSpacingX = minSpacingX;
+    RefreshLayout(false);
+}
+
+void BattleHandView::Start() {
+    if (useStateManager && !isEnemyHand) stateManager = BattleStateManager::Instance();
+    if (!stateManager) return;
+    stateManager->OnHandChanged.Subscribe(*this, &BattleHandView::OnHandChanged);
+    stateManager->OnSelectionChanged.Subscribe(*this, [this] {
+        if (stateManager->SelectedCardIndex() != selectedIndex)
+            SetSelected(stateManager->SelectedCardIndex());
+    });
+}
+
+void BattleHandView::OnDisable() {
+    if (IsDestroyed() || !isAnimating) return;
+    StopSequence();
+    EndSequence();
+    RefreshLayout(false);
+}
+
+const std::vector<BattleCardView*>& BattleHandView::GetSlotViews() {
+    while (std::ssize(slotViews) < slotCount) {
+        auto* slot = slotTemplate.Instantiate(Self());
+        if (!slot) break;
+        slot->Self().SetName(Format("{0}.{1}", Self().Name(), slotViews.size()));
+        slot->SetActive(false);
+        slotViews.push_back(slot);
+    }
+    return slotViews;
+}
+
+Widget BattleHandView::Slot(int index) const {
+    return index >= 0 && index < std::ssize(slotViews) ? slotViews[index] : nullptr;
+}
+
+std::vector<Target> BattleHandView::FanTargets(int count) {
+    std::vector<bool> occupied(SlotCount());
+    for (int slot = 0; slot < std::min(count, SlotCount()); ++slot)
+        occupied[slot] = Slot(slot).IsActiveSelf();
+    std::optional<BattleHandFanLayout::Origin> origin;
+    if (fanOrigin) origin = {fanOrigin.CenterIn(Self()), fanOrigin.Size().get().x};
+    return fanLayout.BuildTargets(occupied, selectedIndex, origin);
+}
+
+void BattleHandView::RefreshLayout(bool animate, float duration) {
+    const auto targets = FanTargets(SlotCount());
+    for (int index = 0; index < SlotCount(); ++index) {
+        if (index == discardingSlot) continue;
+        if (animate && Slot(index).IsActive())
+            Glide(Slot(index), targets[index], duration);
+        else
+            Place(Slot(index), targets[index]);
+    }
+}
+
+void BattleHandView::RefreshLayout(bool animate, float duration, int selected) {
+    selectedIndex = selected;
+    RestoreDrawOrder();
+    RefreshLayout(animate, duration);
+}
+
+void BattleHandView::SetSelected(int index) {
+    RefreshLayout(true, SelectionSeconds, Slot(index) ? index : -1);
+}
+
+void BattleHandView::RestoreDrawOrder() {
+    for (int index = 0; index < SlotCount(); ++index)
+        Slot(index).SetOrder(index == selectedIndex || index == discardingSlot ? 1 : 0);
+}
+
+void BattleHandView::OnHandChanged() {
+    const auto animation = stateManager->CurrentAnimationState();
+    if (!isAnimating && animation != AnimationState::Drawing && animation != AnimationState::Discarding)
+        RefreshLayout();
+}
+
+void BattleHandView::SnapSlotToFanTarget(int slotIndex, int activeCount) {
+    const auto slot = Slot(slotIndex);
+    if (!slot || slotIndex >= activeCount) return;
+    // The place that it will have once it shows a card again.
+    const bool shown = slot.IsActiveSelf();
+    slot.SetActive(true);
+    Place(slot, FanTargets(activeCount)[slotIndex]);
+    slot.SetActive(shown);
+}
+
+void BattleHandView::ShowFirst(int count) {
+    for (int index = 0; index < SlotCount(); ++index)
+        Slot(index).SetActive(index < count);
+}
+
+void BattleHandView::HideAllCards() {
+    ShowFirst(0);
+    Log::Info("[BattleHandView] HideAllCards");
+}
+
+void BattleHandView::StopSequence() {
+    sequence.Kill();
+    discardingSlot = -1;
+    Arrive();
+    for (auto* slot : GetSlotViews()) {
+        slot->Self().KillTweens();
+        slot->Self().SetAlpha(1);
+        slot->Self().SetInteractable(true);
+    }
+}
+
+void BattleHandView::BeginSequence() {
+    isAnimating = true;
+    sequence = Sequence(*this);
+    sequence.Unscaled();
+    RestoreDrawOrder();
+    if (stateManager)
+        stateManager->BeginAnimation(discardingSlot < 0 ? AnimationState::Drawing
+                                                        : AnimationState::Discarding);
+}
+
+void BattleHandView::EndSequence() {
+    isAnimating = false;
+    RestoreDrawOrder();
+    if (stateManager) stateManager->EndAnimation();
+}
+
+void BattleHandView::PlayDrawSingle(int activeCount, int drawCount) {
+    const int count = std::clamp(activeCount, 0, SlotCount());
+    StopSequence();
+    ShowFirst(count);
+    FlyIn(std::max(count - std::max(drawCount, 0), 0));
+}
+
+void BattleHandView::PlayDraw() {
+    StopSequence();
+    FlyIn(0);
+}
+
+void BattleHandView::RevealAllCardsWithDrawFx(int cardCount) {
+    if (cardCount <= 0) return;
+    PlayDrawSingle(cardCount, cardCount);
+    Log::Info("[BattleHandView] RevealAllCardsWithDrawFx: {0} cards", std::min(cardCount, SlotCount()));
+}
+
+void BattleHandView::FlyIn(int kept) {
+    if (SlotCount() == 0) return;
+    BeginSequence();
+    const auto targets = FanTargets(SlotCount());
+    for (int index = 0; index < SlotCount(); ++index) {
+        if (index < kept)
+            InsertAll(sequence, 0, Glide(Slot(index), targets[index], drawDuration));
+        else if (Slot(index).IsActiveSelf())
+            InsertNewCard(Slot(index), targets[index], static_cast<float>(index - kept) * drawStagger);
+    }
+    sequence.OnComplete(*this, [this] {
+        EndSequence();
+        OnAnimComplete();
+    });
+}
+
+void BattleHandView::InsertNewCard(const Widget& slot, const Target& target, float startSeconds) {
+    Place(slot, {deckAnchor.CenterIn(Self()), 0, drawStartScale});
+    slot.SetAlpha(0);
+    slot.SetInteractable(false);
+
+    const float rise = 0.55f * drawDuration;
+    const Vec2 peak = target.position + Vec2{0, flyArcY};
+    sequence.Insert(startSeconds, Tween(slot.Alpha(), 1, 0.6f * drawDuration))
+        .Insert(startSeconds, Tween(slot.Scale(), target.scale, drawDuration).SetEase(Ease::OutCubic))
+        .Insert(startSeconds, Tween(slot.Rotation(), target.rotation, drawDuration).SetEase(Ease::OutCubic))
+        .Insert(startSeconds, Tween(slot.Position(), peak, rise).SetEase(Ease::OutCubic))
+        .Insert(startSeconds + rise, Tween(slot.Position(), target.position, drawDuration - rise))
+        .InsertCallback(startSeconds + drawDuration, [slot] { slot.SetInteractable(true); });
+}
+
+void BattleHandView::PlayDiscard(int slotIndex, std::function<void()> onArrivedDiscard, bool returnToHand,
+                                 bool hideAfter) {
+    const auto slot = Slot(slotIndex);
+    if (!slot.IsActive()) {
+        if (onArrivedDiscard) onArrivedDiscard();
+        return;
+    }
+    StopSequence();
+    discardingSlot = slotIndex;
+    arrival = [slot, hide = hideAfter && !returnToHand, callback = std::move(onArrivedDiscard)] {
+        if (hide) slot.SetActive(false);
+        if (callback) callback();
+    };
+    BeginSequence();
+    slot.SetInteractable(false);
+
+    const Target home{slot.Position().get(), slot.Rotation().get(), slot.Scale().get()};
+    const auto flight = Glide(slot, {discardAnchor.CenterIn(Self()), 0, discardScale}, discardDuration);
+    flight.front().SetEase(Ease::InQuad);
+    InsertAll(sequence, 0, flight);
+    sequence.AppendCallback([this, returnToHand] {
+        if (!returnToHand) discardingSlot = -1;
+        Arrive();
+    });
+    if (returnToHand)
+        InsertAll(sequence, discardDuration + discardHoldDuration, Glide(slot, home, discardReturnDuration));
+    sequence.OnComplete(*this, [this, slot, returnToHand] {
+        discardingSlot = -1;
+        slot.SetInteractable(true);
+        if (returnToHand) RefreshLayout(true, SelectionSeconds);
+        EndSequence();
+    });
+}
+
+void BattleHandView::Arrive() {
+    if (const auto pending = std::exchange(arrival, nullptr)) pending();
+}
+
+} // namespace tessivar

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "battle/hud/hand/BattleHandFanLayout.h"
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+class BattleCardView;
+class BattleStateManager;
+
+/// A hand on the screen: it lays its slots out as a fan and animates them, on real time. Its owner fills the
+/// slots and shows or hides them. Hand.qml and EnemyHand.qml draw it.
+///
+/// One sequence runs at a time, and the local hand locks input meanwhile. The next one cuts it off, though
+/// a discarded card still arrives.
+class BattleHandView : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr int DefaultSlotCount = 10;
+
+    SCENE_TEMPLATE(BattleCardView, slotTemplate);
+    SCENE_SETTING(int, slotCount) = DefaultSlotCount;
+    SCENE_REF(Widget, deckAnchor);
+    SCENE_REF(Widget, discardAnchor);
+    SCENE_SETTING(bool, useStateManager) = false;
+    SCENE_SETTING(bool, isEnemyHand) = false;
+
+    SCENE_REF(Widget, fanOrigin);
+    SCENE_SETTING(float, fanSpacingX) = 260;
+    SCENE_SETTING(float, fanCurveY) = 36;
+    SCENE_SETTING(float, fanAngle) = 14;
+    SCENE_SETTING(float, baseScale) = 1;
+    SCENE_SETTING(float, selectedLiftY) = 28;
+    SCENE_SETTING(float, minSpacingX) = 60;
+
+    SCENE_SETTING(float, drawDuration) = 0.18f;
+    SCENE_SETTING(float, drawStagger) = 0.04f;
+    SCENE_SETTING(float, drawStartScale) = 0.82f;
+    SCENE_SETTING(float, flyArcY) = 55;
+    SCENE_SETTING(float, discardDuration) = 0.14f;
+    SCENE_SETTING(float, discardScale) = 0.8f;
+    SCENE_SETTING(float, discardHoldDuration) = 0.14f;
+    SCENE_SETTING(float, discardReturnDuration) = 0.14f;
+
+    /// After a draw or a reveal, never after a discard.
+    Event<> OnAnimComplete;
+
+    BattleHandFanLayout& FanLayout() { return fanLayout; }
+    bool IsAnimating() const { return isAnimating; }
+    /// They start hidden, and are named after the view: "hand.0", "hand.1" and so on.
+    const std::vector<BattleCardView*>& GetSlotViews();
+
+    void RefreshLayout(bool animate = true, float duration = 0.12f);
+    void RefreshLayout(int selected) { RefreshLayout(true, 0.12f, selected); }
+    void RefreshLayout(bool animate, float duration, int selected);
+    /// Lifts the slot and draws it on top; -1 for none.
+    void SetSelected(int index);
+    void SnapSlotToFanTarget(int slotIndex, int activeCount);
+    void HideAllCards();
+
+    /// Shows the first `activeCount` slots, of which the last `drawCount` fly in from the deck.
+    void PlayDrawSingle(int activeCount, int drawCount);
+    /// Every card that is shown flies in again.
+    void PlayDraw();
+    void RevealAllCardsWithDrawFx(int cardCount);
+
+    /// The callback, if any, runs exactly once: at once when the slot shows no card.
+    void PlayDiscard(int slotIndex, std::function<void()> onArrivedDiscard, bool returnToHand,
+                     bool hideAfter);
+    void PlayDiscardAndHide(int slotIndex, std::function<void()> onArrivedDiscard) {
+        PlayDiscard(slotIndex, std::move(onArrivedDiscard), false, true);
+    }
+    void PlayDiscardVisualOnlyReturn(int slotIndex, std::function<void()> onArrivedDiscard) {
+        PlayDiscard(slotIndex, std::move(onArrivedDiscard), true, false);
+    }
+
+private:
+    using Target = BattleHandFanLayout::Target;
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+    int SlotCount() { return static_cast<int>(GetSlotViews().size()); }
+    Widget Slot(int index) const;
+    std::vector<Target> FanTargets(int count);
+    void ShowFirst(int count);
+    void RestoreDrawOrder();
+    void OnHandChanged();
+
+    void StopSequence();
+    void BeginSequence();
+    void EndSequence();
+    void FlyIn(int kept);
+    void InsertNewCard(const Widget& slot, const Target& target, float startSeconds);
+    void Arrive();
+
+    BattleHandFanLayout fanLayout;
+    std::vector<BattleCardView*> slotViews;
+    int selectedIndex = -1;
+    /// Null for a hand that does not report.
+    Ref<BattleStateManager> stateManager;
+
+    Sequence sequence;
+    bool isAnimating = false;
+    int discardingSlot = -1;
+    std::function<void()> arrival;
+};
+
+} // namespace tessivar

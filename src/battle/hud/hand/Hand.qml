@@ -1,0 +1,26 @@
+import QtQuick
+import Tessivar.BattleViews
+import Tessivar.Ui
+
+// The local player's hand. Stand it on the bottom edge; ten cards stay within its width.
+BattleHandView {
+    id: hand
+
+    property real cardWidth: 210
+
+    objectName: "hand"
+    width: 1270
+    height: 340
+    useStateManager: true
+    slotTemplate: BattleCard { width: hand.cardWidth }
+    fanOrigin: origin
+    deckAnchor: deck
+    discardAnchor: discard
+    fanSpacingX: cardWidth + 6
+    fanCurveY: 14
+    fanAngle: 4
+
+    Item { id: origin; anchors { fill: parent; leftMargin: hand.cardWidth / 2 - 10; rightMargin: anchors.leftMargin; bottomMargin: 10 } }
+    Item { id: deck; x: hand.width + 160; y: hand.height * 0.7 }
+    Item { id: discard; x: hand.width / 2; y: -hand.height * 0.6 }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Tessivar.Ui
+
+// A card of a hand, the mulligan or the discard list. Give it a width.
+BattleCardView {
+    id: card
+
+    property real resolution: 1
+
+    width: 216
+    height: width * Theme.cardHeight / Theme.cardWidth
+
+    // Keeps the cards underneath from showing through one that is drawn faintly.
+    Picture {
+        anchors.fill: parent
+        visible: face.visible && card.strength < 1
+        sprite: "UI/CardBacks/CardBack_Default"
+        color: "black"
+    }
+    Picture {
+        anchors { fill: parent; margins: -card.width * 0.1 }
+        visible: card.strength > 0 && (card.highlighted || card.mulliganSelected)
+        sprite: "Cards/Frame/Highlight"
+        color: card.mulliganSelected ? Theme.bad : Theme.good
+    }
+    CardFace {
+        id: face
+        anchors.fill: parent
+        visible: card.cardId !== 0
+        cardId: card.cardId
+        opacity: card.strength
+        greyscale: card.mulliganSelected
+        resolution: card.resolution
+        cached: true
+    }
+    CardBack {
+        anchors.fill: parent
+        visible: card.showsBack
+        resolution: 1.4
+    }
+    Picture {
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: card.height * 0.27 }
+        width: card.width * 0.5
+        height: width
+        visible: card.mulliganSelected
+        sprite: "Icons/cycle@Ruby"
+        glow: Theme.outline
+    }
+}

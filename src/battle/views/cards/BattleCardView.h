@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/ui/widgets/PointerArea.h"
+
+namespace tessivar {
+
+struct CardDef;
+
+/// One card of a hand, the mulligan or the discard list: a face, a back or nothing. BattleCard.qml draws it.
+class BattleCardView : public PointerArea {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr float LongPressThreshold = 0.4f;
+
+    explicit BattleCardView(QQuickItem* parent = nullptr);
+
+    /// Any callback may be empty. A long press works on a card that cannot be tapped too, and is no tap.
+    void Bind(int slotIndex, std::function<void(int)> onClick, std::function<void(int)> onLongPress = {},
+              std::function<void()> onLongPressRelease = {});
+
+    void SetCard(const CardDef& def, bool selected, bool canInteract, bool affordable);
+    void SetCardForMulligan(const CardDef& def, bool mulliganSelected);
+    void SetEmpty(bool selected);
+    void SetBack(bool selected);
+    void SetInteractable(bool canInteract, bool affordable);
+    bool IsInteractable() const { return interactable; }
+
+    void ClearMulliganState() { SetMulliganSelected(false); }
+    bool IsMulliganSelected() const { return mulliganSelected; }
+    SCENE_VALUE(bool, mulliganSelected, SetMulliganSelected);
+
+    /// 0 while it shows no face.
+    SCENE_VALUE(int, cardId, SetCardId);
+    SCENE_VALUE(bool, showsBack, SetShowsBack);
+    SCENE_VALUE(bool, highlighted, SetHighlighted);
+    /// How strongly it is drawn, by whether it can be played. Its opacity is left to animations.
+    SCENE_VALUE(float, strength, SetStrength);
+
+private:
+    void Awake() override;
+    void ShowNoFace(bool back, bool selected);
+
+    struct Binding {
+        int slotIndex = -1;
+        std::function<void(int)> onClick, onLongPress;
+        std::function<void()> onLongPressRelease;
+    } binding;
+    bool interactable = false;
+    bool longPressTriggered = false;
+};
+
+} // namespace tessivar

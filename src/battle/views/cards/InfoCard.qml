@@ -1,0 +1,39 @@
+import QtQuick
+import Tessivar.Ui
+
+// The large card of the battle screen. Give it a place and a width, and a `discardTargetPoint` for burnt cards.
+UnitInfoCardView {
+    id: view
+
+    readonly property alias cardFace: cardFace
+
+    width: Theme.cardWidth
+    height: width * Theme.cardHeight / Theme.cardWidth
+    visible: false
+    body: sheet
+    overflowSound: "Audio/Effects/SpellFire"
+
+    Item {
+        id: sheet
+        width: view.width
+        height: view.height
+
+        Halo { spread: 30; color: view.burning ? Theme.elements.Fire : Theme.shadow }
+        CardFace {
+            id: cardFace
+            anchors.fill: parent
+            cardId: view.face.cardId ?? 0
+            cost: view.face.cost ?? -1
+            name: view.face.name ?? ""
+            rules: view.face.rules ?? ""
+            artwork: view.face.artwork ?? ""
+            tribe: view.face.tribe ?? card.tribe
+            attack: view.face.attack ?? -1
+            attackColor: view.face.attackColor ?? view.normalStatColor
+            hitPoints: view.face.hitPoints ?? -1
+            hitPointsColor: view.face.hitPointsColor ?? view.normalStatColor
+            cached: true
+        }
+        CardFlames { anchors.fill: parent; visible: view.burning }
+    }
+}

@@ -1,0 +1,135 @@
+#include "battle/views/cards/UnitInfoCardView.h"
+
+#include "content/audio/AudioManager.h"
+#include "content/cards/CardDef.h"
+#include "content/text/Loc.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+constexpr Vec2 DefaultDiscardFlight{-300, -200};
+
+} // namespace
+
+void UnitInfoCardView::Show(const CardDef& cardDef) {
+    ShowCard(cardDef, DisplayMode::Info);
+}
+
+void UnitInfoCardView::Show(const CardDef& cardDef, int currentHp, int maxHp, int currentAtk, int baseAtk) {
+    Show(cardDef);
+    UpdateUnitStats(currentHp, maxHp, currentAtk, baseAtk);
+}
+
+void UnitInfoCardView::ShowUnitOnly(std::string_view unitName, std::string_view unitSprite, int currentHp,
+                                    int maxHp, int currentAtk, int baseAtk, Tribe tribe) {
+    SetFace({{"name", ToQt(unitName.empty() ? Loc::Get("battle.card.unknown_unit") : unitName)},
+             {"artwork", ToQt(unitSprite)},
+             {"rules", ToQt(Loc::Format("battle.card.base_stats", baseAtk, maxHp))},
+             {"tribe", ToQt(EnumName(tribe))}});
+    ShowInternal(CardId::None, DisplayMode::Info);
+    UpdateUnitStats(currentHp, maxHp, currentAtk, baseAtk);
+}
+
+void UnitInfoCardView::UpdateUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk) {
+    if (!isShowing) return;
+    auto next = face;
+    next["hitPoints"] = std::max(currentHp, 0);
+    next["hitPointsColor"] = currentHp < maxHp ? damagedColor : normalStatColor;
+    next["attack"] = std::max(currentAtk, 0);
+    next["attackColor"] = currentAtk > baseAtk   ? buffedColor
+                          : currentAtk < baseAtk ? damagedColor
+                                                 : normalStatColor;
+    SetFace(next);
+}
+
+bool UnitInfoCardView::Toggle(const CardDef& cardDef) {
+    if (isShowing && currentMode == DisplayMode::Info && currentCardId == cardDef.Id())
+        Hide();
+    else
+        Show(cardDef);
+    return isShowing;
+}
+
+void UnitInfoCardView::ShowAsPlayedCard(const CardDef& cardDef, bool playSound) {
+    Reveal(cardDef, DisplayMode::PlayedCard, playSound ? playedCardSound : QString());
+    autoHide = StartRoutine(After(playedCardHoldDuration, [this] { FadeOut(); }));
+    Log::Info("[UnitInfoCardView] ShowAsPlayedCard: {0}", cardDef.LocalizedName());
+}
+
+void UnitInfoCardView::ShowAsOverflow(const CardDef& cardDef, bool playSound) {
+    Reveal(cardDef, DisplayMode::Overflow, playSound ? overflowSound : QString());
+    autoHide = StartRoutine(After(overflowHoldDuration, [this] { FlyToDiscard(); }));
+    Log::Info("[UnitInfoCardView] ShowAsOverflow: {0}", cardDef.name);
+}
+
+void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
+    autoHide.Stop();
+    AudioManager::Instance()->PlaySFXClip(FromQt(sound));
+    ShowCard(cardDef, mode);
+}
+
+void UnitInfoCardView::ShowCard(const CardDef& cardDef, DisplayMode mode) {
+    SetFace({{"cardId", cardDef.cardId}, {"cost", std::max(cardDef.cost, 0)}});
+    ShowInternal(cardDef.Id(), mode);
+}
+
+void UnitInfoCardView::ShowInternal(CardId card, DisplayMode mode) {
+    isShowing = true;
+    currentCardId = card;
+    currentMode = mode;
+    ResetToOriginal();
+    SetBurning(mode == DisplayMode::Overflow);
+    SetActive(true);
+
+    motion = Sequence(*this).Append(Tween(body.Alpha(), 1, fadeDuration));
+    if (!useScaleAnimation) return;
+    body.SetScale(scaleFrom);
+    motion.Join(Tween(body.Scale(), 1, fadeDuration).SetEase(Ease::OutBack));
+}
+
+void UnitInfoCardView::Hide() {
+    if (!isShowing) return;
+    if (currentMode != DisplayMode::Info)
+        return Log::Info("[UnitInfoCardView] Hide ignored - Mode: {0}", currentMode);
+    FadeOut();
+}
+
+void UnitInfoCardView::FadeOut() {
+    autoHide.Stop();
+    isShowing = false;
+    currentCardId = CardId::None;
+    motion.Kill();
+    motion = Sequence(*this).Append(Tween(body.Alpha(), 0, fadeDuration).SetEase(Ease::InQuad));
+    if (useScaleAnimation) motion.Join(Tween(body.Scale(), scaleFrom, fadeDuration).SetEase(Ease::InQuad));
+    motion.OnComplete(*this, [this] { HideImmediate(); });
+}
+
+void UnitInfoCardView::FlyToDiscard() {
+    const Vec2 target = discardTargetPoint ? discardTargetPoint.CenterIn(Self()) : DefaultDiscardFlight;
+    motion.Kill();
+    motion = Sequence(*this)
+                 .Append(Tween(body.Position(), target, discardFlyDuration).SetEase(Ease::InBack))
+                 .Join(Tween(body.Rotation(), -45, discardFlyDuration))
+                 .Join(Tween(body.Scale(), 0.3f, discardFlyDuration))
+                 .Join(Tween(body.Alpha(), 0, 0.8f * discardFlyDuration));
+    motion.OnComplete(*this, [this] { HideImmediate(); });
+}
+
+void UnitInfoCardView::HideImmediate() {
+    autoHide.Stop();
+    isShowing = false;
+    currentCardId = CardId::None;
+    ResetToOriginal();
+    SetActive(false);
+}
+
+void UnitInfoCardView::ResetToOriginal() {
+    motion.Kill();
+    body.SetAlpha(0);
+    body.SetPosition({});
+    body.SetRotation(0);
+    body.SetScale(1);
+}
+
+} // namespace tessivar

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "content/cards/CardId.h"
+#include "content/cards/CardTraits.h"
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+struct CardDef;
+
+/// A card in large: a unit's or a hand card's information, or the reveal of a card that was played or burnt.
+/// A reveal takes itself away. It starts hidden and lets every tap through. InfoCard.qml draws it.
+class UnitInfoCardView : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    enum class DisplayMode { Info, PlayedCard, Overflow };
+
+    /// What fades, grows and flies, while the view itself stays where the scene put it.
+    SCENE_REF(Widget, body);
+    SCENE_REF(Widget, discardTargetPoint);
+    SCENE_SETTING(float, fadeDuration) = 0.15f;
+    SCENE_SETTING(bool, useScaleAnimation) = true;
+    SCENE_SETTING(float, scaleFrom) = 0.9f;
+    SCENE_SETTING(float, playedCardHoldDuration) = 1;
+    SCENE_SETTING(float, overflowHoldDuration) = 0.8f;
+    SCENE_SETTING(float, discardFlyDuration) = 0.4f;
+    SCENE_SETTING(QString, playedCardSound);
+    SCENE_SETTING(QString, overflowSound);
+    SCENE_SETTING(QColor, normalStatColor) = Qt::white;
+    SCENE_SETTING(QColor, damagedColor) = QColor::fromRgbF(1, 0.4f, 0.4f);
+    SCENE_SETTING(QColor, buffedColor) = QColor::fromRgbF(0.4f, 1, 0.4f);
+
+    /// What the card face is given, by the names of its properties. What is absent comes from the card.
+    SCENE_VALUE(QVariantMap, face, SetFace);
+    SCENE_VALUE(bool, burning, SetBurning);
+
+    void Show(const CardDef& cardDef);
+    void Show(const CardDef& cardDef, int currentHp, int maxHp, int currentAtk, int baseAtk);
+    void ShowInstant(const CardDef& cardDef) { Show(cardDef); }
+    /// For a unit that no card summons.
+    void ShowUnitOnly(std::string_view unitName, std::string_view unitSprite, int currentHp, int maxHp,
+                      int currentAtk, int baseAtk, Tribe tribe);
+    void UpdateUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk);
+    /// Answers whether the card is shown now.
+    bool Toggle(const CardDef& cardDef);
+
+    void ShowAsPlayedCard(const CardDef& cardDef, bool playSound = true);
+    void ShowAsOverflow(const CardDef& cardDef, bool playSound = true);
+
+    /// Leaves a reveal alone.
+    void Hide();
+    void HideImmediate();
+    void ForceHide() { HideImmediate(); }
+
+    bool IsShowing() const { return isShowing; }
+    CardId CurrentCardId() const { return currentCardId; }
+    DisplayMode CurrentMode() const { return currentMode; }
+
+private:
+    void Awake() override { HideImmediate(); }
+
+    void ShowCard(const CardDef& cardDef, DisplayMode mode);
+    void ShowInternal(CardId card, DisplayMode mode);
+    void Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound);
+    void FadeOut();
+    void FlyToDiscard();
+    void ResetToOriginal();
+
+    bool isShowing = false;
+    CardId currentCardId = CardId::None;
+    DisplayMode currentMode = DisplayMode::Info;
+    Sequence motion;
+    RoutineHandle autoHide;
+};
+
+} // namespace tessivar

@@ -1,0 +1,157 @@
+#include "battle/views/panels/DiscardPileView.h"
+
+#include "battle/views/cards/BattleCardView.h"
+#include "content/cards/CardContent.h"
+#include "content/text/Loc.h"
+#include "net/BattleNetGameManager.h"
+#include "net/LocalPlayerState.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/widgets/Markup.h"
+
+namespace tessivar {
+namespace {
+
+std::string TextRow(CardId id) {
+    const auto* def = CardContent::TryGet(id);
+    if (!def) return Format("<color=#FF0000>Unknown: {0}</color>", id);
+    const auto tribe = def->GetTribe() == Tribe::None ? "" : Format(" [{0}]", def->GetTribe());
+    const auto element = def->GetElement() == Element::None ? "" : Format(" <{0}>", def->GetElement());
+    return Format("<color=#FFD700>[{0}]</color> {1} <color=#888888>({2}){3}{4}</color>", def->cost,
+                  EscapeMarkup(def->LocalizedName()),
+                  Loc::Get(def->IsSummonCard() ? "filter.unit" : "filter.spell"), tribe,
+                  EscapeMarkup(element));
+}
+
+} // namespace
+
+template <class... Args>
+void DiscardPileView::Trace(std::string_view pattern, const Args&... args) const {
+    if (logEvents) Log::Info(pattern, args...);
+}
+
+void DiscardPileView::Awake() {
+    SetShowingMySide(true);
+    closeButton.OnClick(*this, &DiscardPileView::Hide);
+    backgroundButton.OnClick(*this, &DiscardPileView::Hide);
+    for (const bool mine : {true, false}) {
+        (mine ? myDiscardTab : enemyDiscardTab).OnClick(*this, [this, mine] { ShowSide(mine); });
+        (mine ? openMyDiscardButton : openEnemyDiscardButton).OnClick(*this, [this, mine] {
+            SetShowingMySide(mine);
+            Show();
+        });
+    }
+    Hide();
+}
+
+// The battle may be spawned after the scene has started.
+void DiscardPileView::Update() {
+    auto* gm = manager.IsAlive() ? nullptr : BattleNetGameManager::Instance();
+    if (!gm) return;
+    manager = gm->Life();
+    gm->CardPlayedFx.Subscribe(*this, [this](int side, int, CardId card) { AddToLocalCache(side, card); });
+    gm->DiscardRemovedFx.Subscribe(*this, &DiscardPileView::RemoveFromLocalCache);
+}
+
+void DiscardPileView::Show() {
+    panelRoot.SetActive(true);
+    ShowSide(showingMySide);
+}
+
+void DiscardPileView::Toggle() {
+    if (panelRoot.IsActiveSelf())
+        Hide();
+    else
+        Show();
+}
+
+void DiscardPileView::ShowSide(bool showMySide) {
+    SetShowingMySide(showMySide);
+    RefreshDisplay();
+    scrollView.ScrollToTop();
+}
+
+void DiscardPileView::AddToLocalCache(int side, CardId cardId) {
+    if (!IsSide(side)) return;
+    localDiscardCache[side].push_back(cardId);
+    Trace("[DiscardPile] LocalCache added: side={0} card={1}", side, cardId);
+    RefreshDisplay();
+}
+
+void DiscardPileView::RemoveFromLocalCache(int side, CardId cardId) {
+    if (!IsSide(side)) return;
+    auto& cards = localDiscardCache[side];
+    if (const auto found = std::ranges::find(cards, cardId); found != cards.end()) cards.erase(found);
+    Trace("[DiscardPile] LocalCache removed: side={0} card={1}", side, cardId);
+    RefreshDisplay();
+}
+
+void DiscardPileView::ClearLocalCache() {
+    localDiscardCache = {};
+    Trace("[DiscardPile] LocalCache cleared");
+}
+
+std::vector<CardId> DiscardPileView::GetDiscardList(int side) const {
+    return IsSide(side) ? localDiscardCache[side] : std::vector<CardId>{};
+}
+
+void DiscardPileView::RefreshDisplay() {
+    if (!panelRoot.IsActive()) return;
+    const auto* local = LocalPlayerState::Instance();
+    const int mySide = local ? local->MySide() : -1;
+    const int side = showingMySide ? mySide : 1 - mySide;
+    const auto cards = GetDiscardList(side);
+
+    titleText.SetKey(showingMySide ? "discard.my" : "discard.enemy");
+    countText.SetText(Loc::Format("discard.count", cards.size()));
+    Trace("[DiscardPile] RefreshDisplay: side={0} ({1}) count={2}", side, titleText.Text(), cards.size());
+
+    ReturnAllToPool();
+    for (const CardId card : cards)
+        DisplayCardItem(card);
+    emptyMessage.SetActive(cards.empty());
+}
+
+void DiscardPileView::DisplayCardItem(CardId cardId) {
+    const auto* def = CardContent::TryGet(cardId);
+    if (def && activeCount == pool.size()) {
+        if (auto* row = cardItemTemplate.Instantiate(contentParent)) {
+            pool.push_back(row);
+            Trace("[DiscardPile] Pool expanded: {0} items", pool.size());
+        }
+    }
+    if (def && activeCount < pool.size()) {
+        auto& row = *pool[activeCount++];
+        row.SetCard(*def, false, false, true);
+        row.SetActive(true);
+    } else {
+        textRows.emplace_back(textItemTemplate.Instantiate(contentParent)).SetMarkup(TextRow(cardId));
+    }
+}
+
+void DiscardPileView::ReturnAllToPool() {
+    for (auto* row : pool)
+        row->SetActive(false);
+    activeCount = 0;
+    for (const auto& row : std::exchange(textRows, {}))
+        row.Destroy();
+}
+
+void DiscardPileView::DebugPrintAllDiscards() const {
+    Log::Info("===== DISCARD PILE DEBUG (Local Cache) =====");
+    for (const int side : {0, 1}) {
+        Log::Info("[Side {0}] Count: {1}", side, localDiscardCache[side].size());
+        for (const CardId id : localDiscardCache[side]) {
+            if (const auto* def = CardContent::TryGet(id))
+                Log::Info("  - [{0}] {1} (id={2})", def->cost, def->LocalizedName(), id);
+            else
+                Log::Info("  - Unknown card: {0}", id);
+        }
+    }
+    Log::Info("=============================================");
+}
+
+void DiscardPileView::DebugPrintPoolStatus() const {
+    Log::Info("[DiscardPile] Pool: {0}/{1} active", activeCount, pool.size());
+}
+
+} // namespace tessivar

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ui/widgets/Widget.h"
+
+// The small motions with which the battle's widgets draw the eye.
+namespace tessivar {
+
+/// Swells and settles back to full size, also when it cuts an earlier punch short.
+Tween PunchScale(const Widget& widget, float amount, float seconds, int vibrato);
+
+/// Fades to `alpha` and back until it is killed.
+Tween PulseAlpha(const Widget& widget, float alpha, float halfPeriod);
+
+/// Hands `show` the whole numbers on the way.
+Tween Count(const Owner& owner, int from, int to, float seconds, std::function<void(int)> show);
+
+} // namespace tessivar

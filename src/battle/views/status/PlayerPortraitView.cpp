@@ -1,0 +1,117 @@
+#include "battle/views/status/PlayerPortraitView.h"
+
+#include "battle/views/status/Emphasis.h"
+#include "content/audio/AudioManager.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+constexpr Color HpNormalColor{1, 1, 1};
+constexpr Color HpLowColor{1, 0.3f, 0.3f};
+constexpr Color HpCriticalColor{1, 0, 0};
+constexpr Color MyTurnGlowColor{0.4f, 1, 0.5f, 0.8f};
+constexpr Color EnemyTurnGlowColor{0.5f, 0.5f, 0.5f, 0.3f};
+constexpr Color FlashColor{1, 0, 0, 0.5f};
+constexpr Color TargetableColor{1, 0.3f, 0.3f, 0.6f};
+
+// The alpha goes to the item's opacity, which can be animated without painting the picture again.
+void Paint(const Panel& image, Color color) {
+    image.SetColor(color.WithAlpha(1));
+    image.SetAlpha(color.a);
+}
+
+} // namespace
+
+void PlayerPortraitView::Awake() {
+    SetPortrait({});
+    Paint(flashOverlay, FlashColor.WithAlpha(0));
+    SetStartingHp(maxHp);
+}
+
+void PlayerPortraitView::SetPortrait(std::string_view portrait) {
+    portraitImage.SetSprite(portrait.empty() ? FromQt(defaultPortrait) : portrait);
+}
+
+void PlayerPortraitView::SetStartingHp(int hp) {
+    SetMaxHp(hp);
+    SetHpImmediate(hp);
+}
+
+void PlayerPortraitView::SetHp(int hp, bool animate) {
+    const int previous = std::exchange(currentHp, std::clamp(hp, 0, maxHp));
+    if (currentHp < previous) PlayDamageEffect(previous - currentHp);
+    UpdateHpDisplay(animate);
+}
+
+void PlayerPortraitView::SetHpImmediate(int hp) {
+    currentHp = std::clamp(hp, 0, maxHp);
+    UpdateHpDisplay(false);
+}
+
+void PlayerPortraitView::SetMaxHp(int max) {
+    maxHp = std::max(max, 1);
+    SetHpImmediate(currentHp);
+}
+
+void PlayerPortraitView::UpdateHpDisplay(bool animate) {
+    hpTween.Kill();
+    if (!animate || !animateHpChange) return ShowHp(currentHp);
+    hpTween = Count(*this, displayedHp, currentHp, hpChangeDuration, [this](int hp) { ShowHp(hp); });
+}
+
+void PlayerPortraitView::ShowHp(int hp) {
+    displayedHp = hp;
+    const float share = ShareOfMax(hp);
+    const Color color = share <= criticalHpThreshold ? HpCriticalColor
+                        : share <= lowHpThreshold    ? HpLowColor
+                                                     : HpNormalColor;
+    hpText.SetText(std::to_string(hp));
+    hpText.SetColor(color);
+    hpFill.SetFill(share);
+    hpFill.SetColor(color);
+}
+
+void PlayerPortraitView::PlayDamageEffect(int damage) {
+    shakeTarget.Offset().set({});
+    Tween::Shake(shakeTarget.Offset(), {shakeStrength, shakeStrength}, shakeDuration, shakeVibrato);
+    if (useFlashEffect) Flash();
+    if (usePunchScale) PunchScale(shakeTarget, punchStrength, punchDuration, 10);
+    AudioManager::Play(SFXType::PlayerDamage);
+    if (ShareOfMax(currentHp) <= criticalHpThreshold) {
+        AudioManager::Play(SFXType::PlayerLowHp);
+        PunchScale(hpText, 0.2f, 0.3f, 5);
+    }
+    Log::Info("[PlayerPortraitView] Damage effect played: damage={0}, hp={1}/{2}", damage, currentHp, maxHp);
+}
+
+void PlayerPortraitView::Flash() {
+    flashTween.Kill();
+    flashOverlay.SetAlpha(0);
+    flashTween =
+        Tween(flashOverlay.Alpha(), FlashColor.a, flashDuration / 2).SetLoops(2 * flashCount, LoopType::Yoyo);
+}
+
+void PlayerPortraitView::PlayHealEffect(int amount) {
+    PunchScale(shakeTarget, 0.08f, 0.3f, 5);
+    Log::Info("[PlayerPortraitView] Heal effect played: amount={0}", amount);
+}
+
+void PlayerPortraitView::SetMyTurn(bool myTurn) {
+    isMyTurn = myTurn;
+    turnGlowTween.Kill();
+    turnIndicator.SetActive(true);
+    for (const auto& image : {turnGlowImage, borderImage})
+        Paint(image, myTurn ? MyTurnGlowColor : EnemyTurnGlowColor);
+    if (myTurn && usePulseAnimation) turnGlowTween = PulseAlpha(turnGlowImage, pulseMinAlpha, pulseDuration);
+}
+
+void PlayerPortraitView::SetTargetable(bool targetable) {
+    targetableTween.Kill();
+    targetableGlow.SetActive(targetable);
+    if (!targetable) return;
+    Paint(targetableGlow, TargetableColor);
+    targetableTween = PulseAlpha(targetableGlow, 0.3f, 0.5f);
+}
+
+} // namespace tessivar
