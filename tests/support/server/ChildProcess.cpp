@@ -1,0 +1,68 @@
+#include "support/server/ChildProcess.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tessivar {
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command, uid_t user) {
+    std::vector<char*> arguments;
+    for (const auto& word : command)
+        arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0 || (id = ::fork()) < 0)
+        throw std::runtime_error("Cannot start " + command.front());
+    if (id == 0) {
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::dup2(ends[1], STDERR_FILENO);
+        if (user != 0 && (::chdir("/") != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(126);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::execvp(arguments.front(), arguments.data());
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    pipe = ends[0];
+}
+
+ChildProcess::~ChildProcess() {
+    Signal(SIGKILL);
+    if (id > 0) ::waitpid(id, nullptr, 0);
+    ::close(pipe);
+}
+
+void ChildProcess::Signal(int number) const {
+    if (id > 0) ::kill(id, number);
+}
+
+std::string ChildProcess::AwaitLine(const std::string& text) {
+    do {
+        const auto start = output.find(text);
+        if (const auto end = output.find('\n', start); end != std::string::npos)
+            return output.substr(start + text.size(), end - start - text.size());
+    } while (ReadMore());
+    throw std::runtime_error("The program ended without saying '" + text + "':\n" + output);
+}
+
+int ChildProcess::Wait() {
+    while (ReadMore()) {
+    }
+    int status = 0;
+    if (id < 0 || ::waitpid(id, &status, 0) < 0) throw std::logic_error("The program has ended already");
+    id = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool ChildProcess::ReadMore() {
+    char bytes[4096];
+    const auto count = ::read(pipe, bytes, sizeof bytes);
+    if (count > 0) output.append(bytes, static_cast<std::size_t>(count));
+    return count > 0;
+}
+
+} // namespace tessivar

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace tessivar {
+
+/// A program whose output, errors included, is read through a pipe. It never outlives this object or the
+/// test.
+class ChildProcess {
+public:
+    /// With `user`, which only root may give, the program runs as that user.
+    explicit ChildProcess(const std::vector<std::string>& command, uid_t user = 0);
+    ChildProcess(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    pid_t Id() const { return id; }
+    void Signal(int number) const;
+
+    /// Waits for a line that holds `text`, and gives what follows it there. Throws if the output ends first.
+    std::string AwaitLine(const std::string& text);
+
+    /// Waits for the end. Gives the exit status, or 128 plus the signal's number.
+    int Wait();
+
+    /// All that has been read so far.
+    std::string output;
+
+private:
+    bool ReadMore();
+
+    pid_t id = -1;
+    int pipe = -1;
+};
+
+} // namespace tessivar

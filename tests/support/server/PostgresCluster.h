@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/runtime/TemporaryFolder.h"
+#include "support/server/ChildProcess.h"
+
+#include <optional>
+
+namespace tessivar {
+
+/// A throwaway PostgreSQL that listens only on a socket in its own folder. For root it runs as "nobody".
+class PostgresCluster {
+public:
+    PostgresCluster();
+    ~PostgresCluster() { Stop(); }
+
+    std::string Url() const;
+
+    void Start();
+    void Stop();
+
+private:
+    TemporaryFolder folder;
+    std::optional<ChildProcess> process;
+};
+
+} // namespace tessivar

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/cloud/socket/ServerUrl.h"
+#include "support/server/ChildProcess.h"
+
+namespace tessivar {
+
+/// The path of this build's `tessivar-server`.
+std::string ServerProgram();
+
+/// A real server on the loopback interface, listening when the constructor returns.
+class ServerProcess : public ChildProcess {
+public:
+    /// Port 0 takes any that is free.
+    explicit ServerProcess(const std::string& database, std::uint16_t port = 0);
+
+    const ServerUrl url;
+};
+
+} // namespace tessivar
