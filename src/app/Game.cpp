@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include "platform/cloud/InstallCloud.h"
+
 namespace tessivar {
 namespace {
 
@@ -24,6 +26,7 @@ Game::Game(QQuickWindow& window, const LaunchOptions& options)
     if (!options.scene.empty() && !runtime.scenes.Has(options.scene))
         throw std::runtime_error(Format("There is no scene '{0}'", options.scene));
     runtime.services.State<LaunchOptions>() = options;
+    InstallCloud(options.dataDir, options.serverUrl);
     runtime.scenes.Load("Boot");
 }
 

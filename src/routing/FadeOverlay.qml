@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.Routing
 import Tessivar.Ui
 
 SceneTransitionManager {

@@ -9,8 +9,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "backend/player/UserDataManager.h"
+#include "backend/records/PlayerDocuments.h"
 #include "content/text/LocaleManager.h"
 #include "drive/Drive.h"
+#include "platform/cloud/client/CloudClient.h"
+#include "platform/cloud/model/ValueJson.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/widgets/Convert.h"
 #include "support/ui/Visibility.h"
@@ -133,6 +137,23 @@ void Language(Call& call) {
     call.pilot.Step();
 }
 
+void Profile(Call& call) {
+    const auto value = ValueFromJson(call.Text());
+    if (!value.As<ValueMap>()) throw PilotError("a JSON object is expected");
+    const auto isLoaded = [] {
+        return UserDataManager::Instance() && UserDataManager::Instance()->IsLoaded();
+    };
+    if (!call.pilot.WaitUntil(isLoaded)) throw PilotError("no player is signed in");
+
+    auto& player = *UserDataManager::Instance();
+    const auto write =
+        CloudClient::Instance()->Documents().Merge(ProfilePath(player.UserId()), *value.As<ValueMap>());
+    call.pilot.WaitUntil([&] { return write.IsCompleted(); });
+    write.Result();
+    player.LoadUserDataAsync(player.UserId());
+    call.pilot.WaitUntil(isLoaded);
+}
+
 void Include(Call& call) {
     const auto path = call.script.parent_path() / call.Text();
     std::ifstream file(path);
@@ -164,6 +185,7 @@ constexpr Command Commands[] = {
     {"shot", "FILE.png", "saves a picture of the screen", [](Call& c) { c.pilot.Shot(c.Text()); }},
     {"allow", "TEXT", "an error line with this text is expected", [](Call& c) { c.drive.Allow(c.Text()); }},
     {"language", "en|ko", "changes the language", Language},
+    {"profile", "JSON", "merges fields into the stored profile and loads it again", Profile},
     {"restart", "", "ends the game and starts it on the same data", [](Call& c) { c.drive.Restart(); }},
     {"include", "FILE", "runs another script, found from this one's folder", Include},
 };

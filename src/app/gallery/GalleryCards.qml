@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.App
 import Tessivar.Ui
 
 // Every card and token, a page at a time.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tessivar.App
 import Tessivar.Ui
 
 // Every control of the kit, in each of its states.

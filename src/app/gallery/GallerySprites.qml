@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.App
 import Tessivar.Ui
 
 // Sprites with their paths.

@@ -35,6 +35,13 @@ Task<T> PlayerLoader::UnlessOvertaken(Task<T> request) {
 }
 
 Task<bool> PlayerLoader::LoadUserDataAsync(std::string userId) {
+    ++loadsUnderWay;
+    const bool loaded = co_await LoadRecordsAsync(std::move(userId));
+    --loadsUnderWay;
+    co_return loaded;
+}
+
+Task<bool> PlayerLoader::LoadRecordsAsync(std::string userId) {
     if (!DefaultDatabase()) {
         store.log.Error("The database is not initialized");
         co_return false;

@@ -12,8 +12,10 @@ public:
     /// False when it failed, or was overtaken by a sign-out or another load.
     Task<bool> LoadUserDataAsync(std::string userId);
     Task<bool> ResetAllDataAsync();
+    bool IsLoading() const { return loadsUnderWay > 0; }
 
 private:
+    Task<bool> LoadRecordsAsync(std::string userId);
     Task<> LoadProfileAsync();
     Task<> LoadCollectionAsync();
     Task<> LoadDecksAsync();
@@ -27,6 +29,7 @@ private:
     Task<T> UnlessOvertaken(Task<T> request);
 
     PlayerStore& store;
+    int loadsUnderWay = 0;
 };
 
 } // namespace tessivar

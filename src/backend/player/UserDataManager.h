@@ -30,6 +30,7 @@ public:
 
     const std::string& UserId() const { return store.userId; }
     bool IsLoaded() const { return store.isLoaded; }
+    bool IsLoading() const { return loader.IsLoading(); }
     /// The last load created the profile, and the tutorial has not been finished since.
     bool IsNewUser() const { return store.isNewUser; }
     bool NeedsOnboarding() const;

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.Meta
 import Tessivar.Ui
 
 RewardPopupController {

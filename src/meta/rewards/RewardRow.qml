@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.Meta
 import Tessivar.Ui
 
 // A preview of a few rewards; give it the scene's `rewardPopup`.

@@ -35,7 +35,8 @@ WriteBatch InitialConfiguration() {
     batch.Set(
         config.Document("card_balance"),
         {{"version", 0}, {"patchNotes", ""}, {"cardOverrides", ValueMap()}, {"unitOverrides", ValueMap()}});
-    batch.Set(config.Document("pvp_schedule"), {{"enabled", true}, {"weekday", allDay}, {"weekend", allDay}});
+    batch.Set(config.Document("pvp_schedule"),
+              {{"enabled", true}, {"weekday", allDay}, {"weekend", allDay}, {"message", ""}});
     return batch;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Routine.h"
+
+namespace tessivar {
+
+class ContentBootstrap;
+class SceneRouter;
+
+/// The parent of the services that last for the whole run, each of which has its own `Instance()`. It takes
+/// the game from the Boot scene to the title, unless the version gate stops it.
+class AppRoot : public Component {
+public:
+    static AppRoot* I() { return Services::Current().Find<AppRoot>(); }
+
+    bool autoLoadLobbyFromBoot = true;
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    Routine BootFlowCo();
+    static bool PassesVersionGate();
+    Routine LoadRemoteConfigurationCo();
+    Routine LeaveBootCo();
+
+    SceneRouter* sceneRouter = nullptr;
+    ContentBootstrap* contentBootstrap = nullptr;
+};
+
+} // namespace tessivar

@@ -1,0 +1,27 @@
+#include "app/title/TitleScreenController.h"
+
+#include "content/audio/AudioManager.h"
+#include "platform/runtime/Application.h"
+#include "platform/ui/widgets/PointerArea.h"
+#include "routing/SceneRouter.h"
+
+namespace tessivar {
+
+void TitleScreenController::Start() {
+    versionText.SetText("v" + std::string(Application::Version()));
+    seasonBadgeText.SetText("Season 0 Beta");
+    pulseTween = Tween(touchToStartText.Alpha(), pulseMinAlpha, pulseDuration)
+                     .SetEase(Ease::InOutSine)
+                     .SetLoops(Tween::Forever, LoopType::Yoyo);
+    touchArea->OnPressed.Subscribe(*this, [this] { AcceptTouch(); });
+    AudioManager::Play(BGMType::MainMenu);
+}
+
+void TitleScreenController::AcceptTouch() {
+    if (std::exchange(isTransitioning, true)) return;
+    pulseTween.Kill();
+    AudioManager::Play(SFXType::ButtonClick);
+    SceneRouter::Instance()->LoadLobby();
+}
+
+} // namespace tessivar

@@ -1,0 +1,33 @@
+#include "lobby/LobbyStatus.h"
+
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+constexpr float NoticeSeconds = 4;
+constexpr float NoticeFadeSeconds = 0.4f;
+
+} // namespace
+
+void LobbyStatus::SetStatus(const std::string& text) {
+    Log::Info("[LobbyUI] {0}", text);
+    SetMessage(ToQt(text));
+    noticeFade.Kill();
+    notice.SetAlpha(1);
+    noticeFade = Tween(notice.Alpha(), 0, NoticeFadeSeconds).SetDelay(NoticeSeconds).Unscaled();
+}
+
+void LobbyStatus::Fail(const std::string& text) {
+    SetStatus(text);
+    SetBusy(false);
+    HideLoadingPanel();
+}
+
+void LobbyStatus::ShowLoadingPanel() {
+    SetMessage({});
+    notice.SetAlpha(0);
+    loadingPanel.SetActive(true);
+}
+
+} // namespace tessivar

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+class LobbyStatus;
+class MailboxPanel;
+class Onboarding;
+class PlayMenu;
+class SettingsPanel;
+
+/// The hub of the Lobby scene: it opens the other screens and takes them back, keeps the badges current,
+/// and runs the onboarding whenever the player's data is loaded.
+class LobbyUIController : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Link<LobbyStatus>, status);
+    SCENE_REF(Link<Onboarding>, onboarding);
+    SCENE_REF(Link<PlayMenu>, playMenu);
+    SCENE_REF(Widget, lobbyPanel);
+
+    SCENE_REF(Button, battleButton);
+    SCENE_REF(Button, deckManagerButton);
+
+    SCENE_REF(Button, campaignButton);
+    SCENE_REF(Button, shopButton);
+    SCENE_REF(Button, achievementButton);
+    SCENE_REF(Label, achievementBadge);
+
+    SCENE_REF(Button, mailboxButton);
+    SCENE_REF(Label, mailboxBadge);
+    SCENE_REF(Link<MailboxPanel>, mailboxPanel);
+    SCENE_LIST(Button, settingsButtons);
+    SCENE_REF(Link<SettingsPanel>, settingsPanel);
+
+    SCENE_REF(Button, leaderboardButton);
+    SCENE_REF(Button, myStatsButton);
+    /// The game's web site. Without one, the links to it are hidden.
+    SCENE_SETTING(QString, webBaseAddress);
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    void WireScreens();
+    void WireWebLinks();
+    void HandleDataLoaded();
+    void HandleLogout();
+    Task<> InitializeMailbox();
+    void UpdateMailboxBadge(int count);
+    void UpdateAchievementBadge();
+};
+
+} // namespace tessivar

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/runtime/Routine.h"
+
+namespace tessivar {
+
+class LobbyStatus;
+
+/// Whenever the player is left without data, because signing in or loading has failed, says so on the
+/// loading cover and tries again. Never ends.
+Routine KeepPlayerConnectedCo(LobbyStatus& status);
+
+} // namespace tessivar

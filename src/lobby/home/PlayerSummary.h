@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+/// What the lobby's main panel shows of the player, kept current for the scene to bind to.
+class PlayerSummary : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_VALUE(QString, playerName, SetPlayerName);
+    SCENE_VALUE(QString, iconSprite, SetIconSprite);
+    SCENE_VALUE(QString, rankName, SetRankName);
+    SCENE_VALUE(QString, rankSprite, SetRankSprite);
+    SCENE_VALUE(QString, gold, SetGold);
+    SCENE_VALUE(QString, dust, SetDust);
+    SCENE_VALUE(QString, gems, SetGems);
+    SCENE_VALUE(int, freePacks, SetFreePacks);
+    SCENE_VALUE(QString, deckName, SetDeckName);
+    /// Empty once every stage is cleared.
+    SCENE_VALUE(QString, nextStage, SetNextStage);
+    SCENE_VALUE(int, stars, SetStars);
+    SCENE_VALUE(int, maxStars, SetMaxStars);
+    SCENE_VALUE(bool, shopUnlocked, SetShopUnlocked);
+
+private:
+    void OnEnable() override;
+    void Refresh();
+    void RefreshCampaign();
+};
+
+} // namespace tessivar

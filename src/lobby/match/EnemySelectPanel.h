@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+/// Offers the five elements as opponents.
+class EnemySelectPanel : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Button, backButton);
+
+    Q_INVOKABLE void selectEnemy(const QString& element);
+
+    Event<const std::string&> OnEnemySelected;
+    Event<> OnBack;
+
+private:
+    void Awake() override;
+};
+
+} // namespace tessivar

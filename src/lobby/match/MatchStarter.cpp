@@ -1,0 +1,216 @@
+#include "lobby/match/MatchStarter.h"
+
+#include "backend/config/GameConfigManager.h"
+#include "backend/matchmaking/MatchmakingManager.h"
+#include "backend/player/UserDataManager.h"
+#include "content/audio/AudioManager.h"
+#include "content/decks/AIDeckPoolSO.h"
+#include "content/text/Loc.h"
+#include "lobby/LobbyStatus.h"
+#include "lobby/match/ComputerMatch.h"
+#include "lobby/match/MatchingPanel.h"
+#include "net/NetRunnerController.h"
+#include "platform/runtime/Log.h"
+#include "routing/SceneRouter.h"
+
+namespace tessivar {
+namespace {
+
+bool Mentions(std::string_view reason, std::string_view word) {
+    return reason.find(word) != reason.npos;
+}
+
+} // namespace
+
+void MatchStarter::Awake() {
+    auto& sessions = *NetRunnerController::Instance();
+    sessions.OnMatchStarted.Subscribe(*this, &MatchStarter::HandleMatchStarted);
+    sessions.OnMatchFailed.Subscribe(*this, &MatchStarter::HandleMatchFailed);
+    sessions.OnPlayerCountChanged.Subscribe(*this, &MatchStarter::HandlePlayerCountChanged);
+    sessions.OnPlayersReady.Subscribe(*this, &MatchStarter::HandlePlayersReady);
+
+    auto& matchmaking = *MatchmakingManager::Instance();
+    matchmaking.OnStateChanged.Subscribe(*this, &MatchStarter::HandleMatchmakingStateChanged);
+    matchmaking.OnMatchFound.Subscribe(*this, &MatchStarter::HandleMatchFound);
+    matchmaking.OnMatchError.Subscribe(*this, &MatchStarter::HandleMatchmakingError);
+
+    matchingPanel->OnMatchRequested.Subscribe(*this, &MatchStarter::OnClickQuickMatch);
+    matchingPanel->OnCancelRequested.Subscribe(*this, &MatchStarter::OnClickCancelMatch);
+}
+
+// The session reports its one player ready, and so asks for the battle, while it starts. The load runs on a
+// later frame, by when the context is written.
+Task<bool> MatchStarter::BeginSessionAsync(const Owner&, ComputerMatch match) {
+    const bool started = co_await NetRunnerController::Instance()->StartSinglePlayerAsync();
+    if (!started) co_return false;
+    match.WriteContext();
+    AudioManager::Play(SFXType::MatchFound);
+    SceneRouter::Instance()->LoadBattle();
+    co_return true;
+}
+
+Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
+    if (status->isBusy) co_return;
+    status->SetBusy(true);
+    status->ShowLoadingPanel();
+    status->SetStatus(Loc::Get("lobby.ai.starting"));
+    AudioManager::Play(SFXType::MatchSearching);
+    const auto match = ComputerMatch::Challenge(std::move(element), difficulty);
+    if (co_await BeginSessionAsync(*this, match))
+        status->SetStatus(Loc::Get("lobby.ai.started"));
+    else
+        status->Fail(Loc::Get("lobby.ai.failed"));
+}
+
+Task<> MatchStarter::StartTutorialMatch() {
+    status->SetBusy(true);
+    status->SetStatus(Loc::Get("lobby.tutorial.preparing"));
+    const auto match = ComputerMatch::Tutorial();
+    if (co_await BeginSessionAsync(*this, match))
+        Log::Info("[LobbyUI] Tutorial match starting...");
+    else
+        status->Fail(Loc::Get("lobby.tutorial.failed"));
+}
+
+Task<> MatchStarter::StartFallbackAIMatch() {
+    isSearching = false;
+    joining.Stop();
+    const auto* profile = UserDataManager::CurrentProfile();
+    const auto match =
+        ComputerMatch::Fallback(profile ? profile->rating : 0, AIDeckPoolSO::Shipped(), fallbackAiSkillLevel);
+    status->SetBusy(true);
+    status->SetStatus(Loc::Format("lobby.fallback.switching", match.OpponentLabel()));
+    matchingPanel->SetMatchingState(Loc::Get("lobby.match.ai_preparing"));
+    if (co_await BeginSessionAsync(*this, match)) {
+        status->SetStatus(Loc::Format("lobby.fallback.started", match.OpponentLabel()));
+        matchingPanel->OnMatchComplete();
+    } else {
+        GiveUp(Loc::Get("lobby.fallback.failed"));
+    }
+}
+
+Task<> MatchStarter::OnClickQuickMatch() {
+    if (status->isBusy) co_return matchingPanel->OnMatchFailed(Loc::Get("lobby.match.register_failed"));
+    if (const auto& schedule = GameConfigManager::Instance()->PvpSchedule(); !schedule.IsOpen()) {
+        Log::Info("[LobbyUI] PvP blocked: not open ({0})", schedule.GetTodayScheduleText());
+        co_return GiveUp(Loc::Get("lobby.match.pvp_closed") + "\n" + schedule.GetTodayScheduleText());
+    }
+    isSearching = true;
+    status->SetBusy(true);
+    status->SetStatus(Loc::Get("lobby.match.searching"));
+    AudioManager::Play(SFXType::MatchSearching);
+
+    const auto* deck = UserDataManager::Instance()->SelectedDeck();
+    const std::string deckId = deck ? deck->id : "";
+    const bool registered = co_await MatchmakingManager::Instance()->StartMatchmakingAsync(deckId);
+    if (!registered && isSearching) GiveUp(Loc::Get("lobby.match.register_failed"));
+}
+
+// A match that was found already is abandoned too.
+Task<> MatchStarter::OnClickCancelMatch() {
+    isSearching = false;
+    joining.Stop();
+    co_await MatchmakingManager::Instance()->CancelMatchmakingAsync();
+    co_await NetRunnerController::Instance()->ShutdownAsync();
+    status->Fail(Loc::Get("lobby.match.cancelled"));
+}
+
+void MatchStarter::HandleMatchmakingStateChanged(MatchmakingState state) {
+    if (!isSearching) return;
+    switch (state) {
+    case MatchmakingState::Waiting: return Report(Loc::Get("lobby.match.finding"));
+    case MatchmakingState::Matching: return Report(Loc::Get("lobby.match.found"));
+    case MatchmakingState::Matched: return Report(Loc::Get("lobby.match.connecting"));
+    case MatchmakingState::Connecting: return Report(Loc::Get("lobby.match.server_connecting"));
+    default: return;
+    }
+}
+
+void MatchStarter::HandleMatchmakingError(const std::string& error) {
+    // A failed join is dealt with where it was begun.
+    if (!isSearching || joining.IsRunning()) return;
+    if (error == MatchmakingManager::TimeoutError) return GiveUp(Loc::Get("lobby.match.timeout_retry"));
+    if (error != MatchmakingManager::TimeoutSuggestingAiError) return GiveUp(error);
+    if (!fallbackToAiOnTimeout) return GiveUp(Loc::Get("lobby.match.not_found"));
+    Log::Info("[Lobby] Matchmaking timeout → AI fallback");
+    Report(Loc::Get("lobby.match.timeout_ai"));
+    StartFallbackAIMatch();
+}
+
+void MatchStarter::HandleMatchFound(const std::string&, const std::string& opponentName) {
+    if (!isSearching) return MatchmakingManager::Instance()->ResetState();
+    Report(Loc::Format("lobby.match.vs", opponentName));
+    AudioManager::Play(SFXType::MatchFound);
+    joining = StartRoutine(JoinMatchCo());
+}
+
+// Stopped when both players are in, on cancelling, and when the session's failure has started the fallback.
+Routine MatchStarter::JoinMatchCo() {
+    co_await NextFrame();
+    const bool joined = co_await MatchmakingManager::Instance()->ConnectToMatchedSessionAsync();
+    if (joined) {
+        Report(Loc::Get("lobby.match.waiting_opponent"));
+        co_await RealSeconds(opponentWaitSeconds);
+        co_await NetRunnerController::Instance()->ShutdownAsync();
+    }
+    HandleJoinFailed();
+}
+
+void MatchStarter::HandleJoinFailed() {
+    MatchmakingManager::Instance()->ResetState();
+    if (!fallbackToAiOnCcuFull) return GiveUp(Loc::Get("lobby.match.server_fail"));
+    Log::Info("[Lobby] Connection failed after the match → AI fallback");
+    Report(Loc::Get("lobby.match.server_fail_ai"));
+    StartFallbackAIMatch();
+}
+
+void MatchStarter::HandleMatchStarted() {
+    curPlayers = expPlayers = 0;
+    status->SetStatus(Loc::Get(autoLoadBattleOnMatch ? "lobby.session.waiting" : "lobby.session.started"));
+}
+
+void MatchStarter::HandleMatchFailed(const std::string& reason) {
+    const bool serverFull = Mentions(reason, "MaxCcu") || Mentions(reason, "CCU");
+    if (serverFull && fallbackToAiOnCcuFull && isSearching) {
+        Log::Info("[Lobby] CCU full → AI fallback: {0}", reason);
+        MatchmakingManager::Instance()->ResetState();
+        Report(Loc::Get("lobby.match.ai_fallback"));
+        StartFallbackAIMatch();
+    } else if (status->isBusy && matchingPanel->isMatching) {
+        Report(serverFull                    ? Loc::Get("lobby.match.server_busy")
+               : Mentions(reason, "Timeout") ? Loc::Get("lobby.match.timeout")
+                                             : Loc::Format("lobby.match.failed", reason));
+    }
+}
+
+void MatchStarter::HandlePlayerCountChanged(int current, int expected) {
+    curPlayers = current;
+    expPlayers = expected;
+    if (!autoLoadBattleOnMatch)
+        return status->SetStatus(Loc::Format("lobby.session.players", current, expected));
+    if (current > 0) Report(Loc::Format("lobby.match.progress", current, expected));
+}
+
+void MatchStarter::HandlePlayersReady() {
+    isSearching = false;
+    joining.Stop();
+    if (!autoLoadBattleOnMatch) return status->Fail(Loc::Get("lobby.session.ready"));
+    AudioManager::Play(SFXType::MatchFound);
+    status->ShowLoadingPanel();
+    status->SetStatus(Loc::Format("lobby.session.loading", curPlayers, std::max(1, expPlayers)));
+    matchingPanel->OnMatchComplete();
+    SceneRouter::Instance()->LoadBattle();
+}
+
+void MatchStarter::Report(const std::string& text) {
+    status->SetStatus(text);
+    matchingPanel->SetMatchingState(text);
+}
+
+void MatchStarter::GiveUp(const std::string& text) {
+    isSearching = false;
+    status->Fail(text);
+    matchingPanel->OnMatchFailed(text);
+}
+
+} // namespace tessivar

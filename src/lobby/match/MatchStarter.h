@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+class LobbyStatus;
+class MatchingPanel;
+enum class MatchmakingState;
+struct ComputerMatch;
+
+/// Starts the lobby's matches: against the computer, the tutorial, and the PvP search with its fallback to
+/// a computer opponent. Each starts a session, fills the match context and has the battle loaded.
+class MatchStarter : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Link<LobbyStatus>, status);
+    SCENE_REF(Link<MatchingPanel>, matchingPanel);
+    SCENE_SETTING(bool, autoLoadBattleOnMatch) = true;
+    SCENE_SETTING(bool, fallbackToAiOnTimeout) = true;
+    SCENE_SETTING(bool, fallbackToAiOnCcuFull) = true;
+    SCENE_SETTING(float, fallbackAiSkillLevel) = 0.8f;
+    /// A matched opponent who has not joined after this long counts as a failed join.
+    SCENE_SETTING(float, opponentWaitSeconds) = 30;
+
+    Task<> StartAIMatch(std::string element, int difficulty);
+    Task<> StartTutorialMatch();
+
+private:
+    void Awake() override;
+
+    Task<> OnClickQuickMatch();
+    Task<> OnClickCancelMatch();
+    Task<> StartFallbackAIMatch();
+    static Task<bool> BeginSessionAsync(const Owner& owner, ComputerMatch match);
+
+    void HandleMatchmakingStateChanged(MatchmakingState state);
+    void HandleMatchmakingError(const std::string& error);
+    void HandleMatchFound(const std::string& sessionName, const std::string& opponentName);
+    Routine JoinMatchCo();
+    void HandleJoinFailed();
+
+    void HandleMatchStarted();
+    void HandleMatchFailed(const std::string& reason);
+    void HandlePlayerCountChanged(int current, int expected);
+    void HandlePlayersReady();
+
+    void Report(const std::string& text);
+    void GiveUp(const std::string& text);
+
+    RoutineHandle joining;
+    bool isSearching = false;
+    int curPlayers = 0;
+    int expPlayers = 0;
+};
+
+} // namespace tessivar

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Task.h"
+
+namespace tessivar {
+
+/// In UTF-16 units, as a text field counts.
+int NicknameLength(std::string_view name);
+/// Hangul syllables, ASCII letters and digits.
+bool HasOnlyNicknameCharacters(std::string_view name);
+/// An adjective, a noun and a number in the current language, shortened to fit.
+std::string RandomNickname(int maxLength);
+
+/// What the backend said about a name.
+struct NicknameVerdict {
+    bool accepted = false;
+    /// For the player; empty when no reason was given.
+    std::string reason;
+};
+
+// Both give nothing for an answer that cannot be read, and throw when the call fails.
+Task<std::optional<NicknameVerdict>> CheckNicknameAsync(const Owner& owner, std::string name);
+/// On success the profile in memory takes the name, and for a change the time of it.
+Task<std::optional<NicknameVerdict>> RegisterNicknameAsync(const Owner& owner, std::string name,
+                                                           bool isChange);
+
+} // namespace tessivar

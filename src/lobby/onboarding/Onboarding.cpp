@@ -1,0 +1,94 @@
+#include "lobby/onboarding/Onboarding.h"
+
+#include "backend/player/UserDataManager.h"
+#include "backend/progress/AchievementManager.h"
+#include "content/text/Loc.h"
+#include "lobby/LobbyStatus.h"
+#include "lobby/match/MatchStarter.h"
+#include "lobby/onboarding/LanguageSelectionPanel.h"
+#include "lobby/onboarding/NicknameSetupPanel.h"
+#include "lobby/onboarding/StarterDeckSelectionPanel.h"
+#include "lobby/onboarding/TosPanel.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+
+void Onboarding::Awake() {
+    languageSelectionPanel->OnLanguageSelected.Subscribe(*this, &Onboarding::CheckOnboarding);
+    nicknameSetupPanel->OnNicknameConfirmed.Subscribe(*this, [this](const std::string& nickname) {
+        Log::Info("[LobbyUI] Nickname confirmed: {0} → next onboarding stage", nickname);
+        CheckOnboarding();
+    });
+    tosPanel->OnTosAccepted.Subscribe(*this, &Onboarding::HandleTosAccepted);
+    starterDeckPanel->OnDeckConfirmed.Subscribe(*this, &Onboarding::HandleStarterDeckConfirmed);
+}
+
+void Onboarding::CheckOnboarding() {
+    auto& player = *UserDataManager::Instance();
+    if (!player.IsLoaded()) return;
+    status->HideLoadingPanel();
+    AchievementManager::Instance()->Initialize();
+
+    if (LanguageSelectionPanel::NeedsLanguageSelection()) {
+        Log::Info("[LobbyUI] Onboarding [0] → LanguageSelectionPanel");
+        return languageSelectionPanel->Show();
+    }
+    languageSelectionPanel->SetActive(false);
+    nicknameSetupPanel->Hide();
+    if (!player.NeedsOnboarding()) return OnCompleted();
+    if (status->isBusy) return;
+
+    auto& profile = *player.Profile();
+    if (!std::exchange(profile.tosAccepted, true)) profile.tosVersion = "beta";
+    if (profile.displayName.empty() || profile.displayName == "Guest") {
+        Log::Info("[LobbyUI] Onboarding [2/4] → NicknameSetupPanel");
+        nicknameSetupPanel->Show();
+    } else if (!profile.tutorialCompleted) {
+        Log::Info("[LobbyUI] Onboarding [3/4] → Tutorial");
+        starter->StartTutorialMatch();
+    } else {
+        Log::Info("[LobbyUI] Onboarding [4/4] → Auto-granting starter deck");
+        GrantStarterContent("");
+    }
+}
+
+void Onboarding::ShowTosPanel() {
+    tosPanel->Show();
+}
+
+void Onboarding::ShowStarterDeckPanel() {
+    starterDeckPanel->Show();
+}
+
+Task<> Onboarding::HandleTosAccepted() {
+    Log::Info("[LobbyUI] Terms accepted, saving");
+    if (auto* profile = UserDataManager::CurrentProfile()) {
+        profile->tosAccepted = true;
+        profile->tosAcceptedAt = Time::UtcNow();
+        profile->tosVersion = "1.0";
+        co_await UserDataManager::Instance()->SaveProfileAsync();
+    }
+    CheckOnboarding();
+}
+
+void Onboarding::HandleStarterDeckConfirmed(const std::string& element) {
+    Log::Info("[LobbyUI] Starter deck confirmed: {0}", element);
+    status->ShowLoadingPanel();
+    GrantStarterContent(element);
+}
+
+// A grant that leaves no deck waits for the next trigger, or it would repeat without end.
+Task<> Onboarding::GrantStarterContent(std::string element) {
+    auto& player = *UserDataManager::Instance();
+    status->SetBusy(true);
+    status->SetStatus(Loc::Get("lobby.starter.granting"));
+    co_await player.GrantStarterContentAsync(element);
+    if (player.Decks().empty()) co_return status->Fail(Loc::Get("lobby.starter.retry"));
+
+    Log::Info("[LobbyUI] Starter content granted. Decks={0}", player.Decks().size());
+    status->SetStatus(Loc::Get("lobby.starter.done"));
+    status->SetBusy(false);
+    CheckOnboarding();
+}
+
+} // namespace tessivar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+class LanguageSelectionPanel;
+class LobbyStatus;
+class MatchStarter;
+class NicknameSetupPanel;
+class StarterDeckSelectionPanel;
+class TosPanel;
+
+/// Takes a new player through language, nickname, the tutorial battle and the starter deck. Each pass takes
+/// at most one visible step, whose end starts the next pass.
+class Onboarding : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Link<LobbyStatus>, status);
+    SCENE_REF(Link<MatchStarter>, starter);
+    SCENE_REF(Link<LanguageSelectionPanel>, languageSelectionPanel);
+    SCENE_REF(Link<NicknameSetupPanel>, nicknameSetupPanel);
+    SCENE_REF(Link<TosPanel>, tosPanel);
+    SCENE_REF(Link<StarterDeckSelectionPanel>, starterDeckPanel);
+
+    /// Does nothing until the player's data is loaded.
+    void CheckOnboarding();
+
+    // Steps that the sequence leaves out for now.
+    void ShowTosPanel();
+    void ShowStarterDeckPanel();
+
+    /// A pass has found nothing left to do.
+    Event<> OnCompleted;
+
+private:
+    void Awake() override;
+    Task<> HandleTosAccepted();
+    void HandleStarterDeckConfirmed(const std::string& element);
+    Task<> GrantStarterContent(std::string element);
+};
+
+} // namespace tessivar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+struct UserProfileData;
+
+/// The settings' view of the player: their figures, and the change of nickname.
+class ProfileSection : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(TextField, nameInput);
+    SCENE_REF(Button, saveNameButton);
+    SCENE_REF(Label, nameStatusText);
+    SCENE_REF(Label, userIdText);
+    SCENE_REF(Label, ratingText);
+    SCENE_REF(Label, rankText);
+    SCENE_REF(Picture, rankImage);
+    SCENE_REF(Label, recordText);
+    SCENE_REF(Label, cardCountText);
+    SCENE_REF(Label, deckCountText);
+    SCENE_REF(Label, currenciesText);
+    SCENE_SETTING(int, minNameLength) = 2;
+    SCENE_SETTING(int, maxNameLength) = 16;
+
+    Event<const std::string&> OnDisplayNameChanged;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Refresh();
+    /// Empty when the rename may be tried.
+    std::string ReasonToRefuse(const std::string& name) const;
+    Task<> RenameAsync();
+    void ShowNameStatus(const std::string& text, bool isSuccess = false);
+
+    bool isSavingName = false;
+};
+
+} // namespace tessivar

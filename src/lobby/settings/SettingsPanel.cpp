@@ -1,0 +1,111 @@
+#include "lobby/settings/SettingsPanel.h"
+
+#include "backend/account/AuthManager.h"
+#include "backend/player/UserDataManager.h"
+#include "content/profile/ProfileIconDatabaseSO.h"
+#include "lobby/settings/ProfileIconSlot.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Preferences.h"
+
+namespace tessivar {
+
+void SettingsPanel::Awake() {
+    backgroundButton.OnClick(*this, &SettingsPanel::Hide);
+    closeButton.OnClick(*this, &SettingsPanel::Hide);
+    logoutButton.OnClick(*this, [this] { AskToConfirm(ConfirmAction::Logout); });
+    resetButton.OnClick(*this, [this] { AskToConfirm(ConfirmAction::Reset); });
+    confirmYesButton.OnClick(*this, &SettingsPanel::Confirm);
+    confirmNoButton.OnClick(*this, [this] { AskToConfirm(ConfirmAction::None); });
+    SetActive(false);
+}
+
+void SettingsPanel::Show() {
+    SetActive(true);
+    AskToConfirm(ConfirmAction::None);
+    statusText.SetText("");
+    RebuildIconGrid();
+
+    Self().KillTweens();
+    Self().SetAlpha(0);
+    Tween(Self().Alpha(), 1, fadeDuration);
+    contentPanel.SetScale(0.9f);
+    Tween(contentPanel.Scale(), 1, fadeDuration).SetEase(Ease::OutBack);
+}
+
+void SettingsPanel::Hide() {
+    Preferences::Current().Save();
+    Tween(Self().Alpha(), 0, fadeDuration / 2).OnComplete(*this, [this] { SetActive(false); });
+}
+
+void SettingsPanel::RebuildIconGrid() {
+    for (auto* slot : std::exchange(iconSlots, {}))
+        slot->Destroy();
+    const auto* icons = ProfileIconDatabaseSO::Instance();
+    if (!icons) return;
+    for (int id = 0; id < icons->Count(); ++id) {
+        auto* slot = iconSlots.emplace_back(iconSlotTemplate.Instantiate(iconGridParent));
+        slot->Setup(id, icons->GetSprite(id), false, false);
+        slot->OnClicked.Subscribe(*this, &SettingsPanel::ChooseIconAsync);
+    }
+    selectedIconId = UserDataManager::Instance()->GetProfileIconId();
+    ShowSelectedIcon();
+}
+
+void SettingsPanel::ShowSelectedIcon() {
+    for (auto* slot : iconSlots)
+        slot->SetSelected(slot->IconId() == selectedIconId);
+    currentIconImage.SetSprite(ProfileIconDatabaseSO::Instance()->GetSprite(selectedIconId));
+}
+
+Task<> SettingsPanel::ChooseIconAsync(int iconId) {
+    if (std::exchange(selectedIconId, iconId) == iconId) co_return;
+    ShowSelectedIcon();
+    if (co_await UserDataManager::Instance()->SetProfileIconAsync(iconId))
+        ShowStatus("settings.icon.changed", {0, 1, 0});
+    else
+        ShowStatus("settings.icon.failed", {1, 0, 0});
+}
+
+void SettingsPanel::AskToConfirm(ConfirmAction action) {
+    pendingAction = isResetting ? ConfirmAction::None : action;
+    confirmMessageText.SetKey(action == ConfirmAction::Logout ? "settings.logout.confirm_msg"
+                                                              : "settings.reset.confirm_msg");
+    confirmDialog.SetActive(pendingAction != ConfirmAction::None);
+}
+
+void SettingsPanel::Confirm() {
+    const auto action = pendingAction;
+    AskToConfirm(ConfirmAction::None);
+    if (action == ConfirmAction::Logout) Logout();
+    if (action == ConfirmAction::Reset) ResetAsync();
+}
+
+void SettingsPanel::Logout() {
+    Log::Info("[SettingsPanel] Logout confirmed");
+    AuthManager::Instance()->SignOut();
+    ShowStatus("settings.logout.done");
+    OnLogoutRequested();
+}
+
+Task<> SettingsPanel::ResetAsync() {
+    isResetting = true;
+    ShowStatus("settings.reset.processing");
+    resetButton.SetInteractable(false);
+    const bool done = co_await UserDataManager::Instance()->ResetAllDataAsync();
+    isResetting = false;
+    resetButton.SetInteractable(true);
+    ShowStatus(done ? "settings.reset.success" : "settings.reset.failed");
+    if (!done) co_return;
+
+    Log::Info("[SettingsPanel] Profile reset complete");
+    OnProfileReset();
+    // Onboarding has begun anew beneath this panel.
+    Hide();
+}
+
+void SettingsPanel::ShowStatus(const char* key, Color color) {
+    statusText.SetKey(key);
+    statusText.SetColor(color);
+}
+
+} // namespace tessivar

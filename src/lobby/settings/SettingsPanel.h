@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+class ProfileIconSlot;
+
+/// The settings overlay. It holds the profile and preference sections, and itself offers the profile icon,
+/// signing out and the reset of the player's data.
+class SettingsPanel : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Widget, contentPanel);
+    SCENE_REF(Button, backgroundButton);
+    SCENE_REF(Button, closeButton);
+    SCENE_REF(Picture, currentIconImage);
+    SCENE_TEMPLATE(ProfileIconSlot, iconSlotTemplate);
+    SCENE_REF(Widget, iconGridParent);
+    SCENE_REF(Button, logoutButton);
+    SCENE_REF(Button, resetButton);
+    SCENE_REF(Widget, confirmDialog);
+    SCENE_REF(Label, confirmMessageText);
+    SCENE_REF(Button, confirmYesButton);
+    SCENE_REF(Button, confirmNoButton);
+    SCENE_REF(Label, statusText);
+    SCENE_SETTING(float, fadeDuration) = 0.2f;
+
+    void Show();
+    void Hide();
+
+    Event<> OnProfileReset, OnLogoutRequested;
+
+private:
+    enum class ConfirmAction { None, Reset, Logout };
+
+    void Awake() override;
+    void RebuildIconGrid();
+    void ShowSelectedIcon();
+    Task<> ChooseIconAsync(int iconId);
+    void AskToConfirm(ConfirmAction action);
+    void Confirm();
+    void Logout();
+    Task<> ResetAsync();
+    void ShowStatus(const char* key, Color color = {});
+
+    std::vector<ProfileIconSlot*> iconSlots;
+    int selectedIconId = 0;
+    ConfirmAction pendingAction = ConfirmAction::None;
+    bool isResetting = false;
+};
+
+} // namespace tessivar
