@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.BattleHud
 import Tessivar.BattleViews
 
 // The opponent's card backs, which hang from the top edge of the screen. Anchor its top there.

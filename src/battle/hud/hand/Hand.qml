@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.BattleHud
 import Tessivar.BattleViews
 import Tessivar.Ui
 

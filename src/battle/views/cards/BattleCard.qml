@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.BattleViews
 import Tessivar.Ui
 
 // A card of a hand, the mulligan or the discard list. Give it a width.

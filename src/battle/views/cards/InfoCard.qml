@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.BattleViews
 import Tessivar.Ui
 
 // The large card of the battle screen. Give it a place and a width, and a `discardTargetPoint` for burnt cards.

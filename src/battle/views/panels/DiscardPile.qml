@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.BattleViews
 import Tessivar.Ui
 
 // The list of played cards, over the whole screen. The scene gives it `openMyDiscardButton` and

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.BattleViews
 import Tessivar.Ui
 
 // The end of a match or a stage, over the whole screen.

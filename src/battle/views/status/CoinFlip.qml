@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.BattleViews
 import Tessivar.Ui
 
 // The toss for the first turn, over the whole screen.

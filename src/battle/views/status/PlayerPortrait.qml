@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.BattleViews
 import Tessivar.Ui
 
 // A player's corner of the battle screen. `nameLabel` is for the player's name, and `tapArea` covers the picture.

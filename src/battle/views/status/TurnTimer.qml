@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.BattleViews
 import Tessivar.Ui
 
 // The turn timer in both its forms; they hang from its top edge. It draws nothing while there is time enough.

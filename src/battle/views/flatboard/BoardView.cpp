@@ -1,0 +1,136 @@
+#include "battle/views/flatboard/BoardView.h"
+
+#include "net/BattleNetGameManager.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+constexpr Color EmptyColor{0.1f, 0.1f, 0.1f, 0.9f};
+constexpr Color OwnColor{0.2f, 0.55f, 0.95f, 0.95f};
+constexpr Color ForeignColor{0.95f, 0.3f, 0.3f, 0.95f};
+constexpr Color UntintedColor{0.25f, 0.25f, 0.25f, 0.95f};
+constexpr Color FrontLight{0.1f, 0.1f, 0.1f, 0};
+
+} // namespace
+
+void BoardView::Awake() {
+    for (int index = 0; index < CellCount; ++index) {
+        cells[index] = cellTemplate.Instantiate(cellsRoot);
+        cells[index].SetName(Format("{0}.Cell_{1:D2}", Self().Name(), index));
+        cells[index].OnClick(*this, [this, index] { OnCellClicked(index); });
+        RedrawDisplayCell(index);
+    }
+}
+
+void BoardView::Update() {
+    if (!IsReady()) return;
+    sincePoll += Time::Delta();
+    if (sincePoll < refreshInterval) return;
+    sincePoll = 0;
+
+    const bool sideChanged = std::exchange(cachedSide, ResolveViewedSide()) != ResolveViewedSide();
+    for (int index = 0; index < CellCount; ++index)
+        if (sideChanged || !CellEquals(cache[index], ReadCell(index))) RedrawDisplayCell(index);
+}
+
+bool BoardView::IsReady() const {
+    return manager && manager->IsNetSpawned();
+}
+
+int BoardView::ResolveViewedSide() const {
+    if (!manager) return 0;
+    if (viewSide >= 0) return std::min(viewSide, 1);
+    return viewSide == OpponentSide ? OtherSide(manager->GetLocalSide()) : manager->GetLocalSide();
+}
+
+int BoardView::MapDisplayIndexToDataIndex(int viewedSide, int displayIndex) const {
+    if (!manager || !mirrorOpponent || (!mirrorEvenIfLocal && viewedSide == manager->GetLocalSide()))
+        return displayIndex;
+    const int column = displayIndex % BoardCols;
+    const int row = displayIndex / BoardCols;
+    return (mirrorX ? BoardCols - 1 - column : column) + BoardCols * (mirrorY ? BoardRows - 1 - row : row);
+}
+
+BoardCell BoardView::ReadCell(int displayIndex) const {
+    const int side = ResolveViewedSide();
+    return IsReady() ? manager->GetCell(side, MapDisplayIndexToDataIndex(side, displayIndex)) : BoardCell{};
+}
+
+void BoardView::RedrawDisplayCell(int displayIndex) {
+    if (!IsCellIndex(displayIndex)) return;
+    const auto cell = cache[displayIndex] = ReadCell(displayIndex);
+    const bool selected =
+        displayIndex == selectedDisplayIndex && manager && ResolveViewedSide() == manager->GetLocalSide();
+    if (selected && cell.IsOccupied()) return ClearSelection();
+
+    cells[displayIndex].SetText(LabelOf(displayIndex, cell));
+    cells[displayIndex].SetColor(ColorOf(displayIndex, cell, selected));
+    Toggle(cells[displayIndex].Item()).SetValueWithoutNotify(selected);
+}
+
+std::string BoardView::LabelOf(int displayIndex, const BoardCell& cell) const {
+    if (!cell.IsOccupied()) return showIndex ? std::to_string(displayIndex) : "";
+    const auto unit = Format("{0}\n{1}/{2}", UnitShortName(cell.unitType), int{cell.hp}, int{cell.atk});
+    return showIndex ? Format("{0}\n{1}", displayIndex, unit) : unit;
+}
+
+Color BoardView::ColorOf(int displayIndex, const BoardCell& cell, bool selected) const {
+    if (!cell.IsOccupied()) {
+        const bool lit = selected && highlightSelectedCell && clickSelectsCell;
+        return Lerp(EmptyColor, Color{}, lit ? Clamp01(selectedHighlightStrength) : 0);
+    }
+    const Color color = !tintByOwner                        ? UntintedColor
+                        : cell.owner == ResolveViewedSide() ? OwnColor
+                                                            : ForeignColor;
+    const bool inFront = displayIndex % BoardCols == (frontIsRight ? BoardCols - 1 : 0);
+    return tintFrontRow && inFront ? color + FrontLight : color;
+}
+
+void BoardView::OnCellClicked(int displayIndex) {
+    Log::Info("[BoardView] Click display={0} on {1}", displayIndex, Self().Name());
+    if (!clickToSummon) return Log::Info("[BoardView] BLOCKED: clickToSummon=false");
+    if (!manager) return Log::Info("[BoardView] BLOCKED: manager=null");
+    if (!IsReady()) return Log::Info("[BoardView] BLOCKED: IsNetSpawned=false");
+    const int side = ResolveViewedSide();
+    if (side != manager->GetLocalSide())
+        return Log::Info("[BoardView] BLOCKED: side({0}) != localSide({1})", side, manager->GetLocalSide());
+    if (ReadCell(displayIndex).IsOccupied()) return Log::Info("[BoardView] BLOCKED: cell occupied");
+
+    const int dataIndex = MapDisplayIndexToDataIndex(side, displayIndex);
+    if (summonOnClick && !clickSelectsCell) {
+        manager->RequestSummon(dataIndex, summonUnitType);
+        ClearSelection();
+    } else if (displayIndex == selectedDisplayIndex) {
+        Log::Info("[BoardView] ClearSelection (toggle off)");
+        ClearSelection();
+    } else {
+        Log::Info("[BoardView] SetSelection display={0}, data={1}", displayIndex, dataIndex);
+        SetSelection(displayIndex, dataIndex);
+    }
+}
+
+void BoardView::SetSelection(int displayIndex, int dataIndex) {
+    const int previous = std::exchange(selectedDisplayIndex, displayIndex);
+    selectedDataIndex = dataIndex;
+    LocalCellSelected(dataIndex);
+    RedrawDisplayCell(previous);
+    RedrawDisplayCell(displayIndex);
+}
+
+void BoardView::ClearSelection() {
+    selectedDataIndex = -1;
+    RedrawDisplayCell(std::exchange(selectedDisplayIndex, -1));
+}
+
+std::string_view BoardView::UnitShortName(int unitType) {
+    constexpr std::string_view Names[] = {"S", "T", "A"};
+    return unitType >= 1 && unitType <= std::ssize(Names) ? Names[unitType - 1] : "?";
+}
+
+bool BoardView::CellEquals(const BoardCell& a, const BoardCell& b) {
+    return a.unitType == b.unitType && a.owner == b.owner && a.hp == b.hp && a.atk == b.atk;
+}
+
+} // namespace tessivar
