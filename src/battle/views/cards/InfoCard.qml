@@ -30,9 +30,9 @@ UnitInfoCardView {
             artwork: view.face.artwork ?? ""
             tribe: view.face.tribe ?? card.tribe
             attack: view.face.attack ?? -1
-            attackColor: view.face.attackColor ?? view.normalStatColor
+            attackColor: view.face.attackColor ?? "white"
             hitPoints: view.face.hitPoints ?? -1
-            hitPointsColor: view.face.hitPointsColor ?? view.normalStatColor
+            hitPointsColor: view.face.hitPointsColor ?? "white"
             cached: true
         }
         CardFlames { anchors.fill: parent; visible: view.burning }

@@ -55,7 +55,7 @@ PlayerPortraitView {
             // Twice, because the pulse never brings it near full strength.
             Repeater {
                 model: 2
-                Picture { anchors { fill: parent; margins: -44 } sprite: "Fx/Ring"; color: target.color }
+                Picture { anchors { fill: parent; margins: -30 } sprite: "Fx/Ring"; color: target.color }
             }
             Box { anchors { fill: parent; margins: -6 } color: Qt.alpha(target.color, 0.4); borderColor: target.color; borderWidth: 12 }
         }

@@ -39,7 +39,7 @@ TurnTimerView {
             id: laneBar
             anchors { left: laneLabel.right; right: laneSeconds.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
         }
-        Seconds { id: laneSeconds; size: 30 }
+        Seconds { id: laneSeconds; objectName: parent.objectName + ".seconds"; size: 30 }
     }
 
     Plate {
@@ -60,7 +60,7 @@ TurnTimerView {
         height: view.height
         radius: 26
 
-        Lane { id: mine; y: 8; seconds.objectName: "timer.mine" }
-        Lane { id: theirs; y: 44; seconds.objectName: "timer.theirs" }
+        Lane { id: mine; y: 8; objectName: "timer.mine" }
+        Lane { id: theirs; y: 44; objectName: "timer.theirs" }
     }
 }
