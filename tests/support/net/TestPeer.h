@@ -43,6 +43,9 @@ public:
     // Gives the player this one deck, selected; or, with no cards, no deck at all.
     void SelectDeck(std::vector<int> cards);
 
+    // Adds the battle's components; for a test that registers a Battle scene of its own.
+    void BuildBattleScene(Scene& scene);
+
     // True while the Battle scene is loaded and its manager spawned. The accessors below need the scene.
     bool IsInBattle() const { return manager && manager->IsNetSpawned(); }
     InRuntime<BattleNetGameManager> operator->() { return {runtime, Manager()}; }
@@ -72,7 +75,6 @@ public:
 
 private:
     PlayerDecks DecksForBattle() const override { return decks; }
-    void BuildBattleScene(Scene& scene);
 
     std::optional<BattleComponents> components;
     Ref<BattleNetGameManager> manager;

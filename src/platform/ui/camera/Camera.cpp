@@ -7,10 +7,6 @@
 namespace tessivar {
 namespace {
 
-Vec3 Cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 bool IsWithin(Vec3 offset, Vec3 halfExtent) {
     return std::abs(Dot(offset, halfExtent)) <= Dot(halfExtent, halfExtent);
 }

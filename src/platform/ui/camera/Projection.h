@@ -6,6 +6,10 @@
 
 namespace tessivar {
 
+constexpr Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
 struct Ray {
     /// Where it meets the plane through `point`, if that is in front of it.
     std::optional<Vec3> Hit(Vec3 point, Vec3 normal) const;

@@ -1,0 +1,51 @@
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "battle/views/effects/BattleVFXManager.h"
+#include "battle/views/unit/UnitView.h"
+#include "support/world/WorldMatch.h"
+
+namespace tessivar {
+namespace {
+
+// Each second an area spell covers a whole board, and meanwhile a unit attacks and three are hit.
+void KeepEffectsPlaying(WorldMatch& world, int frame) {
+    const int round = frame / 60;
+    const int side = round % SideCount;
+    const auto element = static_cast<Element>(1 + round % 5);
+    const auto& vfx = *BattleVFXManager::Instance();
+    UnitView& target = world.Unit(side, frame / 20 % CellCount);
+    if (frame % 60 == 0) {
+        vfx.PlayAreaSpellFX(side, element);
+        world.Unit(OtherSide(side), round % CellCount).PlayAttackAnimation(target.WorldPosition(), {}, {});
+    }
+    if (frame % 20 == 0) {
+        vfx.PlayImpactFX(target, Tribe::Beast, element);
+        vfx.SpawnDamagePopup(target.WorldPosition(), 3);
+        target.PlayHitAnimation();
+    }
+}
+
+// 24 units at 1280 x 720 in the software renderer. "update_ms" is the part of a frame that is not drawing.
+void BattleFrame(benchmark::State& state) {
+    WorldMatch world;
+    world.FillBoards();
+    world.pilot.Wait(3);
+    world.screen.Draw();
+
+    std::chrono::duration<double, std::milli> updating{};
+    int frame = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        KeepEffectsPlaying(world, frame++);
+        world.pilot.Step();
+        updating += std::chrono::steady_clock::now() - start;
+        world.screen.Draw();
+    }
+    state.counters["update_ms"] = {updating.count(), benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(BattleFrame)->Name("Screens/BattleFrame")->Iterations(600)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tessivar

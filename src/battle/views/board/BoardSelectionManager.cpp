@@ -1,0 +1,124 @@
+#include "battle/views/board/BoardSelectionManager.h"
+
+#include "battle/views/board/BoardWorldCellView.h"
+#include "battle/views/board/BoardWorldView.h"
+#include "battle/views/unit/UnitView.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/SceneManager.h"
+
+namespace tessivar {
+namespace {
+
+struct Hit {
+    BoardWorldView* board = nullptr;
+    BoardWorldCellView* cell = nullptr;
+};
+
+// Cells are listed from the far row to the near one, so the last figure that is hit is the one in front.
+Hit CellAt(QPointF windowPlace) {
+    Hit tile, figure;
+    for (auto* board : FindComponents<BoardWorldView>()) {
+        for (int index = 0; auto* cell = board->GetCell(index); ++index) {
+            if (cell->contains(cell->mapFromScene(windowPlace))) tile = {board, cell};
+            if (cell->GetUnitView()->Covers(windowPlace)) figure = {board, cell};
+        }
+    }
+    return figure.cell ? figure : tile;
+}
+
+std::string NameOf(const BoardWorldView* board) {
+    return board ? board->GetBoardName() : "null";
+}
+
+} // namespace
+
+void BoardSelectionManager::Awake() {
+    if (!ClaimInstance(this)) return Log::Warning("[BoardSelectionManager] Duplicate instance destroyed");
+    OnPressed.Subscribe(*this, &BoardSelectionManager::HandlePress);
+}
+
+void BoardSelectionManager::HandlePress(QPointF windowPlace) {
+    if (!inputEnabled) return;
+    const auto [board, cell] = CellAt(windowPlace);
+    if (!cell) {
+        Log::Info("[BoardSelectionManager] Empty click (raycast miss)");
+        local.lastClickedIndex = enemy.lastClickedIndex = -1;
+        return OnEmptyClicked();
+    }
+
+    const BoardSide side = board->Side();
+    const int dataIndex = board->GetMirroredDataIndex(cell->DataIndex());
+    Log::Info("[BoardSelectionManager] Cell clicked: side={0}, viewIndex={1}, dataIndex={2}", side,
+              cell->DataIndex(), dataIndex);
+    (side == BoardSide::Enemy ? enemy : local).lastClickedIndex = dataIndex;
+    (side == BoardSide::Enemy ? OnEnemyCellClicked : OnLocalCellClicked)(dataIndex, cell);
+
+    if (UnitView* unit = cell->GetUnitView(); unit->IsShown())
+        OnUnitClicked(dataIndex, unit, side);
+    else
+        OnEmptyCellClicked(dataIndex, side);
+}
+
+void BoardSelectionManager::SetLocalBoard(BoardWorldView* board) {
+    local.board = board;
+    Log::Info("[BoardSelectionManager] LocalBoard set: {0}", NameOf(board));
+}
+
+void BoardSelectionManager::SetEnemyBoard(BoardWorldView* board) {
+    enemy.board = board;
+    Log::Info("[BoardSelectionManager] EnemyBoard set: {0}", NameOf(board));
+}
+
+BoardWorldView* BoardSelectionManager::GetBoard(BoardSide side) const {
+    return (side == BoardSide::Enemy ? enemy : local).board;
+}
+
+BoardWorldCellView* BoardSelectionManager::GetCellView(BoardSide side, int dataIndex) const {
+    const auto* board = GetBoard(side);
+    return board ? board->GetCellByDataIndex(dataIndex) : nullptr;
+}
+
+UnitView* BoardSelectionManager::GetUnit(BoardSide side, int dataIndex) const {
+    const auto* cell = GetCellView(side, dataIndex);
+    return cell ? cell->GetUnitView() : nullptr;
+}
+
+void BoardSelectionManager::Select(Seat& seat, int dataIndex) {
+    if (!seat.board) return;
+    seat.board->SelectCell(dataIndex);
+    seat.lastClickedIndex = dataIndex;
+}
+
+void BoardSelectionManager::Deselect(Seat& seat) {
+    if (seat.board) seat.board->ClearSelection();
+    seat.lastClickedIndex = -1;
+}
+
+void BoardSelectionManager::ClearAllSelections() {
+    ClearLocalSelection();
+    ClearEnemySelection();
+}
+
+void BoardSelectionManager::SetLocalTargetableMask(CellSet mask) const {
+    if (local.board) local.board->SetTargetableMask(mask);
+}
+
+void BoardSelectionManager::SetEnemyAttackTargetMask(CellSet mask) const {
+    if (enemy.board) enemy.board->SetAttackTargetMask(mask);
+}
+
+void BoardSelectionManager::ClearAllHighlights() const {
+    for (auto* board : {local.board.Get(), enemy.board.Get()}) {
+        if (!board) continue;
+        board->ClearTargetableMask();
+        board->ClearAttackTargetMask();
+        board->ClearPatternPreviewMask();
+    }
+}
+
+void BoardSelectionManager::SetInputEnabled(bool value) {
+    inputEnabled = value;
+    Log::Info("[BoardSelectionManager] Input enabled: {0}", value);
+}
+
+} // namespace tessivar

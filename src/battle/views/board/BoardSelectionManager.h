@@ -1,0 +1,65 @@
+#pragma once
+
+#include "actionqueue/BattleViews.h"
+#include "actionqueue/CellSet.h"
+#include "platform/ui/widgets/PointerArea.h"
+
+namespace tessivar {
+
+class BoardWorldCellView;
+class BoardWorldView;
+class UnitView;
+
+/// Turns a press that no control took into a tap on a cell, or on nothing. A unit's figure counts as its
+/// cell. What a tap means is for the subscribers to decide. All indexes are data indexes.
+class BoardSelectionManager : public PointerArea, public Singleton<BoardSelectionManager> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using PointerArea::PointerArea;
+
+    Event<int, BoardWorldCellView*> OnLocalCellClicked;
+    Event<int, BoardWorldCellView*> OnEnemyCellClicked;
+    /// One of these two follows the cell's event, according to what the cell shows.
+    Event<int, UnitView*, BoardSide> OnUnitClicked;
+    Event<int, BoardSide> OnEmptyCellClicked;
+    Event<> OnEmptyClicked;
+
+    void SetLocalBoard(BoardWorldView* board);
+    void SetEnemyBoard(BoardWorldView* board);
+    BoardWorldView* GetBoard(BoardSide side) const;
+    BoardWorldCellView* GetCellView(BoardSide side, int dataIndex) const;
+    UnitView* GetUnit(BoardSide side, int dataIndex) const;
+
+    void SelectLocalCell(int dataIndex) { Select(local, dataIndex); }
+    void SelectEnemyCell(int dataIndex) { Select(enemy, dataIndex); }
+    void ClearLocalSelection() { Deselect(local); }
+    void ClearEnemySelection() { Deselect(enemy); }
+    void ClearAllSelections();
+    int LastClickedLocalIndex() const { return local.lastClickedIndex; }
+    int LastClickedEnemyIndex() const { return enemy.lastClickedIndex; }
+
+    void SetLocalTargetableMask(CellSet mask) const;
+    void SetEnemyAttackTargetMask(CellSet mask) const;
+    void ClearAllHighlights() const;
+
+    void SetInputEnabled(bool value);
+    bool IsInputEnabled() const { return inputEnabled; }
+
+private:
+    struct Seat {
+        Ref<BoardWorldView> board;
+        int lastClickedIndex = -1;
+    };
+
+    void Awake() override;
+    void HandlePress(QPointF windowPlace);
+    static void Select(Seat& seat, int dataIndex);
+    static void Deselect(Seat& seat);
+
+    Seat local, enemy;
+    bool inputEnabled = true;
+};
+
+} // namespace tessivar

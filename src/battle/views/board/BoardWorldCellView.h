@@ -1,0 +1,63 @@
+#pragma once
+
+#include "battle/views/board/CellLook.h"
+#include "battle/views/world/WorldItem.h"
+
+namespace tessivar {
+
+class UnitView;
+struct EffectClip;
+
+/// One tile of a board, with its highlights and the view of whichever unit stands on it.
+class BoardWorldCellView : public GroundItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using GroundItem::GroundItem;
+    using CellState = tessivar::CellState;
+
+    SCENE_REF(Link<UnitView>, unitView);
+
+    /// These two are transparent while they are off.
+    SCENE_VALUE(QColor, highlightColor, SetHighlightColor);
+    SCENE_VALUE(QColor, targetColor, SetTargetColor);
+    SCENE_VALUE(bool, beckons, SetBeckons);
+    SCENE_VALUE(bool, showsArrow, SetShowsArrow);
+    SCENE_VALUE(bool, tileLit, SetTileLit);
+
+    void Initialize(int viewIndex);
+    /// The cell's place in its board's view order, which `GetMirroredDataIndex` takes to the battle's.
+    int DataIndex() const { return dataIndex; }
+    /// The same view for the whole battle, hidden while the cell is empty.
+    UnitView* GetUnitView() const;
+
+    CellState CurrentState() const { return look.State(); }
+    bool IsSummonable() const { return look.isSummonable; }
+    bool IsAttackTarget() const { return look.isAttackTarget; }
+    bool IsSelected() const { return look.isSelected; }
+    bool IsPattern() const { return look.isPattern; }
+
+    void SetSummonable(bool value) { Mark(look.isSummonable, value); }
+    void SetEnemyTargetable(bool value) { Mark(look.isEnemyTargetable, value); }
+    void SetTauntUnit(bool value) { Mark(look.isTauntUnit, value); }
+    void SetProtected(bool value) { Mark(look.isProtected, value); }
+    void SetActionable(bool value) { Mark(look.isActionable, value); }
+    void SetBaseAttackable(bool value) { Mark(look.isBaseAttackable, value); }
+    void SetAttackTarget(bool value, bool useHighlight);
+    void SetSelected(bool value, bool useHighlight);
+    void SetPattern(bool value, bool isOrigin, PatternColorMode colorMode);
+    void ClearAll();
+
+    void UpdateStealthVisual(bool isStealthed) const;
+    void PlayCellFX(const EffectClip* clip) const;
+
+private:
+    void Mark(bool& flag, bool value);
+    void UpdateVisualState();
+
+    CellLook look;
+    int dataIndex = -1;
+};
+
+} // namespace tessivar

@@ -1,0 +1,208 @@
+#include "battle/views/effects/BattleVFXManager.h"
+
+#include "battle/views/board/BoardWorldCellView.h"
+#include "battle/views/board/BoardWorldView.h"
+#include "battle/views/board/BoardWorldViewBinder.h"
+#include "battle/views/effects/EffectPlayer.h"
+#include "battle/views/effects/Popups.h"
+#include "battle/views/unit/UnitView.h"
+#include "content/audio/AudioManager.h"
+#include "content/cards/UnitContent.h"
+#include "content/text/Loc.h"
+#include "net/BattleNetGameManager.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+using KeywordId = CardEffectEntry::KeywordId;
+
+constexpr Color Green{0, 1, 0};
+constexpr Vec3 AboveHealPopup{0, 0.9f, 0};
+// More than any one run of the authority's queue can place.
+constexpr std::size_t MostAnnouncedRecruits = 1024;
+
+struct KeywordLook {
+    int keywordId;
+    std::string_view textKey, clip;
+    Color color;
+};
+
+constexpr std::array KeywordLooks{
+    KeywordLook{KeywordId::Charge, "battle.vfx.rush", "grantCharge", {1, 0.6f, 0}},
+    KeywordLook{KeywordId::Taunt, "battle.vfx.taunt", "grantTaunt", {0.8f, 0.8f, 0.2f}},
+    KeywordLook{KeywordId::Stealth, "battle.vfx.stealth", "grantStealth", {0.5f, 0.2f, 0.8f}},
+};
+
+} // namespace
+
+void BattleVFXManager::Start() {
+    StartRoutine(PreloadCo());
+    auto* gm = BattleNetGameManager::Instance();
+    if (!gm) return;
+    gm->SummonedFx.Subscribe(*this, &BattleVFXManager::OnSummoned);
+    gm->OnFullHealFx.Subscribe(*this, &BattleVFXManager::OnFullHeal);
+    gm->CardSearchedFx.Subscribe(*this, [](int side, CardId card, int sourceType) {
+        Log::Info("[BattleVFX] OnCardSearched: side={0} cardId={1} source={2}", side, ToInt(card),
+                  sourceType != BattleEvents::SearchSource_Deck ? "Discard" : "Deck");
+    });
+}
+
+// One clip a frame, behind the opening of the match.
+Routine BattleVFXManager::PreloadCo() const {
+    for (const auto& named : Clips().clips) {
+        if (auto* player = EffectPlayer::Instance()) player->Preload(named.second);
+        co_await NextFrame();
+    }
+    Log::Info("[BattleVFX] Preloaded {0} FX clips", Clips().clips.size());
+}
+
+BoardWorldView* BattleVFXManager::GetBoardView(int side) const {
+    const auto* binder = BoardWorldViewBinder::Instance();
+    return binder ? binder->GetBoardView(side) : nullptr;
+}
+
+BoardWorldCellView* BattleVFXManager::GetTargetCell(int side, int index) const {
+    const auto* board = GetBoardView(side);
+    return board ? board->GetCellByDataIndex(index) : nullptr;
+}
+
+const EffectClips& BattleVFXManager::Clips() const {
+    static const EffectClips none;
+    const EffectClips* shipped = EffectClips::Shipped();
+    return shipped ? *shipped : none;
+}
+
+void BattleVFXManager::SpawnDamagePopup(Vec3 pos, int damage, bool critical) const {
+    if (auto* popup = DamagePopup::CreateDynamic(pos + Vec3{0, popupYOffset, 0}))
+        popup->ShowDamage(damage, critical);
+}
+
+void BattleVFXManager::SpawnHealPopup(Vec3 pos, int amount) const {
+    if (auto* popup = DamagePopup::CreateDynamic(pos + Vec3{0, popupYOffset, 0})) popup->ShowHeal(amount);
+}
+
+void BattleVFXManager::SpawnCustomPopup(Vec3 pos, std::string_view text, Color color) const {
+    if (auto* popup = DamagePopup::CreateDynamic(pos + Vec3{0, popupYOffset, 0}))
+        popup->ShowCustom(text, color);
+}
+
+void BattleVFXManager::PlayFXOnUnit(const UnitView& unit, std::string_view clip, Element element) const {
+    unit.PlayFX(Clips().Find(clip, element));
+}
+
+void BattleVFXManager::PlayDeathFX(const UnitView& unit) const {
+    PlayFXOnUnit(unit, "death", UnitContent::GetElement(unit.UnitType()));
+}
+
+void BattleVFXManager::PlayImpactFX(const UnitView& unit, Tribe tribe, Element element) const {
+    unit.PlayFX(Clips().GetImpactClip(tribe, element));
+}
+
+void BattleVFXManager::PlayLaunchFX(const UnitView& unit, const UnitView& target) const {
+    EffectPlayer::PlayAt(Clips().Find("launch", UnitContent::GetElement(unit.UnitType())),
+                         target.WorldPosition(), unit.WorldPosition());
+}
+
+void BattleVFXManager::PlayFXAtPosition(Vec3 position, std::string_view clip, Element element) const {
+    EffectPlayer::PlayAt(Clips().Find(clip, element), position);
+}
+
+void BattleVFXManager::PlayAreaSpellFX(int side, Element element, bool skipOccupied) const {
+    PlayOnCells(side, CellSet().set(), element, skipOccupied);
+}
+
+void BattleVFXManager::PlayFilteredAreaFX(int casterSide, TargetFilter filter, Element element,
+                                          bool skipOccupied) const {
+    using enum TargetFilter;
+    const bool hitsBoth = filter == AnyUnit || filter == AnyCell;
+    const bool hitsEnemy = filter == EnemyUnit || filter == EnemyUnitOrBase || filter == EnemyCell;
+    const bool hitsAlly = filter == AllyUnit || filter == AllyCell;
+    for (int side = 0; side < SideCount; ++side)
+        if (hitsBoth || (side == casterSide ? hitsAlly : hitsEnemy))
+            PlayAreaSpellFX(side, element, skipOccupied);
+}
+
+void BattleVFXManager::PlayPatternFX(int side, int originCell, PatternId pattern, Element element,
+                                     bool skipOccupied) const {
+    PlayOnCells(side, PatternCells(originCell, pattern), element, skipOccupied);
+}
+
+// An empty cell gets a lighter clip, so that the units stand out in a large area.
+void BattleVFXManager::PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const {
+    for (int index = 0; index < CellCount; ++index) {
+        const auto* cell = cells[index] ? GetTargetCell(side, index) : nullptr;
+        if (!cell) continue;
+        if (const UnitView& unit = *cell->GetUnitView(); !unit.IsShown())
+            cell->PlayCellFX(Clips().Find("spellOnGround", element));
+        else if (!skipOccupied)
+            PlaySpellFX(unit, element);
+    }
+}
+
+Routine BattleVFXManager::PlayEntrance(UnitView* unit, int unitType) const {
+    const UnitDef* def = UnitContent::TryGetDef(unitType);
+    unit->ForceHide();
+    if (const EffectClip* clip = Clips().GetSummonClip(def ? def->element : Element::None)) {
+        unit->PlayFX(clip);
+        co_await Seconds(preSummonFxDuration);
+    }
+    if (!def) co_return;
+    // The board may have shown the unit meanwhile, with newer values.
+    if (!unit->IsAlive()) unit->ShowUnit(*def, def->maxHp, def->atk);
+    unit->PlaySpawnAnimation();
+    unit->PlaySummonSound();
+}
+
+void BattleVFXManager::OnSummoned(int side, int cellIndex, int unitType, int sourceType) {
+    if (announcedRecruits.size() < MostAnnouncedRecruits)
+        announcedRecruits.push_back({side, cellIndex, unitType, sourceType});
+}
+
+void BattleVFXManager::AdmitRecruits(int count) {
+    for (; count > 0 && !announcedRecruits.empty(); --count) {
+        StartRoutine(RecruitCo(announcedRecruits.front()));
+        announcedRecruits.pop_front();
+    }
+}
+
+Routine BattleVFXManager::RecruitCo(Recruit recruit) const {
+    const auto* cell = GetTargetCell(recruit.side, recruit.cellIndex);
+    if (!cell) {
+        Log::Warning("[BattleVFX] OnSummoned: cell is NULL for side={0}, index={1}", recruit.side,
+                     recruit.cellIndex);
+        co_return;
+    }
+    co_await PlayEntrance(cell->GetUnitView(), recruit.unitType);
+    const bool fromDeck = recruit.sourceType == BattleEvents::SearchSource_Deck;
+    SpawnCustomPopup(cell->WorldPosition(),
+                     Loc::Get(fromDeck ? "battle.vfx.recruit" : "battle.vfx.resurrect"), Green);
+}
+
+bool BattleVFXManager::ShowKeywordGrant(UnitView& unit, int keywordId) const {
+    const auto look = std::ranges::find(KeywordLooks, keywordId, &KeywordLook::keywordId);
+    if (look == KeywordLooks.end()) return false;
+    SpawnCustomPopup(unit.WorldPosition(), Loc::Get(look->textKey), look->color);
+    PlayFXOnUnit(unit, Clips().Find(look->clip) ? look->clip : "buff");
+    AudioManager::Play(SFXType::SpellBuff);
+    if (keywordId == KeywordId::Stealth) unit.SetStealthed(true);
+    if (keywordId == KeywordId::Taunt) unit.SetTaunt(true);
+    return true;
+}
+
+void BattleVFXManager::OnFullHeal(int side, int cellIndex, int /*healAmount*/) const {
+    if (const auto* cell = GetTargetCell(side, cellIndex); cell && cell->GetUnitView()->IsAlive())
+        ShowFullHeal(*cell->GetUnitView());
+}
+
+void BattleVFXManager::ShowFullHeal(UnitView& unit) const {
+    if (const int missing = unit.BaseHp() - unit.DisplayedHp(); missing > 0) {
+        SpawnHealPopup(unit.WorldPosition(), missing);
+        unit.Heal(missing);
+    }
+    SpawnCustomPopup(unit.WorldPosition() + AboveHealPopup, Loc::Get("battle.vfx.max"), Green);
+    PlayHealFX(unit);
+    AudioManager::Play(SFXType::SpellHeal);
+}
+
+} // namespace tessivar

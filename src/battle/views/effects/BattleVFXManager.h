@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+
+#include "actionqueue/CellSet.h"
+#include "battle/views/clips/EffectClips.h"
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+class BoardWorldCellView;
+class BoardWorldView;
+class UnitView;
+
+/// The battle's effects: which clip plays where, the popups, and the entrances of units that come straight
+/// from a pile. Sides are the battle's and indexes are data indexes. Whatever is missing is passed over.
+class BattleVFXManager : public SceneComponent, public Singleton<BattleVFXManager> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using SceneComponent::SceneComponent;
+
+    SCENE_SETTING(float, popupYOffset) = 0.8f;
+    SCENE_SETTING(float, preSummonFxDuration) = 0.35f;
+
+    /// Null until the boards are bound.
+    BoardWorldView* GetBoardView(int side) const;
+    BoardWorldCellView* GetTargetCell(int side, int index) const;
+    const EffectClips& Clips() const;
+
+    void SpawnDamagePopup(Vec3 pos, int damage, bool critical = false) const;
+    void SpawnHealPopup(Vec3 pos, int amount) const;
+    void SpawnCustomPopup(Vec3 pos, std::string_view text, Color color) const;
+
+    void PlayFXOnUnit(const UnitView& unit, std::string_view clip, Element element = Element::None) const;
+    void PlayHitFX(const UnitView& unit) const { PlayFXOnUnit(unit, "hit"); }
+    void PlayHealFX(const UnitView& unit) const { PlayFXOnUnit(unit, "heal"); }
+    void PlayDeathFX(const UnitView& unit) const;
+    void PlayBuffFX(const UnitView& unit) const { PlayFXOnUnit(unit, "buff"); }
+    void PlayDebuffFX(const UnitView& unit) const { PlayFXOnUnit(unit, "debuff"); }
+    void PlaySpellFX(const UnitView& unit, Element element) const { PlayFXOnUnit(unit, "spell", element); }
+    void PlayImpactFX(const UnitView& unit, Tribe tribe, Element element) const;
+    /// A bolt from a unit to the one that its effect hits.
+    void PlayLaunchFX(const UnitView& unit, const UnitView& target) const;
+    void PlayFXAtPosition(Vec3 position, std::string_view clip, Element element = Element::None) const;
+
+    /// The element's spell clip on each of the cells, but with `skipOccupied` only on the empty ones.
+    void PlayAreaSpellFX(int side, Element element, bool skipOccupied = false) const;
+    void PlayFilteredAreaFX(int casterSide, TargetFilter filter, Element element,
+                            bool skipOccupied = false) const;
+    void PlayPatternFX(int side, int originCell, PatternId pattern, Element element,
+                       bool skipOccupied = false) const;
+
+    /// Hides the view, plays the element's summon clip, and lets the unit appear with its printed values.
+    Routine PlayEntrance(UnitView* unit, int unitType) const;
+    /// False for a keyword that has no look.
+    bool ShowKeywordGrant(UnitView& unit, int keywordId) const;
+    void ShowFullHeal(UnitView& unit) const;
+    /// Lets in the next units that were announced as coming from a pile. The other peer hears of them before
+    /// it has played back what led to them, so they wait for their action.
+    void AdmitRecruits(int count);
+
+private:
+    struct Recruit {
+        int side, cellIndex, unitType, sourceType;
+    };
+
+    void Awake() override { ClaimInstance(this); }
+    void Start() override;
+    Routine PreloadCo() const;
+    Routine RecruitCo(Recruit recruit) const;
+    void OnSummoned(int side, int cellIndex, int unitType, int sourceType);
+    void OnFullHeal(int side, int cellIndex, int healAmount) const;
+    void PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const;
+
+    std::deque<Recruit> announcedRecruits;
+};
+
+} // namespace tessivar

@@ -1,0 +1,118 @@
+#include "battle/views/effects/EffectPlayer.h"
+
+#include <QQmlEngine>
+
+#include "battle/views/clips/EffectClip.h"
+#include "battle/views/effects/SpriteBatch.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/art/ArtProvider.h"
+#include "platform/ui/camera/Camera.h"
+#include "platform/ui/scene/Stage.h"
+
+namespace tessivar {
+namespace {
+
+// About as many reference pixels as a world unit covers on the boards.
+constexpr float PaintedPixelsPerUnit = 100;
+constexpr float FaintestOpacity = 0.02f;
+
+// Evenly spread from 0 to 1 for any run of numbers. Effects leave the battle's random source alone.
+float Scatter(int number, float step = 0.618034f) {
+    return std::fmod(static_cast<float>(number) * step, 1.f);
+}
+
+// One copy of a layer at one moment.
+struct Particle {
+    const EffectLayer& layer;
+    float progress;
+    float direction; // degrees, counter-clockwise from the right
+    float variation;
+
+    QTransform Placement(const Projection& view, Vec3 origin, Vec3 place, int imageWidth) const {
+        const float angle = direction + layer.orbit.At(progress);
+        const float radius = layer.radius.At(progress) * variation;
+        const Vec3 across = layer.flat || layer.level ? Vec3{0, 0, 1} : view.Up();
+        const Vec3 point = Lerp(origin, place, layer.travel.At(progress)) +
+                           Vec3{layer.x.At(progress) + radius * std::cos(angle * DegreesToRadians), 0, 0} +
+                           across * (radius * std::sin(angle * DegreesToRadians)) +
+                           view.Up() * layer.height.At(progress);
+
+        float rotation = layer.rotation.At(progress);
+        if (layer.aimed && layer.count > 1) {
+            rotation += angle - 90;
+        } else if (layer.aimed) {
+            const Vec2 way = view.Project(place) - view.Project(origin);
+            rotation += std::atan2(way.y, way.x) / DegreesToRadians - 90;
+        }
+
+        const QPointF centre = ToQt(view.Project(point));
+        const float scale = layer.size * layer.scale.At(progress) * variation * view.ScaleAt(point) /
+                            static_cast<float>(imageWidth);
+        QTransform placement = QTransform::fromTranslate(centre.x(), centre.y());
+        if (layer.flat) placement.scale(1, std::sin(view.pitch * DegreesToRadians));
+        return placement.rotate(AngleToQt(rotation)).scale(scale, scale * layer.stretch.At(progress));
+    }
+};
+
+Particle ParticleOf(const EffectLayer& layer, int copy, float age, float twist) {
+    const float delay = layer.start + layer.stagger * Scatter(copy);
+    return {.layer = layer,
+            .progress = (age - delay) / layer.life,
+            .direction = twist + 360.f * static_cast<float>(copy) / static_cast<float>(layer.count),
+            .variation = 1 - layer.variety * Scatter(copy, 0.754878f)};
+}
+
+} // namespace
+
+void EffectPlayer::PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3> origin) {
+    auto* player = Instance();
+    if (!player || !clip) return;
+    player->plays.push_back({clip, place, origin.value_or(place), 360 * Scatter(player->playsStarted++)});
+}
+
+void EffectPlayer::Preload(const EffectClip& clip) {
+    for (const auto& layer : clip.layers)
+        ImageOf(layer);
+}
+
+const QImage& EffectPlayer::ImageOf(const EffectLayer& layer) {
+    const auto [entry, isNew] = images.try_emplace(&layer);
+    if (!isNew) return entry->second;
+
+    auto& art = dynamic_cast<ArtProvider&>(*qmlEngine(this)->imageProvider(ArtProvider::Name));
+    const QString sprite = ToQt(layer.sprite);
+    const QSize natural = art.NaturalSize(sprite);
+    if (natural.isEmpty()) {
+        Log::Error("[BattleVFX] There is no sprite {0}", layer.sprite);
+        return entry->second;
+    }
+    const qreal pixels = layer.size * PaintedPixelsPerUnit * Stage::Current().scale();
+    return entry->second = art.Render(sprite, (natural * (pixels / natural.width())).expandedTo({2, 2}));
+}
+
+void EffectPlayer::LateUpdate() {
+    if (!camera || !groundBatch || !airBatch) return;
+    SpriteBatch &ground = *groundBatch, &air = *airBatch;
+    ground.Clear();
+    air.Clear();
+    const Projection view = camera->View();
+    const auto toItem = QTransform::fromTranslate(camera->width() / 2, camera->height() / 2);
+
+    for (Play& play : plays) {
+        play.age += Time::Delta();
+        for (const EffectLayer& layer : play.clip->layers) {
+            const QImage& image = ImageOf(layer);
+            for (int copy = 0; copy < layer.count && !image.isNull(); ++copy) {
+                const Particle particle = ParticleOf(layer, copy, play.age, play.twist);
+                const float opacity = layer.opacity.At(particle.progress);
+                if (particle.progress < 0 || particle.progress > 1 || opacity < FaintestOpacity) continue;
+                const QTransform placement = particle.Placement(view, play.origin, play.place, image.width());
+                (layer.flat ? ground : air).Add({image, placement * toItem, opacity});
+            }
+        }
+    }
+    std::erase_if(plays, [](const Play& play) { return play.age > play.clip->Length(); });
+}
+
+} // namespace tessivar

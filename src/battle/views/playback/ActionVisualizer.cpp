@@ -1,0 +1,106 @@
+#include "battle/views/playback/ActionVisualizer.h"
+
+#include "battle/views/playback/CombatVisuals.h"
+#include "battle/views/playback/EffectVisuals.h"
+#include "content/audio/AudioManager.h"
+#include "net/BattleNetGameManager.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+template <auto Visualize>
+Routine OnLivingTarget(Playback& playback, const GameAction& action) {
+    if (UnitView* unit = playback.GetLivingUnit(action.targetSide, action.targetIndex))
+        co_await Visualize(playback, action, *unit);
+}
+
+Routine VisualizeWithoutAnimation(Playback& playback, const GameAction& action) {
+    using enum GameActionType;
+    switch (action.type) {
+    case CellClear: playback.spell = {}; co_return;
+    case SummonUnit: co_return;
+    case DrawCard: AudioManager::Play(SFXType::CardDraw); co_return;
+    case CardEffect:
+        playback.spell.hasPatternFXPlayed = false;
+        playback.CacheSpell(action.cardId);
+        break;
+    default: break;
+    }
+    co_await NextFrame();
+}
+
+auto RoutineFor(GameActionType type) -> Routine (*)(Playback&, const GameAction&) {
+    using enum GameActionType;
+    switch (type) {
+    case Attack: return VisualizeAttack;
+    case AttackBase: return VisualizeAttackBase;
+    case TakeDamage: return VisualizeTakeDamage;
+    case TakeHeal: return VisualizeTakeHeal;
+    case Death: return VisualizeDeath;
+    case Effect: return VisualizeEffect;
+    case SpawnVisual: return VisualizeSpawnVisual;
+    case PatternFX: return VisualizePatternFX;
+    case AreaFX: return VisualizeAreaFX;
+    case ApplyBuff: return OnLivingTarget<VisualizeApplyBuff>;
+    case Silence: return OnLivingTarget<VisualizeSilence>;
+    case Bounce: return OnLivingTarget<VisualizeBounce>;
+    case Transform: return OnLivingTarget<VisualizeTransform>;
+    case GrantKeyword: return OnLivingTarget<VisualizeGrantKeyword>;
+    default: return VisualizeWithoutAnimation;
+    }
+}
+
+} // namespace
+
+ActionVisualizer::ActionVisualizer(QQuickItem* parent) : SceneComponent(parent) {}
+
+ActionVisualizer::~ActionVisualizer() = default;
+
+void ActionVisualizer::Awake() {
+    if (!ClaimInstance(this)) return;
+    if (vfx) {
+        playback = std::make_unique<Playback>(Playback{.visualizer = *this, .vfx = *vfx});
+    } else {
+        Log::Error("[ActionVisualizer] The scene gives it no effects manager");
+        Destroy();
+    }
+}
+
+void ActionVisualizer::Visualize(const GameAction& action) {
+    Log::Info("[ActionVisualizer] ★ Visualize: {0}", action.type);
+    currentVisualization = StartRoutine(VisualizeCo(action));
+}
+
+Routine ActionVisualizer::VisualizeCo(GameAction action) {
+    isPlaying = true;
+    co_await RoutineFor(action.type)(*playback, action);
+    isPlaying = false;
+    OnVisualizationComplete();
+}
+
+void ActionVisualizer::Stop() {
+    currentVisualization.Stop();
+    isPlaying = false;
+}
+
+void ActionVisualizer::ClearSpellCache() {
+    playback->spell = {};
+    playback->lastAttacker = nullptr;
+    playback->deathsShown = {};
+}
+
+void ActionVisualizer::SetLocalSide(int side) {
+    playback->localSide = side;
+    Log::Info("[ActionVisualizer] LocalSide set: {0}", side);
+}
+
+void ActionVisualizer::SetGameManager(BattleNetGameManager* manager) {
+    cardPlayed.Cancel();
+    if (!manager) return;
+    playback->localSide = manager->GetLocalSide();
+    cardPlayed = manager->CardPlayedFx.Subscribe(
+        *this, [this](int, int, CardId card) { playback->CacheSpell(ToInt(card)); });
+}
+
+} // namespace tessivar

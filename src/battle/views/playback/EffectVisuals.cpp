@@ -1,0 +1,131 @@
+#include "battle/views/playback/EffectVisuals.h"
+
+#include "battle/views/playback/ActionVisualizer.h"
+#include "battle/views/unit/UnitView.h"
+#include "content/audio/AudioManager.h"
+#include "content/cards/UnitContent.h"
+#include "content/text/Loc.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+constexpr float SummonAnimDuration = 0.3f, SpellAnimDuration = 0.4f, BuffAnimDuration = 0.2f;
+constexpr float PopupDuration = 0.3f, AreaSpellDelay = 0.3f;
+constexpr float BounceDuration = 0.3f, PauseAfterBounce = 0.1f, TransformLead = 0.2f;
+
+void ShowBuff(const BattleVFXManager& vfx, UnitView& unit, int atkChange, int hpChange) {
+    const bool isGain = atkChange > 0 || hpChange > 0;
+    isGain ? vfx.PlayBuffFX(unit) : vfx.PlayDebuffFX(unit);
+    AudioManager::Play(isGain ? SFXType::SpellBuff : SFXType::SpellDebuff);
+    unit.ApplyBuff(hpChange, atkChange);
+}
+
+void ShowEffectOnUnit(const BattleVFXManager& vfx, const GameAction& action, UnitView& unit) {
+    using enum EffectType;
+    switch (action.effectType) {
+    case Heal: vfx.SpawnHealPopup(unit.WorldPosition(), action.effectValue); return vfx.PlayHealFX(unit);
+    case BuffAtk:
+    case BuffHp:
+    case BuffBoth: return ShowBuff(vfx, unit, action.effectValue, action.effectValue2);
+    case DebuffAtk:
+    case DebuffHp:
+    case DebuffBoth: return ShowBuff(vfx, unit, -action.effectValue, -action.effectValue2);
+    default: return;
+    }
+}
+
+// Answers the element that the area is to be shown in.
+Element BeginArea(Playback& playback, const GameAction& action) {
+    const Element cached = playback.spell.element;
+    const Element element = cached != Element::None ? cached : static_cast<Element>(action.value2);
+    playback.spell.hasPatternFXPlayed = true;
+    PlaySpellCue(element);
+    return element;
+}
+
+} // namespace
+
+Routine VisualizeSpawnVisual(Playback& playback, const GameAction& action) {
+    UnitView* unit = playback.GetUnitView(action.sourceSide, action.sourceIndex);
+    if (!unit) {
+        Log::Warning("[ActionVisualizer] SpawnVisual: unit not found ({0},{1})", action.sourceSide,
+                     action.sourceIndex);
+        co_return;
+    }
+    co_await playback.vfx.PlayEntrance(unit, action.unitType);
+    unit->SetStealthed(UnitContent::HasStealth(action.unitType));
+    co_await Seconds(SummonAnimDuration);
+    playback.visualizer.OnUnitSpawned(action.sourceSide, action.sourceIndex, action.unitType);
+}
+
+Routine VisualizeEffect(Playback& playback, const GameAction& action) {
+    if (action.effectType == EffectType::SummonFromDeck || action.effectType == EffectType::SummonFromDiscard)
+        playback.vfx.AdmitRecruits(action.value);
+    else if (UnitView* unit = playback.GetLivingUnit(action.targetSide, action.targetIndex))
+        ShowEffectOnUnit(playback.vfx, action, *unit);
+    co_await Seconds(SpellAnimDuration);
+}
+
+Routine VisualizePatternFX(Playback& playback, const GameAction& action) {
+    playback.vfx.PlayPatternFX(action.targetSide, action.targetIndex, static_cast<PatternId>(action.value),
+                               BeginArea(playback, action));
+    co_await Seconds(AreaSpellDelay);
+}
+
+Routine VisualizeAreaFX(Playback& playback, const GameAction& action) {
+    playback.vfx.PlayFilteredAreaFX(action.sourceSide, static_cast<TargetFilter>(action.value),
+                                    BeginArea(playback, action));
+    co_await Seconds(AreaSpellDelay);
+}
+
+Routine VisualizeApplyBuff(Playback& playback, const GameAction& action, UnitView& unit) {
+    ShowBuff(playback.vfx, unit, action.value, action.value2);
+    co_await Seconds(BuffAnimDuration);
+}
+
+Routine VisualizeSilence(Playback& playback, const GameAction&, UnitView& unit) {
+    playback.vfx.PlayFXOnUnit(unit, "silence");
+    playback.vfx.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.silence"), {0.5f, 0.5f, 0.5f});
+    unit.Silence();
+    AudioManager::Play(SFXType::SpellDebuff);
+    co_await Seconds(BuffAnimDuration);
+}
+
+Routine VisualizeBounce(Playback& playback, const GameAction&, UnitView& unit) {
+    playback.vfx.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.bounce"), {0.3f, 0.6f, 1});
+    playback.vfx.PlayFXOnUnit(unit, "bounce");
+    AudioManager::Play(SFXType::CardDraw);
+    unit.PlayBounceAnimation(BounceDuration);
+    co_await Seconds(BounceDuration + PauseAfterBounce);
+}
+
+Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitView& unit) {
+    playback.vfx.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.transform"), {0.8f, 0.4f, 1});
+    playback.vfx.PlayFXOnUnit(unit, "transform");
+    AudioManager::Play(SFXType::CardSpell);
+    co_await Seconds(TransformLead);
+
+    if (const UnitDef* def = UnitContent::TryGetDef(action.unitType)) {
+        unit.Setup(*def, def->maxHp, def->atk);
+        unit.Show();
+        unit.SetStealthed(def->hasStealth);
+    }
+    playback.vfx.PlayBuffFX(unit);
+    unit.PlaySpawnAnimation();
+    co_await Seconds(SummonAnimDuration);
+}
+
+Routine VisualizeGrantKeyword(Playback& playback, const GameAction& action, UnitView& unit) {
+    if (!playback.vfx.ShowKeywordGrant(unit, action.value)) {
+        const std::string label = action.value == CardEffectEntry::KeywordId::Overflow
+                                      ? Loc::Get("battle.vfx.overflow")
+                                      : Format("Keyword#{0}", action.value);
+        playback.vfx.SpawnCustomPopup(unit.WorldPosition(), label, {0.2f, 0.8f, 0.6f});
+        playback.vfx.PlayBuffFX(unit);
+        AudioManager::Play(SFXType::SpellBuff);
+    }
+    co_await Seconds(PopupDuration);
+}
+
+} // namespace tessivar

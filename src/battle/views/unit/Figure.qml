@@ -1,0 +1,27 @@
+import QtQuick
+import Tessivar.Ui
+import Tessivar.BattleViews
+
+// A unit's picture, which turns red when it is hit.
+UnitFigure {
+    id: figure
+
+    property alias glow: picture.glow
+    property alias greyscale: picture.greyscale
+
+    Picture {
+        id: picture
+        anchors.fill: parent
+        sprite: figure.sprite
+        mirror: figure.flipX
+    }
+    Picture {
+        anchors.fill: parent
+        visible: figure.flash > 0
+        opacity: figure.flash
+        sprite: figure.sprite
+        mirror: figure.flipX
+        glow: picture.glow
+        color: Theme.health
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import Tessivar.Ui
+import Tessivar.BattleViews
+
+// A unit on its cell; the origin is its feet. A shield behind it tells of taunt, mist of stealth, and a green
+// ring and glow that it may attack.
+UnitView {
+    id: unit
+
+    required property Item statsLayer
+    property alias phase: picture.phase
+    readonly property string tone: !element || element === "None" ? "Neutral" : element
+
+    figure: picture
+    body: trunk
+    statsUIRoot: numbers
+    hpText: healthGem
+    atkText: attackGem
+    tapArea: outline
+    pixelsPerUnit: 93
+
+    Item {
+        id: trunk
+
+        Item {
+            id: footing
+
+            Picture { x: -90; y: -45; width: 180; height: 80; sprite: "Battle/Footing@" + unit.tone }
+        }
+        Picture {
+            x: -92; y: -50; width: 184; height: 92
+            visible: unit.actionable || unit.selected
+            fillMode: Picture.Stretch
+            sprite: unit.selected ? "Fx/Ring@Legendary" : "Fx/Ring@Emerald"
+        }
+        Picture {
+            x: -88; y: -160; width: 176; height: 184
+            visible: unit.taunt
+            opacity: picture.opacity
+            sprite: "Battle/Shield"
+        }
+        Figure {
+            id: picture
+            x: -width / 2
+            y: 10 - height
+            width: glow.a > 0 ? 176 : 156
+            height: width
+            shadow: footing
+            glow: unit.selected ? Theme.goldBright : unit.actionable ? Theme.good : "transparent"
+        }
+        Picture {
+            id: mist
+            y: -84; width: 190; height: 110
+            visible: unit.stealthed
+            sprite: "Battle/Mist@Royal"
+
+            SequentialAnimation on x {
+                running: mist.visible
+                loops: Animation.Infinite
+
+                NumberAnimation { from: -105; to: -85; duration: 1700; easing.type: Easing.InOutSine }
+                NumberAnimation { to: -105; duration: 1700; easing.type: Easing.InOutSine }
+            }
+        }
+        Item { id: outline; x: -62; y: -132; width: 124; height: 140 }
+    }
+
+    Item {
+        id: numbers
+        parent: unit.statsLayer
+
+        Rectangle {
+            x: -34; y: 20; width: 68; height: 10
+            visible: unit.hpFraction < 1
+            color: Theme.outline
+
+            Rectangle {
+                x: 4; y: 2; width: 60 * unit.hpFraction; height: 6
+                color: unit.hpFraction <= 0.3 ? Theme.bad : Theme.good
+            }
+        }
+        StatGem {
+            id: attackGem
+            objectName: unit.objectName + ".atk"
+            x: -90; y: -20; width: 60
+            kind: StatGem.Attack
+            value: unit.displayedAtk
+            color: unit.atkStanding === UnitView.Buffed ? Theme.warning : "white"
+        }
+        StatGem {
+            id: healthGem
+            objectName: unit.objectName + ".hp"
+            x: 30; y: -20; width: 60
+            kind: StatGem.Health
+            value: unit.displayedHp
+            color: ["white", Theme.bad, Theme.good][unit.hpStanding]
+        }
+        Picture {
+            x: 48; y: -68; width: 44; height: 44
+            visible: unit.stealthed
+            sprite: "Effects/Stealth"
+        }
+    }
+}

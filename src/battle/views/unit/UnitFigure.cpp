@@ -1,0 +1,76 @@
+#include "battle/views/unit/UnitFigure.h"
+
+#include <QTransform>
+
+#include "battle/views/clips/UnitClips.h"
+#include "content/audio/AudioManager.h"
+#include "platform/runtime/Clock.h"
+
+namespace tessivar {
+
+void UnitFigure::SetController(const UnitController* next) {
+    controller = next;
+    Rest();
+}
+
+void UnitFigure::SetActionable(bool value) {
+    if (std::exchange(isActionable, value) != value && (!clip || clip->loops)) Rest();
+}
+
+void UnitFigure::Play(std::string_view state, Vec2 reach) {
+    const UnitClip* next = Find(state);
+    if (!next) return;
+    clip = next;
+    time = clip->loops ? phase : 0;
+    wayToTarget = reach;
+    ShowPose(0);
+}
+
+void UnitFigure::Rest() {
+    Play(isActionable && Find("Actionable") ? "Actionable" : "breathing");
+}
+
+float UnitFigure::GetAnimClipLength(std::string_view state) const {
+    const UnitClip* found = Find(state);
+    return found ? found->length : 0;
+}
+
+std::string_view UnitFigure::CurrentState() const {
+    return clip ? clip->State() : "";
+}
+
+const UnitClip* UnitFigure::Find(std::string_view state) const {
+    return controller ? controller->Find(state) : nullptr;
+}
+
+void UnitFigure::Update() {
+    if (!clip) return;
+    const float before = time / clip->length;
+    time += Time::Delta();
+    if (clip->loops) time = std::fmod(time, clip->length);
+    const float progress = time / clip->length;
+    if (clip->sound != SFXType::None && before <= clip->soundAt && clip->soundAt < progress)
+        AudioManager::Play(clip->sound);
+
+    if (progress >= 1 && clip->State() != "Death")
+        Rest();
+    else
+        ShowPose(progress);
+}
+
+void UnitFigure::ShowPose(float progress) {
+    const float facing = flipX ? -1 : 1;
+    const Vec2 alongGround =
+        wayToTarget * clip->reach.At(progress) + Vec2{facing * clip->forward.At(progress), 0};
+    const QPointF feet(width() / 2, height());
+    const QPointF moved = feet + ToQt(alongGround + Vec2{0, clip->lift.At(progress)});
+    const float stretch = clip->stretch.At(progress);
+
+    Self().SetProjection(QTransform::fromTranslate(moved.x(), moved.y())
+                             .rotate(facing * clip->lean.At(progress))
+                             .scale(1 / std::sqrt(stretch), stretch)
+                             .translate(-feet.x(), -feet.y()));
+    shadow.Offset().set(alongGround);
+}
+
+} // namespace tessivar

@@ -1,0 +1,288 @@
+#include "battle/views/unit/UnitView.h"
+
+#include "battle/views/clips/UnitClips.h"
+#include "battle/views/effects/EffectPlayer.h"
+#include "battle/views/effects/Popups.h"
+#include "battle/views/unit/UnitFigure.h"
+#include "content/audio/AudioManager.h"
+#include "content/cards/CardContent.h"
+#include "content/cards/UnitContent.h"
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/ui/camera/Camera.h"
+
+namespace tessivar {
+namespace {
+
+constexpr int LargestStat = 255;
+constexpr Vec3 BuffPopupOffset{0, 1.2f, 0};
+constexpr float BuffPopupSpacing = 1.7f;
+
+constexpr float ShortestAttack = 0.3f, ShareBeforeBlow = 0.4f;
+constexpr float ShortestHit = 0.2f, HitFlashCycleTime = 0.1f;
+constexpr int HitFlashCount = 2;
+constexpr float DeathFadeTime = 0.5f, SpawnGrowTime = 0.3f, SpawnFadeTime = 0.2f;
+// An attacker stops this many world units short of its target, and passes in front of all other figures.
+constexpr float StrikingDistance = 0.9f;
+constexpr float LungeOrder = 1000;
+
+void Punch(const Widget& number) {
+    number.KillTweens();
+    number.SetScale(1);
+    Tween::Punch(number.Scale(), 0.3f, 0.2f, 5);
+}
+
+void PlaySound(const std::string& ownClip, SFXType fallback) {
+    if (ownClip.empty())
+        AudioManager::Play(fallback);
+    else
+        AudioManager::Instance()->PlaySFXClip(ownClip);
+}
+
+std::function<void()> RaiseThen(const Event<>& event, UnitView::Callback callback) {
+    return [&event, callback = std::move(callback)] {
+        event();
+        if (callback) callback();
+    };
+}
+
+} // namespace
+
+std::string UnitView::UnitName() const {
+    const UnitDef* def = UnitContent::TryGetDef(unitType);
+    return def ? def->LocalizedName() : "";
+}
+
+std::string UnitView::Sprite() const {
+    return FromQt(figure->sprite);
+}
+
+bool UnitView::Covers(QPointF windowPlace) const {
+    return tapArea.IsActive() && tapArea.Item()->contains(tapArea.Item()->mapFromScene(windowPlace));
+}
+
+void UnitView::Place(const Camera& view) {
+    WorldItem::Place(view);
+    view.PlaceUpright(statsUIRoot, WorldPosition(), pixelsPerUnit);
+    if (isLunging) Self().SetOrder(LungeOrder);
+}
+
+void UnitView::Setup(const UnitDef& def, int hp, int atk) {
+    ForceHide();
+    unitType = def.unitType;
+    sourceCardId = CardContent::GetCardIdByUnitType(unitType);
+    const UnitClips* clips = UnitClips::Shipped();
+    figure->SetController(clips ? clips->ControllerFor(def) : nullptr);
+    figure->SetSprite(ToQt(def.sprite));
+    SetElement(ToQt(EnumName(def.element)));
+    SetTaunt(def.hasTaunt);
+    baseHp = def.maxHp > 0 ? def.maxHp : hp;
+    baseAtk = def.atk >= 0 ? def.atk : atk;
+    UpdateStats(hp, atk, false);
+}
+
+void UnitView::ShowUnit(const UnitDef& def, int hp, int atk) {
+    if (IsAlive() && unitType == def.unitType) return UpdateStats(hp, atk, true);
+    Setup(def, hp, atk);
+    Show();
+}
+
+void UnitView::Show() {
+    if (isDying) return;
+    SetActive(true);
+    body.SetActive(true);
+    statsUIRoot.SetActive(true);
+}
+
+void UnitView::Hide() {
+    if (!isDying && IsActiveSelf()) ForceHide();
+}
+
+void UnitView::ForceHide() {
+    isDying = false;
+    StopAnimation();
+    SetSelected(false);
+    SetActionable(false);
+    StoreStealthed(false);
+    figure->Self().KillTweens();
+    figure->Self().SetAlpha(1);
+    HideVisual();
+    SetActive(false);
+}
+
+void UnitView::HideVisual() {
+    body.SetActive(false);
+    statsUIRoot.SetActive(false);
+}
+
+void UnitView::UpdateStats(int hp, int atk, bool animate) {
+    if (animate && hp != displayedHp) Punch(hpText);
+    if (animate && atk != displayedAtk) Punch(atkText);
+    SetDisplayedHp(hp);
+    SetDisplayedAtk(atk);
+    SetHpStanding(hp < baseHp ? Damaged : hp > baseHp ? Buffed : Normal);
+    SetAtkStanding(atk > baseAtk ? Buffed : Normal);
+    SetHpFraction(baseHp > 0 ? Clamp01(static_cast<float>(hp) / static_cast<float>(baseHp)) : 0);
+}
+
+void UnitView::UpdateStatsWithPopup(int hp, int atk) {
+    const int hpChange = hp - displayedHp;
+    const int atkChange = atk - displayedAtk;
+    UpdateStats(hp, atk, true);
+
+    const Vec3 centre = WorldPosition() + BuffPopupOffset;
+    const Vec3 aside{hpChange != 0 && atkChange != 0 ? BuffPopupSpacing / 2 : 0, 0, 0};
+    if (auto* popup = hpChange != 0 ? StatPopup::CreateDynamic(centre - aside) : nullptr)
+        hpChange < 0 ? popup->ShowHpDamage(hpChange) : popup->ShowHpBuff(hpChange);
+    if (auto* popup = atkChange != 0 ? StatPopup::CreateDynamic(centre + aside) : nullptr)
+        atkChange < 0 ? popup->ShowAtkDebuff(atkChange) : popup->ShowAtkBuff(atkChange);
+}
+
+void UnitView::SetBaseStats(int hp, int atk) {
+    baseHp = hp;
+    baseAtk = atk;
+    UpdateStats(displayedHp, displayedAtk, false);
+}
+
+void UnitView::ApplyBuff(int hpChange, int atkChange) {
+    baseHp = std::clamp(baseHp + hpChange, 1, LargestStat);
+    baseAtk = std::clamp(baseAtk + atkChange, 0, LargestStat);
+    UpdateStatsWithPopup(std::clamp(displayedHp + hpChange, 1, LargestStat),
+                         std::clamp(displayedAtk + atkChange, 0, LargestStat));
+}
+
+void UnitView::TakeDamage(int damage) {
+    UpdateStats(std::clamp(displayedHp - damage, 0, displayedHp), displayedAtk, true);
+    BreakStealth();
+}
+
+void UnitView::Heal(int amount) {
+    UpdateStats(std::min(displayedHp + amount, std::max(baseHp, displayedHp)), displayedAtk, true);
+}
+
+void UnitView::Silence() {
+    const UnitDef* def = UnitContent::TryGetDef(unitType);
+    if (!def) return;
+    SetBaseStats(def->maxHp, def->atk);
+    UpdateStats(std::min(displayedHp, def->maxHp), def->atk, true);
+    SetTaunt(def->hasTaunt);
+    BreakStealth();
+}
+
+void UnitView::SetFlipX(bool flip) const {
+    figure->SetFlipX(flip);
+}
+
+// Only stealth touches the figure's alpha, and only animations the body's, so neither undoes the other.
+void UnitView::SetStealthed(bool value) {
+    if (stealthed == value) return;
+    StoreStealthed(value);
+    Tween(figure->Self().Alpha(), value ? stealthAlpha : 1, stealthFadeDuration);
+}
+
+void UnitView::SetActionable(bool value) {
+    StoreActionable(value);
+    figure->SetActionable(value);
+}
+
+void UnitView::StopAnimation() {
+    currentAnimation.Kill();
+    SetLunging(false);
+    figure->SetFlash(0);
+    figure->Rest();
+    body.SetScale(1);
+    body.SetAlpha(1);
+    statsUIRoot.SetAlpha(1);
+}
+
+Sequence UnitView::BeginAnimation() {
+    StopAnimation();
+    return currentAnimation = Sequence(*this);
+}
+
+void UnitView::SetLunging(bool value) {
+    if (std::exchange(isLunging, value) != value) SetWorldPosition(WorldPosition());
+}
+
+Vec2 UnitView::ReachTo(Vec3 target) const {
+    const auto* view = FindComponent<Camera>();
+    if (!view) return {};
+    const Vec3 stop = target - (target - WorldPosition()).Normalized() * StrikingDistance;
+    return (view->View().Project(stop) - view->View().Project(WorldPosition())) *
+           static_cast<float>(1 / scale());
+}
+
+void UnitView::PlayAttackAnimation(Vec3 targetPosition, Callback onHit, Callback onComplete) {
+    const Sequence animation = BeginAnimation();
+    const float seconds = std::max(figure->GetAnimClipLength("Attack"), ShortestAttack);
+    figure->Play("Attack", ReachTo(targetPosition));
+    SetLunging(true);
+    animation.AppendInterval(seconds * ShareBeforeBlow)
+        .AppendCallback(RaiseThen(OnAttackHit, std::move(onHit)))
+        .AppendInterval(seconds * (1 - ShareBeforeBlow))
+        .AppendCallback([this] { SetLunging(false); })
+        .OnComplete(*this, RaiseThen(OnAttackEnd, std::move(onComplete)));
+}
+
+void UnitView::PlayHitAnimation(Callback onComplete) {
+    const Sequence animation = BeginAnimation();
+    figure->Play("Hit");
+    const auto flash = [this](float t) { figure->SetFlash(std::abs(std::sin(t * Pi * HitFlashCount))); };
+    animation.AppendInterval(std::max(figure->GetAnimClipLength("Hit"), ShortestHit))
+        .Insert(0, Tween::Over(*this, HitFlashCycleTime * HitFlashCount, flash).SetEase(Ease::Linear))
+        .OnComplete(*this, RaiseThen(OnHitEnd, std::move(onComplete)));
+}
+
+void UnitView::PlayDeathAnimation(Callback onComplete) {
+    const Sequence animation = BeginAnimation();
+    isDying = true;
+    figure->Play("Death");
+    animation.AppendInterval(figure->GetAnimClipLength("Death"))
+        .Append(Tween(body.Scale(), 0, DeathFadeTime).SetEase(Ease::InBack))
+        .Join(Tween(body.Alpha(), 0, DeathFadeTime).SetEase(Ease::InQuad))
+        .Join(Tween(statsUIRoot.Alpha(), 0, DeathFadeTime / 2))
+        .OnComplete(*this, [this, ended = RaiseThen(OnDeathEnd, std::move(onComplete))] {
+            ForceHide();
+            ended();
+        });
+}
+
+void UnitView::PlaySpawnAnimation() {
+    const Sequence animation = BeginAnimation();
+    body.SetScale(0);
+    body.SetAlpha(0);
+    statsUIRoot.SetAlpha(0);
+    animation.Append(Tween(body.Scale(), 1, SpawnGrowTime).SetEase(Ease::OutBack))
+        .Join(Tween(body.Alpha(), 1, SpawnFadeTime))
+        .Join(Tween(statsUIRoot.Alpha(), 1, SpawnGrowTime));
+}
+
+void UnitView::PlayBounceAnimation(float seconds) {
+    const Sequence animation = BeginAnimation();
+    isDying = true;
+    animation.Append(Tween(body.Scale(), 0, seconds).SetEase(Ease::Linear))
+        .Join(Tween(statsUIRoot.Alpha(), 0, seconds))
+        .OnComplete(*this, [this] { ForceHide(); });
+}
+
+void UnitView::PlayFX(const EffectClip* clip) const {
+    EffectPlayer::PlayAt(clip, WorldPosition());
+}
+
+void UnitView::PlayAttackSound() const {
+    PlaySound(UnitContent::GetAttackSound(unitType), SFXType::Attack);
+}
+
+void UnitView::PlayHitSound() const {
+    PlaySound(UnitContent::GetHitSound(unitType), SFXType::Hit);
+}
+
+void UnitView::PlayDeathSound() const {
+    PlaySound(UnitContent::GetDeathSound(unitType), SFXType::Death);
+}
+
+void UnitView::PlaySummonSound() const {
+    PlaySound(UnitContent::GetSummonSound(unitType), SFXType::CardSummon);
+}
+
+} // namespace tessivar

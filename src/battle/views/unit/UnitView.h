@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+
+#include "actionqueue/BattleViews.h"
+#include "battle/views/world/WorldItem.h"
+#include "content/cards/CardId.h"
+
+namespace tessivar {
+
+class UnitFigure;
+struct EffectClip;
+
+/// The unit that stands in one cell: its figure, its numbers and its animations. It lives as long as the
+/// cell, is set up anew for each unit that comes, and is hidden in between. The item's centre is the unit's
+/// feet.
+class UnitView : public WorldItem, public IUnitView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using WorldItem::WorldItem;
+    using Callback = std::function<void()>;
+
+    /// How a number compares with the unit's base value.
+    enum Standing { Normal, Damaged, Buffed };
+    Q_ENUM(Standing)
+
+    SCENE_REF(Link<UnitFigure>, figure);
+    /// The figure with its shadow and marks: what appears, fades and shrinks.
+    SCENE_REF(Widget, body);
+    /// The numbers. They lie in a layer above all figures, and have this item's size.
+    SCENE_REF(Widget, statsUIRoot);
+    SCENE_REF(Widget, hpText);
+    SCENE_REF(Widget, atkText);
+    SCENE_REF(Widget, tapArea);
+    SCENE_SETTING(float, stealthAlpha) = 0.5f;
+    SCENE_SETTING(float, stealthFadeDuration) = 0.3f;
+
+    SCENE_VALUE(int, displayedHp, SetDisplayedHp);
+    SCENE_VALUE(int, displayedAtk, SetDisplayedAtk);
+    SCENE_VALUE(Standing, hpStanding, SetHpStanding);
+    SCENE_VALUE(Standing, atkStanding, SetAtkStanding);
+    SCENE_VALUE(float, hpFraction, SetHpFraction);
+    SCENE_VALUE(QString, element, SetElement);
+    SCENE_VALUE(bool, selected, SetSelected);
+    SCENE_VALUE(bool, taunt, SetTaunt);
+    SCENE_VALUE(bool, stealthed, StoreStealthed);
+    SCENE_VALUE(bool, actionable, StoreActionable);
+
+    /// These go on describing a unit after it is gone, until the next is set up.
+    int UnitType() const { return unitType; }
+    CardId SourceCardId() const { return sourceCardId; }
+    std::string UnitName() const;
+    std::string Sprite() const;
+    int DisplayedHp() const { return displayedHp; }
+    int DisplayedAtk() const { return displayedAtk; }
+    int BaseHp() const { return baseHp; }
+    int BaseAtk() const { return baseAtk; }
+
+    bool IsSelected() const { return selected; }
+    bool IsStealthed() const { return stealthed; }
+    bool IsDying() const { return isDying; }
+    /// Whether the player sees a unit here, be it a dying one.
+    bool IsShown() const { return body.IsActive(); }
+    /// Shown and not dying: what an action can still happen to.
+    bool IsAlive() const { return IsShown() && !isDying; }
+    bool Covers(QPointF windowPlace) const;
+
+    /// Makes the view a fresh unit of this kind, without showing it.
+    void Setup(const UnitDef& def, int hp, int atk);
+    /// Sets the view up only if it does not show such a unit already.
+    void ShowUnit(const UnitDef& def, int hp, int atk) override;
+    /// `Show` and `Hide` leave a dying unit alone.
+    void Show();
+    void Hide();
+    void ForceHide() override;
+    /// Keeps the unit unseen until its entrance.
+    void HideVisual();
+    void SetDyingState(bool dying) { isDying = dying; }
+
+    void UpdateStats(int hp, int atk, bool animate) override;
+    void UpdateStatsWithPopup(int hp, int atk);
+    void SetBaseStats(int hp, int atk);
+    /// Each of these changes the numbers exactly as the rules do.
+    void ApplyBuff(int hpChange, int atkChange);
+    void TakeDamage(int damage);
+    void Heal(int amount);
+    void Silence();
+
+    void ToggleSelected() { SetSelected(!selected); }
+    void SetFlipX(bool flip) const;
+    void SetStealthed(bool value);
+    void BreakStealth() { SetStealthed(false); }
+    void SetActionable(bool value);
+
+    /// One animation runs at a time. The next stops it, and its callbacks then never run.
+    void PlayAttackAnimation(Vec3 targetPosition, Callback onHit, Callback onComplete);
+    void PlayHitAnimation(Callback onComplete = {});
+    /// Ends with the view hidden.
+    void PlayDeathAnimation(Callback onComplete = {});
+    void PlaySpawnAnimation();
+    /// Shrinks the unit away, and ends with the view hidden.
+    void PlayBounceAnimation(float seconds);
+    void PlayFX(const EffectClip* clip) const;
+
+    /// The unit's own clip, or else the general cue.
+    void PlayAttackSound() const;
+    void PlayHitSound() const;
+    void PlayDeathSound() const;
+    void PlaySummonSound() const;
+
+    Event<> OnAttackHit, OnAttackEnd, OnHitEnd, OnDeathEnd;
+
+private:
+    void Place(const Camera& view) override;
+    Sequence BeginAnimation();
+    void StopAnimation();
+    void SetLunging(bool value);
+    Vec2 ReachTo(Vec3 target) const;
+
+    int unitType = 0;
+    CardId sourceCardId{};
+    int baseHp = 0;
+    int baseAtk = 0;
+    bool isDying = false;
+    bool isLunging = false;
+    Sequence currentAnimation;
+};
+
+} // namespace tessivar

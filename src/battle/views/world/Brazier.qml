@@ -1,0 +1,36 @@
+import QtQuick
+import Tessivar.Ui
+
+// A bowl of fire on a pillar.
+Picture {
+    id: brazier
+
+    required property string tone
+    property real clock: 0
+
+    sprite: "Battle/Brazier"
+
+    Picture {
+        x: -60; y: -125
+        width: 240; height: 240
+        sprite: "Fx/Glow@" + brazier.tone
+        opacity: 0.5 + 0.1 * Math.sin(brazier.clock * 5)
+    }
+    Repeater {
+        model: 3
+
+        Picture {
+            required property int index
+
+            x: [8, 44, 20][index]
+            y: 26 - height
+            z: -1
+            width: index === 2 ? 80 : 68
+            height: width * 1.5
+            transformOrigin: Item.Bottom
+            scale: 0.86 + 0.14 * Math.sin(brazier.clock * (4 + index) + 2 * index)
+            sprite: "Battle/Flame@" + brazier.tone
+        }
+    }
+    NumberAnimation on clock { from: 0; to: 2 * Math.PI; duration: 3600; loops: Animation.Infinite }
+}

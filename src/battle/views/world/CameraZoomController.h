@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+class BattleStateManager;
+class Camera;
+
+/// Keeps the camera in the card pose, or in the closer combat pose while the player has chosen an attacker,
+/// and shakes it. While actions resolve the camera stays where it is.
+class CameraZoomController : public SceneComponent, public Singleton<CameraZoomController> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using SceneComponent::SceneComponent;
+
+    SCENE_REF(Link<Camera>, mainCamera);
+    /// Height, depth and pitch in degrees.
+    SCENE_SETTING(float, cardModeY) = 0;
+    SCENE_SETTING(float, cardModeZ) = -14;
+    SCENE_SETTING(float, cardModeRotX) = -3.5f;
+    SCENE_SETTING(float, combatModeY) = 1;
+    SCENE_SETTING(float, combatModeZ) = -11;
+    SCENE_SETTING(float, combatModeRotX) = -12;
+    SCENE_SETTING(float, zoomDuration) = 0.4f;
+    SCENE_SETTING(float, shakeBaseDuration) = 0.25f;
+    SCENE_SETTING(float, shakeBaseStrength) = 0.4f;
+    SCENE_SETTING(int, shakeBaseVibrato) = 25;
+
+    void ShakeOnBaseHit() { Shake(shakeBaseDuration, shakeBaseStrength, shakeBaseVibrato); }
+    void Shake(float duration, float strength, int vibrato);
+    /// To any pose, on scaled time.
+    void MoveTo(float targetY, float targetZ, std::optional<float> targetRotX = {},
+                std::optional<float> duration = {});
+    /// Back to the pose that the selection calls for.
+    void ResetPosition();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { zoom.Kill(); }
+
+    Routine SubscribeCo();
+    void UpdateCameraPosition();
+    void AnimateToPose(bool attackMode);
+
+    Sequence zoom;
+    Tween shake;
+    bool wasInAttackMode = false;
+};
+
+} // namespace tessivar

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QQuickWindow>
+
+#include "actionqueue/GameAction.h"
+#include "platform/ui/scene/SceneHost.h"
+#include "support/net/TestMatch.h"
+#include "support/ui/Pilot.h"
+
+namespace tessivar {
+
+class BoardWorldView;
+class UnitView;
+
+/// A match in its first turn, in which every peer shows the battle's world. Nobody moves unless told to.
+/// The host's world is on a virtual screen, and its runtime is current.
+class WorldMatch {
+public:
+    explicit WorldMatch(MatchSetup setup = {}, QSize size = {1280, 720});
+    ~WorldMatch();
+
+    static BoardWorldView& Board(TestPeer& peer, int side);
+    static UnitView& Unit(TestPeer& peer, int side, int index);
+    UnitView& Unit(int side, int index) const { return Unit(match.Host(), side, index); }
+
+    /// Fills both boards with units of every element.
+    void FillBoards();
+    /// Hands an action to the host's queue.
+    void Enqueue(GameAction action) const;
+    /// The same, and waits until every peer has played it and all it causes.
+    void Resolve(GameAction action);
+
+    VirtualScreen screen;
+
+private:
+    MatchSetup WithWorlds(MatchSetup setup);
+
+    QQuickWindow guestWindow;
+    std::vector<std::unique_ptr<SceneHost>> hosts;
+
+public:
+    TestMatch match;
+    /// Steps only the host.
+    Pilot pilot{screen, match.Host().runtime};
+
+private:
+    Runtime::Scope onHost{match.Host().runtime};
+};
+
+} // namespace tessivar
