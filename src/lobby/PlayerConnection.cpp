@@ -28,6 +28,8 @@ Routine KeepPlayerConnectedCo(LobbyStatus& status) {
     for (;;) {
         co_await WaitUntil(HasFailed);
         status.ShowLoadingPanel();
+        if (!BackendManager::Instance()->IsAvailable())
+            co_return status.SetStatus(Loc::Get("lobby.connect.no_backend"));
         status.SetStatus(
             Loc::Get(auth.IsSignedIn() ? "lobby.connect.load_failed" : "lobby.connect.sign_in_failed"));
         co_await RealSeconds(RetrySeconds);

@@ -20,6 +20,8 @@ public:
     void Restart();
     /// Ends the game, which must also go without a fault.
     void Finish();
+    /// Starts the game again after `Finish`.
+    void Start();
 
     /// Lines of the log that contain the text are expected from now on.
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
@@ -29,7 +31,6 @@ public:
     const LaunchOptions& Options() const { return options; }
 
 private:
-    void Start();
     void Note(LogLevel level, const std::string& line);
     void KeepRealTime();
 

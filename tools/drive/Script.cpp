@@ -13,10 +13,12 @@
 #include "backend/records/PlayerDocuments.h"
 #include "content/text/LocaleManager.h"
 #include "drive/Drive.h"
+#include "platform/cloud/InstallCloud.h"
 #include "platform/cloud/client/CloudClient.h"
 #include "platform/cloud/model/ValueJson.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/widgets/Convert.h"
+#include "server/Commands.h"
 #include "support/ui/Visibility.h"
 
 namespace tessivar {
@@ -129,11 +131,17 @@ void List(Call& call) {
     std::cout.flush();
 }
 
+void Draw(Call& call) {
+    call.pilot.screen.Draw();
+    std::cout << "drawn" << std::endl;
+}
+
 void Language(Call& call) {
     const auto code = call.Word();
     if (code != "en" && code != "ko") throw PilotError("there is no language " + code);
     call.pilot.WaitUntil([] { return LocaleManager::Instance() != nullptr; });
     LocaleManager::Instance()->SetLocale(code);
+    Preferences::Current().SetString(LocaleManager::LOCALE_PREF_KEY, code);
     call.pilot.Step();
 }
 
@@ -152,6 +160,20 @@ void Profile(Call& call) {
     write.Result();
     player.LoadUserDataAsync(player.UserId());
     call.pilot.WaitUntil(isLoaded);
+}
+
+void Operator(Call& call) {
+    const auto verb = call.Word();
+    auto path = call.Word();
+    if (const auto at = path.find("{me}"); at != path.npos)
+        path.replace(at, 4, UserDataManager::Instance()->UserId());
+    const auto database = call.drive.Options().dataDir + "/" + EmbeddedDatabaseName;
+    if (verb == "set")
+        SetDocument(database, path, call.Text());
+    else if (verb == "merge")
+        MergeDocument(database, path, call.Text());
+    else
+        throw PilotError("an operator can set or merge");
 }
 
 void Include(Call& call) {
@@ -183,9 +205,11 @@ constexpr Command Commands[] = {
     {"disabled", "NAME", "it is shown and disabled", Disabled},
     {"list", "", "prints the shown items that have names", List},
     {"shot", "FILE.png", "saves a picture of the screen", [](Call& c) { c.pilot.Shot(c.Text()); }},
+    {"draw", "", "draws a frame and prints \"drawn\", for timing from outside", Draw},
     {"allow", "TEXT", "an error line with this text is expected", [](Call& c) { c.drive.Allow(c.Text()); }},
-    {"language", "en|ko", "changes the language", Language},
+    {"language", "en|ko", "chooses the language", Language},
     {"profile", "JSON", "merges fields into the stored profile and loads it again", Profile},
+    {"operator", "VERB PATH JSON", "as tessivar-server set or merge; {me} is the player's id", Operator},
     {"restart", "", "ends the game and starts it on the same data", [](Call& c) { c.drive.Restart(); }},
     {"include", "FILE", "runs another script, found from this one's folder", Include},
 };
@@ -220,7 +244,7 @@ std::string DescribeCommands() {
         "One command a line; # begins a comment line. NAME is an objectName, and NAME[2] the third\n"
         "shown item of that name.\n";
     for (const auto& command : Commands)
-        text += Format("  {0,-22}{1}\n", Format("{0} {1}", command.name, command.arguments), command.purpose);
+        text += Format("  {0,-25}{1}\n", Format("{0} {1}", command.name, command.arguments), command.purpose);
     return text;
 }
 

@@ -56,7 +56,8 @@ Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
     status->SetStatus(Loc::Get("lobby.ai.starting"));
     AudioManager::Play(SFXType::MatchSearching);
     const auto match = ComputerMatch::Challenge(std::move(element), difficulty);
-    if (co_await BeginSessionAsync(*this, match))
+    const bool started = co_await BeginSessionAsync(*this, match);
+    if (started)
         status->SetStatus(Loc::Get("lobby.ai.started"));
     else
         status->Fail(Loc::Get("lobby.ai.failed"));
@@ -66,7 +67,8 @@ Task<> MatchStarter::StartTutorialMatch() {
     status->SetBusy(true);
     status->SetStatus(Loc::Get("lobby.tutorial.preparing"));
     const auto match = ComputerMatch::Tutorial();
-    if (co_await BeginSessionAsync(*this, match))
+    const bool started = co_await BeginSessionAsync(*this, match);
+    if (started)
         Log::Info("[LobbyUI] Tutorial match starting...");
     else
         status->Fail(Loc::Get("lobby.tutorial.failed"));
@@ -81,7 +83,8 @@ Task<> MatchStarter::StartFallbackAIMatch() {
     status->SetBusy(true);
     status->SetStatus(Loc::Format("lobby.fallback.switching", match.OpponentLabel()));
     matchingPanel->SetMatchingState(Loc::Get("lobby.match.ai_preparing"));
-    if (co_await BeginSessionAsync(*this, match)) {
+    const bool started = co_await BeginSessionAsync(*this, match);
+    if (started) {
         status->SetStatus(Loc::Format("lobby.fallback.started", match.OpponentLabel()));
         matchingPanel->OnMatchComplete();
     } else {

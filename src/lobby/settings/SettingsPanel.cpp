@@ -60,7 +60,8 @@ void SettingsPanel::ShowSelectedIcon() {
 Task<> SettingsPanel::ChooseIconAsync(int iconId) {
     if (std::exchange(selectedIconId, iconId) == iconId) co_return;
     ShowSelectedIcon();
-    if (co_await UserDataManager::Instance()->SetProfileIconAsync(iconId))
+    const bool saved = co_await UserDataManager::Instance()->SetProfileIconAsync(iconId);
+    if (saved)
         ShowStatus("settings.icon.changed", {0, 1, 0});
     else
         ShowStatus("settings.icon.failed", {1, 0, 0});

@@ -57,13 +57,12 @@ std::vector<QQuickItem*> ShownItems(QQuickItem& root) {
 }
 
 std::string TextOf(QQuickItem& item) {
-    if (auto own = OwnText(item); !own.empty()) return own;
     std::vector<std::string> texts;
     for (const auto* inner : ShownItems(item))
         if (auto text = OwnText(*inner);
-            !text.empty() && inner->flags().testFlag(QQuickItem::ItemHasContents))
+            !text.empty() && (inner->inherits("QQuickText") || inner->inherits("QQuickTextInput")))
             texts.push_back(std::move(text));
-    return Join(texts, " | ");
+    return texts.empty() ? OwnText(item) : Join(texts, " | ");
 }
 
 bool IsOnScreen(const QQuickItem& item, QPointF place) {

@@ -13,7 +13,7 @@ namespace tessivar {
 /// The items that are visible and not faded out, from the bottom of the picture to its top.
 std::vector<QQuickItem*> ShownItems(QQuickItem& root);
 
-/// The item's own text without styling, or else the shown texts in it, joined by " | ".
+/// The texts that are shown in the item, without styling and joined by " | ".
 std::string TextOf(QQuickItem& item);
 
 /// Whether the place in the window is inside it and not clipped away by one of the item's ancestors.

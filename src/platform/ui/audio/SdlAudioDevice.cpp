@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace tessivar {
 namespace {
@@ -44,13 +46,31 @@ void PlayOnChannel(int channel, Mix_Chunk* effect, float volume, float pan) {
     Mix_PlayChannel(channel, effect, 0);
 }
 
+// While it looks for a sound card, the system's library writes its own complaints to the terminal.
+class MutedTerminal {
+public:
+    MutedTerminal() {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, STDERR_FILENO);
+        ::close(nowhere);
+    }
+    ~MutedTerminal() {
+        ::dup2(terminal, STDERR_FILENO);
+        ::close(terminal);
+    }
+
+private:
+    int terminal = ::dup(STDERR_FILENO);
+};
+
 } // namespace
 
 void SdlAudioDevice::Install() {
     try {
+        const MutedTerminal muted;
         Services::Current().Install<AudioDevice>(std::make_shared<SdlAudioDevice>());
     } catch (const std::runtime_error& error) {
-        Log::Warning("[Audio] No sound output, playing in silence: {0}", error.what());
+        Log::Info("[Audio] No sound output, playing in silence: {0}", error.what());
     }
 }
 

@@ -1,9 +1,6 @@
 #include "platform/ui/scene/VirtualScreen.h"
 
-#include <unistd.h>
-
 #include <QAnimationDriver>
-#include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickRenderControl>
@@ -21,10 +18,6 @@ void EnsureApplication() {
     if (qGuiApp) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // Qt warns when it has no such folder, though nothing here uses it.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR",
-                QDir::temp().filePath(QString("tessivar-runtime-%1").arg(::getuid())).toLocal8Bit());
     RouteQtMessagesToLog();
     static char name[] = "tessivar";
     static char* arguments[] = {name, nullptr};

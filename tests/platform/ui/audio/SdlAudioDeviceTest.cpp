@@ -106,8 +106,8 @@ TEST_F(SdlAudioDeviceTest, EveryCueDecodesAndAMissingClipIsReportedOnce) {
 TEST_F(SdlAudioDeviceTest, WithoutAnOutputTheGameGoesOnInSilence) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     SdlAudioDevice::Install();
+    EXPECT_THAT(runtime.warnings, testing::IsEmpty());
     AudioManager::Play(BGMType::MainMenu);
-    EXPECT_TRUE(runtime.Logged("No sound output"));
     EXPECT_EQ(AudioManager::Instance()->CurrentBGM(), BGMType::MainMenu);
 }
 

@@ -1,0 +1,153 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "backend/mail/MailData.h"
+#include "backend/player/UserDataManager.h"
+#include "content/decks/AIDeckPoolSO.h"
+#include "content/decks/StarterDeckConfigSO.h"
+#include "drive/Drive.h"
+#include "drive/Script.h"
+#include "lobby/mail/MailTexts.h"
+#include "lobby/match/ComputerMatch.h"
+#include "lobby/match/PlayMenu.h"
+#include "lobby/onboarding/Onboarding.h"
+#include "net/MatchContext.h"
+#include "net/NetRunnerController.h"
+#include "platform/realtime/MemoryNetwork.h"
+#include "platform/runtime/Files.h"
+#include "support/runtime/TemporaryFolder.h"
+#include "support/ui/TestScreen.h"
+
+namespace tessivar {
+namespace {
+
+struct Lobby : testing::Test {
+    Lobby() {
+        Run("include onboarded.steps");
+        Runtime::Current().log.threshold = LogLevel::Info;
+        Runtime::Current().log.toTerminal = false;
+        Runtime::Current().log.OnLine.Subscribe(owner, [this](LogLevel, const std::string& line) {
+            fallbacks += line.starts_with("[Lobby] Fallback AI");
+        });
+    }
+
+    void Run(const std::string& commands) {
+        std::istringstream script(commands);
+        RunScript(drive, script, "tests/journeys/lobby/inline");
+    }
+
+    // Somebody waits in the queue, is claimed, and never comes to the session.
+    void SearchForAbsentOpponent(std::size_t roomOnServer) {
+        auto& runtime = Runtime::Current();
+        const auto network = std::make_shared<MemoryNetwork>(0, roomOnServer);
+        runtime.services.Install<SessionLinkFactory>(network);
+        runtime.OnFrameEnd.Subscribe(owner, [network] { network->Advance(Runtime::FrameSeconds); });
+        Run(R"(profile {"pvpUnlocked": true}
+            operator set matchmaking_queue/ghost {"userId": "ghost", "displayName": "Ghost", "rating": 0, "status": "waiting", "createdAt": {"$timestamp": "now"}})");
+        FindComponent<PlayMenu>()->OnPlayRequested(*UserDataManager::Instance()->SelectedDeck());
+        Run("tap modes.pvp");
+    }
+
+    bool ReachesBattle(double limit) {
+        return drive.GetPilot().WaitUntil([] { return SceneManager::Current().ActiveName() == "Battle"; },
+                                          limit);
+    }
+
+    TemporaryFolder folder;
+    Drive drive{{.dataDir = folder.Path(), .seed = 1}, {1280, 720}};
+    Owner owner;
+    int fallbacks = 0;
+};
+
+TEST_F(Lobby, CancellingAFoundMatchLeavesItsSession) {
+    SearchForAbsentOpponent(2);
+    Run("until matching.status Waiting for your opponent\n tap matching.cancel\n until lobby.status "
+        "cancelled");
+    EXPECT_FALSE(NetRunnerController::Instance()->IsRunning());
+    EXPECT_FALSE(ReachesBattle(40));
+}
+
+TEST_F(Lobby, AnOpponentWhoNeverJoinsIsGivenUpAfterThirtySeconds) {
+    SearchForAbsentOpponent(2);
+    EXPECT_FALSE(ReachesBattle(29));
+    EXPECT_TRUE(ReachesBattle(3));
+    EXPECT_TRUE(MatchContext::IsSinglePlayer());
+}
+
+TEST_F(Lobby, AFullServerStartsTheFallbackOnce) {
+    drive.Allow("MaxCcu");
+    drive.Allow("[Matchmaking]");
+    SearchForAbsentOpponent(0);
+    EXPECT_TRUE(ReachesBattle(3));
+    Run("wait 2");
+    EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(MatchContext::AiDifficulty(), 0);
+}
+
+TEST_F(Lobby, TheTermsNeedBothConsentsAndTheStarterChoiceGrantsItsElement) {
+    FindComponent<Onboarding>()->ShowTosPanel();
+    Run("tap tos.terms\n disabled tos.confirm\n tap tos.privacy\n tap tos.all\n disabled tos.confirm\n"
+        "tap tos.all\n tap tos.confirm\n absent tos");
+    EXPECT_EQ(UserDataManager::CurrentProfile()->tosVersion, "1.0");
+
+    auto& player = *UserDataManager::Instance();
+    player.DeleteDeckAsync(player.Decks().front().id);
+    Run("wait 1");
+    FindComponent<Onboarding>()->ShowStarterDeckPanel();
+    Run("wait 0.1\n disabled starter.confirm\n tap starter.Nature\n tap starter.confirm\n wait 1");
+    ASSERT_EQ(player.Decks().size(), 1u);
+    EXPECT_EQ(player.Decks().front().name,
+              StarterDeckConfigSO::Shipped()->GetDeckByElement("Nature")->LocalizedName());
+}
+
+TEST_F(Lobby, ACorruptDatabaseIsReportedAndLeftAlone) {
+    drive.Allow("[Cloud] Cannot open");
+    drive.Allow("The backend is");
+    drive.Finish();
+    const std::string rubbish(8192, 'x');
+    ReplaceFile(folder / "tessivar.db", rubbish);
+    drive.Start();
+    Run("include enter.steps\n until lobby.loading.text cannot be opened");
+    EXPECT_EQ(ReadFile(folder / "tessivar.db"), rubbish);
+}
+
+TEST(LobbyStart, AStarterGrantThatGivesNoDeckSaysSoAndWaits) {
+    const TemporaryFolder folder;
+    Drive drive({.dataDir = folder.Path(), .seed = 1}, {1280, 720});
+    Assets::Current().Put("Decks/StarterDecks.json", R"({"starterDecks": []})");
+    drive.Allow("tarter");
+    std::istringstream script(R"(language en
+        profile {"displayName": "Tester", "tutorialCompleted": true}
+        include enter.steps
+        until lobby.status could not be granted
+        gone lobby.status
+        ready lobby.settings)");
+    RunScript(drive, script, "tests/journeys/lobby/inline");
+}
+
+TEST(FallbackOpponent, ComesFromThePoolFromSilverOn) {
+    TestRuntime runtime;
+    const auto bronze = ComputerMatch::Fallback(399, AIDeckPoolSO::Shipped(), 0.8f);
+    EXPECT_TRUE(bronze.deckId.empty() && bronze.skill >= 0.3f && bronze.skill <= 0.5f);
+    EXPECT_FALSE(ComputerMatch::Fallback(400, AIDeckPoolSO::Shipped(), 0.8f).deckId.empty());
+    const AIDeckPoolSO emptyPool;
+    EXPECT_EQ(ComputerMatch::Fallback(400, &emptyPool, 0.8f).skill, 0.8f);
+}
+
+TEST(MailRow, ShowsTheDaysLeftWhenFewAndOtherwiseTheAge) {
+    using namespace std::chrono_literals;
+    const TestScreen english;
+    const struct {
+        std::chrono::minutes age, left;
+        std::string text;
+    } cases[] = {{1min, -1min, "Expired"},     {1min, 53h, "<color=#FF8844>D-2</color>"},
+                 {59min, 96h, "Just now"},     {90min, 168h, "1 h ago"},
+                 {29 * 24h, 168h, "29 d ago"}, {45 * 24h, 168h, "11/21"}};
+    for (const auto& [age, left, text] : cases)
+        EXPECT_EQ(MailRowDateMarkup({.createdAt = Time::UtcNow() - age, .expiresAt = Time::UtcNow() + left}),
+                  text);
+}
+
+} // namespace
+} // namespace tessivar
