@@ -8,7 +8,7 @@ SceneryTile {
 
     scenery: element
     tone: element
-    figure: ({ Fire: "ifrit", Water: "sea-serpent", Nature: "tree-face", Light: "angel-outfit", Dark: "grim-reaper" })[element]
+    figure: ({ Fire: "ifrit", Water: "sea-serpent", Nature: "holy-oak", Light: "angel-outfit", Dark: "grim-reaper" })[element]
     textKey: "element." + element.toLowerCase()
     caption: Tr.texts.get("lobby.style." + element.toLowerCase())
 }

@@ -16,7 +16,9 @@ public:
     SCENE_SETTING(float, fadeInDuration) = 0.4f;
 
     // Each of these ends the fade in progress, whose `onComplete` is then never called.
-    void FadeOut(std::function<void()> onComplete = {}) { Fade(true, fadeOutDuration, std::move(onComplete)); }
+    void FadeOut(std::function<void()> onComplete = {}) {
+        Fade(true, fadeOutDuration, std::move(onComplete));
+    }
     void FadeIn(std::function<void()> onComplete = {}) { Fade(false, fadeInDuration, std::move(onComplete)); }
     void SetBlackImmediate() { Settle(true); }
     void SetClearImmediate() { Settle(false); }

@@ -54,6 +54,7 @@ PlayModePanel {
                     objectName: "modes.hours"
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 }
                     maximumWidth: parent.width - 60
+                    implicitHeight: label.contentHeight + Theme.gap
                     label.size: 24
                 }
             }

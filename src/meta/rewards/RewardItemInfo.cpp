@@ -26,8 +26,8 @@ std::optional<RewardItemInfo> RewardItemInfo::Of(const RewardEntry& entry) {
     const auto index = static_cast<std::size_t>(entry.type);
     if (index >= std::size(Kinds)) return std::nullopt;
     const auto& kind = Kinds[index];
-    RewardItemInfo info{Loc::GetOr(kind.key, kind.name), Loc::GetOr(Format("{0}.desc", kind.key), kind.description),
-                        kind.icon, entry.amount};
+    RewardItemInfo info{Loc::GetOr(kind.key, kind.name),
+                        Loc::GetOr(Format("{0}.desc", kind.key), kind.description), kind.icon, entry.amount};
     if (entry.type == RewardType::Card || entry.type == RewardType::ProfileIcon) info.amount = 1;
     if (entry.type == RewardType::Card) {
         const auto* card = CardContent::TryGetDef(entry.cardId);

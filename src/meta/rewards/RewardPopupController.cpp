@@ -22,7 +22,8 @@ void RewardPopupController::Awake() {
     cells.OnClicked.Subscribe(*this, &RewardPopupController::ShowDetail);
 }
 
-void RewardPopupController::ShowWithRewards(std::span<const RewardEntry> rewards, std::optional<std::string> title) {
+void RewardPopupController::ShowWithRewards(std::span<const RewardEntry> rewards,
+                                            std::optional<std::string> title) {
     if (rewards.empty()) return;
     view = View::Grid;
     titleText.SetText(title ? *title : Loc::GetOr("reward.popup.title", "Rewards!"));
@@ -31,9 +32,12 @@ void RewardPopupController::ShowWithRewards(std::span<const RewardEntry> rewards
     detailRoot.SetActive(false);
 }
 
-void RewardPopupController::ShowWithTotals(int gold, int dust, int gems, int packs, std::optional<std::string> title) {
-    std::vector<RewardEntry> totals{
-        {RewardType::Gold, gold}, {RewardType::Dust, dust}, {RewardType::Gems, gems}, {RewardType::Pack, packs}};
+void RewardPopupController::ShowWithTotals(int gold, int dust, int gems, int packs,
+                                           std::optional<std::string> title) {
+    std::vector<RewardEntry> totals{{RewardType::Gold, gold},
+                                    {RewardType::Dust, dust},
+                                    {RewardType::Gems, gems},
+                                    {RewardType::Pack, packs}};
     std::erase_if(totals, [](const RewardEntry& total) { return total.amount <= 0; });
     ShowWithRewards(totals, std::move(title));
 }
@@ -66,7 +70,9 @@ void RewardPopupController::CloseDetail() {
 
 void RewardPopupController::Shrink(const Widget& root, const Widget& window, float seconds) {
     window.KillTweens();
-    Tween(window.Scale(), 0, seconds).SetEase(Ease::InBack).OnComplete(*this, [root] { root.SetActive(false); });
+    Tween(window.Scale(), 0, seconds).SetEase(Ease::InBack).OnComplete(*this, [root] {
+        root.SetActive(false);
+    });
 }
 
 } // namespace tessivar

@@ -18,7 +18,8 @@ void RewardPreviewGroup::SetRewards(std::vector<RewardEntry> rewards) {
     currentRewards = std::move(rewards);
     if (HasRewards() || hideWhenEmpty) SetActive(HasRewards());
     std::span<const RewardEntry> shown = currentRewards;
-    if (maxButtons > 0 && std::ssize(shown) > maxButtons) shown = shown.first(static_cast<std::size_t>(maxButtons));
+    if (maxButtons > 0 && std::ssize(shown) > maxButtons)
+        shown = shown.first(static_cast<std::size_t>(maxButtons));
     buttons.Show(shown, buttonTemplate, container);
 }
 

@@ -8,12 +8,13 @@ Box {
     property alias label: label
     property real maximumWidth: 1300
 
-    implicitWidth: Math.min(maximumWidth, label.implicitWidth + 2 * Theme.margin)
+    implicitWidth: Math.min(maximumWidth, unwrapped.implicitWidth + 2 * Theme.margin)
     implicitHeight: Math.max(76, label.contentHeight + 36)
     radius: 38
     color: Qt.alpha(Theme.well, 0.94)
     borderColor: Theme.gold
 
+    Text { id: unwrapped; visible: false; text: label.text; textFormat: label.textFormat; font: label.font }
     Halo { color: Theme.shadow }
     Label {
         id: label
