@@ -11,6 +11,7 @@ FlatBoardPreview {
     endTurnButton: endTurn
 
     NightBackdrop { anchors.fill: parent }
+    BattleStateManager {}
     BoardViewBinder {}
 
     Row {

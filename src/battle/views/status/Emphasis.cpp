@@ -1,10 +1,23 @@
 #include "battle/views/status/Emphasis.h"
 
 namespace tessivar {
+namespace {
+
+// A tween of the result sets out from `rest`, wherever an earlier tween has left the value.
+template <class T>
+Property<T> StartingAt(Property<T> property, T rest) {
+    property.get = [rest] { return rest; };
+    return property;
+}
+
+} // namespace
 
 Tween PunchScale(const Widget& widget, float amount, float seconds, int vibrato) {
-    widget.SetScale(1);
-    return Tween::Punch(widget.Scale(), amount, seconds, vibrato);
+    return Tween::Punch(StartingAt(widget.Scale(), 1.f), amount, seconds, vibrato);
+}
+
+Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato) {
+    return Tween::Shake(StartingAt(widget.Offset(), Vec2{}), {strength, strength}, seconds, vibrato);
 }
 
 Tween PulseAlpha(const Widget& widget, float alpha, float halfPeriod) {

@@ -8,6 +8,9 @@ namespace tessivar {
 /// Swells and settles back to full size, also when it cuts an earlier punch short.
 Tween PunchScale(const Widget& widget, float amount, float seconds, int vibrato);
 
+/// Shakes and comes to rest in its place, likewise.
+Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato);
+
 /// Fades to `alpha` and back until it is killed.
 Tween PulseAlpha(const Widget& widget, float alpha, float halfPeriod);
 

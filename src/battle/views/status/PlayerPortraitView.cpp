@@ -73,8 +73,7 @@ void PlayerPortraitView::ShowHp(int hp) {
 }
 
 void PlayerPortraitView::PlayDamageEffect(int damage) {
-    shakeTarget.Offset().set({});
-    Tween::Shake(shakeTarget.Offset(), {shakeStrength, shakeStrength}, shakeDuration, shakeVibrato);
+    Tremble(shakeTarget, shakeStrength, shakeDuration, shakeVibrato);
     if (useFlashEffect) Flash();
     if (usePunchScale) PunchScale(shakeTarget, punchStrength, punchDuration, 10);
     AudioManager::Play(SFXType::PlayerDamage);

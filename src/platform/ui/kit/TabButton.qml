@@ -23,6 +23,8 @@ TapArea {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: control.checked ? 4 : 2
             color: control.checked ? Theme.goldBright : Theme.line
+            // The software renderer paints over parts of a thin opaque rectangle on a scaled stage.
+            opacity: 0.99
         }
     }
     contentItem: Caption {

@@ -1,0 +1,95 @@
+#include "WidgetTest.h"
+#include "battle/views/cards/BattleCardView.h"
+#include "battle/views/cards/OverflowCardController.h"
+#include "battle/views/cards/UnitInfoCardView.h"
+#include "content/cards/CardContent.h"
+
+namespace tessivar {
+namespace {
+
+using testing::ElementsAre;
+using CardViews = WidgetTest;
+
+const CardDef& Phoenix() {
+    return CardContent::Get(CardId::Phoenix);
+}
+
+TEST_F(CardViews, ALongPressIsNoTapAndAlsoWorksOnALockedCard) {
+    auto& card = Place<BattleCardView>("BattleCard { objectName: 'card' }");
+    std::vector<std::string> calls;
+    card.Bind(
+        3, [&](int slot) { calls.push_back(Format("tap {0}", slot)); },
+        [&](int slot) { calls.push_back(Format("hold {0}", slot)); }, [&] { calls.push_back("release"); });
+    const auto tapThenHold = [&] {
+        pilot.TapAt({50, 50}, 0.3);
+        pilot.TapAt({50, 50}, 0.5);
+        return std::exchange(calls, {});
+    };
+
+    card.SetCard(Phoenix(), false, true, false);
+    EXPECT_THAT(tapThenHold(), ElementsAre("tap 3", "hold 3", "release"));
+    card.SetCard(Phoenix(), false, false, true);
+    EXPECT_THAT(tapThenHold(), ElementsAre("hold 3", "release"));
+    card.SetBack(false);
+    EXPECT_THAT(tapThenHold(), ElementsAre());
+}
+
+TEST_F(CardViews, AUnitWithoutACardKeepsNothingOfThePreviousOne) {
+    auto& info = Place<UnitInfoCardView>("InfoCard {}");
+    const auto& face = *info.property("cardFace").value<QQuickItem*>();
+    info.Show(Phoenix(), 3, 5, 4, 2);
+    EXPECT_EQ(face.property("hitPointsColor"), info.damagedColor);
+    EXPECT_EQ(face.property("attackColor"), info.buffedColor);
+
+    info.ShowUnitOnly("", "", 6, 5, 1, 2, Tribe::Undead);
+    const auto summary = face.property("card").toMap();
+    EXPECT_TRUE(summary["effectIcons"].toList().isEmpty());
+    EXPECT_EQ(summary["element"], "None");
+    EXPECT_EQ(face.property("name"), "Unknown Unit");
+    EXPECT_EQ(face.property("rules"), "ATK:2 HP:5");
+    EXPECT_EQ(face.property("hitPointsColor"), info.normalStatColor);
+    EXPECT_EQ(face.property("attackColor"), info.damagedColor);
+}
+
+TEST_F(CardViews, ARevealIgnoresHideAndIsReplacedByTheNext) {
+    auto& info = Place<UnitInfoCardView>("InfoCard {}");
+    info.ShowAsPlayedCard(Phoenix());
+    info.Hide();
+    pilot.Wait(0.9);
+    EXPECT_TRUE(info.IsShowing());
+
+    info.ShowAsOverflow(Phoenix());
+    pilot.Wait(1.15);
+    EXPECT_LT(info.body.Position().get().x, 0) << "in flight";
+
+    info.ShowAsPlayedCard(Phoenix());
+    pilot.Wait(0.9);
+    EXPECT_EQ(info.body.Position().get(), Vec2{});
+    EXPECT_EQ(info.body.Alpha().get(), 1);
+    pilot.Wait(0.3);
+    EXPECT_FALSE(info.isVisible());
+}
+
+TEST_F(CardViews, ShowingDuringTheFadeOutKeepsTheCard) {
+    auto& info = Place<UnitInfoCardView>("InfoCard {}");
+    EXPECT_TRUE(info.Toggle(Phoenix()));
+    EXPECT_FALSE(info.Toggle(Phoenix()));
+    pilot.Step();
+    EXPECT_TRUE(info.Toggle(Phoenix()));
+    pilot.Wait(1);
+    EXPECT_TRUE(info.isVisible());
+}
+
+TEST_F(CardViews, TheBurningCardRefusesASecondAndHidesByItselfWithoutAnimations) {
+    auto& overflow = Place<OverflowCardController>("OverflowCardController {}");
+    overflow.ShowOverflow(Phoenix());
+    pilot.Wait(2.4);
+    overflow.ShowOverflow(Phoenix());
+    EXPECT_THAT(std::exchange(runtime.warnings, {}), ElementsAre("[OverflowCard] Already playing, skipping"));
+    pilot.Wait(0.2);
+    EXPECT_FALSE(overflow.IsPlaying());
+    EXPECT_FALSE(overflow.isVisible());
+}
+
+} // namespace
+} // namespace tessivar

@@ -1,0 +1,36 @@
+#include "WidgetTest.h"
+#include "battle/views/flatboard/BoardView.h"
+#include "net/BattleMatch.h"
+
+namespace tessivar {
+namespace {
+
+struct FlatBoard : WidgetTest {
+    // The boards are written right to left: their places decide which is whose.
+    BoardView& right = Place<BoardView>("FlatBoard { objectName: 'right'; x: 1000 } "
+                                        "FlatBoard { objectName: 'left' } BoardViewBinder {}");
+    BoardView& left = *runtime.scenes.Active().FindAll<BoardView>().at(1);
+    BattleNetGameManager& manager = StartBattle();
+};
+
+TEST_F(FlatBoard, ShowsTheOpponentTurnedRoundAndTakesNoTapsThere) {
+    manager.Match().boards.SetCell(1, 0, {.unitType = 2, .owner = 1, .hp = 5, .atk = 3});
+    pilot.Step();
+    EXPECT_EQ(TextOf("right.Cell_11"), "T\n5/3");
+    pilot.Tap("right.Cell_05");
+    EXPECT_EQ(right.SelectedDisplayIndex(), -1);
+}
+
+TEST_F(FlatBoard, ASelectionEndsWithASecondTapOrWhenAUnitArrives) {
+    for (const auto& [cell, selected] : {std::pair{"05", 5}, {"06", 6}, {"06", -1}, {"07", 7}}) {
+        pilot.Tap(std::string("left.Cell_") + cell);
+        EXPECT_EQ(left.SelectedDataIndex(), selected);
+    }
+    manager.Match().boards.SetCell(0, 7, {.unitType = 1, .hp = 2, .atk = 1});
+    pilot.Step();
+    EXPECT_EQ(left.SelectedDataIndex(), -1);
+    EXPECT_EQ(TextOf("left.Cell_07"), "S\n2/1");
+}
+
+} // namespace
+} // namespace tessivar
