@@ -1,0 +1,114 @@
+#include "platform/cloud/InstallCloud.h"
+#include "platform/cloud/client/Channel.h"
+#include "platform/cloud/client/CloudClient.h"
+#include "platform/cloud/model/ValueJson.h"
+#include "platform/cloud/protocol/Codec.h"
+#include "platform/cloud/socket/ServerUrl.h"
+#include "platform/cloud/store/Database.h"
+#include "platform/cloud/store/SqliteStore.h"
+#include "platform/runtime/Files.h"
+#include "support/runtime/TemporaryFolder.h"
+#include "support/runtime/TestRuntime.h"
+
+#include <gmock/gmock.h>
+
+namespace tessivar {
+namespace {
+
+auto FailsWith(CloudErrorCode code) {
+    return testing::Throws<CloudError>(testing::Property(&CloudError::Code, code));
+}
+
+TEST(ServerUrl, IsReadStrictlyAndWrittenOneWay) {
+    EXPECT_EQ(ServerUrl::Parse("ws://Example.org/").ToString(), "ws://example.org:80");
+    EXPECT_EQ(ServerUrl::Parse("wss://[::1]/game/").ToString(), "wss://[::1]:443/game");
+    for (const char* text : {"", "example.org", "http://a", "ws://", "ws://a:", "ws://a:65536", "ws://me@a",
+                             "ws://a/b c", "ws://a\r\nX: y"})
+        EXPECT_THROW(ServerUrl::Parse(text), std::invalid_argument) << text;
+}
+
+TEST(ValueJson, KeepsTypesApartAndRefusesWhatItCannotHold) {
+    const std::string text =
+        R"([2,2.0,"2",{"$timestamp":"1969-12-31T23:59:59.250000000Z"},{"$timestamp":"now"},null])";
+    const Value value =
+        ValueArray{2, 2.0, "2", Timestamp(std::chrono::milliseconds(-750)), ServerTimestamp(), {}};
+    EXPECT_EQ(ValueFromJson(text), value);
+    EXPECT_EQ(ToJson(value), text);
+    for (const char* bad :
+         {"{", "9223372036854775808", R"({"$timestamp":5})", R"({"$timestamp":"2030-02-30T00:00:00Z"})",
+          R"({"$timestamp":"9999-01-01T00:00:00Z"})"})
+        EXPECT_THROW(ValueFromJson(bad), CloudError) << bad;
+}
+
+TEST(Codec, RefusesCutPaddedAndBottomlessMessages) {
+    const auto bytes =
+        EncodeRequest({7, "token", request::CallFunction{"name", {{"list", ValueArray{1, "two"}}}}});
+    EXPECT_TRUE(DecodeRequest(bytes));
+    EXPECT_FALSE(DecodeRequest(bytes + '\0'));
+    for (std::size_t size = 0; size < bytes.size(); ++size)
+        EXPECT_FALSE(DecodeRequest(bytes.substr(0, size))) << size;
+
+    std::string nested = {1, 0};
+    for (int level = 0; level < 100'000; ++level)
+        nested += {7, 1};
+    EXPECT_FALSE(DecodeFields(nested + '\0'));
+}
+
+TEST(EmbeddedService, LeavesADatabaseThatItCannotUseAsItIs) {
+    const TemporaryFolder damaged, newer;
+    ReplaceFile(damaged / EmbeddedDatabaseName, "This is not a database at all.");
+    OpenSqliteStore(newer / EmbeddedDatabaseName)->CreateSchema(Database::SchemaVersion + 1);
+    for (const auto* folder : {&damaged, &newer}) {
+        const auto before = ReadFile(*folder / EmbeddedDatabaseName);
+        TestRuntime game;
+        InstallCloud(folder->Path());
+        EXPECT_EQ(CloudClient::Instance(), nullptr);
+        EXPECT_TRUE(game.Logged("Cannot open"));
+        EXPECT_EQ(ReadFile(*folder / EmbeddedDatabaseName), before);
+    }
+}
+
+TEST(EmbeddedService, ADamagedDocumentIsNotAMissingOne) {
+    const TemporaryFolder folder;
+    TestRuntime game;
+    InstallCloud(folder.Path());
+    OpenSqliteStore(folder / EmbeddedDatabaseName)->Write("config", {"app_version", 1, "\xFF"});
+    EXPECT_THAT(
+        [&] {
+            game.Await(CloudClient::Instance()->Documents().Get(ParseDocumentPath("config/app_version")));
+        },
+        FailsWith(CloudErrorCode::Internal));
+}
+
+TEST(EmbeddedService, FinishesWritesThatWereSentAsTheGameQuit) {
+    const TemporaryFolder folder;
+    DocumentPath profile;
+    {
+        TestRuntime game;
+        InstallCloud(folder.Path());
+        profile =
+            Collection("users").Document(game.Await(CloudClient::Instance()->Auth().SignInAnonymously()).id);
+        for (int gold = 1; gold <= 600; ++gold)
+            CloudClient::Instance()->Documents().Set(profile, {{"gold", gold}});
+    }
+    TestRuntime game;
+    InstallCloud(folder.Path());
+    EXPECT_EQ(game.Await(CloudClient::Instance()->Documents().Get(profile))["gold"], Value(600));
+}
+
+TEST(CloudClient, GivesUpOnAServiceThatNeverAnswers) {
+    struct Mute final : Channel {
+        void Open(std::shared_ptr<Inbox>) override {}
+        void Send(Request) override {}
+    };
+    TestRuntime game;
+    CloudClient client(std::make_unique<Mute>(), {});
+    const auto call = client.Auth().SignInAnonymously();
+    game.Step(14);
+    EXPECT_FALSE(call.IsCompleted());
+    game.Step(2);
+    EXPECT_THAT([&] { call.Result(); }, FailsWith(CloudErrorCode::NetworkFailed));
+}
+
+} // namespace
+} // namespace tessivar

@@ -1,0 +1,297 @@
+#include "platform/cloud/model/ValueJson.h"
+#include "platform/cloud/protocol/Codec.h"
+#include "platform/cloud/protocol/Route.h"
+#include "platform/realtime/RelayFrame.h"
+#include "platform/realtime/SessionLink.h"
+#include "platform/realtime/SessionRunner.h"
+#include "platform/runtime/Files.h"
+#include "support/server/PostgresCluster.h"
+#include "support/server/RawClient.h"
+#include "support/server/ServerFuzzer.h"
+#include "support/server/ServerProcess.h"
+#include "support/server/TestDevice.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace tessivar {
+namespace {
+
+using namespace std::chrono_literals;
+using enum CloudErrorCode;
+using Kind = RelayFrame::Kind;
+using testing::HasSubstr;
+
+class RunningServer : public testing::Test {
+protected:
+    RunningServer() { ann.Await(ann.Auth().SignInAnonymously()); }
+
+    void Restart() { server.emplace(database, url.address.port); }
+
+    std::unique_ptr<SessionLink> Link(TestDevice& device, const std::string& session) {
+        const auto scope = device.Enter();
+        return device.services.Find<SessionLinkFactory>()->Open(session);
+    }
+
+    // The kind and the body of the link's next frame.
+    std::pair<Kind, std::string> Next(SessionLink& link) {
+        std::optional<std::vector<std::uint8_t>> bytes;
+        ann.Eventually([&] { return (bytes = link.Receive()) || link.Failure(); });
+        const auto frame = RelayFrame::Parse(bytes.value()).value();
+        return {frame.kind, {frame.body.begin(), frame.body.end()}};
+    }
+
+    ShutdownReason FailureOf(SessionLink& link) {
+        ann.Eventually([&] { return link.Failure().has_value(); });
+        return link.Failure().value();
+    }
+
+    std::pair<int, std::string> Operate(std::vector<std::string> words) {
+        words.insert(words.begin(), ServerProgram());
+        words.insert(words.end(), {"--database", database});
+        ChildProcess command(words);
+        const int status = command.Wait();
+        return {status, command.output};
+    }
+
+    TemporaryFolder folder;
+    std::string database = folder / "server.db";
+    std::optional<ServerProcess> server{database};
+    const ServerUrl url = server->url;
+    EventLoop loop;
+    TestDevice ann{folder / "ann", url.ToString()};
+};
+
+std::pair<Kind, std::string> Refusal(ShutdownReason reason) {
+    return {Kind::Refusal, {static_cast<char>(reason)}};
+}
+
+TEST_F(RunningServer, TheRelaySeatsTwoSignedInPlayersAndCarriesTheirLastWords) {
+    const std::string session = "game 1/별";
+    TestDevice stranger({}, url.ToString());
+    EXPECT_EQ(Next(*Link(stranger, session)), Refusal(ShutdownReason::NotSignedIn));
+
+    const auto first = Link(ann, session);
+    EXPECT_THAT(Next(*first), testing::Pair(Kind::Welcome, testing::EndsWith(session)));
+    auto second = Link(ann, session);
+    EXPECT_EQ(Next(*second).first, Kind::Welcome);
+    EXPECT_EQ(Next(*first).first, Kind::PlayerJoined);
+    EXPECT_EQ(Next(*Link(ann, session)), Refusal(ShutdownReason::SessionFull));
+
+    const std::size_t sizes[] = {1, MaxLinkFrameSize, 200};
+    for (const auto size : sizes)
+        second->Send(std::vector<std::uint8_t>(size, 'x'));
+    second.reset();
+    for (const auto size : sizes)
+        EXPECT_EQ(Next(*first), std::pair(Kind::Data, std::string(size, 'x')));
+    EXPECT_EQ(Next(*first).first, Kind::PlayerLeft);
+
+    server->Signal(SIGTERM);
+    EXPECT_EQ(FailureOf(*first), ShutdownReason::ConnectionLost);
+    EXPECT_EQ(server->Wait(), 0);
+    EXPECT_EQ(FailureOf(*Link(ann, session)), ShutdownReason::NoServer);
+}
+
+TEST_F(RunningServer, TwoRunnersMeetInOneSession) {
+    SessionRunner host;
+    host.StartShared("game");
+    ASSERT_TRUE(ann.RunUntil([&] { return host.IsMasterClient(); }));
+
+    TestDevice bob({}, url.ToString());
+    bob.Await(bob.Auth().SignInAnonymously());
+    SessionRunner guest;
+    guest.StartShared("game");
+    ASSERT_TRUE(bob.RunUntil([&] { return guest.IsRunning(); }));
+    EXPECT_EQ(guest.Master(), host.LocalPlayer());
+    EXPECT_TRUE(ann.Eventually([&] { return host.IsOtherPeer(guest.LocalPlayer()); }));
+    guest.Shutdown();
+    EXPECT_TRUE(ann.Eventually([&] { return host.ActivePlayers().size() == 1; }));
+}
+
+TEST_F(RunningServer, WhoeverBreaksTheProtocolIsDisconnectedAlone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Route::ServiceTarget(), "nonsense"},
+        {Route::ServiceTarget(), ""},
+        {Route::ServiceTarget(), EncodeRequest({1, std::string(MaxRequestBytes, 'x'), {}})},
+        {Route::RelayTarget("game"), "no token"},
+        {"/v1/relay/%zz", ann.Auth().Token()},
+        {"/", ""}};
+    const auto bystander = Link(ann, "game");
+    EXPECT_EQ(Next(*bystander).first, Kind::Welcome);
+    for (const auto& [target, message] : cases) {
+        RawClient client(loop, url, target);
+        client.Send(message);
+        EXPECT_NE(client.AwaitEnd().cause, SocketEnd::Cause::NeverOpened) << target;
+    }
+    EXPECT_EQ(ann.ErrorOf(ann.Documents().Get(ann.Profile())), std::nullopt);
+    EXPECT_FALSE(bystander->Receive() || bystander->Failure());
+}
+
+TEST_F(RunningServer, AClientOfAnotherVersionIsToldSo) {
+    TestDevice newer({}, url.ToString() + "/v99");
+    EXPECT_EQ(newer.ErrorOf(newer.Auth().SignInAnonymously()), Unsupported);
+    EXPECT_EQ(FailureOf(*Link(newer, "game")), ShutdownReason::IncompatibleVersion);
+}
+
+TEST_F(RunningServer, APeerThatDoesNotReadIsDroppedBeforeItsQueueGrowsWithoutEnd) {
+    RawClient deaf(loop, url, Route::RelayTarget("game")), loud(loop, url, Route::RelayTarget("game"));
+    for (auto* client : {&deaf, &loud}) {
+        client->Send(ann.Auth().Token());
+        client->Receive();
+    }
+    bool hasLeft = false;
+    loud.OnEachMessage(
+        [&](std::string_view frame) { hasLeft |= static_cast<Kind>(frame[0]) == Kind::PlayerLeft; });
+    deaf.StopReading();
+    for (int frame = 0; frame < 200; ++frame)
+        loud.Send(std::string(MaxLinkFrameSize, 'x'));
+
+    // It keeps talking, so that it is not dropped for its silence.
+    for (const auto end = std::chrono::steady_clock::now() + 30s;
+         !hasLeft && std::chrono::steady_clock::now() < end; loop.RunOne())
+        deaf.Send("still here");
+    EXPECT_TRUE(hasLeft);
+}
+
+TEST_F(RunningServer, ATokenIsKeptForItsOwnBackend) {
+    EXPECT_EQ(TestDevice(folder / "ann", "").Auth().CurrentUser(), nullptr);
+    EXPECT_EQ(TestDevice(folder / "ann", "ws://elsewhere.invalid").Auth().CurrentUser(), nullptr);
+    EXPECT_NE(TestDevice(folder / "ann", url.ToString() + "/").Auth().CurrentUser(), nullptr);
+}
+
+TEST_F(RunningServer, NoAcknowledgedWriteIsLostToAKillAndTheClientFindsItsWayBack) {
+    const auto items = ann.Profile().Collection("items");
+    Value gold;
+    const auto listener = ann.Documents().Listen(
+        ann.Profile(), [&](const DocumentSnapshot& profile) { gold = profile["gold"]; });
+    std::vector<Task<void>> writes;
+    for (int i = 0; i < 5000; ++i) {
+        writes.push_back(ann.Documents().Set(items.Document(std::to_string(i)), {}));
+        ann.Step(0);
+    }
+    while (!writes[100].IsCompleted())
+        ann.Step(0);
+    server->Signal(SIGKILL);
+    server->Wait();
+
+    std::vector<std::string> acknowledged;
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        if (!ann.ErrorOf(writes[i])) acknowledged.push_back(std::to_string(i));
+    EXPECT_GT(acknowledged.size(), 100u);
+    EXPECT_EQ(ann.ErrorOf(ann.Documents().Get(ann.Profile())), NetworkFailed);
+
+    Restart();
+    std::set<std::string> stored;
+    for (const auto& item : ann.Await(ann.Documents().List(items)))
+        stored.insert(item.Id());
+    for (const auto& id : acknowledged)
+        EXPECT_TRUE(stored.contains(id)) << id;
+    Operate({"merge", ann.Profile().ToString(), R"({"gold": 7})"});
+    EXPECT_TRUE(ann.Eventually([&] { return gold == 7; }));
+}
+
+TEST_F(RunningServer, AnOperatorEditsDocumentsWhileItRuns) {
+    const std::pair done(0, std::string());
+    EXPECT_EQ(Operate({"set", "globalMail/gift", R"({"gold": 5, "sent": {"$timestamp": "now"}})"}), done);
+    EXPECT_EQ(Operate({"merge", "globalMail/gift", R"({"rate": 2.0})"}), done);
+    const auto gift = ann.Await(ann.Documents().Get(ParseDocumentPath("globalMail/gift")));
+    EXPECT_TRUE(gift["gold"] == 5 && gift["rate"] == 2.0 && gift["sent"].As<Timestamp>());
+    EXPECT_EQ(ValueFromJson(Operate({"get", "globalMail/gift"}).second), Value(gift.fields));
+
+    const std::vector<std::string> mistakes[] = {
+        {"set", "globalMail/gift", "{"}, {"set", "globalMail/gift", "[]"},
+        {"delete", "globalMail"},        {"list", "globalMail/gift"},
+        {"get", "globalMail/none"},      {"serve", "--listen", url.address.ToString()}};
+    for (const auto& words : mistakes)
+        EXPECT_THAT(Operate(words), testing::Pair(1, HasSubstr("tessivar-server: "))) << words.back();
+
+    EXPECT_EQ(Operate({"list", "globalMail"}).second, "gift\n");
+    EXPECT_EQ(Operate({"delete", "globalMail/gift"}), done);
+    EXPECT_EQ(Operate({"list", "globalMail"}), done);
+}
+
+TEST(ServerFuzzing, SavedAndGeneratedInputsDoNoHarm) {
+    for (const auto& file : std::filesystem::directory_iterator("tests/server/fuzz-cases")) {
+        const auto bytes = ReadFile(file.path()).value();
+        EXPECT_EQ(FuzzServer(std::vector<std::uint8_t>(bytes.begin(), bytes.end())), std::nullopt) << file;
+    }
+    for (std::uint64_t seed = 1; seed <= 50; ++seed)
+        EXPECT_EQ(FuzzServer(GenerateServerFuzzInput(seed)), std::nullopt) << seed;
+}
+
+using SlowRunningServer = RunningServer;
+
+TEST_F(SlowRunningServer, TheSilentAndTheAnonymousAreDroppedAndTheIdleKept) {
+    const auto idle = Link(ann, "game");
+    Next(*idle);
+    RawClient silent(loop, url, Route::RelayTarget("game"));
+    silent.Send(ann.Auth().Token());
+    silent.Receive();
+    EXPECT_EQ(Next(*idle).first, Kind::PlayerJoined);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Next(*idle).first, Kind::PlayerLeft);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+
+    RawClient atTheService(loop, url, Route::ServiceTarget()),
+        atTheRelay(loop, url, Route::RelayTarget("game"));
+    EXPECT_EQ(atTheService.AwaitEnd().code, CloseCode::Normal);
+    EXPECT_EQ(atTheRelay.AwaitEnd().code, CloseCode::Normal);
+    EXPECT_EQ(idle->Failure(), std::nullopt);
+}
+
+TEST_F(SlowRunningServer, AFrozenServerFailsCallsAndLinksAndHangsNobody) {
+    const auto link = Link(ann, "game");
+    Next(*link);
+    server->Signal(SIGSTOP);
+    EXPECT_EQ(ann.ErrorOf(ann.Documents().Set(ann.Profile(), {})), NetworkFailed);
+    EXPECT_EQ(FailureOf(*link), ShutdownReason::ConnectionTimeout);
+    server->Signal(SIGCONT);
+    EXPECT_EQ(ann.ErrorOf(ann.Documents().Set(ann.Profile(), {})), std::nullopt);
+}
+
+TEST(SlowPostgres, AnOutageFailsCallsButEndsNeitherSessionsNorListeners) {
+    PostgresCluster cluster;
+    ServerProcess server(cluster.Url());
+    TestDevice ann({}, server.url.ToString());
+    ann.Await(ann.Auth().SignInAnonymously());
+    Value gold;
+    const auto listener = ann.Documents().Listen(
+        ann.Profile(), [&](const DocumentSnapshot& profile) { gold = profile["gold"]; });
+    ann.RunFor(0.1);
+
+    cluster.Stop();
+    EXPECT_EQ(ann.ErrorOf(ann.Documents().Get(ann.Profile())), Internal);
+    cluster.Start();
+    ChildProcess(
+        {ServerProgram(), "set", ann.Profile().ToString(), R"({"gold": 7})", "--database", cluster.Url()})
+        .Wait();
+    EXPECT_TRUE(ann.Eventually([&] { return gold == 7; }));
+    EXPECT_EQ(ann.ErrorOf(ann.Documents().Delete(ann.Profile())), std::nullopt);
+}
+
+// The other end speaks TLS and then plain HTTP, so a call that gets past the certificate fails on the
+// upgrade.
+TEST(SlowTls, OnlyATrustedCertificateForTheRightNameIsAccepted) {
+    const TemporaryFolder folder;
+    const auto key = folder / "key.pem", certificate = folder / "certificate.pem";
+    ASSERT_EQ(ChildProcess({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj",
+                            "/CN=localhost", "-keyout", key, "-out", certificate})
+                  .Wait(),
+              0);
+    ChildProcess peer(
+        {"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate});
+    const auto port = peer.AwaitLine("ACCEPT 127.0.0.1");
+    const auto failureAt = [&](const std::string& host) {
+        EventLoop loop;
+        return RawClient(loop, ServerUrl::Parse("wss://" + host + port), "/").AwaitEnd().detail;
+    };
+    EXPECT_THAT(failureAt("localhost"), HasSubstr("certificate verify failed"));
+    ::setenv("SSL_CERT_FILE", certificate.c_str(), true);
+    EXPECT_THAT(failureAt("127.0.0.1"), HasSubstr("certificate verify failed"));
+    EXPECT_THAT(failureAt("localhost"), HasSubstr("handshake was declined"));
+    ::unsetenv("SSL_CERT_FILE");
+}
+
+} // namespace
+} // namespace tessivar
