@@ -37,8 +37,9 @@ private:
     QSGImageNode* picture;
 };
 
-// Textures belong to the render thread, so they live and die with this node.
-class BatchNode : public QSGNode {
+// Textures belong to the render thread, so they live and die with this node. Under a plain node the software
+// renderer would forget the transforms above.
+class BatchNode : public QSGTransformNode {
 public:
     QSGTexture* TextureOf(const QImage& image, QQuickWindow& window) {
         auto& texture = textures[image.cacheKey()];

@@ -107,8 +107,10 @@ Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitVie
     co_await Seconds(TransformLead);
 
     if (const UnitDef* def = UnitContent::TryGetDef(action.unitType)) {
+        const bool wasActionable = unit.actionable;
         unit.Setup(*def, def->maxHp, def->atk);
         unit.Show();
+        unit.SetActionable(wasActionable);
         unit.SetStealthed(def->hasStealth);
     }
     playback.vfx.PlayBuffFX(unit);

@@ -7,7 +7,6 @@ UnitFigure {
     id: figure
 
     property alias glow: picture.glow
-    property alias greyscale: picture.greyscale
 
     Picture {
         id: picture

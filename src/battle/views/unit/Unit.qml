@@ -26,24 +26,24 @@ UnitView {
             id: footing
 
             Picture { x: -90; y: -45; width: 180; height: 80; sprite: "Battle/Footing@" + unit.tone }
-        }
-        Picture {
-            x: -92; y: -50; width: 184; height: 92
-            visible: unit.actionable || unit.selected
-            fillMode: Picture.Stretch
-            sprite: unit.selected ? "Fx/Ring@Legendary" : "Fx/Ring@Emerald"
-        }
-        Picture {
-            x: -88; y: -160; width: 176; height: 184
-            visible: unit.taunt
-            opacity: picture.opacity
-            sprite: "Battle/Shield"
+            Picture {
+                x: -92; y: -50; width: 184; height: 92
+                visible: unit.actionable || unit.selected
+                fillMode: Picture.Stretch
+                sprite: unit.selected ? "Fx/Ring@Legendary" : "Fx/Ring@Emerald"
+            }
+            Picture {
+                x: -82; y: -148; width: 164; height: 172
+                visible: unit.taunt
+                opacity: picture.opacity
+                sprite: "Battle/Shield"
+            }
         }
         Figure {
             id: picture
             x: -width / 2
             y: 10 - height
-            width: glow.a > 0 ? 176 : 156
+            width: glow.a > 0 ? 164 : 146
             height: width
             shadow: footing
             glow: unit.selected ? Theme.goldBright : unit.actionable ? Theme.good : "transparent"
@@ -62,7 +62,7 @@ UnitView {
                 NumberAnimation { to: -105; duration: 1700; easing.type: Easing.InOutSine }
             }
         }
-        Item { id: outline; x: -62; y: -132; width: 124; height: 140 }
+        Item { id: outline; x: -58; y: -122; width: 116; height: 130 }
     }
 
     Item {
@@ -70,19 +70,19 @@ UnitView {
         parent: unit.statsLayer
 
         Rectangle {
-            x: -34; y: 20; width: 68; height: 10
+            x: -27; y: 6; width: 54; height: 12
             visible: unit.hpFraction < 1
             color: Theme.outline
 
             Rectangle {
-                x: 4; y: 2; width: 60 * unit.hpFraction; height: 6
+                x: 5; y: 3; width: 44 * unit.hpFraction; height: 6
                 color: unit.hpFraction <= 0.3 ? Theme.bad : Theme.good
             }
         }
         StatGem {
             id: attackGem
             objectName: unit.objectName + ".atk"
-            x: -90; y: -20; width: 60
+            x: -76; y: -20; width: 56
             kind: StatGem.Attack
             value: unit.displayedAtk
             color: unit.atkStanding === UnitView.Buffed ? Theme.warning : "white"
@@ -90,13 +90,13 @@ UnitView {
         StatGem {
             id: healthGem
             objectName: unit.objectName + ".hp"
-            x: 30; y: -20; width: 60
+            x: 20; y: -20; width: 56
             kind: StatGem.Health
             value: unit.displayedHp
-            color: ["white", Theme.bad, Theme.good][unit.hpStanding]
+            color: ["white", Qt.lighter(Theme.bad, 1.15), Theme.good][unit.hpStanding]
         }
         Picture {
-            x: 48; y: -68; width: 44; height: 44
+            x: 36; y: -66; width: 44; height: 44
             visible: unit.stealthed
             sprite: "Effects/Stealth"
         }

@@ -11,6 +11,19 @@ Item {
 
     anchors.fill: parent
 
+    Repeater {
+        model: [-9.55, 9.55]
+
+        BillboardSprite {
+            required property real modelData
+
+            worldX: modelData; worldY: -1.1; worldZ: 0.2
+            width: 120; height: 360
+            pixelsPerUnit: 120
+
+            Brazier { anchors.fill: parent; tone: arena.tone }
+        }
+    }
     BillboardSprite {
         mode: BillboardSprite.FixedYaw
         worldY: -0.9; worldZ: -3.73
@@ -22,18 +35,6 @@ Item {
         width: 1760; height: 750
 
         Picture { anchors.fill: parent; sprite: "Battle/Arena@" + arena.tone }
-    }
-    Repeater {
-        model: [-8.9, 8.9]
-
-        BillboardSprite {
-            required property real modelData
-
-            worldX: modelData; worldY: 0.6; worldZ: 4
-            width: 120; height: 200
-
-            Brazier { anchors.fill: parent; tone: arena.tone }
-        }
     }
     Motes {
         y: parent.height / 2 - 540

@@ -1,7 +1,7 @@
 import QtQuick
 import Tessivar.Ui
 
-// The country behind the arena, sinking into darkness below it.
+// The country behind the arena, and the misty chasm below it.
 Item {
     id: backdrop
 
@@ -15,8 +15,9 @@ Item {
         y: Math.min(0, parent.height / 2 - 280 - 0.66 * height)
         width: parent.width
         height: width * 0.625
-        sprite: backdrop.region ? "Elements/Backgrounds/" + backdrop.region : ""
-        color: Theme.tintScenery
+        fillMode: Picture.Crop
+        sprite: backdrop.region === "None" ? "Backdrops/Night" : backdrop.region && "Elements/Backgrounds/" + backdrop.region
+        color: Theme.tintPressed
     }
     Rectangle {
         y: parent.height / 2 - 300
@@ -32,5 +33,12 @@ Item {
         width: parent.width
         height: parent.height - y
         color: Theme.night
+    }
+    Picture {
+        y: parent.height / 2 - 60
+        width: parent.width
+        height: parent.height - y
+        fillMode: Picture.Stretch
+        sprite: backdrop.region && "Battle/Chasm@" + (backdrop.region === "None" ? "Royal" : backdrop.region)
     }
 }

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "battle/views/board/BoardSelectionManager.h"
+#include "battle/views/board/BoardWorldCellView.h"
+#include "battle/views/board/BoardWorldView.h"
+#include "battle/views/effects/BattleVFXManager.h"
+#include "battle/views/effects/EffectPlayer.h"
+#include "battle/views/input/BattleStateManager.h"
+#include "battle/views/unit/UnitView.h"
+#include "battle/views/world/CameraZoomController.h"
+#include "content/cards/UnitContent.h"
+#include "platform/ui/camera/Camera.h"
+#include "support/ui/TestScreen.h"
+#include "support/world/WorldMatch.h"
+
+namespace tessivar {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct TapLog : Owner {
+    TapLog() {
+        auto& taps = *BoardSelectionManager::Instance();
+        taps.OnLocalCellClicked.Subscribe(*this, [this](int index, auto*) { Add("local {0}", index); });
+        taps.OnEnemyCellClicked.Subscribe(*this, [this](int index, auto*) { Add("enemy {0}", index); });
+        taps.OnUnitClicked.Subscribe(
+            *this, [this](int, UnitView* unit, BoardSide) { Add("unit {0}", unit->UnitType()); });
+        taps.OnEmptyCellClicked.Subscribe(*this, [this] { lines.emplace_back("vacant"); });
+        taps.OnEmptyClicked.Subscribe(*this, [this] { lines.emplace_back("nothing"); });
+    }
+    void Add(std::string_view pattern, int number) { lines.push_back(Format(pattern, number)); }
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+
+    std::vector<std::string> lines;
+};
+
+TEST(Boards, EveryCellOfAFullBoardIsOnScreenAndTakesItsTapInBothPoses) {
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 720)}) {
+        WorldMatch world({}, size);
+        world.FillBoards();
+        TapLog log;
+        auto& zoom = *CameraZoomController::Instance();
+        for (int pose = 0; pose < 2; ++pose) {
+            for (const int side : {0, 1}) {
+                const char* board = side == 0 ? "local" : "enemy";
+                for (int index = 0; index < CellCount; ++index) {
+                    const auto name = Format("board.{0}.{1}", board, index);
+                    const QQuickItem& cell = world.pilot.Expect(name);
+                    EXPECT_TRUE(QRectF({}, size).contains(cell.mapRectToScene(cell.boundingRect()))) << name;
+                    world.pilot.Tap(name);
+                    EXPECT_THAT(
+                        log.Take(),
+                        ElementsAre(Format("{0} {1}", board, index),
+                                    Format("unit {0}", world.match.State().board[side][index].unitType)));
+                }
+            }
+            zoom.MoveTo(zoom.combatModeY, zoom.combatModeZ, zoom.combatModeRotX);
+            world.pilot.Wait(0.5);
+        }
+    }
+}
+
+TEST(Boards, AFigureCountsAsItsCellAndTheFrontColumnsMeet) {
+    WorldMatch world;
+    world.pilot.Step();
+    TapLog log;
+    const auto across = [&](const char* name) { return world.pilot.Reach(name).x(); };
+    EXPECT_LT(across("board.local.0"), across("board.local.3"));
+    EXPECT_LT(across("board.local.3"), across("board.enemy.3"));
+    EXPECT_LT(across("board.enemy.3"), across("board.enemy.0"));
+
+    const QPointF head = world.Unit(1, 7).mapToScene({0, -115});
+    world.pilot.TapAt(head);
+    EXPECT_THAT(log.Take(), ElementsAre("enemy 3", "vacant"));
+    world.match.Place(1, 7, 102);
+    world.match.Settle();
+    world.pilot.TapAt(head);
+    EXPECT_THAT(log.Take(), ElementsAre("enemy 7", "unit 102"));
+    world.pilot.TapAt({640, 700});
+    EXPECT_THAT(log.Take(), ElementsAre("nothing"));
+}
+
+TEST(Boards, ARedrawReplacesThePreviousOccupantAndMarksTaunt) {
+    WorldMatch world;
+    for (const int unitType : {102, 103}) {
+        world.match.Place(1, 6, unitType);
+        world.Board(world.match.Host(), 1).SyncAll();
+        EXPECT_EQ(world.Unit(1, 6).Sprite(), UnitContent::GetSprite(unitType));
+        EXPECT_EQ(world.Unit(1, 6).taunt, unitType == 103);
+    }
+    auto& board = world.Board(world.match.Host(), 1);
+    EXPECT_EQ(board.GetCellByDataIndex(5)->highlightColor, ToQt(*CellLook{.isProtected = true}.Highlight()));
+    board.SetAttackTargetMask(CellSet().set(0));
+    EXPECT_EQ(board.GetCell(3)->CurrentState(), CellState::AttackTarget);
+    EXPECT_EQ(board.GetCell(0)->CurrentState(), CellState::None);
+}
+
+TEST(CellLook, HighlightsGiveWayInOrder) {
+    CellLook look{.isSummonable = true,
+                  .isAttackTarget = true,
+                  .attackTargetUseHighlight = true,
+                  .isSelected = true,
+                  .selectedUseHighlight = true,
+                  .isPattern = true,
+                  .isBaseAttackable = true,
+                  .isProtected = true};
+    for (const auto flag :
+         {&CellLook::isSelected, &CellLook::isPattern, &CellLook::isProtected, &CellLook::isAttackTarget,
+          &CellLook::isBaseAttackable, &CellLook::isSummonable}) {
+        CellLook alone{.attackTargetUseHighlight = true, .selectedUseHighlight = true};
+        alone.*flag = true;
+        EXPECT_EQ(look.Highlight(), alone.Highlight());
+        EXPECT_EQ(look.ShowsArrow(), flag == &CellLook::isBaseAttackable);
+        look.*flag = false;
+    }
+    EXPECT_FALSE(look.Highlight());
+}
+
+TEST(Effects, EveryClipDrawsWhereItIsPlayedAndEnds) {
+    WorldMatch world;
+    const UnitView& unit = world.Unit(1, 7);
+    world.pilot.Step();
+    const QRect around(unit.mapToScene({-60, -130}).toPoint(), unit.mapToScene({60, 30}).toPoint());
+    const QImage empty = world.screen.Draw().copy(around);
+    const auto changedPixels = [&] {
+        const QImage now = world.screen.Draw().copy(around);
+        int changed = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                changed += now.pixel(x, y) != empty.pixel(x, y);
+        return changed;
+    };
+    // A mote may drift by.
+    constexpr int Stray = 500;
+
+    for (const auto& [name, clip] : BattleVFXManager::Instance()->Clips().clips) {
+        unit.PlayFX(&clip);
+        world.pilot.Wait(clip.Length() * 0.35);
+        EXPECT_GT(changedPixels(), Stray) << name;
+        world.pilot.Wait(clip.Length() * 0.7);
+        EXPECT_EQ(EffectPlayer::Instance()->PlayingCount(), 0) << name;
+    }
+    EXPECT_LT(changedPixels(), Stray);
+    EXPECT_THAT(world.match.Host().runtime.errors, IsEmpty());
+}
+
+TEST(Effects, AnAreaCoversTheBoardsThatItsFilterNames) {
+    WorldMatch world;
+    world.match.Place(1, 0, 102);
+    world.match.Settle();
+    using enum TargetFilter;
+    for (const auto& [filter, plays] :
+         {std::pair{EnemyUnit, 11}, {AllyCell, 12}, {AnyUnit, 23}, {EnemyEmpty, 0}}) {
+        BattleVFXManager::Instance()->PlayFilteredAreaFX(0, filter, Element::Fire, true);
+        EXPECT_EQ(EffectPlayer::Instance()->PlayingCount(), plays) << EnumName(filter);
+        world.pilot.Wait(1);
+    }
+}
+
+TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {
+    TestScreen test;
+    test.LoadQml("import Tessivar.BattleViews; Item { BattleStateManager {} BattleWorld {} }");
+    auto& input = *BattleStateManager::Instance();
+    auto& zoom = *CameraZoomController::Instance();
+    const auto settled = [&] {
+        test.pilot.Wait(0.5);
+        return zoom.mainCamera->View().position;
+    };
+    const Vec3 cardPose{0, zoom.cardModeY, zoom.cardModeZ}, combatPose{0, zoom.combatModeY, zoom.combatModeZ};
+
+    input.SetTurn(true);
+    EXPECT_EQ(settled(), cardPose);
+    input.SelectAttacker(3);
+    for (int hit = 0; hit < 3; ++hit) {
+        zoom.ShakeOnBaseHit();
+        test.pilot.Wait(0.07);
+    }
+    EXPECT_LT((settled() - combatPose).Length(), 1e-4f);
+    input.BeginResolving();
+    input.Selection().SelectAttacker(3);
+    EXPECT_LT((settled() - cardPose).Length(), 1e-4f);
+}
+
+} // namespace
+} // namespace tessivar

@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include "battle/views/effects/Popups.h"
+#include "battle/views/playback/ActionVisualizer.h"
+#include "battle/views/unit/UnitFigure.h"
+#include "battle/views/unit/UnitView.h"
+#include "content/cards/CardContent.h"
+#include "content/cards/UnitContent.h"
+#include "platform/runtime/Random.h"
+#include "support/world/WorldMatch.h"
+
+namespace tessivar {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int Swordsman = 102; // 3/2
+constexpr int Guard = 103;     // 1/4, taunt
+constexpr int Machine = 104;   // 2/3
+
+std::string Describe(int side, int index, int type, int atk, int hp, bool stealth, bool taunt) {
+    return Format("{0}.{1}: {2} {3}/{4}{5}{6}\n", side, index, type, atk, hp, stealth ? " stealth" : "",
+                  taunt ? " taunt" : "");
+}
+
+std::string Shown(TestPeer& peer) {
+    std::string text;
+    for (const int side : {0, 1})
+        for (int index = 0; index < CellCount; ++index)
+            if (const UnitView& unit = WorldMatch::Unit(peer, side, index); unit.IsShown())
+                text += Describe(side, index, unit.UnitType(), unit.DisplayedAtk(), unit.DisplayedHp(),
+                                 unit.IsStealthed(), unit.taunt);
+    return text;
+}
+
+std::string Held(TestPeer& peer) {
+    std::string text;
+    for (const int side : {0, 1})
+        for (int index = 0; index < CellCount; ++index)
+            if (const BoardCell cell = peer->GetCell(side, index); cell.IsOccupied())
+                text += Describe(side, index, cell.unitType, cell.atk, cell.hp,
+                                 peer->IsCellStealthed(side, index), peer->IsCellTaunt(side, index));
+    return text;
+}
+
+// Watches one peer's playback.
+struct Spectator : Owner {
+    explicit Spectator(TestPeer& watched) : peer(watched) {
+        auto& visualizer = *peer.runtime.services.Find<ActionVisualizer>();
+        visualizer.OnUnitDied.Subscribe(*this, [this] { ++deaths; });
+        visualizer.OnVisualizationComplete.Subscribe(*this, [this] { lastPlayed = Shown(peer); });
+        peer.runtime.OnFrameEnd.Subscribe(*this, [this, &visualizer] {
+            playingFor = visualizer.IsPlaying() ? playingFor + Runtime::FrameSeconds : 0;
+            longestAnimation = std::max(longestAnimation, playingFor);
+        });
+        visualizer.OnVisualizationComplete.Subscribe(*this, [this] { playingFor = 0; });
+        peer.runtime.OnFrameEnd.Subscribe(*this, &Spectator::ReadPopups);
+    }
+
+    void ReadPopups() {
+        for (QQuickItem* item : PopupLayer::Instance()->childItems()) {
+            if (item->property("read").toBool()) continue;
+            item->setProperty("read", true);
+            popups.push_back(FromQt(item->property("text").toString()));
+        }
+    }
+
+    TestPeer& peer;
+    // What the animations themselves arrived at, before any redraw from the replicated board.
+    std::optional<std::string> lastPlayed;
+    std::vector<std::string> popups;
+    int deaths = 0;
+    double playingFor = 0, longestAnimation = 0;
+};
+
+struct TwoPeerPlayback : testing::Test {
+    void SetUp() override {
+        world.match.Place(0, 3, Swordsman);
+        world.match.Place(1, 3, Guard);
+        world.match.Settle();
+        world.match.RunFor(0.1);
+    }
+
+    void Run(const std::vector<GameAction>& actions) {
+        for (const auto& action : actions)
+            world.Enqueue(action);
+        world.match.Settle();
+        for (auto* spectator : {&host, &guest})
+            EXPECT_EQ(spectator->lastPlayed, Held(world.match.Host())) << "side " << spectator->peer.Side();
+        EXPECT_EQ(host.popups, guest.popups);
+        EXPECT_EQ(host.deaths, guest.deaths);
+    }
+
+    WorldMatch world{{.twoPeers = true, .delaySeconds = 0.05}};
+    Spectator host{world.match.Host()}, guest{world.match.Guest()};
+};
+
+TEST_F(TwoPeerPlayback, ALethalHitPlaysOneDeathAndTheEmptiedCellNothingMore) {
+    Run({GameAction::TakeDamage(1, 3, 9, Guard, true, 0, 3), GameAction::TakeDamage(1, 3, 1, 0, false, 0, 3),
+         GameAction::Transform(1, 3, Machine), GameAction::ApplyBuff(1, 3, 1, 1),
+         GameAction::TakeHeal(1, 3, 2, 0), GameAction::Silence(1, 3), GameAction::Bounce(1, 3),
+         GameAction::GrantKeyword(1, 3, 2)});
+    EXPECT_EQ(host.deaths, 1);
+    EXPECT_THAT(host.popups, ElementsAre("-9"));
+}
+
+TEST_F(TwoPeerPlayback, ANewcomerDoesNotDieInTheOldUnitsPlace) {
+    Run({GameAction::TakeDamage(1, 3, 9, Guard, true, 0, 3), GameAction::Summon(1, 3, Guard)});
+    EXPECT_EQ(host.deaths, 1);
+    Run({GameAction::Death(1, 3, Guard)});
+    EXPECT_EQ(host.deaths, 2);
+}
+
+TEST_F(TwoPeerPlayback, BuffsDebuffsHealsAndSilenceShowWhatTheRulesHold) {
+    Run({GameAction::ApplyBuff(1, 3, 2, 3)});
+    Run({GameAction::TakeDamage(1, 3, 5, Guard, false, 0, -1), GameAction::Silence(1, 3)});
+    EXPECT_EQ(world.Unit(1, 3).BaseHp(), 4);
+    Run({GameAction::TakeHeal(1, 3, 9999, Guard)});
+    Run({GameAction::ApplyDebuff(1, 3, 5, 9)});
+    EXPECT_THAT(host.popups, ElementsAre("+3 HP", "+2 ATK", "-5", "Silence", "+2", "MAX", "-3", "-1 ATK"));
+}
+
+TEST_F(TwoPeerPlayback, BouncesTransformsAndKeywordsAreAnimatedOnBothPeers) {
+    Run({GameAction::Transform(1, 3, Machine), GameAction::GrantKeyword(1, 3, 2), GameAction::Bounce(0, 3)});
+    EXPECT_THAT(guest.popups, ElementsAre("Transform", "Taunt", "Bounce"));
+    Run({GameAction::Summon(0, 3, Machine)});
+    EXPECT_EQ(world.Unit(0, 3).body.Scale().get(), 1);
+}
+
+TEST_F(TwoPeerPlayback, ARecruitIsShownAsItselfAndOnlyAfterWhatLedToIt) {
+    world.match.Host().Match()->piles.discard[1].Push(CardContent::GetCardIdByUnitType(Machine));
+    Run({GameAction::TakeDamage(1, 3, 9, Guard, true, 0, 3),
+         GameAction::SummonFromDiscard(1, CardSearchFilter::ByTribe(Tribe::Machine), 3, 1)});
+    EXPECT_THAT(guest.popups, ElementsAre("-9", "Resurrect!"));
+    EXPECT_EQ(WorldMatch::Unit(guest.peer, 1, 3).Sprite(), UnitContent::GetSprite(Machine));
+}
+
+TEST_F(TwoPeerPlayback, TheOtherPeerDoesNotRunAheadOfAStreamThatIsStillToCome) {
+    world.Enqueue(GameAction::ApplyBuff(0, 3, 1, 0));
+    world.match.RunUntil([&] { return !host.peer.State().isQueueProcessing; });
+    Run({GameAction::TakeDamage(1, 3, 3, Guard, false, 0, -1)});
+    EXPECT_EQ(guest.deaths, 0);
+}
+
+TEST_F(TwoPeerPlayback, StealthOutlastsSelectionAndAnimations) {
+    Run({GameAction::GrantKeyword(0, 3, CardEffectEntry::KeywordId::Stealth)});
+    UnitView& unit = world.Unit(0, 3);
+    unit.SetSelected(true);
+    unit.PlayHitAnimation();
+    world.match.RunFor(1);
+    unit.PlaySpawnAnimation();
+    world.match.RunFor(1);
+    EXPECT_FLOAT_EQ(unit.figure->opacity() * unit.body.Alpha().get(), 0.5f);
+    Run({GameAction::AttackBase(0, 3, 1)});
+    EXPECT_FLOAT_EQ(unit.figure->opacity(), 1);
+}
+
+// Whatever the rules refuse is simply not played.
+void MakeRandomMove(TestMatch& match, Random& random) {
+    const int side = match.State().currentTurnSide;
+    TestPeer& player = match.PeerOf(side);
+    const int cell = random.Range(0, CellCount);
+    int target = random.Range(0, CellCount);
+    const int targetSide = random.Range(0, SideCount);
+    for (int tries = 0; tries < CellCount && !player->IsOccupied(targetSide, target); ++tries)
+        target = (target + 1) % CellCount;
+
+    if (player->CanUnitAttack(side, cell)) {
+        player->RequestAttack(cell, player->CanAttackEnemyBase(side, cell) ? -1 : target);
+    } else if (random.Range(0, 5) == 0) {
+        player->RequestEndTurn();
+    } else {
+        const CardId card = random.Pick(CardContent::GetAllCardIds());
+        match.SetHand(side, {card});
+        match.GiveTurnTo(side);
+        player->RequestPlayCardWithPlay(card, CardContent::Get(card).IsSummonCard() ? cell : -1, 0,
+                                        targetSide, target);
+    }
+    match.Settle();
+    match.RunFor(0.1);
+}
+
+void PlayAndCompare(std::uint64_t seed, int moves) {
+    SCOPED_TRACE(Format("seed {0}", seed));
+    MatchSetup setup{.seed = seed, .twoPeers = true, .delaySeconds = 0.04 * static_cast<double>(seed % 4)};
+    setup.hostDeck = setup.guestDeck = std::vector<int>(30, Swordsman);
+    setup.settings.startingBaseHP = 200;
+    WorldMatch world(setup);
+    Spectator host(world.match.Host()), guest(world.match.Guest());
+    Random random(seed);
+
+    for (int move = 0; move < moves && !world.match.State().matchEnded; ++move) {
+        MakeRandomMove(world.match, random);
+        const std::string held = Held(host.peer);
+        for (auto* spectator : {&host, &guest}) {
+            ASSERT_EQ(Shown(spectator->peer), held) << "move " << move;
+            EXPECT_EQ(std::exchange(spectator->lastPlayed, {}).value_or(held), held) << "move " << move;
+        }
+    }
+    for (auto* spectator : {&host, &guest}) {
+        EXPECT_GT(spectator->deaths, 0);
+        EXPECT_LT(spectator->longestAnimation, 2);
+        EXPECT_THAT(spectator->peer.runtime.errors, IsEmpty());
+        for (const char* tag : {"[ActionVisualizer]", "[BattleVFX]", "qrc:"})
+            EXPECT_THAT(spectator->peer.runtime.warnings, Not(Contains(HasSubstr(tag))));
+    }
+}
+
+TEST(Views, AgreeWithTheBoardOnBothPeers) {
+    for (const std::uint64_t seed : {1, 2})
+        PlayAndCompare(seed, 80);
+}
+
+TEST(SlowViews, AgreeWithTheBoardOnBothPeers) {
+    for (std::uint64_t seed = 3; seed < 33; ++seed)
+        PlayAndCompare(seed, 200);
+}
+
+} // namespace
+} // namespace tessivar
