@@ -16,8 +16,10 @@ LobbyUIController {
     deckManagerButton: home.decksButton
 
     campaignButton: home.campaignButton
-    shopButton: home.shopButton
+    campaignMapPanel: campaign
+    shopPanel: shop
     achievementButton: home.achievementsButton
+    achievementPanel: achievements
     achievementBadge: home.achievementBadge
 
     mailboxButton: home.mailButton
@@ -32,6 +34,9 @@ LobbyUIController {
 
     HomePanel { id: home }
 
+    CampaignMap { id: campaign; popup: rewards }
+    Shop { id: shop; externalOpenButton: home.shopButton }
+    Achievements { id: achievements; rewardPopup: rewards }
     Mailbox { id: mailbox; popup: rewards }
 
     PlayMenu {

@@ -3,7 +3,6 @@
 #include "backend/account/AuthManager.h"
 #include "backend/mail/MailManager.h"
 #include "backend/player/UserDataManager.h"
-#include "backend/progress/AchievementManager.h"
 #include "content/audio/AudioManager.h"
 #include "lobby/LobbyStatus.h"
 #include "lobby/PlayerConnection.h"
@@ -11,6 +10,10 @@
 #include "lobby/match/PlayMenu.h"
 #include "lobby/onboarding/Onboarding.h"
 #include "lobby/settings/SettingsPanel.h"
+#include "meta/achievements/AchievementBadge.h"
+#include "meta/achievements/AchievementPanel.h"
+#include "meta/campaign/CampaignMapPanel.h"
+#include "meta/shop/ShopPackAnimation.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "routing/SceneRouter.h"
@@ -27,12 +30,10 @@ void ShowCount(const Label& badge, int count) {
 
 void LobbyUIController::Awake() {
     WireScreens();
+    WireProgressScreens();
     WireWebLinks();
     UserDataManager::Instance()->OnDataLoaded.Subscribe(*this, &LobbyUIController::HandleDataLoaded);
     MailManager::Instance()->OnUnreadCountChanged.Subscribe(*this, &LobbyUIController::UpdateMailboxBadge);
-    auto& achievements = *AchievementManager::Instance();
-    achievements.OnAchievementCompleted.Subscribe(*this, [this] { UpdateAchievementBadge(); });
-    achievements.OnRewardClaimed.Subscribe(*this, [this] { UpdateAchievementBadge(); });
 }
 
 void LobbyUIController::Start() {
@@ -50,6 +51,19 @@ void LobbyUIController::WireScreens() {
     settingsPanel->OnLogoutRequested.Subscribe(*this, &LobbyUIController::HandleLogout);
 }
 
+// These pages fill the screen, so the main panel is hidden beneath them.
+void LobbyUIController::WireProgressScreens() {
+    const auto leaveHome = [this] { lobbyPanel.SetActive(false); };
+    const auto returnHome = [this] { lobbyPanel.SetActive(true); };
+    for (const Button& button : {campaignButton, achievementButton, shopPanel->externalOpenButton})
+        button.OnClick(*this, leaveHome);
+    campaignButton.OnClick(*this, [this] { campaignMapPanel->Show(); });
+    achievementButton.OnClick(*this, [this] { achievementPanel->Show(); });
+    for (Event<>* closed :
+         {&campaignMapPanel->OnBackToLobby, &achievementPanel->OnClosed, &shopPanel->OnShopClosed})
+        closed->Subscribe(*this, returnHome);
+}
+
 void LobbyUIController::WireWebLinks() {
     const auto site = FromQt(webBaseAddress);
     leaderboardButton.SetActive(!site.empty());
@@ -61,7 +75,7 @@ void LobbyUIController::WireWebLinks() {
 
 void LobbyUIController::HandleDataLoaded() {
     onboarding->CheckOnboarding();
-    UpdateAchievementBadge();
+    achievementBadge->Refresh();
     InitializeMailbox();
 }
 
@@ -79,10 +93,6 @@ Task<> LobbyUIController::InitializeMailbox() {
 
 void LobbyUIController::UpdateMailboxBadge(int count) {
     ShowCount(mailboxBadge, count);
-}
-
-void LobbyUIController::UpdateAchievementBadge() {
-    ShowCount(achievementBadge, AchievementManager::Instance()->GetUnclaimedCount());
 }
 
 } // namespace tessivar

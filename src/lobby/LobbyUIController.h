@@ -4,11 +4,15 @@
 
 namespace tessivar {
 
+class AchievementBadge;
+class AchievementPanel;
+class CampaignMapPanel;
 class LobbyStatus;
 class MailboxPanel;
 class Onboarding;
 class PlayMenu;
 class SettingsPanel;
+class ShopPackAnimation;
 
 /// The hub of the Lobby scene: it opens the other screens and takes them back, keeps the badges current,
 /// and runs the onboarding whenever the player's data is loaded.
@@ -26,9 +30,11 @@ public:
     SCENE_REF(Button, deckManagerButton);
 
     SCENE_REF(Button, campaignButton);
-    SCENE_REF(Button, shopButton);
+    SCENE_REF(Link<CampaignMapPanel>, campaignMapPanel);
+    SCENE_REF(Link<ShopPackAnimation>, shopPanel);
     SCENE_REF(Button, achievementButton);
-    SCENE_REF(Label, achievementBadge);
+    SCENE_REF(Link<AchievementPanel>, achievementPanel);
+    SCENE_REF(Link<AchievementBadge>, achievementBadge);
 
     SCENE_REF(Button, mailboxButton);
     SCENE_REF(Label, mailboxBadge);
@@ -46,12 +52,12 @@ private:
     void Start() override;
 
     void WireScreens();
+    void WireProgressScreens();
     void WireWebLinks();
     void HandleDataLoaded();
     void HandleLogout();
     Task<> InitializeMailbox();
     void UpdateMailboxBadge(int count);
-    void UpdateAchievementBadge();
 };
 
 } // namespace tessivar

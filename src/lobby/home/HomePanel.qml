@@ -1,5 +1,6 @@
 import QtQuick
 import Tessivar.Lobby
+import Tessivar.Meta
 import Tessivar.Ui
 
 // The lobby's main panel. The controller wires its buttons.
@@ -140,7 +141,14 @@ PlayerSummary {
             textKey: "lobby.achievements"
             caption: Tr.texts.get("lobby.achievements.sub")
 
-            Badge { id: achievementBadge; objectName: "lobby.achievements.badge"; anchors { right: parent.right; top: parent.top; margins: -10 } visible: false }
+            AchievementBadge {
+                id: achievementBadge
+                anchors.fill: parent
+                badgeRoot: unclaimed
+                countText: unclaimed
+
+                Badge { id: unclaimed; objectName: "lobby.achievements.badge"; anchors { right: parent.right; top: parent.top; margins: -10 } visible: false }
+            }
         }
     }
 

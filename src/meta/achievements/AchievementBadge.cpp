@@ -1,0 +1,22 @@
+#include "meta/achievements/AchievementBadge.h"
+
+#include "backend/progress/AchievementManager.h"
+
+namespace tessivar {
+
+void AchievementBadge::OnEnable() {
+    if (auto* achievements = AchievementManager::Instance()) {
+        achievements->OnRewardClaimed.Subscribe(WhileEnabled(), [this] { Refresh(); });
+        achievements->OnAchievementCompleted.Subscribe(WhileEnabled(), [this] { Refresh(); });
+    }
+    Refresh();
+}
+
+void AchievementBadge::Refresh() {
+    const auto* achievements = AchievementManager::Instance();
+    const int count = achievements ? achievements->GetUnclaimedCount() : 0;
+    badgeRoot.SetActive(count > 0);
+    countText.SetText(count < 100 ? std::to_string(count) : "99+");
+}
+
+} // namespace tessivar

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+/// Counts the achievements that wait to be claimed, on any screen.
+class AchievementBadge : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Widget, badgeRoot);
+    SCENE_REF(Label, countText);
+
+    void Refresh();
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace tessivar

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "backend/economy/GachaSystem.h"
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+/// One card of a pack that is being opened: its back, and then its face with what it is worth.
+class GachaCardSlot : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Button, button);
+    SCENE_REF(Widget, backRoot);
+    SCENE_REF(Widget, frontRoot);
+    SCENE_REF(Picture, rarityGlow);
+    SCENE_REF(Widget, newBadge);
+    SCENE_REF(Label, statusText);
+    // What the face shows: the card, and the name of the rarity that was rolled.
+    SCENE_VALUE(int, cardId, SetCardId);
+    SCENE_VALUE(QString, rarityName, SetRarityName);
+
+    /// Face down, without a card, and not tappable.
+    void Initialize(int index);
+    void SetCardResult(const GachaCardResult& result);
+    void SetInteractable(bool interactable) { button.SetInteractable(interactable); }
+    void ShowBack();
+    /// A card that the catalogue lacks stays face down.
+    void ShowFront();
+    void PlayEpicEffect();
+    void PlayLegendaryEffect();
+
+    int SlotIndex() const { return slotIndex; }
+    bool IsRevealed() const { return isRevealed; }
+    const GachaCardResult& CardResult() const { return cardResult; }
+    static Color GetGlowColor(Rarity rarity);
+
+    Event<int /*slot index*/> OnClicked;
+
+private:
+    void Awake() override;
+    void ShowStatus();
+    void HideStatus();
+
+    int slotIndex = 0;
+    bool isRevealed = false;
+    GachaCardResult cardResult;
+};
+
+} // namespace tessivar
