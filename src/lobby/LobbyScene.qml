@@ -1,6 +1,7 @@
 import QtQuick
 import Tessivar.Lobby
 import Tessivar.Meta
+import Tessivar.Tutorial
 import Tessivar.Ui
 
 // From the bottom up: the main panel, the screens that it opens, the way into a match, onboarding, and
@@ -9,6 +10,7 @@ LobbyUIController {
     objectName: "lobby"
     status: statusLayer
     onboarding: newcomer
+    tour: lobbyTour
     playMenu: play
     lobbyPanel: home
 
@@ -74,6 +76,7 @@ LobbyUIController {
     }
 
     Settings { id: settings }
+    LobbyTour { id: lobbyTour }
     RewardPopup { id: rewards }
     StatusLayer { id: statusLayer; quiet: matching.visible }
 }

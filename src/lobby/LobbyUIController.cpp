@@ -17,6 +17,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "routing/SceneRouter.h"
+#include "tutorial/LobbyTutorialManager.h"
 
 namespace tessivar {
 namespace {
@@ -32,6 +33,7 @@ void LobbyUIController::Awake() {
     WireScreens();
     WireProgressScreens();
     WireWebLinks();
+    onboarding->OnCompleted.Subscribe(*this, [this] { tour->StartIfNeeded(); });
     UserDataManager::Instance()->OnDataLoaded.Subscribe(*this, &LobbyUIController::HandleDataLoaded);
     MailManager::Instance()->OnUnreadCountChanged.Subscribe(*this, &LobbyUIController::UpdateMailboxBadge);
 }

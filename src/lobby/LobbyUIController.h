@@ -8,6 +8,7 @@ class AchievementBadge;
 class AchievementPanel;
 class CampaignMapPanel;
 class LobbyStatus;
+class LobbyTutorialManager;
 class MailboxPanel;
 class Onboarding;
 class PlayMenu;
@@ -23,6 +24,7 @@ class LobbyUIController : public SceneComponent {
 public:
     SCENE_REF(Link<LobbyStatus>, status);
     SCENE_REF(Link<Onboarding>, onboarding);
+    SCENE_REF(Link<LobbyTutorialManager>, tour);
     SCENE_REF(Link<PlayMenu>, playMenu);
     SCENE_REF(Widget, lobbyPanel);
 
