@@ -24,8 +24,9 @@ void LobbyStatus::Fail(const std::string& text) {
     HideLoadingPanel();
 }
 
-void LobbyStatus::ShowLoadingPanel() {
-    SetMessage({});
+void LobbyStatus::ShowLoadingPanel(const std::string& reason) {
+    SetMessage(ToQt(reason));
+    noticeFade.Kill();
     notice.SetAlpha(0);
     loadingPanel.SetActive(true);
 }

@@ -20,7 +20,8 @@ public:
     void SetStatus(const std::string& text);
     /// Ends whatever was under way, and says why.
     void Fail(const std::string& text);
-    void ShowLoadingPanel();
+    /// The reason, if any, goes away with the cover.
+    void ShowLoadingPanel(const std::string& reason = {});
     void HideLoadingPanel() { loadingPanel.SetActive(false); }
 
 private:

@@ -27,10 +27,9 @@ Routine KeepPlayerConnectedCo(LobbyStatus& status) {
     auto& auth = *AuthManager::Instance();
     for (;;) {
         co_await WaitUntil(HasFailed);
-        status.ShowLoadingPanel();
         if (!BackendManager::Instance()->IsAvailable())
-            co_return status.SetStatus(Loc::Get("lobby.connect.no_backend"));
-        status.SetStatus(
+            co_return status.ShowLoadingPanel(Loc::Get("lobby.connect.no_backend"));
+        status.ShowLoadingPanel(
             Loc::Get(auth.IsSignedIn() ? "lobby.connect.load_failed" : "lobby.connect.sign_in_failed"));
         co_await RealSeconds(RetrySeconds);
         if (!HasFailed()) continue;

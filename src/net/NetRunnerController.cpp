@@ -94,7 +94,10 @@ Task<bool> NetRunnerController::JoinAsync(std::string sessionName) {
     isStarting = false;
 
     if (outcome != ShutdownReason::Ok) {
-        Log::Error("[NetRunnerController] StartGame failed: {0}", outcome);
+        if (outcome == ShutdownReason::Replaced)
+            lines.Info("[NetRunnerController] StartGame called off.");
+        else
+            Log::Error("[NetRunnerController] StartGame failed: {0}", outcome);
         OnMatchFailed(std::string(ToString(outcome)));
         co_return false;
     }

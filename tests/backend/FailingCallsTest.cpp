@@ -179,6 +179,24 @@ TEST_P(FailingCalls, QuittingRightAfterTheFailureNeverPaysTwice) {
 INSTANTIATE_TEST_SUITE_P(Economy, FailingCalls, testing::ValuesIn(Operations),
                          testing::PrintToStringParamName());
 
+TEST(InterruptedPack, QuittingAtAnyMomentStoresThePriceAndThePackOrNeither) {
+    TestCloud cloud;
+    for (int frames = 0; frames < 4; ++frames) {
+        const std::string device = Format("device{0}", frames);
+        {
+            TestPlayer player(cloud, device);
+            player.Await(player.Data().AddGoldAsync(GachaSystem::PackPrice));
+            PurchasePackAsync(player.Data());
+            for (int frame = 0; frame < frames; ++frame)
+                player.StepVirtual();
+        }
+        TestPlayer restarted(cloud, device);
+        EXPECT_EQ(restarted.Data().Collection()->TotalCardCount(),
+                  restarted.Profile().gold == 0 ? GachaSystem::CardsPerPack : 0)
+            << frames;
+    }
+}
+
 TEST(FailingStarterGrant, ARetryEndsWithOneDeckAndOneSetOfCards) {
     TestCloud cloud;
     TestPlayer undisturbed(cloud, "undisturbed");

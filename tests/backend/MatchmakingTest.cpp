@@ -69,7 +69,7 @@ struct Matchmaking : testing::Test {
     std::size_t QueueSize() { return cloud.List("matchmaking_queue").size(); }
 
     /// More than a search takes from its start to its end.
-    static constexpr int SearchFrames = 10;
+    static constexpr int SearchFrames = 14;
 
     TestCloud cloud;
     MemoryNetwork network;
@@ -139,6 +139,28 @@ TEST_F(Matchmaking, OfTwoCrossingClaimsOneWinsAndTheOtherWaitsUntilItTimesOut) {
     loser.RunFor(5);
     EXPECT_THAT(loser.matchErrors, ElementsAre("TIMEOUT_AI"));
     EXPECT_EQ(QueueSize(), 0u);
+}
+
+TEST_F(Matchmaking, PlayersWhoStartTogetherPairUpAndNobodyIsClaimedTwice) {
+    for (const int count : {2, 3, 4}) {
+        for (int gap = 0; gap < 5; ++gap) {
+            for (int i = 0; i < count; ++i)
+                Add(Format("{0}-{1}-{2}", count, gap, i));
+            for (auto& player : players) {
+                player.Search();
+                Run(gap);
+            }
+            Run();
+            EXPECT_GE(std::ranges::count_if(players, &Contender::isSeated), 2) << count << " " << gap;
+            for (auto& player : players) {
+                EXPECT_TRUE(player.isSeated || player.matchmaking.State() == Waiting) << count << " " << gap;
+                player.Cancel();
+            }
+            Run(SearchFrames);
+            while (!players.empty())
+                players.pop_back();
+        }
+    }
 }
 
 TEST_F(Matchmaking, ACancelAtAnyMomentLeavesTheQueueEmpty) {

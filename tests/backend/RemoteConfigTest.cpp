@@ -2,6 +2,7 @@
 #include "backend/config/VersionChecker.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
+#include "content/text/LocaleManager.h"
 #include "platform/cloud/model/ValueJson.h"
 #include "support/backend/TestPlayer.h"
 
@@ -143,6 +144,19 @@ TEST_F(RemoteConfig, TheScheduleTakesOnlyWhatItsDocumentHas) {
     player.Await(config.LoadPvpScheduleAsync());
     EXPECT_FALSE(config.PvpSchedule().IsOpen());
     EXPECT_EQ(config.PvpSchedule().GetTodayScheduleText(), "PvP 점검 중");
+}
+
+TEST_F(RemoteConfig, WithoutAMessageTheScheduleAnnouncesItsOwnHoursInThePlayersLanguage) {
+    player.scenes.Persistent().Add<LocaleManager>(GameLanguage::En);
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"weekday": {"open": 9}})", "Open weekdays 9:00-23:00, weekends 14:00-23:00"},
+        {R"({"enabled": false})", "PvP is under maintenance"},
+        {R"({"message": "Back on Friday"})", "Back on Friday"}};
+    for (const auto& [document, text] : cases) {
+        Publish("pvp_schedule", document);
+        player.Await(config.LoadPvpScheduleAsync());
+        EXPECT_EQ(config.PvpSchedule().Announcement(), text);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/mail/MailData.h"
+#include "backend/matchmaking/MatchmakingManager.h"
 #include "backend/player/UserDataManager.h"
 #include "content/decks/AIDeckPoolSO.h"
 #include "content/decks/StarterDeckConfigSO.h"
@@ -22,6 +23,15 @@
 namespace tessivar {
 namespace {
 
+// Somebody is first in each session, and so its master, but never loads the battle.
+struct NetworkWithIdleMaster : MemoryNetwork {
+    std::unique_ptr<SessionLink> Open(const std::string& sessionName) override {
+        master = MemoryNetwork::Open(sessionName);
+        return MemoryNetwork::Open(sessionName);
+    }
+    std::unique_ptr<SessionLink> master;
+};
+
 struct Lobby : testing::Test {
     Lobby() {
         Run("include onboarded.steps");
@@ -39,8 +49,11 @@ struct Lobby : testing::Test {
 
     // Somebody waits in the queue, is claimed, and never comes to the session.
     void SearchForAbsentOpponent(std::size_t roomOnServer) {
+        SearchOn(std::make_shared<MemoryNetwork>(0, roomOnServer));
+    }
+
+    void SearchOn(const std::shared_ptr<MemoryNetwork>& network) {
         auto& runtime = Runtime::Current();
-        const auto network = std::make_shared<MemoryNetwork>(0, roomOnServer);
         runtime.services.Install<SessionLinkFactory>(network);
         runtime.OnFrameEnd.Subscribe(owner, [network] { network->Advance(Runtime::FrameSeconds); });
         Run(R"(profile {"pvpUnlocked": true}
@@ -65,7 +78,23 @@ TEST_F(Lobby, CancellingAFoundMatchLeavesItsSession) {
     Run("until matching.status Waiting for your opponent\n tap matching.cancel\n until lobby.status "
         "cancelled");
     EXPECT_FALSE(NetRunnerController::Instance()->IsRunning());
+    EXPECT_FALSE(MatchmakingManager::Instance()->Result().success);
     EXPECT_FALSE(ReachesBattle(40));
+}
+
+TEST_F(Lobby, CancellingWhileJoiningIsNoError) {
+    SearchOn(std::make_shared<MemoryNetwork>(5));
+    Run("until matching.status game server\n tap matching.cancel\n until lobby.status cancelled");
+    EXPECT_FALSE(ReachesBattle(40));
+}
+
+TEST_F(Lobby, AMasterWhoLeavesBeforeLoadingTheBattleCountsAsAFailedJoin) {
+    const auto network = std::make_shared<NetworkWithIdleMaster>();
+    SearchOn(network);
+    Run("until lobby.loading.text (2/2)");
+    network->master.reset();
+    EXPECT_TRUE(ReachesBattle(2));
+    EXPECT_TRUE(MatchContext::IsSinglePlayer());
 }
 
 TEST_F(Lobby, AnOpponentWhoNeverJoinsIsGivenUpAfterThirtySeconds) {

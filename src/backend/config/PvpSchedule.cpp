@@ -41,6 +41,15 @@ std::string PvpSchedule::GetTodayScheduleText() const {
     return Format("{0:D2}:00 ~ {1:D2}:00", open, close);
 }
 
+// The built-in message is Korean and names the built-in hours, whatever the language and the hours are.
+std::string PvpSchedule::Announcement() const {
+    const bool isBuiltIn = closedMessage == PvpSchedule().closedMessage;
+    if (closedMessage.empty() || (isBuiltIn && !enabled)) return GetTodayScheduleText();
+    return isBuiltIn ? Loc::Format("match.schedule.hours", weekdayOpenHour, weekdayCloseHour, weekendOpenHour,
+                                   weekendCloseHour)
+                     : closedMessage;
+}
+
 seconds PvpSchedule::GetTimeUntilOpen() const {
     if (IsOpen()) return 0s;
     const DateTime now = LocalNow();

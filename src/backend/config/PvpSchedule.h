@@ -19,10 +19,8 @@ struct PvpSchedule {
     Hours GetTodayHours() const;
     /// "21:00 ~ 23:00", or a notice of maintenance when disabled.
     std::string GetTodayScheduleText() const;
-    /// The operators' message, or else today's hours.
-    std::string Announcement() const {
-        return closedMessage.empty() ? GetTodayScheduleText() : closedMessage;
-    }
+    /// The operators' message; today's hours when they emptied it, the week's when they wrote none.
+    std::string Announcement() const;
     /// Zero while open. Counts to the next opening hour even when disabled.
     std::chrono::seconds GetTimeUntilOpen() const;
 

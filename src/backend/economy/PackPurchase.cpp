@@ -5,29 +5,41 @@
 namespace tessivar {
 namespace {
 
-CardCounts CopiesToKeep(const PackResult& pack) {
-    CardCounts copies;
+void Give(const PackResult& pack, UserProfileData& profile, UserCollectionData& collection) {
+    AddTo(profile.dust, pack.totalDust);
     for (const auto& card : pack.cards)
-        if (!card.isDuplicate) ++copies[card.cardId];
-    return copies;
+        if (!card.isDuplicate) collection.AddCard(card.cardId);
+}
+
+void TakeBack(const PackResult& pack, UserProfileData& profile, UserCollectionData& collection) {
+    AddTo(profile.dust, -pack.totalDust);
+    for (const auto& card : pack.cards)
+        if (!card.isDuplicate) collection.RemoveCard(card.cardId);
 }
 
 } // namespace
 
+// The pack is put into the records first, so that the payment's save stores both or neither.
 Task<std::optional<PackResult>> PurchasePackAsync(UserDataManager& player) {
-    if (!player.IsLoaded()) co_return std::nullopt;
+    if (!player.IsLoaded() || !GachaSystem::CanOpenPack()) co_return std::nullopt;
     const auto payer = player.ProfileHandle().lock();
     const bool isFree = player.HasFreePacks();
+    const GachaPityData pityBefore = payer->gachaPity;
+    const PackResult pack = GachaSystem::OpenPack(payer->gachaPity, player.Collection(), isFree);
+    Give(pack, *payer, *player.Collection());
+
+    player.JoinNextSave();
     auto payment = isFree ? player.SpendFreePackAsync() : player.SpendGoldAsync(GachaSystem::PackPrice);
     const bool paid = co_await payment;
-    if (!paid || player.Profile() != payer.get()) co_return std::nullopt;
-
-    const PackResult pack = GachaSystem::OpenPack(payer->gachaPity, player.Collection(), isFree);
-    AddTo(payer->dust, pack.totalDust);
-    player.JoinNextSave();
-    if (const CardCounts copies = CopiesToKeep(pack); !copies.empty()) co_await player.AddCardsAsync(copies);
-    co_await player.SaveProfileAsync();
-    co_return pack;
+    if (paid) {
+        player.NotifyCardCollectionChanged();
+        co_return pack;
+    }
+    if (player.Profile() == payer.get()) {
+        TakeBack(pack, *payer, *player.Collection());
+        payer->gachaPity = pityBefore;
+    }
+    co_return std::nullopt;
 }
 
 } // namespace tessivar

@@ -71,7 +71,11 @@ ValueMap WholeEntry(const Searcher& owner, ValueMap pairing) {
     return pairing;
 }
 
-WriteBatch Claim(const Searcher& me, const std::string& sessionName, const DocumentSnapshot& entry) {
+// The claim overwrites the claimer's own entry, so one that waits in the queue must still be unclaimed.
+WriteBatch Claim(const Searcher& me, const std::optional<DocumentSnapshot>& myEntry,
+                 const std::string& sessionName, const DocumentSnapshot& entry) {
+    if (myEntry && TextOf((*myEntry)["status"]) != STATUS_WAITING)
+        throw std::runtime_error("Already claimed");
     if (!entry.Exists()) throw std::runtime_error("Opponent left queue");
     if (const auto status = TextOf(entry["status"]); status != STATUS_WAITING)
         throw std::runtime_error("Opponent status: " + status);
@@ -81,7 +85,9 @@ WriteBatch Claim(const Searcher& me, const std::string& sessionName, const Docum
     ValueMap claimed = Pairing(STATUS_MATCHED, me, sessionName);
     claimed["opponentProfileIconId"] = me.profileIconId;
     claimed["opponentName"] = me.displayName;
-    return WriteBatch()
+    WriteBatch batch;
+    if (myEntry) batch.IfUnchanged(*myEntry);
+    return batch
         .Set(QueuePath().Document(me.userId), WholeEntry(me, Pairing(STATUS_MATCHED, opponent, sessionName)))
         .Update(entry.path, std::move(claimed));
 }
@@ -141,11 +147,13 @@ Task<> MatchQueue::RemoveStaleEntryAsync(std::string userId) {
     }
 }
 
-Task<MatchResult> MatchQueue::TryMatchWithAsync(std::string opponentId) {
+Task<MatchResult> MatchQueue::TryMatchWithAsync(std::string opponentId, bool isRegistered) {
     const std::string sessionName = GenerateSessionName();
     try {
-        auto transaction = DefaultDatabase()->RunTransaction(QueuePath().Document(opponentId),
-                                                             std::bind_front(Claim, me, sessionName));
+        std::optional<DocumentSnapshot> myEntry;
+        if (isRegistered) myEntry = co_await DefaultDatabase()->Get(QueuePath().Document(me.userId));
+        auto transaction = DefaultDatabase()->RunTransaction(
+            QueuePath().Document(opponentId), std::bind_front(Claim, me, myEntry, sessionName));
         const DocumentSnapshot claimed = co_await transaction;
         co_return MatchWith(SearcherOf(claimed), sessionName);
     } catch (const std::exception& error) {

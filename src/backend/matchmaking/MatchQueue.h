@@ -38,8 +38,9 @@ public:
     /// The waiting player of the same mode whose rating is in the window and nearest, or an empty text.
     /// Deletes the stale entries that it meets. Throws when the queue cannot be read.
     Task<std::string> FindWaitingOpponentAsync(EloRatingSystem::RatingRange window);
-    /// Not a success when the opponent has left or somebody else was quicker.
-    Task<MatchResult> TryMatchWithAsync(std::string opponentId);
+    /// Not a success when the opponent has left or somebody else was quicker, or when the player is
+    /// registered and has been claimed in turn.
+    Task<MatchResult> TryMatchWithAsync(std::string opponentId, bool isRegistered = false);
     /// Throws when the entry cannot be written.
     Task<> RegisterToQueueAsync();
     /// Only logs a failure: an entry left behind goes stale.

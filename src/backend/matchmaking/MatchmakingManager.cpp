@@ -85,25 +85,28 @@ Task<bool> MatchmakingManager::StartMatchmakingAsync(std::string deckId) {
     }
 }
 
+// Two players who start together both find the queue empty, so each looks again after registering.
 Task<bool> MatchmakingManager::SearchAsync() {
     const int started = search;
     SetState(Registering);
     co_await queue.CleanupMyEntryAsync();
     if (search != started) co_return false;
+    bool matched = co_await ClaimNearestAsync(false);
+    if (matched || search != started) co_return matched;
 
-    auto lookup = queue.FindWaitingOpponentAsync(RatingWindow());
-    const std::string opponentId = co_await lookup;
-    if (search != started) co_return false;
-
-    if (!opponentId.empty()) {
-        const bool matched = co_await ClaimAsync(opponentId);
+    if (!cancelIfClaimFails) {
+        // A cancel during the write needs no care here: its delete reaches the database after the write.
+        co_await queue.RegisterToQueueAsync();
+        if (search != started) co_return false;
+    }
+    if (!cancelIfClaimFails) {
+        matched = co_await ClaimNearestAsync(true);
         if (matched || search != started) co_return matched;
-        log.Info("Match transaction failed, falling back to queue");
     }
     co_return co_await WaitInQueueAsync();
 }
 
-// The queue is searched once, before any waiting, so the window never widens.
+// The queue is searched only before any waiting, so the window never widens.
 EloRatingSystem::RatingRange MatchmakingManager::RatingWindow() const {
     const auto waited = static_cast<float>(WaitElapsed());
     const auto window = EloRatingSystem::GetMatchRange(
@@ -113,27 +116,30 @@ EloRatingSystem::RatingRange MatchmakingManager::RatingWindow() const {
     return window;
 }
 
-Task<bool> MatchmakingManager::ClaimAsync(std::string opponentId) {
+Task<bool> MatchmakingManager::ClaimNearestAsync(bool isRegistered) {
     const int started = search;
+    auto lookup = queue.FindWaitingOpponentAsync(RatingWindow());
+    const std::string opponentId = co_await lookup;
+    if (opponentId.empty() || search != started) co_return false;
+
     log.Info("Found waiting opponent: {0}", opponentId);
     SetState(Matching);
-    const MatchResult match = co_await queue.TryMatchWithAsync(opponentId);
+    const MatchResult match = co_await queue.TryMatchWithAsync(opponentId, isRegistered);
     if (search != started) {
         if (state == Idle) queue.CleanupMyEntryAsync();
         co_return false;
     }
-    if (!match.success) co_return false;
+    if (!match.success) {
+        log.Info("Match transaction failed, falling back to queue");
+        co_return false;
+    }
     log.Info("★ Matched! opponent={0}(R:{1}), session={2}", match.opponentName, match.opponentRating,
              match.sessionName);
     AnnounceMatch(match);
     co_return true;
 }
 
-// A cancel during the write needs no care here: its delete reaches the database after the write.
 Task<bool> MatchmakingManager::WaitInQueueAsync() {
-    const int started = search;
-    if (!cancelIfClaimFails) co_await queue.RegisterToQueueAsync();
-    if (search != started) co_return false;
     if (cancelIfClaimFails) {
         const bool withdrawn = co_await WithdrawAsync();
         if (withdrawn) SetState(Cancelled);

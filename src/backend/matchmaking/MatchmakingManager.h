@@ -51,7 +51,7 @@ private:
 
     Task<bool> SearchAsync();
     EloRatingSystem::RatingRange RatingWindow() const;
-    Task<bool> ClaimAsync(std::string opponentId);
+    Task<bool> ClaimNearestAsync(bool isRegistered);
     Task<bool> WaitInQueueAsync();
     void HandleClaimed(const MatchResult& match);
     void AnnounceMatch(MatchResult match);

@@ -7,6 +7,8 @@ constexpr int PVP_WIN_REWARD = 100;
 constexpr int PVP_LOSE_REWARD = 30;
 constexpr int PVE_WIN_REWARD = 50;
 constexpr int PVE_LOSE_REWARD = 10;
+constexpr int FIRST_CLEAR_EASY = 50, FIRST_CLEAR_NORMAL = 100, FIRST_CLEAR_HARD = 200;
+constexpr int REPEAT_EASY = 10, REPEAT_NORMAL = 20, REPEAT_HARD = 30;
 
 struct ChallengeReward {
     int difficulty;
@@ -14,7 +16,9 @@ struct ChallengeReward {
     int repeatClear;
 };
 
-constexpr ChallengeReward ChallengeRewards[] = {{1, 50, 10}, {2, 100, 20}, {3, 200, 30}};
+constexpr ChallengeReward ChallengeRewards[] = {{1, FIRST_CLEAR_EASY, REPEAT_EASY},
+                                                {2, FIRST_CLEAR_NORMAL, REPEAT_NORMAL},
+                                                {3, FIRST_CLEAR_HARD, REPEAT_HARD}};
 
 /// An unknown difficulty pays like the easiest.
 const ChallengeReward& RewardOf(int difficulty) {
@@ -22,7 +26,7 @@ const ChallengeReward& RewardOf(int difficulty) {
     return row != std::end(ChallengeRewards) ? *row : ChallengeRewards[0];
 }
 
-std::string ClearKey(std::string_view element, int difficulty) {
+std::string GetClearKey(std::string_view element, int difficulty) {
     return Format("{0}_{1}", element, difficulty);
 }
 
@@ -82,7 +86,7 @@ Task<int> MatchLedger::GrantMatchRewardAsync(bool isPvE, bool won) {
 
 Task<int> MatchLedger::GrantPveRewardAsync(std::string element, int difficulty, bool won) {
     if (!store.profile || !won) return CompletedTask<int>(0);
-    const std::string key = ClearKey(element, difficulty);
+    const std::string key = GetClearKey(element, difficulty);
     const bool isFirst = store.profile->pveClearedStages.emplace(key, true).second;
     const ChallengeReward& reward = RewardOf(difficulty);
     return PayAsync(isFirst ? reward.firstClear : reward.repeatClear,
@@ -98,7 +102,7 @@ Task<int> MatchLedger::PayAsync(int gold, std::string occasion) {
 }
 
 bool MatchLedger::IsPveCleared(std::string_view element, int difficulty) const {
-    return store.profile && store.profile->pveClearedStages.contains(ClearKey(element, difficulty));
+    return store.profile && store.profile->pveClearedStages.contains(GetClearKey(element, difficulty));
 }
 
 int MatchLedger::GetPveClearedMask(std::string_view element) const {

@@ -58,8 +58,7 @@ void AchievementManager::OnBattleWon(int turnCount, bool isPvp, int damageTaken)
         SetProgress(WinStreak, stats.bestWinStreak);
     }
     if (damageTaken == 0) IncrementProgress(PerfectWin);
-    Advance(FastWin,
-            [&](const AchievementStatus& status) { return turnCount <= status.def->targetValue ? 1 : 0; });
+    CheckFastWin(turnCount);
 }
 
 void AchievementManager::OnStageClear(std::string_view stageId, int /*stars*/) {
@@ -111,6 +110,11 @@ void AchievementManager::IncrementProgress(AchievementCondition condition) {
     Advance(condition, [](const AchievementStatus& status) { return status.currentProgress + 1; });
 }
 
+void AchievementManager::CheckFastWin(int turnCount) {
+    Advance(FastWin,
+            [&](const AchievementStatus& status) { return turnCount <= status.def->targetValue ? 1 : 0; });
+}
+
 void AchievementManager::Advance(AchievementCondition condition, const Measure& measure) {
     if (statuses.empty()) return;
     for (auto& status : statuses) {
@@ -119,20 +123,25 @@ void AchievementManager::Advance(AchievementCondition condition, const Measure& 
         if (progress <= status.currentProgress) continue;
         status.currentProgress = progress;
         OnProgressChanged(status.def->achievementId, progress);
-        if (status.def->IsConditionMet(progress)) Complete(status);
+        CheckCompletion(status);
     }
     syncDueAt = Time::RealNow() + SyncDelay;
 }
 
 // The successor shows first, so that a badge that counts on hearing of the completion counts it too.
-void AchievementManager::Complete(AchievementStatus& status) {
+void AchievementManager::CheckCompletion(AchievementStatus& status) {
     const AchievementDef& def = *status.def;
+    if (!def.IsConditionMet(status.currentProgress)) return;
     status.isCompleted = true;
-    if (const auto* successor = config->GetSuccessor(def.achievementId))
-        Find(successor->achievementId)->isVisible = true;
+    UpdateSuccessorVisibility(def.achievementId);
     log.Info("Completed: {0} ({1}: {2}/{3})", def.achievementId, def.condition, status.currentProgress,
              def.targetValue);
     OnAchievementCompleted(def.achievementId, def);
+}
+
+void AchievementManager::UpdateSuccessorVisibility(std::string_view completedId) {
+    if (const auto* successor = config->GetSuccessor(completedId))
+        Find(successor->achievementId)->isVisible = true;
 }
 
 // Marked before the grant: that refuses an overlapping claim, and the mark is saved with the currencies.

@@ -78,7 +78,9 @@ private:
     void SetProgress(AchievementCondition condition, int value);
     void SetProgressForTarget(AchievementCondition condition, std::string_view targetId, int value);
     void IncrementProgress(AchievementCondition condition);
-    void Complete(AchievementStatus& status);
+    void CheckFastWin(int turnCount);
+    void CheckCompletion(AchievementStatus& status);
+    void UpdateSuccessorVisibility(std::string_view completedId);
     AchievementStatus* Find(std::string_view achievementId);
 
     /// The profile that the statuses were taken from, or null when it is no longer the player's.

@@ -8,6 +8,14 @@
 #include "platform/runtime/Text.h"
 
 namespace tessivar {
+namespace {
+
+void UpdateRewardText(const Label& text, bool cleared, int difficulty) {
+    text.SetText(Format("{0}G", cleared ? MatchLedger::GetRepeatReward(difficulty)
+                                        : MatchLedger::GetFirstClearReward(difficulty)));
+}
+
+} // namespace
 
 float ChallengePanelController::GetSkillLevel(int difficulty) {
     return difficulty == DIFFICULTY_EASY   ? SKILL_EASY
@@ -18,10 +26,13 @@ float ChallengePanelController::GetSkillLevel(int difficulty) {
 void ChallengePanelController::Awake() {
     for (int difficulty = DIFFICULTY_EASY; const auto& button : difficultyButtons)
         button.OnClick(*this, [this, chosen = difficulty++] { SelectDifficulty(chosen); });
-    backButton.OnClick(*this, [this] {
-        SetActive(false);
-        OnBack();
-    });
+    backButton.OnClick(*this, &ChallengePanelController::OnClickBack);
+}
+
+void ChallengePanelController::OnClickBack() {
+    Log::Info("[ChallengePanel] OnClickBack");
+    SetActive(false);
+    OnBack();
 }
 
 void ChallengePanelController::Setup(const std::string& element, int clearedMask) {
@@ -30,10 +41,8 @@ void ChallengePanelController::Setup(const std::string& element, int clearedMask
         Loc::Format("lobby.challenge.title", Loc::GetOr("element." + ToLower(element), element)));
     const std::bitset<DIFFICULTY_HARD> cleared(static_cast<unsigned>(clearedMask));
     for (std::size_t i = 0; i < cleared.size(); ++i) {
-        const int difficulty = static_cast<int>(i) + DIFFICULTY_EASY;
         clearMarks.at(i).SetActive(cleared[i]);
-        rewardTexts.at(i).SetText(Format("{0}G", cleared[i] ? MatchLedger::GetRepeatReward(difficulty)
-                                                            : MatchLedger::GetFirstClearReward(difficulty)));
+        UpdateRewardText(rewardTexts.at(i), cleared[i], static_cast<int>(i) + DIFFICULTY_EASY);
     }
     Log::Info("[ChallengePanel] Setup: element={0} cleared=0b{1}", element, cleared.to_string());
 }

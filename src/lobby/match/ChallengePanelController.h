@@ -26,6 +26,7 @@ public:
     /// Bits 0 to 2 of the mask stand for the difficulties.
     void Setup(const std::string& element, int clearedMask);
     void SelectDifficulty(int difficulty);
+    void OnClickBack();
 
     Event<const std::string&, int> OnChallengeSelected;
     Event<> OnBack;

@@ -4,11 +4,9 @@
 
 namespace tessivar {
 
-void EnemySelectPanel::Awake() {
-    backButton.OnClick(*this, [this] {
-        SetActive(false);
-        OnBack();
-    });
+void EnemySelectPanel::HandleBack() {
+    SetActive(false);
+    OnBack();
 }
 
 void EnemySelectPanel::selectEnemy(const QString& element) {

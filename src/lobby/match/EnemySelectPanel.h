@@ -18,7 +18,8 @@ public:
     Event<> OnBack;
 
 private:
-    void Awake() override;
+    void Awake() override { backButton.OnClick(*this, &EnemySelectPanel::HandleBack); }
+    void HandleBack();
 };
 
 } // namespace tessivar

@@ -34,8 +34,8 @@ void MatchStarter::Awake() {
     matchmaking.OnMatchFound.Subscribe(*this, &MatchStarter::HandleMatchFound);
     matchmaking.OnMatchError.Subscribe(*this, &MatchStarter::HandleMatchmakingError);
 
-    matchingPanel->OnMatchRequested.Subscribe(*this, &MatchStarter::OnClickQuickMatch);
-    matchingPanel->OnCancelRequested.Subscribe(*this, &MatchStarter::OnClickCancelMatch);
+    matchingPanel->OnMatchRequested.Subscribe(*this, &MatchStarter::HandleMatchingPanelMatchRequest);
+    matchingPanel->OnCancelRequested.Subscribe(*this, &MatchStarter::HandleMatchingPanelCancel);
 }
 
 // The session reports its one player ready, and so asks for the battle, while it starts. The load runs on a
@@ -92,6 +92,16 @@ Task<> MatchStarter::StartFallbackAIMatch() {
     }
 }
 
+void MatchStarter::HandleMatchingPanelMatchRequest() {
+    Log::Info("[LobbyUI] MatchingPanel → Start PvP matching");
+    OnClickQuickMatch();
+}
+
+void MatchStarter::HandleMatchingPanelCancel() {
+    Log::Info("[LobbyUI] MatchingPanel → Cancel");
+    OnClickCancelMatch();
+}
+
 Task<> MatchStarter::OnClickQuickMatch() {
     if (status->isBusy) co_return matchingPanel->OnMatchFailed(Loc::Get("lobby.match.register_failed"));
     if (const auto& schedule = GameConfigManager::Instance()->PvpSchedule(); !schedule.IsOpen()) {
@@ -109,12 +119,14 @@ Task<> MatchStarter::OnClickQuickMatch() {
     if (!registered && isSearching) GiveUp(Loc::Get("lobby.match.register_failed"));
 }
 
-// A match that was found already is abandoned too.
+// A match that was found already is abandoned too, and must not pass for the next one played.
 Task<> MatchStarter::OnClickCancelMatch() {
+    auto& matchmaking = *MatchmakingManager::Instance();
     isSearching = false;
     joining.Stop();
-    co_await MatchmakingManager::Instance()->CancelMatchmakingAsync();
+    if (matchmaking.Result().success) matchmaking.ResetState();
     co_await NetRunnerController::Instance()->ShutdownAsync();
+    co_await matchmaking.CancelMatchmakingAsync();
     status->Fail(Loc::Get("lobby.match.cancelled"));
 }
 
@@ -147,16 +159,23 @@ void MatchStarter::HandleMatchFound(const std::string&, const std::string& oppon
     joining = StartRoutine(JoinMatchCo());
 }
 
-// Stopped when both players are in, on cancelling, and when the session's failure has started the fallback.
+// A successful join ends with the lobby, when the battle loads. Until then the opponent may still leave,
+// and if that is the master, nobody will load it.
 Routine MatchStarter::JoinMatchCo() {
     co_await NextFrame();
     const bool joined = co_await MatchmakingManager::Instance()->ConnectToMatchedSessionAsync();
     if (joined) {
-        Report(Loc::Get("lobby.match.waiting_opponent"));
-        co_await RealSeconds(opponentWaitSeconds);
+        if (isSearching) Report(Loc::Get("lobby.match.waiting_opponent"));
+        auto broken = WaitUntil([this] { return IsSessionBroken(); }, opponentWaitSeconds);
+        co_await broken;
         co_await NetRunnerController::Instance()->ShutdownAsync();
     }
     HandleJoinFailed();
+}
+
+bool MatchStarter::IsSessionBroken() const {
+    const bool opponentLeft = !isSearching && curPlayers < expPlayers;
+    return opponentLeft || !NetRunnerController::Instance()->IsRunning();
 }
 
 void MatchStarter::HandleJoinFailed() {
@@ -168,7 +187,6 @@ void MatchStarter::HandleJoinFailed() {
 }
 
 void MatchStarter::HandleMatchStarted() {
-    curPlayers = expPlayers = 0;
     status->SetStatus(Loc::Get(autoLoadBattleOnMatch ? "lobby.session.waiting" : "lobby.session.started"));
 }
 
@@ -196,8 +214,10 @@ void MatchStarter::HandlePlayerCountChanged(int current, int expected) {
 
 void MatchStarter::HandlePlayersReady() {
     isSearching = false;
-    joining.Stop();
-    if (!autoLoadBattleOnMatch) return status->Fail(Loc::Get("lobby.session.ready"));
+    if (!autoLoadBattleOnMatch) {
+        joining.Stop();
+        return status->Fail(Loc::Get("lobby.session.ready"));
+    }
     AudioManager::Play(SFXType::MatchFound);
     status->ShowLoadingPanel();
     status->SetStatus(Loc::Format("lobby.session.loading", curPlayers, std::max(1, expPlayers)));

@@ -31,6 +31,8 @@ public:
 private:
     void Awake() override;
 
+    void HandleMatchingPanelMatchRequest();
+    void HandleMatchingPanelCancel();
     Task<> OnClickQuickMatch();
     Task<> OnClickCancelMatch();
     Task<> StartFallbackAIMatch();
@@ -40,6 +42,7 @@ private:
     void HandleMatchmakingError(const std::string& error);
     void HandleMatchFound(const std::string& sessionName, const std::string& opponentName);
     Routine JoinMatchCo();
+    bool IsSessionBroken() const;
     void HandleJoinFailed();
 
     void HandleMatchStarted();
@@ -51,6 +54,7 @@ private:
     void GiveUp(const std::string& text);
 
     RoutineHandle joining;
+    /// From the start of a search until it ends, or both players are in the session.
     bool isSearching = false;
     int curPlayers = 0;
     int expPlayers = 0;

@@ -28,11 +28,12 @@ MatchingPanel {
             sprite: "Icons/crossed-swords@Gold"
             greyscale: !matching.isMatching
         }
-        Label {
+        LocalizedFontLabel {
             id: progress
             objectName: "matching.status"
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 250; bottom: hours.top }
             size: Theme.fontLarge
+            adjustSize: true
             bold: true
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

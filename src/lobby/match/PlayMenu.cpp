@@ -16,9 +16,9 @@ void PlayMenu::Awake() {
     playModePanel->OnPveSelected.Subscribe(*this, &PlayMenu::HandlePlayModePve);
     playModePanel->OnPvpSelected.Subscribe(*this, &PlayMenu::HandlePlayModePvp);
     enemySelectPanel->OnEnemySelected.Subscribe(*this, &PlayMenu::HandleEnemySelected);
-    enemySelectPanel->OnBack.Subscribe(*this, [this] { playModePanel->SetActive(true); });
+    enemySelectPanel->OnBack.Subscribe(*this, &PlayMenu::HandleEnemySelectBack);
     challengePanel->OnChallengeSelected.Subscribe(*this, &PlayMenu::HandleChallengeSelected);
-    challengePanel->OnBack.Subscribe(*this, [this] { enemySelectPanel->SetActive(true); });
+    challengePanel->OnBack.Subscribe(*this, &PlayMenu::HandleChallengeBack);
 }
 
 void PlayMenu::OnPlayRequested(const DeckData& deck) {
@@ -51,6 +51,14 @@ void PlayMenu::HandleEnemySelected(const std::string& element) {
     enemySelectPanel->SetActive(false);
     challengePanel->Setup(element, UserDataManager::Instance()->GetPveClearedMask(element));
     challengePanel->SetActive(true);
+}
+
+void PlayMenu::HandleEnemySelectBack() {
+    playModePanel->SetActive(true);
+}
+
+void PlayMenu::HandleChallengeBack() {
+    enemySelectPanel->SetActive(true);
 }
 
 void PlayMenu::HandleChallengeSelected(const std::string& element, int difficulty) {

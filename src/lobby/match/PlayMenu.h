@@ -32,6 +32,8 @@ private:
     void HandlePlayModePve();
     void HandlePlayModePvp();
     void HandleEnemySelected(const std::string& element);
+    void HandleEnemySelectBack();
+    void HandleChallengeBack();
     void HandleChallengeSelected(const std::string& element, int difficulty);
 };
 

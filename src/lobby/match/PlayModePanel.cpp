@@ -18,18 +18,24 @@ void ShowLock(bool open, const Button& button, const Widget& overlay, const Labe
 } // namespace
 
 void PlayModePanel::Awake() {
-    pveButton.OnClick(*this, [this] {
-        Log::Info("[PlayMode] PVE selected");
-        OnPveSelected();
-    });
-    pvpButton.OnClick(*this, [this] {
-        Log::Info("[PlayMode] PVP selected");
-        OnPvpSelected();
-    });
-    backButton.OnClick(*this, [this] {
-        SetActive(false);
-        OnBack();
-    });
+    pveButton.OnClick(*this, &PlayModePanel::HandlePve);
+    pvpButton.OnClick(*this, &PlayModePanel::HandlePvp);
+    backButton.OnClick(*this, &PlayModePanel::HandleBack);
+}
+
+void PlayModePanel::HandlePve() {
+    Log::Info("[PlayMode] PVE selected");
+    OnPveSelected();
+}
+
+void PlayModePanel::HandlePvp() {
+    Log::Info("[PlayMode] PVP selected");
+    OnPvpSelected();
+}
+
+void PlayModePanel::HandleBack() {
+    SetActive(false);
+    OnBack();
 }
 
 void PlayModePanel::OnEnable() {

@@ -28,6 +28,9 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void HandlePve();
+    void HandlePvp();
+    void HandleBack();
 };
 
 } // namespace tessivar

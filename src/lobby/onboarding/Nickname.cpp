@@ -53,15 +53,15 @@ Task<std::optional<NicknameVerdict>> CheckNicknameAsync(const Owner& owner, std:
     return AskAsync(owner, "checkNickname", {{"nickname", std::move(name)}}, "available");
 }
 
-Task<std::optional<NicknameVerdict>> RegisterNicknameAsync(const Owner& owner, std::string name,
+Task<std::optional<NicknameVerdict>> RegisterNicknameAsync(UserDataManager& player, std::string name,
                                                            bool isChange) {
-    const auto handle = UserDataManager::Instance()->ProfileHandle();
+    const auto handle = player.ProfileHandle();
     const ValueMap arguments{{"nickname", name}, {"isChange", isChange}};
-    const auto verdict = co_await AskAsync(owner, "registerNickname", arguments, "success");
+    const auto verdict = co_await AskAsync(player, "registerNickname", arguments, "success");
     if (const auto profile = handle.lock(); profile && verdict && verdict->accepted) {
         profile->displayName = name;
         if (isChange) profile->nicknameChangedAt = Time::UtcNow();
-        UserDataManager::Instance()->OnProfileUpdated(*profile);
+        player.OnProfileUpdated(*profile);
     }
     co_return verdict;
 }

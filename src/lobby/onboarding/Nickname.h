@@ -8,6 +8,8 @@
 
 namespace tessivar {
 
+class UserDataManager;
+
 /// In UTF-16 units, as a text field counts.
 int NicknameLength(std::string_view name);
 /// Hangul syllables, ASCII letters and digits.
@@ -24,8 +26,9 @@ struct NicknameVerdict {
 
 // Both give nothing for an answer that cannot be read, and throw when the call fails.
 Task<std::optional<NicknameVerdict>> CheckNicknameAsync(const Owner& owner, std::string name);
-/// On success the profile in memory takes the name, and for a change the time of it.
-Task<std::optional<NicknameVerdict>> RegisterNicknameAsync(const Owner& owner, std::string name,
+/// On success the profile in memory takes the name, and for a change the time of it. The call belongs to
+/// `player`: were it cut off with a screen, the next save would write the old name over the new one.
+Task<std::optional<NicknameVerdict>> RegisterNicknameAsync(UserDataManager& player, std::string name,
                                                            bool isChange);
 
 } // namespace tessivar

@@ -1,5 +1,6 @@
 #include "lobby/onboarding/NicknameSetupPanel.h"
 
+#include "backend/player/UserDataManager.h"
 #include "content/text/Loc.h"
 #include "lobby/onboarding/Nickname.h"
 #include "platform/runtime/Log.h"
@@ -92,7 +93,7 @@ Task<> NicknameSetupPanel::ConfirmAsync() {
 
     std::string refusal;
     try {
-        const auto verdict = co_await RegisterNicknameAsync(*this, name, false);
+        const auto verdict = co_await RegisterNicknameAsync(*UserDataManager::Instance(), name, false);
         if (verdict && verdict->accepted) {
             Log::Info("[NicknameSetupPanel] ✅ Nickname registered via CF: {0}", name);
             Hide();

@@ -15,10 +15,7 @@ namespace tessivar {
 
 void Onboarding::Awake() {
     languageSelectionPanel->OnLanguageSelected.Subscribe(*this, &Onboarding::CheckOnboarding);
-    nicknameSetupPanel->OnNicknameConfirmed.Subscribe(*this, [this](const std::string& nickname) {
-        Log::Info("[LobbyUI] Nickname confirmed: {0} → next onboarding stage", nickname);
-        CheckOnboarding();
-    });
+    nicknameSetupPanel->OnNicknameConfirmed.Subscribe(*this, &Onboarding::HandleNicknameConfirmed);
     tosPanel->OnTosAccepted.Subscribe(*this, &Onboarding::HandleTosAccepted);
     starterDeckPanel->OnDeckConfirmed.Subscribe(*this, &Onboarding::HandleStarterDeckConfirmed);
 }
@@ -58,6 +55,11 @@ void Onboarding::ShowTosPanel() {
 
 void Onboarding::ShowStarterDeckPanel() {
     starterDeckPanel->Show();
+}
+
+void Onboarding::HandleNicknameConfirmed(const std::string& nickname) {
+    Log::Info("[LobbyUI] Nickname confirmed: {0} → next onboarding stage", nickname);
+    CheckOnboarding();
 }
 
 Task<> Onboarding::HandleTosAccepted() {

@@ -37,6 +37,7 @@ public:
 
 private:
     void Awake() override;
+    void HandleNicknameConfirmed(const std::string& nickname);
     Task<> HandleTosAccepted();
     void HandleStarterDeckConfirmed(const std::string& element);
     Task<> GrantStarterContent(std::string element);

@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioManager.h"
 #include "content/decks/SpeedModeConfig.h"
+#include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
 #include "platform/runtime/Log.h"
 
@@ -12,6 +13,13 @@ void ShowSound(float volume, bool muted, const Slider& slider, const Label& valu
     slider.SetValueWithoutNotify(volume);
     value.SetText(Format("{0}%", RoundToInt(volume * 100)));
     toggle.SetValueWithoutNotify(!muted);
+}
+
+// A language may give one description for both positions of the switch.
+const char* SpeedModeDescriptionKey() {
+    constexpr const char* Fixed = "settings.speed_mode.desc";
+    if (Loc::Has(Fixed)) return Fixed;
+    return SpeedModeConfig::IsEnabled() ? "settings.speed_mode.on" : "settings.speed_mode.off";
 }
 
 } // namespace
@@ -40,8 +48,7 @@ void PreferenceSection::Refresh() {
     ShowSound(audio.BGMVolume(), audio.IsBGMMuted(), musicSlider, musicValueText, musicToggle);
     ShowSound(audio.SFXVolume(), audio.IsSFXMuted(), effectsSlider, effectsValueText, effectsToggle);
     speedModeToggle.SetValueWithoutNotify(SpeedModeConfig::IsEnabled());
-    speedModeDescription.SetKey(SpeedModeConfig::IsEnabled() ? "settings.speed_mode.on"
-                                                             : "settings.speed_mode.off");
+    speedModeDescription.SetKey(SpeedModeDescriptionKey());
 }
 
 } // namespace tessivar

@@ -61,7 +61,7 @@ Task<> ProfileSection::RenameAsync() {
     saveNameButton.SetInteractable(false);
     ShowNameStatus(Loc::Get("settings.name.changing"));
     try {
-        const auto verdict = co_await RegisterNicknameAsync(*this, name, true);
+        const auto verdict = co_await RegisterNicknameAsync(*UserDataManager::Instance(), name, true);
         if (!verdict) {
             ShowNameStatus(Loc::Get("settings.name.server_error"));
         } else if (verdict->accepted) {

@@ -29,7 +29,7 @@ std::optional<RewardItemInfo> RewardItemInfo::Of(const RewardEntry& entry) {
     RewardItemInfo info{Loc::GetOr(kind.key, kind.name),
                         Loc::GetOr(Format("{0}.desc", kind.key), kind.description), kind.icon, entry.amount};
     if (entry.type == RewardType::Card || entry.type == RewardType::ProfileIcon) info.amount = 1;
-    if (entry.type == RewardType::Card) {
+    if (entry.type == RewardType::Card && entry.cardId > 0) {
         const auto* card = CardContent::TryGetDef(entry.cardId);
         info.name = card ? card->LocalizedName() : Format("Card #{0}", entry.cardId);
         if (card) info.icon = CardContent::GetCardSprite(entry.cardId);

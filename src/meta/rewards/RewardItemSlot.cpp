@@ -13,7 +13,10 @@ void RewardItemSlot::Setup(RewardItemInfo shown) {
 }
 
 void RewardItemSlot::Setup(RewardType type, int amount) {
-    if (const auto shown = RewardItemInfo::Of({type, amount})) Setup(*shown);
+    auto shown = RewardItemInfo::Of({type, amount});
+    if (!shown) return;
+    shown->amount = amount;
+    Setup(std::move(*shown));
 }
 
 } // namespace tessivar

@@ -42,11 +42,15 @@ void RewardPopupController::ShowWithTotals(int gold, int dust, int gems, int pac
     ShowWithRewards(totals, std::move(title));
 }
 
-void RewardPopupController::ShowDetail(const RewardItemInfo& info) {
+void RewardPopupController::SetDetailContent(const RewardItemInfo& info) {
     detailIcon.SetSprite(info.icon);
     detailName.SetText(info.name);
     detailAmount.SetText(info.AmountText());
     detailDesc.SetText(info.description);
+}
+
+void RewardPopupController::ShowDetail(const RewardItemInfo& info) {
+    SetDetailContent(info);
     Grow(detailRoot, detailPanel, 0.2f);
 }
 

@@ -37,6 +37,7 @@ private:
     enum class View { Hidden, Grid, DetailOnly };
 
     void Awake() override;
+    void SetDetailContent(const RewardItemInfo& info);
     void CloseDetail();
     void Shrink(const Widget& root, const Widget& window, float seconds);
 

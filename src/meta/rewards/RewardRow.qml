@@ -8,8 +8,10 @@ RewardPreviewGroup {
 
     property real cellSize: 104
 
+    component RewardButtonView: RewardCell { leastAmountShown: 2 }
+
     container: row
-    buttonTemplate: RewardCell { implicitWidth: group.cellSize; leastAmountShown: 2 }
+    buttonTemplate: RewardButtonView { implicitWidth: group.cellSize }
     implicitWidth: row.width
     implicitHeight: cellSize
 

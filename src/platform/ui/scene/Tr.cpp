@@ -32,6 +32,14 @@ QString Tr::styled(const QString& markup) const {
     return ToQt(MarkupToStyledText(FromQt(markup)));
 }
 
+QString Tr::family(const QString& koreanOverride, const QString& englishOverride) const {
+    return ToQt(LocalizedFont{FromQt(koreanOverride), FromQt(englishOverride)}.Family());
+}
+
+int Tr::adjustedSize(int originalSize) const {
+    return qRound(LocalizedFont{.adjustSize = true}.Size(static_cast<float>(originalSize)));
+}
+
 QString Tr::Language() const {
     return ToQt(Loc::Code());
 }

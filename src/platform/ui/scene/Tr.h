@@ -26,6 +26,10 @@ public:
     /// The game's markup as styled text, for a rich label.
     Q_INVOKABLE QString styled(const QString& markup) const;
 
+    // A `LocalizedFont`'s answers for the current language.
+    Q_INVOKABLE QString family(const QString& koreanOverride, const QString& englishOverride) const;
+    Q_INVOKABLE int adjustedSize(int originalSize) const;
+
     Tr* Texts() { return this; }
     QString Language() const;
     QString FontFamily() const;

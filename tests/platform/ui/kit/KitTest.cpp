@@ -1,5 +1,7 @@
+#include "content/text/LocaleManager.h"
 #include "support/ui/TestScreen.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -29,6 +31,16 @@ TEST_F(Kit, ATapOnAModalsWindowIsNotATapOnItsDim) {
     EXPECT_EQ(Taps("modal"), 0);
     pilot.TapAt({30, 690});
     EXPECT_EQ(Taps("modal"), 1);
+}
+
+TEST_F(Kit, ALabelWithItsOwnFontFollowsTheLanguage) {
+    LoadQml("Item { LocalizedFontLabel { objectName: 'label'; text: 'A'; size: 40; adjustSize: true; "
+            "koreanFontOverride: 'NanumMyeongjo' } }");
+    const auto font = [&] { return pilot.Expect("label").property("font").value<QFont>(); };
+    EXPECT_EQ(font().pixelSize(), 36);
+    LocaleManager::Instance()->SetLocale(GameLanguage::Ko);
+    EXPECT_EQ(font().pixelSize(), 40);
+    EXPECT_EQ(font().family(), "NanumMyeongjo");
 }
 
 } // namespace
