@@ -38,6 +38,10 @@ int BattleNetGameManager::GetSideOfPlayer(PlayerRef player) const {
     return match->seating.GetSideOfPlayer(player);
 }
 
+int BattleNetGameManager::StartingBaseHp(int side) const {
+    return match->start.StartingBaseHp(side);
+}
+
 float BattleNetGameManager::TurnDurationSeconds() const {
     return match->turns.TurnDurationSeconds();
 }

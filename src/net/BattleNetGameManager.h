@@ -46,6 +46,7 @@ public:
     int GetLocalSide() const;
     int GetSideOfPlayer(PlayerRef player) const;
 
+    int StartingBaseHp(int side) const;
     float TurnDurationSeconds() const;
     // Nothing while the timer is stopped, as the turn timer is throughout the tutorial.
     std::optional<float> TurnRemainingSeconds() const;

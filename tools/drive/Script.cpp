@@ -19,6 +19,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/widgets/Convert.h"
 #include "server/Commands.h"
+#include "support/hud/TapPlayer.h"
 #include "support/ui/Visibility.h"
 
 namespace tessivar {
@@ -210,6 +211,8 @@ constexpr Command Commands[] = {
     {"language", "en|ko", "chooses the language", Language},
     {"profile", "JSON", "merges fields into the stored profile and loads it again", Profile},
     {"operator", "VERB PATH JSON", "as tessivar-server set or merge; {me} is the player's id", Operator},
+    {"autoplay", "", "plays the battle to its result by taps",
+     [](Call& c) { TapPlayer(c.pilot).PlayMatch(); }},
     {"restart", "", "ends the game and starts it on the same data", [](Call& c) { c.drive.Restart(); }},
     {"include", "FILE", "runs another script, found from this one's folder", Include},
 };

@@ -18,10 +18,10 @@ public:
     // Chooses who goes first and writes the starting values. The hands are dealt after this.
     void SetUpTable();
     void BeginPhases();
+    int StartingBaseHp(int side) const;
 
 private:
     void FlipCoin();
-    int StartingBaseHp(int side) const;
 
     Routine RunPhasesCo();
     Routine MulliganCo();

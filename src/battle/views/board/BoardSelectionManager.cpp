@@ -15,7 +15,7 @@ struct Hit {
 };
 
 // Cells are listed from the far row to the near one, so the last figure that is hit is the one in front.
-Hit CellAt(QPointF windowPlace) {
+Hit HitAt(QPointF windowPlace) {
     Hit tile, figure;
     for (auto* board : FindComponents<BoardWorldView>()) {
         for (int index = 0; auto* cell = board->GetCell(index); ++index) {
@@ -37,9 +37,13 @@ void BoardSelectionManager::Awake() {
     OnPressed.Subscribe(*this, &BoardSelectionManager::HandlePress);
 }
 
+BoardWorldCellView* BoardSelectionManager::CellAt(QPointF windowPlace) {
+    return HitAt(windowPlace).cell;
+}
+
 void BoardSelectionManager::HandlePress(QPointF windowPlace) {
     if (!inputEnabled) return;
-    const auto [board, cell] = CellAt(windowPlace);
+    const auto [board, cell] = HitAt(windowPlace);
     if (!cell) {
         Log::Info("[BoardSelectionManager] Empty click (raycast miss)");
         local.lastClickedIndex = enemy.lastClickedIndex = -1;

@@ -26,6 +26,9 @@ public:
     Event<int, BoardSide> OnEmptyCellClicked;
     Event<> OnEmptyClicked;
 
+    /// The cell that a press there would tap, or null.
+    static BoardWorldCellView* CellAt(QPointF windowPlace);
+
     void SetLocalBoard(BoardWorldView* board);
     void SetEnemyBoard(BoardWorldView* board);
     BoardWorldView* GetBoard(BoardSide side) const;

@@ -1,0 +1,199 @@
+#include "battle/hud/BattleHUDController.h"
+
+#include "battle/hud/LocalBattle.h"
+#include "battle/hud/flow/MatchClosing.h"
+#include "battle/hud/flow/MatchOpening.h"
+#include "battle/hud/hand/HandPresenter.h"
+#include "battle/hud/input/CardPlayInput.h"
+#include "battle/hud/input/CombatInputController.h"
+#include "battle/hud/input/UnitSelectionManager.h"
+#include "battle/hud/status/BattleStatusView.h"
+#include "battle/hud/status/NoticeView.h"
+#include "battle/views/board/BoardSelectionManager.h"
+#include "battle/views/board/BoardWorldView.h"
+#include "battle/views/input/BattleStateManager.h"
+#include "battle/views/panels/DiscardPileView.h"
+#include "battle/views/playback/ActionVisualizer.h"
+#include "content/audio/AudioManager.h"
+#include "content/text/Loc.h"
+#include "net/BattleNetGameManager.h"
+#include "net/LocalPlayerState.h"
+#include "tutorial/TutorialManager.h"
+
+namespace tessivar {
+namespace {
+
+void ClearTargetHighlights() {
+    auto& boards = *BoardSelectionManager::Instance();
+    boards.ClearAllHighlights();
+    boards.ClearAllSelections();
+    if (auto* enemy = boards.GetBoard(BoardSide::Enemy)) enemy->ClearBaseAttackMask();
+}
+
+bool IsMine(int side) {
+    return side == LocalBattle::Input().MySide();
+}
+
+} // namespace
+
+void BattleHUDController::OnEnable() {
+    SubscribeToInputState();
+    SubscribeToBattle();
+    SubscribeToTaps();
+    opening->OnBattleReady.Subscribe(WhileEnabled(), [this] {
+        status->SetupPlayerPortraits();
+        RefreshAll();
+    });
+    opening->OnPlayStarted.Subscribe(WhileEnabled(), [this] { StartPlayingPhase(); });
+    RefreshAll();
+    opening->Begin();
+}
+
+void BattleHUDController::SubscribeToInputState() {
+    const Owner& owner = WhileEnabled();
+    auto& input = LocalBattle::Input();
+    input.OnHandChanged.Subscribe(owner, [this] { hands->RefreshHandUI(); });
+    input.OnEnergyChanged.Subscribe(owner, [this] { RefreshAll(); });
+    input.OnSideConfirmed.Subscribe(owner, [this] { RefreshAll(); });
+    input.OnSelectionChanged.Subscribe(owner, [this] { ShowSelection(); });
+    input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { ShowTurn(isMyTurn); });
+    input.OnModeChanged.Subscribe(owner, [this](BattleStateManager::InputMode mode) {
+        if (mode != BattleStateManager::InputMode::Ready) ClearAllSelections();
+    });
+}
+
+void BattleHUDController::SubscribeToBattle() {
+    const Owner& owner = WhileEnabled();
+    auto& local = *LocalPlayerState::Instance();
+    local.OnBaseHPChanged.Subscribe(owner, [this] { status->RefreshBaseHpUI(); });
+    local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnMatchEnded(didIWin); });
+
+    auto& gm = *BattleNetGameManager::Instance();
+    gm.DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
+        hands->ShowDraw(side, drawCount, prevHandCount);
+    });
+    gm.CardPlayedFx.Subscribe(owner, [this](int, int, CardId card) { hands->ShowPlayedCard(card); });
+    gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) {
+        if (!IsMine(side)) return;
+        notices->ShowToast(Loc::Get("battle.toast.hand_full"));
+        hands->ShowBurntCard(card);
+    });
+    gm.SearchFailedFx.Subscribe(owner, [this](int side, const std::string& message) {
+        if (IsMine(side)) notices->ShowToast(message);
+    });
+
+    auto& visualizer = *ActionVisualizer::Instance();
+    visualizer.OnUnitSpawned.Subscribe(owner, [this] { RefreshActionableUnits(); });
+    visualizer.OnAttackCompleted.Subscribe(owner, [this] { RefreshActionableUnits(); });
+}
+
+void BattleHUDController::SubscribeToTaps() {
+    Owner& owner = WhileEnabled();
+    auto& boards = *BoardSelectionManager::Instance();
+    boards.OnLocalCellClicked.Subscribe(
+        owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Local, cell); });
+    boards.OnEnemyCellClicked.Subscribe(
+        owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Enemy, cell); });
+    boards.OnEmptyClicked.Subscribe(owner, [this] { ClearAllSelections(); });
+    hands->OnSlotClicked.Subscribe(owner, [this](int slot) { cardInput->OnHandSlotClicked(slot); });
+    enemyBaseButton.OnClick(owner, [this] { OnEnemyBaseButtonClicked(); });
+    endTurnButton.OnClick(owner, [this] { OnEndTurnClicked(); });
+}
+
+// Several of the things that lock input are replicated flags, which raise no event.
+void BattleHUDController::LateUpdate() {
+    const bool canProcessInput = LocalBattle::CanProcessInput();
+    if (std::exchange(couldProcessInput, canProcessInput) == canProcessInput) return;
+    RefreshAll();
+    if (canProcessInput) RefreshActionableUnits();
+}
+
+void BattleHUDController::RefreshAll() {
+    hands->RefreshHandUI();
+    status->RefreshEnergyUI();
+    status->RefreshTurnUI();
+    status->RefreshBaseHpUI();
+}
+
+void BattleHUDController::StartPlayingPhase() {
+    hasPlayStarted = true;
+    ShowTurn(LocalBattle::Input().IsMyTurn());
+}
+
+void BattleHUDController::ShowTurn(bool isMyTurn) {
+    if (!hasPlayStarted || !LocalBattle::IsPlaying()) return;
+    discardPileView->Hide();
+    ClearAllSelections();
+    hands->ResetHandSlideImmediate();
+    status->BeginTurn(isMyTurn);
+    RefreshActionableUnits();
+    notices->ShowTurnNotification(isMyTurn);
+}
+
+void BattleHUDController::OnMatchEnded(bool didIWin) {
+    opening->Abort();
+    discardPileView->Hide();
+    ClearAllSelections();
+    RefreshAll();
+    RefreshActionableUnits();
+    closing->Conclude(didIWin);
+}
+
+void BattleHUDController::RefreshActionableUnits() const {
+    const auto& input = LocalBattle::Input();
+    if (auto* board = LocalBattle::Board(BoardSide::Local))
+        board->RefreshActionableUnits(LocalBattle::Manager(), input.IsMyTurn(), input.MySide());
+}
+
+// A tap has one owner, chosen by what was selected before it. The unit's card is shown besides, unless the
+// tap finished or cancelled a move.
+void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
+    const auto& selection = LocalBattle::Input().Selection();
+    const SelectionType before = selection.Type();
+    if (!LocalBattle::Board(side)) return;
+    if (LocalBattle::CanProcessInput()) {
+        if (selection.HasCard())
+            cardInput->HandleCellClick(side, cell);
+        else
+            combatController->HandleCellClick(side, cell);
+    }
+    if (selection.Type() != SelectionType::None)
+        unitSelectionManager->ShowUnitInfo(side, cell);
+    else if (before == SelectionType::None)
+        unitSelectionManager->Inspect(side, cell);
+}
+
+void BattleHUDController::OnEnemyBaseButtonClicked() {
+    if (!LocalBattle::CanProcessInput()) return;
+    if (LocalBattle::Input().Selection().HasCard())
+        cardInput->HandleEnemyBaseClick();
+    else
+        combatController->OnEnemyBaseClicked();
+}
+
+void BattleHUDController::OnEndTurnClicked() {
+    if (!LocalBattle::CanProcessInput()) return;
+    AudioManager::Play(SFXType::TurnEnd);
+    if (auto* tutorial = TutorialManager::Instance()) tutorial->NotifyEndTurn();
+    ClearAllSelections();
+    LocalBattle::Manager()->RequestEndTurn();
+}
+
+void BattleHUDController::ShowSelection() {
+    ClearTargetHighlights();
+    unitSelectionManager->HideCardView();
+    cardInput->ShowHighlights();
+    combatController->ShowHighlights();
+    status->SetEnemyPortraitTargetable(cardInput->CanTargetEnemyBase() ||
+                                       combatController->CanClickEnemyBase());
+    hands->RefreshHandUI();
+    hands->SlideHands(combatController->IsInAttackMode());
+}
+
+// A unit may be marked for its card alone, and then cancelling changes nothing in the selection.
+void BattleHUDController::ClearAllSelections() {
+    LocalBattle::Input().CancelCurrentAction();
+    ShowSelection();
+}
+
+} // namespace tessivar

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "actionqueue/BattleViews.h"
+#include "platform/ui/scene/SceneComponent.h"
+#include "platform/ui/scene/SceneProperties.h"
+#include "platform/ui/widgets/Widgets.h"
+
+namespace tessivar {
+
+class BattleStatusView;
+class CardPlayInput;
+class CombatInputController;
+class DiscardPileView;
+class HandPresenter;
+class MatchClosing;
+class MatchOpening;
+class NoticeView;
+class UnitSelectionManager;
+
+/// The root of the battle screen. It hands each event of the battle and each tap to the part that deals
+/// with it, and has the boards' highlights drawn anew whenever the selection changes.
+class BattleHUDController : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Link<MatchOpening>, opening);
+    SCENE_REF(Link<MatchClosing>, closing);
+    SCENE_REF(Link<HandPresenter>, hands);
+    SCENE_REF(Link<BattleStatusView>, status);
+    SCENE_REF(Link<NoticeView>, notices);
+    SCENE_REF(Link<CardPlayInput>, cardInput);
+    SCENE_REF(Link<CombatInputController>, combatController);
+    SCENE_REF(Link<UnitSelectionManager>, unitSelectionManager);
+    SCENE_REF(Link<DiscardPileView>, discardPileView);
+    SCENE_REF(Button, endTurnButton);
+    SCENE_REF(Button, enemyBaseButton);
+
+    void RefreshAll();
+
+private:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    void SubscribeToInputState();
+    void SubscribeToBattle();
+    void SubscribeToTaps();
+
+    void StartPlayingPhase();
+    void ShowTurn(bool isMyTurn);
+    void OnMatchEnded(bool didIWin);
+    void RefreshActionableUnits() const;
+
+    void HandleBoardClick(BoardSide side, int cell);
+    void OnEnemyBaseButtonClicked();
+    void OnEndTurnClicked();
+
+    void ShowSelection();
+    void ClearAllSelections();
+
+    bool hasPlayStarted = false;
+    bool couldProcessInput = false;
+};
+
+} // namespace tessivar

@@ -1,0 +1,134 @@
+import QtQuick
+import Tessivar.BattleHud
+import Tessivar.BattleViews
+import Tessivar.Tutorial
+import Tessivar.Ui
+
+// The battle: its world, the HUD round it, and on top whatever covers both.
+BattleHUDController {
+    objectName: "battle"
+    opening: matchOpening
+    closing: matchClosing
+    hands: handPresenter
+    status: statusView
+    notices: noticeView
+    cardInput: cardPlayInput
+    combatController: attackBar
+    unitSelectionManager: unitSelection
+    discardPileView: discardPile
+    endTurnButton: endTurn
+    enemyBaseButton: enemy.tapArea
+
+    BattleStateManager {}
+    BattleWorld {}
+
+    TurnPlate {
+        id: turnPlate
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
+        turn: statusView.turn
+    }
+    TurnTimer {
+        id: timer
+        anchors { horizontalCenter: parent.horizontalCenter; top: turnPlate.bottom; topMargin: 8 }
+    }
+    IconButton {
+        id: settings
+        objectName: "battle.settings"
+        anchors { left: parent.left; top: parent.top; margins: Theme.gap }
+        sprite: "UI/Glyphs/Menu"
+    }
+
+    EnemyHand { id: enemyHand; anchors { top: parent.top; right: enemyDiscard.left } }
+    DiscardButton {
+        id: enemyDiscard
+        objectName: "battle.enemyDiscard"
+        anchors { right: enemy.left; top: parent.top; topMargin: Theme.gap; rightMargin: -Theme.gapSmall }
+    }
+    PlayerPortrait {
+        id: enemy
+        objectName: "enemy"
+        anchors { right: parent.right; top: parent.top; topMargin: 16; rightMargin: Theme.gapSmall }
+        opponent: true
+    }
+
+    PlayerPortrait {
+        id: player
+        objectName: "player"
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.gap; bottomMargin: Theme.gapSmall }
+    }
+    DiscardButton {
+        id: myDiscard
+        objectName: "battle.myDiscard"
+        anchors { left: parent.left; bottom: player.top; leftMargin: Theme.gap }
+    }
+    EndTurnButton {
+        id: endTurn
+        anchors { horizontalCenter: energy.horizontalCenter; bottom: energy.top; bottomMargin: Theme.gap }
+        textKey: statusView.endTurnKey
+        visible: !mulliganScreen.visible
+    }
+    EnergyMeter {
+        id: energy
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+        current: statusView.energy
+        cap: statusView.energyCap
+    }
+    AttackBar {
+        id: attackBar
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 150 }
+        notices: noticeView
+    }
+    Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+
+    InfoCard { id: unitCard; objectName: "unitCard"; x: 30; y: 126; width: 280 }
+    InfoCard { id: playedCard; objectName: "playedCard"; x: 30; y: 126; width: 280; discardTargetPoint: myDiscard }
+    InfoCard {
+        id: heldCard
+        objectName: "heldCard"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: hand.top; bottomMargin: Theme.gap }
+        width: 420
+    }
+    Notices { id: noticeView }
+
+    Mulligan { id: mulliganScreen }
+    CoinFlip { id: coin }
+    DiscardPile { id: discardPile; openMyDiscardButton: myDiscard; openEnemyDiscardButton: enemyDiscard }
+    BattleTutorial { handAreaRect: hand; endTurnButtonRect: endTurn; manaUIRect: energy }
+    BattleSettings { id: settingsPanel }
+    GameResult { id: resultPanel }
+    BattleLoading { id: loading }
+
+    MatchOpening {
+        id: matchOpening
+        loadingPanel: loading
+        loadingBar: loading.bar
+        coinFlipEffect: coin
+        mulligan: mulliganScreen
+        hands: handPresenter
+    }
+    MatchClosing {
+        id: matchClosing
+        gameResultPanel: resultPanel
+        battleSettingsPanel: settingsPanel
+        settingsButton: settings
+    }
+    HandPresenter {
+        id: handPresenter
+        handView: hand
+        enemyHandView: enemyHand
+        cardDisplayView: playedCard
+        handCardPreview: heldCard
+    }
+    BattleStatusView {
+        id: statusView
+        endTurnButton: endTurn
+        turnTimerView: timer
+        myPortraitView: player
+        enemyPortraitView: enemy
+        myNameText: player.nameLabel
+        enemyNameText: enemy.nameLabel
+        aiDefaultPortrait: "Icons/robot-golem@Silver"
+    }
+    CardPlayInput { id: cardPlayInput; hands: handPresenter; notices: noticeView }
+    UnitSelectionManager { id: unitSelection; unitInfoCardView: unitCard }
+}

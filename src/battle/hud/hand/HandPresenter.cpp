@@ -1,0 +1,153 @@
+#include "battle/hud/hand/HandPresenter.h"
+
+#include "battle/hud/LocalBattle.h"
+#include "battle/hud/hand/BattleHandView.h"
+#include "battle/views/cards/BattleCardView.h"
+#include "battle/views/cards/UnitInfoCardView.h"
+#include "battle/views/input/BattleStateManager.h"
+#include "content/cards/CardContent.h"
+#include "net/BattleNetGameManager.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+using AnimationState = BattleStateManager::AnimationState;
+
+constexpr double DiscardWaitSeconds = 2;
+constexpr double HandWaitSeconds = 1.5;
+constexpr float EnemyLayoutSeconds = 0.15f;
+
+bool IsDrawing() {
+    return LocalBattle::Input().CurrentAnimationState() == AnimationState::Drawing;
+}
+
+} // namespace
+
+void HandPresenter::Awake() {
+    for (int slot = 0; auto* view : handView->GetSlotViews())
+        view->Bind(
+            slot++, [this](int index) { OnSlotClicked(index); },
+            [this](int index) { OnHandSlotLongPress(index); }, [this] { handCardPreview->HideImmediate(); });
+    handView->OnAnimComplete.Subscribe(*this, &HandPresenter::RefreshHandUI);
+
+    enemyHandView->FanLayout().SetMirrorX(true);
+    for (auto* view : enemyHandView->GetSlotViews())
+        view->SetBack(false);
+}
+
+void HandPresenter::Update() {
+    if (!enemyHandView->IsAnimating()) RefreshEnemyHandUI();
+}
+
+void HandPresenter::RevealHand() {
+    if (std::exchange(handRevealed, true)) return;
+    RefreshHandUI();
+    handView->RevealAllCardsWithDrawFx(LocalBattle::Input().HandCount());
+}
+
+void HandPresenter::RefreshHandUI() {
+    if (!handRevealed || isDiscarding) return;
+    const bool canInteract = LocalBattle::CanProcessInput();
+    for (int slot = 0; slot < std::ssize(handView->GetSlotViews()); ++slot)
+        RefreshSlot(slot, canInteract);
+    if (!IsDrawing()) handView->RefreshLayout(LocalBattle::Input().SelectedCardIndex());
+}
+
+void HandPresenter::RefreshSlot(int slot, bool canInteract) {
+    const auto& input = LocalBattle::Input();
+    auto& view = *handView->GetSlotViews()[slot];
+    const auto* card = CardContent::TryGet(input.GetCard(slot));
+    if (!card) return view.SetActive(false);
+
+    // A new card waits unseen for the draw that flies it in.
+    if (!IsDrawing())
+        view.Self().SetAlpha(1);
+    else if (!view.IsActiveSelf())
+        view.Self().SetAlpha(0);
+    view.SetActive(true);
+    view.SetCard(*card, slot == input.SelectedCardIndex(), canInteract, input.CanAfford(slot));
+}
+
+void HandPresenter::RefreshEnemyHandUI() {
+    const auto* gm = LocalBattle::Manager();
+    if (!gm || !LocalBattle::Input().IsSideConfirmed()) return;
+    const int count = gm->GetHandCount(LocalBattle::SideOf(BoardSide::Enemy));
+    if (std::exchange(enemyHandCount, count) == count) return;
+    for (int slot = 0; auto* view : enemyHandView->GetSlotViews())
+        view->SetActive(slot++ < count);
+    enemyHandView->RefreshLayout(true, EnemyLayoutSeconds);
+}
+
+void HandPresenter::OnHandSlotLongPress(int slot) {
+    if (const auto* card = CardContent::TryGet(LocalBattle::Input().GetCard(slot)))
+        handCardPreview->ShowInstant(*card);
+}
+
+void HandPresenter::FlyToDiscard(int slot) {
+    isDiscarding = true;
+    handView->PlayDiscardAndHide(slot, [this, slot] {
+        handView->SnapSlotToFanTarget(slot, LocalBattle::Input().HandCount());
+        isDiscarding = false;
+        RefreshHandUI();
+    });
+}
+
+void HandPresenter::ShowDraw(int side, int drawCount, int prevHandCount) {
+    auto& input = LocalBattle::Input();
+    if (!input.IsSideConfirmed()) return;
+    const int activeCount = prevHandCount + drawCount;
+    if (side != input.MySide()) {
+        enemyHandView->PlayDrawSingle(activeCount, drawCount);
+        enemyHandCount = activeCount;
+    } else if (handRevealed) {
+        if (!IsDrawing()) input.BeginAnimation(AnimationState::Drawing);
+        StartRoutine(DrawCo(activeCount, drawCount));
+    }
+}
+
+// On a client the news of a draw may come before the cards themselves.
+Routine HandPresenter::DrawCo(int activeCount, int drawCount) {
+    const auto hasDiscardArrived = [this] { return !isDiscarding; };
+    const auto haveCardsArrived = [activeCount] {
+        return !LocalBattle::IsClient() || LocalBattle::Input().HandCount() >= activeCount;
+    };
+    co_await WaitUntil(hasDiscardArrived, DiscardWaitSeconds);
+    co_await WaitUntil(haveCardsArrived, HandWaitSeconds);
+    RefreshHandUI();
+    handView->PlayDrawSingle(activeCount, drawCount);
+}
+
+void HandPresenter::ShowPlayedCard(CardId card) {
+    if (const auto* def = CardContent::TryGet(card)) cardDisplayView->ShowAsPlayedCard(*def);
+    revealCo.Stop();
+    revealCo = StartRoutine(ReleaseLockCo());
+}
+
+// A hand that is in motion releases the lock itself.
+Routine HandPresenter::ReleaseLockCo() {
+    co_await NextFrame();
+    if (!handView->IsAnimating()) LocalBattle::Input().EndAnimation();
+    RefreshHandUI();
+}
+
+void HandPresenter::ShowBurntCard(CardId card) {
+    if (const auto* def = CardContent::TryGet(card)) cardDisplayView->ShowAsOverflow(*def);
+}
+
+void HandPresenter::SlideHands(bool away) {
+    if (std::exchange(isSlidAway, away) == away) return;
+    const float share = away ? 1 : 0;
+    slide.Kill();
+    slide = Sequence(*this)
+                .Append(Tween(handView->Self().Offset(), {0, -share * handSlideOffset}, handSlideDuration))
+                .Join(Tween(enemyHandView->Self().Offset(), {0, share * enemyHandSlideOffset},
+                            handSlideDuration));
+}
+
+void HandPresenter::ResetHandSlideImmediate() {
+    SlideHands(false);
+    slide.Complete();
+}
+
+} // namespace tessivar

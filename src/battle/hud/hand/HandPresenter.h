@@ -1,0 +1,62 @@
+#pragma once
+
+#include "content/cards/CardId.h"
+#include "platform/ui/scene/SceneComponent.h"
+#include "platform/ui/scene/SceneProperties.h"
+
+namespace tessivar {
+
+class BattleHandView;
+class UnitInfoCardView;
+
+/// Keeps the two hands on the screen in step with the battle, and shows cards as they come and go.
+class HandPresenter : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Link<BattleHandView>, handView);
+    SCENE_REF(Link<BattleHandView>, enemyHandView);
+    /// For played and burnt cards.
+    SCENE_REF(Link<UnitInfoCardView>, cardDisplayView);
+    /// For a card that is held down.
+    SCENE_REF(Link<UnitInfoCardView>, handCardPreview);
+    SCENE_SETTING(float, handSlideOffset) = 200;
+    SCENE_SETTING(float, enemyHandSlideOffset) = 100;
+    SCENE_SETTING(float, handSlideDuration) = 0.3f;
+
+    Event<int> OnSlotClicked;
+
+    /// The own hand stays hidden until this flies it in. Only the first call counts.
+    void RevealHand();
+    void RefreshHandUI();
+
+    /// The hand closes the gap once the card has arrived.
+    void FlyToDiscard(int slot);
+    void ShowDraw(int side, int drawCount, int prevHandCount);
+    void ShowPlayedCard(CardId card);
+    void ShowBurntCard(CardId card);
+
+    /// Moves both hands out of the way of an attack, or back.
+    void SlideHands(bool away);
+    void ResetHandSlideImmediate();
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    void RefreshSlot(int slot, bool canInteract);
+    void RefreshEnemyHandUI();
+    void OnHandSlotLongPress(int slot);
+    Routine DrawCo(int activeCount, int drawCount);
+    Routine ReleaseLockCo();
+
+    bool handRevealed = false;
+    bool isDiscarding = false;
+    int enemyHandCount = -1;
+    RoutineHandle revealCo;
+    bool isSlidAway = false;
+    Sequence slide;
+};
+
+} // namespace tessivar

@@ -1,0 +1,31 @@
+import QtQuick
+import Tessivar.BattleHud
+import Tessivar.Ui
+
+// What to do next and the way out, in the room that the hand leaves during an attack.
+CombatInputController {
+    id: bar
+
+    width: 1200
+    height: Theme.touch
+    statusText: instruction
+    attackBaseButton: attackBase
+    cancelButton: cancel
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+        visible: bar.attacking
+
+        SecondaryButton { id: cancel; objectName: "attack.cancel"; textKey: "battle.combat.cancel" }
+        Box {
+            width: 600
+            height: bar.height
+            color: Qt.alpha(Theme.night, 0.85)
+            borderColor: Theme.goldDeep
+
+            Label { id: instruction; objectName: "attack.status"; anchors.centerIn: parent; size: 30; bold: true }
+        }
+        DangerButton { id: attackBase; objectName: "attack.base"; textKey: "battle.combat.attack_base" }
+    }
+}

@@ -1,0 +1,183 @@
+#include "battle/hud/input/CardPlayInput.h"
+
+#include "battle/hud/LocalBattle.h"
+#include "battle/hud/hand/HandPresenter.h"
+#include "battle/hud/status/NoticeView.h"
+#include "battle/views/board/BoardWorldView.h"
+#include "battle/views/input/BattleStateManager.h"
+#include "content/cards/CardContent.h"
+#include "content/text/Loc.h"
+#include "net/BattleNetGameManager.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+constexpr BoardSide BothBoards[] = {BoardSide::Local, BoardSide::Enemy};
+
+const CardDef& SelectedCard() {
+    return CardContent::Get(LocalBattle::Input().SelectedCardId());
+}
+
+// Only once the selection has come as far as its target.
+std::optional<Aim> CurrentAim() {
+    const bool isTargeting = LocalBattle::Input().Selection().Type() == SelectionType::Targeting;
+    return isTargeting ? Aim::Of(SelectedCard()) : std::nullopt;
+}
+
+CellSet TargetsOn(BoardSide side, const Aim& aim) {
+    return aim.Targets(LocalBattle::Manager()->Rules(), LocalBattle::Input().MySide(),
+                       LocalBattle::SideOf(side));
+}
+
+CellSet BaseCellsOn(BoardSide side, const Aim& aim) {
+    return aim.BaseCells(LocalBattle::Manager()->Rules(), LocalBattle::Input().MySide(),
+                         LocalBattle::SideOf(side));
+}
+
+bool HasValidTargets(const Aim& aim) {
+    return aim.HasValidTargets(LocalBattle::Manager()->Rules(), LocalBattle::Input().MySide());
+}
+
+constexpr Aim SummonCell{TargetFilter::AllyEmpty};
+
+} // namespace
+
+void CardPlayInput::OnHandSlotClicked(int slot) {
+    if (const double elapsed = Time::Now() - lastCardClickTime; elapsed < CardClickDebounceTime)
+        return Log::Info("[HUD] Card click debounced: index={0}, elapsed={1:F3}s", slot, elapsed);
+    lastCardClickTime = Time::Now();
+
+    auto& input = LocalBattle::Input();
+    if (input.Selection().HasAttacker()) input.CancelCurrentAction();
+    if (!LocalBattle::CanProcessInput() || input.GetCard(slot) == CardId::None) return;
+
+    if (slot != input.SelectedCardIndex())
+        SelectCard(slot);
+    else if (SelectedCard().IsSpellCard() && !SelectedCard().RequiresSelection())
+        TryPlaySelectedCard();
+    else
+        input.DeselectCard();
+}
+
+void CardPlayInput::SelectCard(int slot) {
+    auto& input = LocalBattle::Input();
+    if (!input.CanAfford(slot)) return notices->ShowToast(Loc::Get("battle.toast.not_enough_mana"));
+    input.SelectCard(slot);
+    if (SelectedCard().IsSummonCard()) return notices->ShowToast(Loc::Get("battle.toast.select_summon_pos"));
+
+    const auto aim = Aim::Of(SelectedCard());
+    if (!aim) return notices->ShowToast(Loc::Get("battle.toast.confirm_use"));
+    if (HasValidTargets(*aim)) {
+        input.BeginSpellTargeting(aim->filter);
+        notices->ShowToast(Loc::Get("battle.toast.select_target"));
+    } else {
+        Log::Info("[HUD] No valid spell targets for filter={0}", aim->filter);
+        input.CancelCurrentAction();
+        notices->ShowToast(Loc::Get("battle.toast.no_valid_target"));
+    }
+}
+
+void CardPlayInput::HandleCellClick(BoardSide side, int cell) {
+    if (const auto aim = CurrentAim())
+        HandleTargetingClick({side, cell}, *aim);
+    else if (SelectedCard().IsSummonCard())
+        HandleSummonCardClick({side, cell}, SelectedCard());
+    else
+        Log::Info("[Input] Instant-cast spell: click card again to cast");
+}
+
+void CardPlayInput::HandleSummonCardClick(Place place, const CardDef& card) {
+    if (place.side != BoardSide::Local) return Log::Info("[Input] Summon only on my board");
+    if (!TargetsOn(place.side, SummonCell)[place.cell]) return Log::Info("[Input] Cell occupied");
+
+    auto& input = LocalBattle::Input();
+    if (const auto aim = Aim::Of(card); aim && HasValidTargets(*aim)) {
+        input.SetSummonPosition(place.cell, true, aim->filter);
+        notices->ShowToast(Loc::Get("battle.toast.select_target"));
+    } else {
+        input.SetSummonPosition(place.cell, false, TargetFilter::None);
+        ExecuteCard(-1, -1);
+    }
+}
+
+void CardPlayInput::HandleTargetingClick(Place place, const Aim& aim) {
+    const bool isBase = BaseCellsOn(place.side, aim)[place.cell];
+    if (!isBase && !TargetsOn(place.side, aim)[place.cell])
+        Log::Info("[Input] Invalid target for filter={0}", aim.filter);
+    else if (aim.pattern != PatternId::Single && previewed != place)
+        ShowPatternPreview(place, aim);
+    else
+        ExecuteCard(LocalBattle::SideOf(place.side), isBase ? TargetIndexNone : place.cell);
+}
+
+bool CardPlayInput::CanTargetEnemyBase() const {
+    const auto aim = CurrentAim();
+    return aim && aim->ReachesBase();
+}
+
+void CardPlayInput::HandleEnemyBaseClick() {
+    if (!CanTargetEnemyBase()) return;
+    Log::Info("[Input] Portrait → base target (255)");
+    ExecuteCard(LocalBattle::SideOf(BoardSide::Enemy), TargetIndexNone);
+}
+
+void CardPlayInput::ShowHighlights() {
+    previewed.reset();
+    const auto& selection = LocalBattle::Input().Selection();
+    if (!selection.HasCard()) return;
+    if (const auto aim = CurrentAim())
+        ShowTargetingMask(*aim);
+    else if (SelectedCard().IsSummonCard())
+        ShowTargetingMask(SummonCell);
+    if (auto* board = LocalBattle::Board(BoardSide::Local); board && selection.HasSummonPosition())
+        board->SelectCell(selection.SummonPosition());
+}
+
+void CardPlayInput::ShowTargetingMask(const Aim& aim) const {
+    for (const auto side : BothBoards) {
+        auto* board = LocalBattle::Board(side);
+        if (!board) continue;
+        board->SetTargetableMask(TargetsOn(side, aim));
+        board->SetBaseAttackMask(BaseCellsOn(side, aim));
+    }
+}
+
+void CardPlayInput::ShowPatternPreview(Place place, const Aim& aim) {
+    for (const auto side : BothBoards) {
+        LocalBattle::Board(side)->ClearTargetableMask();
+        LocalBattle::Board(side)->ClearPatternPreviewMask();
+    }
+    const auto color = aim.isDamageType ? PatternColorMode::Damage : PatternColorMode::Buff;
+    LocalBattle::Board(place.side)
+        ->SetPatternPreviewMask(PatternCells(place.cell, aim.pattern), place.cell, color);
+    previewed = place;
+    notices->ShowToast(Loc::Get("battle.toast.confirm_area"));
+}
+
+// The selection goes whether or not the battle accepts the request; hand and boards follow what it decides.
+void CardPlayInput::ExecuteCard(int targetSide, int targetIndex) {
+    auto& input = LocalBattle::Input();
+    const auto play = input.Selection().GetSummonData();
+    input.CancelCurrentAction();
+    if (!input.CanAfford(play.cardId)) return Log::Info("[Input] Not enough energy");
+    Log::Info("[Input] ExecuteCard: card={0} pos={1} target=({2},{3})", play.cardId, play.summonPosition,
+              targetSide, targetIndex);
+    LocalBattle::Manager()->RequestPlayCardWithPlay(play.cardId, play.summonPosition, play.handIndex,
+                                                    targetSide, targetIndex);
+}
+
+void CardPlayInput::TryPlaySelectedCard() {
+    auto& input = LocalBattle::Input();
+    const CardId card = input.SelectedCardId();
+    const int slot = input.SelectedCardIndex();
+    if (!input.CanAfford(card)) return notices->ShowToast(Loc::Get("battle.toast.not_enough_mana_long"));
+    Log::Info("[HUD] Instant-cast spell confirmed: {0}", card);
+    input.BeginAnimation(BattleStateManager::AnimationState::Resolving);
+    hands->FlyToDiscard(slot);
+    LocalBattle::Manager()->RequestPlayCard(card, -1, slot);
+    input.ClearAllSelections();
+}
+
+} // namespace tessivar

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "actionqueue/BattleViews.h"
+#include "battle/hud/input/Aim.h"
+#include "platform/ui/scene/SceneComponent.h"
+#include "platform/ui/scene/SceneProperties.h"
+
+namespace tessivar {
+
+class HandPresenter;
+class NoticeView;
+
+/// Turns taps into the play of a card: choosing it in the hand, then its unit's cell and its target.
+class CardPlayInput : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr double CardClickDebounceTime = 0.15;
+
+    SCENE_REF(Link<HandPresenter>, hands);
+    SCENE_REF(Link<NoticeView>, notices);
+
+    void OnHandSlotClicked(int slot);
+    /// These two are for while a card is selected and the player may act.
+    void HandleCellClick(BoardSide side, int cell);
+    void HandleEnemyBaseClick();
+
+    bool CanTargetEnemyBase() const;
+    /// Lights the cells that the selected card may go to next, on boards that were just cleared.
+    void ShowHighlights();
+
+private:
+    struct Place {
+        BoardSide side;
+        int cell;
+        bool operator==(const Place&) const = default;
+    };
+
+    void SelectCard(int slot);
+    void HandleSummonCardClick(Place place, const CardDef& card);
+    void HandleTargetingClick(Place place, const Aim& aim);
+    void ShowTargetingMask(const Aim& aim) const;
+    void ShowPatternPreview(Place place, const Aim& aim);
+    void ExecuteCard(int targetSide, int targetIndex);
+    void TryPlaySelectedCard();
+
+    double lastCardClickTime = -1;
+    /// The origin of the area that is shown, and that a second tap there confirms.
+    std::optional<Place> previewed;
+};
+
+} // namespace tessivar

@@ -1,0 +1,86 @@
+#include "battle/hud/status/BattleStatusView.h"
+
+#include "battle/hud/LocalBattle.h"
+#include "battle/views/input/BattleStateManager.h"
+#include "battle/views/status/PlayerPortraitView.h"
+#include "battle/views/status/TurnTimerView.h"
+#include "content/audio/AudioManager.h"
+#include "content/profile/ProfileIconDatabaseSO.h"
+#include "net/BattleNetGameManager.h"
+#include "net/MatchContext.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+// A base can be healed beyond what it started with.
+void ShowBase(PlayerPortraitView& portrait, int hp) {
+    if (hp == portrait.CurrentHp()) return;
+    if (hp > portrait.maxHp) portrait.SetMaxHp(hp);
+    if (const int healed = hp - portrait.CurrentHp(); healed > 0) {
+        portrait.PlayHealEffect(healed);
+        AudioManager::Play(SFXType::PlayerHeal);
+    }
+    portrait.SetHp(hp);
+}
+
+} // namespace
+
+void BattleStatusView::SetupPlayerPortraits() {
+    const auto& gm = *LocalBattle::Manager();
+    myPortraitView->SetStartingHp(gm.StartingBaseHp(gm.GetLocalSide()));
+    enemyPortraitView->SetStartingHp(gm.StartingBaseHp(OtherSide(gm.GetLocalSide())));
+    arePortraitsSetUp = true;
+    myNameText.SetText(MatchContext::MyDisplayName());
+    enemyNameText.SetText(MatchContext::OpponentDisplayName());
+
+    const auto* icons = ProfileIconDatabaseSO::Instance();
+    if (!icons) return Log::Warning("[HUD] ProfileIconDatabase not found");
+    myPortraitView->SetPortrait(icons->GetSprite(MatchContext::MyProfileIconId()));
+    const auto& enemy = icons->GetSprite(MatchContext::OpponentProfileIconId());
+    enemyPortraitView->SetPortrait(enemy.empty() && MatchContext::IsSinglePlayer() ? FromQt(aiDefaultPortrait)
+                                                                                   : enemy);
+}
+
+void BattleStatusView::BeginTurn(bool isMyTurn) {
+    hasTurnBegun = true;
+    turnTimerView->Initialize(LocalBattle::Manager()->TurnDurationSeconds(), isMyTurn);
+    myPortraitView->SetMyTurn(isMyTurn);
+    enemyPortraitView->SetMyTurn(!isMyTurn);
+    RefreshTurnUI();
+}
+
+void BattleStatusView::Update() {
+    const bool isTimed = hasTurnBegun && LocalBattle::IsPlaying();
+    if (const auto remaining = isTimed ? LocalBattle::Manager()->TurnRemainingSeconds() : std::nullopt)
+        turnTimerView->UpdateTime(*remaining);
+    else
+        turnTimerView->Hide();
+}
+
+void BattleStatusView::RefreshTurnUI() {
+    const bool isMyTurn = LocalBattle::Input().IsMyTurn();
+    SetTurn(!LocalBattle::IsPlaying() ? Waiting : isMyTurn ? Mine : Theirs);
+    SetEndTurnKey(!isMyTurn                     ? "battle.btn.enemy_turn"
+                  : MatchContext::IsSpeedMode() ? "battle.btn.attack_mode"
+                                                : "battle.btn.end_turn");
+    endTurnButton.SetInteractable(LocalBattle::CanProcessInput());
+}
+
+void BattleStatusView::RefreshEnergyUI() {
+    SetEnergy(LocalBattle::Input().Energy());
+    SetEnergyCap(LocalBattle::Input().EnergyCap());
+}
+
+void BattleStatusView::RefreshBaseHpUI() {
+    if (!arePortraitsSetUp || LocalBattle::Phase() == GamePhase::Loading) return;
+    const auto& baseHp = LocalBattle::Manager()->State().baseHp;
+    ShowBase(*myPortraitView, baseHp[LocalBattle::SideOf(BoardSide::Local)]);
+    ShowBase(*enemyPortraitView, baseHp[LocalBattle::SideOf(BoardSide::Enemy)]);
+}
+
+void BattleStatusView::SetEnemyPortraitTargetable(bool targetable) {
+    enemyPortraitView->SetTargetable(targetable);
+}
+
+} // namespace tessivar

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+#include "platform/ui/scene/SceneProperties.h"
+#include "platform/ui/widgets/Widgets.h"
+
+namespace tessivar {
+
+class PlayerPortraitView;
+class TurnTimerView;
+
+/// Keeps the turn, its timer, the energy and the two players' corners up to date.
+class BattleStatusView : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    enum Turn { Waiting, Mine, Theirs };
+    Q_ENUM(Turn)
+
+    SCENE_REF(Button, endTurnButton);
+    SCENE_REF(Link<TurnTimerView>, turnTimerView);
+    SCENE_REF(Link<PlayerPortraitView>, myPortraitView);
+    SCENE_REF(Link<PlayerPortraitView>, enemyPortraitView);
+    SCENE_REF(Label, myNameText);
+    SCENE_REF(Label, enemyNameText);
+    SCENE_SETTING(QString, aiDefaultPortrait);
+    SCENE_VALUE(Turn, turn, SetTurn);
+    SCENE_VALUE(QString, endTurnKey, SetEndTurnKey);
+    SCENE_VALUE(int, energy, SetEnergy);
+    SCENE_VALUE(int, energyCap, SetEnergyCap);
+
+    /// Pictures, names and full bases. The battle must be spawned.
+    void SetupPlayerPortraits();
+    void BeginTurn(bool isMyTurn);
+    void RefreshTurnUI();
+    void RefreshEnergyUI();
+    void RefreshBaseHpUI();
+    void SetEnemyPortraitTargetable(bool targetable);
+
+private:
+    void Update() override;
+
+    bool arePortraitsSetUp = false;
+    bool hasTurnBegun = false;
+};
+
+} // namespace tessivar

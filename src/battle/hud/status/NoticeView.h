@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+#include "platform/ui/scene/SceneProperties.h"
+#include "platform/ui/widgets/Widgets.h"
+
+namespace tessivar {
+
+/// The toast and the turn banner, on real time. A new one replaces the last of its kind. Notices.qml draws
+/// it.
+class NoticeView : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Label, toast);
+    SCENE_REF(Widget, banner);
+    SCENE_SETTING(float, toastFadeIn) = 0.08f;
+    SCENE_SETTING(float, toastFadeOut) = 0.12f;
+    SCENE_SETTING(float, turnNotificationDuration) = 1;
+    SCENE_VALUE(bool, announcesMyTurn, SetAnnouncesMyTurn);
+
+    void ShowToast(std::string_view message, float seconds = 1.2f);
+    void ShowTurnNotification(bool isMyTurn);
+
+private:
+    Routine FlashCo(Widget notice, float seconds);
+
+    RoutineHandle toastCo, turnNotificationCo;
+};
+
+} // namespace tessivar

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace tessivar {
+
+class Pilot;
+struct Move;
+
+/// Plays the battle on the screen by taps alone, with the greedy autoplayer's moves. Whatever the screen does
+/// not let it do throws `PilotError`.
+class TapPlayer {
+public:
+    explicit TapPlayer(Pilot& pilot) : pilot(pilot) {}
+
+    /// Until the result is shown. Tutorial pages are closed as they come.
+    void PlayMatch();
+    /// Does the next thing that there is to do, or else lets a frame pass.
+    void Act();
+
+private:
+    void Mulligan();
+    void PlayCard(const Move& move);
+    void ChooseTarget(const Move& move);
+    void Attack(const Move& move);
+    void TapCell(int side, int cell);
+
+    Pilot& pilot;
+};
+
+} // namespace tessivar
