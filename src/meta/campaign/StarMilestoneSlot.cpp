@@ -31,7 +31,7 @@ void StarMilestoneSlot::Setup(const StarMilestone& shown, bool claimed, bool can
 void StarMilestoneSlot::SetupRewardPreview(const RewardEntry& reward, bool claimed) {
     if (!rewardSlot)
         rewardText.SetText(FormatRewardAmount(reward));
-    else if (const auto info = RewardItemInfo::Of(reward))
+    else if (const auto info = RewardEntryToInfo(reward))
         rewardSlot->Setup(*info);
     (rewardSlot ? rewardSlot->Self() : rewardText).SetAlpha(claimed ? 0.5f : 1);
 }

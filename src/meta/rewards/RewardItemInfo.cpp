@@ -22,7 +22,7 @@ constexpr Kind Kinds[] = {
 
 } // namespace
 
-std::optional<RewardItemInfo> RewardItemInfo::Of(const RewardEntry& entry) {
+std::optional<RewardItemInfo> RewardEntryToInfo(const RewardEntry& entry) {
     const auto index = static_cast<std::size_t>(entry.type);
     if (index >= std::size(Kinds)) return std::nullopt;
     const auto& kind = Kinds[index];

@@ -9,9 +9,6 @@ namespace tessivar {
 
 /// One reward as the player sees it.
 struct RewardItemInfo {
-    /// Nothing for an unknown kind of reward.
-    static std::optional<RewardItemInfo> Of(const RewardEntry& entry);
-
     /// Such as "x1,500".
     std::string AmountText() const;
 
@@ -20,5 +17,8 @@ struct RewardItemInfo {
     std::string icon;
     int amount = 0;
 };
+
+/// Nothing for an unknown kind of reward.
+std::optional<RewardItemInfo> RewardEntryToInfo(const RewardEntry& entry);
 
 } // namespace tessivar

@@ -13,7 +13,7 @@ void RewardItemSlot::Setup(RewardItemInfo shown) {
 }
 
 void RewardItemSlot::Setup(RewardType type, int amount) {
-    auto shown = RewardItemInfo::Of({type, amount});
+    auto shown = RewardEntryToInfo({type, amount});
     if (!shown) return;
     shown->amount = amount;
     Setup(std::move(*shown));

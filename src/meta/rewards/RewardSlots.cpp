@@ -6,7 +6,7 @@ void RewardSlots::Show(std::span<const RewardEntry> rewards, const Template<Rewa
                        const Widget& parent) {
     Clear();
     for (const auto& reward : rewards) {
-        const auto info = RewardItemInfo::Of(reward);
+        const auto info = RewardEntryToInfo(reward);
         auto* slot = info ? slotTemplate.Instantiate(parent) : nullptr;
         if (!slot) continue;
         slot->Setup(*info);

@@ -65,7 +65,8 @@ Value RegisterNickname(const CallContext& call, const ValueMap& arguments) {
     if (const char* objection = Objection(call, candidate)) return Verdict("success", objection);
 
     // Whatever the caller says, replacing a name in use is a rename. After a data reset the profile is a
-    // guest's again, and onboarding may choose a name at once. Repeating a registration changes nothing.
+    // guest's again, and onboarding may choose a name at once; the service cannot tell a reset from a client
+    // that merely writes "Guest" into its profile. Repeating a registration changes nothing.
     const auto profile = Collection("users").Document(call.userId);
     const auto holder = call.database.Get(HolderOf(call));
     const auto oldName = holder["name"].Or<std::string>("");
