@@ -2,6 +2,7 @@
 
 #include "actionqueue/VisualizationWait.h"
 #include "actionqueue/resolve/ActionDispatch.h"
+#include "actionqueue/resolve/SummonPlacement.h"
 #include "platform/runtime/SceneManager.h"
 
 #include <stdexcept>
@@ -66,6 +67,11 @@ void ActionQueueManager::EnqueueActions(const std::vector<GameAction>& actions) 
         OnActionEnqueued(action);
     }
     StartProcessing(wasBusy);
+}
+
+CellSet ActionQueueManager::CellsAwaitingSummons(int side) const {
+    const CellSet waiting = CellsClaimedBy(pending.All(), side);
+    return currentAction ? waiting | CellsClaimedBy(currentAction->derivedActions, side) : waiting;
 }
 
 void ActionQueueManager::Clear() {

@@ -49,6 +49,8 @@ public:
     bool IsProcessing() const { return isProcessing; }
     const GameAction* CurrentAction() const { return currentAction; }
     int QueueCount() const { return pending.Count(); }
+    // The side's cells that a unit is on its way to.
+    CellSet CellsAwaitingSummons(int side) const;
     bool HasAuthority() const { return context && context->HasStateAuthority(); }
 
 protected:

@@ -19,7 +19,7 @@ void BattleMatch::Spawn() {
     else
         SpawnAsGuest();
     stream.InitializeActionStream();
-    screen.FindBoardViews();
+    screen.CacheBoardViews();
     log.Info("[BattleNetGameManager] Spawned: authority={0} turn={1} active={2}", network.HasStateAuthority(),
              state.turnCount, state.activePlayer);
 }
@@ -32,7 +32,7 @@ void BattleMatch::SpawnAsAuthority() {
 
     start.SetUpTable();
     effects.InitEffectSystem();
-    dealer.InitDecksAndHands();
+    dealer.InitDecksAndHandsIfAuthority();
     turns.StartNewTurnTimer();
     resolution.InitActionQueueSystem();
     start.BeginPhases();
@@ -40,8 +40,7 @@ void BattleMatch::SpawnAsAuthority() {
 
 void BattleMatch::SpawnAsGuest() {
     HandOverToLocalPlayer();
-    screen.BindVisualizer(manager);
-    log.Info("[GM] ★ ActionVisualizer initialized (client, localSide={0})", seating.LocalSide());
+    resolution.InitActionVisualizerOnly();
     log.Info("[BattleNetGameManager] Client spawned - requesting hand sync from host");
     messenger.Send(wire::RPC_RequestHandSync);
     deckSources.SubmitLocalDeckToHost();

@@ -30,6 +30,10 @@ bool BattleNetGameManager::IsLocalPlayerTurn() const {
     return IsSpawned() && match->seating.LocalPlayer() == state.activePlayer;
 }
 
+bool BattleNetGameManager::IsTutorialScriptActive() const {
+    return match->opponent.IsTutorialScriptActive();
+}
+
 int BattleNetGameManager::GetLocalSide() const {
     return match->seating.LocalSide();
 }
@@ -56,6 +60,14 @@ std::optional<float> BattleNetGameManager::MulliganRemainingSeconds() const {
 
 std::optional<float> BattleNetGameManager::ReturnToLobbyRemainingSeconds() const {
     return settings.autoReturnToLobby ? state.returnLobbyTimer.RemainingSeconds(Runner()) : std::nullopt;
+}
+
+int BattleNetGameManager::GetDrawPileCount(int side) const {
+    return match->piles.GetDrawPileCount(side);
+}
+
+int BattleNetGameManager::GetDiscardPileCount(int side) const {
+    return match->piles.GetDiscardPileCount(side);
 }
 
 bool BattleNetGameManager::CopyLastHandTo(int side, std::span<CardId> destination) const {
@@ -104,6 +116,15 @@ void BattleNetGameManager::RequestLeaveToLobby() {
 void BattleNetGameManager::SuppressAutoReturn() {
     settings.autoReturnToLobby = false;
     match->log.Info("[BattleNetGameManager] Auto-return suppressed by UI");
+}
+
+void BattleNetGameManager::InvokePlayTargeting(int side, int cellIndex, CardId card, int unitType,
+                                               TargetFilter filter) {
+    if (!HasStateAuthority()) return;
+    match->log.Info("[GM] ★ InvokePlayTargeting: ({0},{1}) card={2} filter={3}", side, cellIndex, card,
+                    filter);
+    match->messenger.Send(wire::RPC_RequestPlayTargeting, side, cellIndex, card, unitType,
+                          static_cast<int>(filter));
 }
 
 void BattleNetGameManager::RequestPlayFromUnit() const {

@@ -28,9 +28,11 @@ class BattleNetGameManager final : public Component,
                                    public BattleEvents,
                                    public Singleton<BattleNetGameManager> {
 public:
+    using AttackMode = tessivar::AttackMode;
     using BoardCell = tessivar::BoardCell;
     using CellFlags = tessivar::CellFlags;
     using GamePhase = tessivar::GamePhase;
+    using HandOverflowRule = tessivar::HandOverflowRule;
 
     explicit BattleNetGameManager(BattleSettings initialSettings = {});
     ~BattleNetGameManager() override;
@@ -42,6 +44,9 @@ public:
 
     bool IsSinglePlayer() const;
     bool IsLocalPlayerTurn() const;
+    // The computer opponent is following the tutorial's script.
+    bool IsTutorialScriptActive() const;
+    AttackMode CurrentAttackMode() const { return settings.attackMode; }
     // 0 without a session. It stays what it was when the opponent leaves.
     int GetLocalSide() const;
     int GetSideOfPlayer(PlayerRef player) const;
@@ -75,6 +80,9 @@ public:
     }
 
     int GetHandCount(int side) const { return State().handCount[side]; }
+    // The piles are the authority's secret: on the other peer they count 0.
+    int GetDrawPileCount(int side) const;
+    int GetDiscardPileCount(int side) const;
     // The hand that was last sent to this peer for the side; false when there was none.
     bool CopyLastHandTo(int side, std::span<CardId> destination) const;
 
@@ -97,7 +105,9 @@ public:
     // For a screen that leads back to the lobby itself.
     void SuppressAutoReturn();
 
-    // Of an earlier way to aim a unit's play effect; they only warn.
+    // Of an earlier way to aim a unit's play effect. The first, on the authority, raises
+    // `OnPlayTargetingRequired` on the side's peer; the others only warn.
+    void InvokePlayTargeting(int side, int cellIndex, CardId card, int unitType, TargetFilter filter);
     void RequestPlayFromUnit() const;
     void RequestCompletePlay() const;
     void RequestSkipPlay() const;

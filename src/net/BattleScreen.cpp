@@ -20,7 +20,7 @@ std::uint32_t HashBoard(const BoardCells& board) {
 
 } // namespace
 
-void BattleScreen::FindBoardViews() {
+void BattleScreen::CacheBoardViews() {
     if (!boardViews.empty()) return;
     const auto found = FindComponents<IBoardView>();
     boardViews.assign(found.begin(), found.end());

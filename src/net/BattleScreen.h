@@ -17,7 +17,7 @@ class BattleScreen {
 public:
     explicit BattleScreen(BattleLog log) : log(log) {}
 
-    void FindBoardViews();
+    void CacheBoardViews();
     void BindVisualizer(BattleNetGameManager& manager);
     IActionVisualizer* Visualizer() const { return visualizer; }
 

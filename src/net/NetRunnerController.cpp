@@ -43,10 +43,17 @@ Task<> NetRunnerController::ShutdownAsync() {
 void NetRunnerController::ReplaceRunner(std::string_view purpose) {
     if (runner) lines.Info("[NetRunnerController] Cleaning up existing runner before {0} start.", purpose);
     ShutDownRunner(ShutdownReason::Replaced);
+    EnsureRunnerAsync();
+}
+
+Task<> NetRunnerController::EnsureRunnerAsync() {
+    if (Runner()) return CompletedTask();
+    if (runner) retiredRunners.push_back(std::move(runner));
     runner = std::make_unique<SessionRunner>();
     runner->AddListener(*this);
     ForgetPlayers();
     lines.Info("[NetRunnerController] Runner created.");
+    return CompletedTask();
 }
 
 Task<bool> NetRunnerController::StartSinglePlayerAsync() {
@@ -105,9 +112,14 @@ Task<bool> NetRunnerController::JoinAsync(std::string sessionName) {
     SyncPlayersFromRunner();
     NotifyPlayerCount();
     OnMatchStarted();
-    if (waitForPlayersTimeout > 0) waitForPlayers = StartRoutine(WaitForPlayersCo());
+    StartWaitPlayers();
     TrySignalPlayersReady();
     co_return true;
+}
+
+void NetRunnerController::StartWaitPlayers() {
+    waitForPlayers.Stop();
+    if (waitForPlayersTimeout > 0 && !playersReadySignaled) waitForPlayers = StartRoutine(WaitForPlayersCo());
 }
 
 Routine NetRunnerController::WaitForPlayersCo() {

@@ -46,7 +46,10 @@ public:
     Task<bool> StartSharedSessionAsync(std::string sessionName);
     // Joins any open session, unless one is running already.
     Task<bool> StartSharedQuickMatchAsync();
+    void StartSharedQuickMatch() { StartSharedQuickMatchAsync(); }
     Task<> ShutdownAsync();
+    // Creates a runner, not yet started, when there is none.
+    Task<> EnsureRunnerAsync();
 
 private:
     void Awake() override { ClaimInstance(this); }
@@ -67,6 +70,7 @@ private:
     void SyncPlayersFromRunner();
     void NotifyPlayerCount();
     void TrySignalPlayersReady();
+    void StartWaitPlayers();
     Routine WaitForPlayersCo();
 
     BattleLog lines{log};

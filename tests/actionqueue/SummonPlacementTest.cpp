@@ -59,6 +59,14 @@ TEST(SummonPlacement, TheTestamentsOfTwoDeathsShareTheFreeCells) {
     }
 }
 
+TEST(SummonPlacement, ATriggeredSummonLeavesAClaimedCellAlone) {
+    const CardEffectEntry rebirth = On(OnDeath, Does(E::Summon, Token, M::Self, F::AllyEmpty));
+    QueueBattle battle({{0, 0, 5, 5, {rebirth, rebirth}}});
+    battle.Resolve({GameAction::Death(0, 0, 1)});
+    EXPECT_EQ(battle.Boards(), "0:0=1/1");
+    EXPECT_FALSE(battle.runtime.Logged("cell occupied"));
+}
+
 TEST(SummonPlacement, TokensStayNearTheirCasterOrInsideTheirPattern) {
     for (std::uint64_t seed = 0; seed < Seeds; ++seed) {
         QueueBattle testament({{1, 0, 5, 5, {On(OnDeath, Tokens(3))}}}, seed);

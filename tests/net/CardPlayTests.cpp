@@ -45,6 +45,26 @@ TEST_F(CardPlays, ACardIsFoundInAnotherSlotPaidForAndTakenFromTheHand) {
     EXPECT_TRUE(player.Match()->piles.discard[0].IsEmpty());
 }
 
+TEST_F(CardPlays, ACellThatAUnitIsOnItsWayToIsTaken) {
+    match.SetHand(0, {CardOf(Squire), CardOf(Guard)});
+    player->RequestPlayCardWithPlay(CardOf(Squire), 4, 0, None, None);
+    player->RequestPlayCardWithPlay(CardOf(Guard), 4, 0, None, None);
+    player->RequestPlayCard(CardOf(Guard), 4, 0);
+    match.Settle();
+
+    EXPECT_EQ(state.board[0][4].unitType, Squire);
+    EXPECT_EQ(player.OwnHand(), Hand{CardOf(Guard)});
+    EXPECT_EQ(state.energy[0], 4);
+}
+
+TEST_F(CardPlays, TheTargetOfASummonCardsOwnEffectIsCheckedAgainstThatEffect) {
+    match.Place(0, 0, Guard);
+    Play(Raid, 1, 0, 0);
+    EXPECT_EQ(state.board[0][0].hp, 4) << "it may not be aimed at an ally";
+    Play(Raid, 2, 1, None);
+    EXPECT_EQ(state.baseHp[1], 22);
+}
+
 TEST_F(CardPlays, ARefusedPlayCostsNothing) {
     match.Place(0, 3, Squire);
     match.Place(1, 0, Shade);

@@ -82,6 +82,19 @@ TEST_F(Opponent, EachStrategyWeighsTheSameMovesItsOwnWay) {
     }
 }
 
+// A guard with 9 energy, placed in the second column of an empty board.
+TEST_F(Opponent, WithoutAStrategyItPlaysAsItsElementSuggests) {
+    const std::tuple<Element, float, float> cases[] = {{Element::Light, 1, 3.8f},  {Element::Dark, 1, 4},
+                                                       {Element::Water, 5, 5},     {Element::Fire, 1, 4.5f},
+                                                       {Element::Nature, 7.2f, 7}, {Element::None, 1, 4}};
+    for (const auto& [element, card, placement] : cases) {
+        SCOPED_TRACE(EnumName(element));
+        profile = {.deckElement = element};
+        EXPECT_FLOAT_EQ(scores.ScoreCardPriority(CardContent::Get(CardOf(Guard)), 9), card);
+        EXPECT_FLOAT_EQ(scores.ScorePlacement(1, Guard), placement);
+    }
+}
+
 TEST(Shortlist, PicksAmongTheBestInProportionToTheirLead) {
     Shortlist list;
     for (const int score : {4, 9, 3, 7})

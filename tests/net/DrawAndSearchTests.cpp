@@ -50,7 +50,7 @@ TEST_F(Draws, CardsThatFindTheHandFullBurn) {
     StackDeck({Bolt, Fireball, Insight, Blessing});
 
     EXPECT_EQ(parts.dealer.DrawCards(0, 3), 1);
-    parts.dealer.DrawForTurnStart();
+    parts.dealer.BroadcastTurnStartDrawHandFxIfAuthority();
     EXPECT_THAT(heard,
                 ElementsAre("burn 0 1001", "burn 0 1002", "draw 0 1 9 0", "burn 0 1003", "draw 0 0 10 1"));
     EXPECT_EQ(player.OwnHand()[9], Bolt);
@@ -65,7 +65,7 @@ TEST_F(Draws, AnEmptyDeckRecyclesTheDiscardsAndThenDealsRisingFatigue) {
     EXPECT_EQ(parts.state.baseHp[0], 23) << "a draw effect stops at its first fatigue";
 
     parts.settings.turnStartDrawCount = 2;
-    parts.dealer.DrawForTurnStart();
+    parts.dealer.BroadcastTurnStartDrawHandFxIfAuthority();
     EXPECT_EQ(parts.state.baseHp[0], 18) << "the turn's draw does not";
     EXPECT_EQ(
         std::tuple(parts.state.fatigueEventId, parts.state.lastFatigueSide, parts.state.lastFatigueDamage),

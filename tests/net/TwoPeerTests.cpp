@@ -217,6 +217,31 @@ TEST_P(Leaving, ABrokenLinkBeforeTheMulliganGivesThatPeerNoResult) {
     EXPECT_EQ(leaver.runtime.scenes.ActiveName(), "Lobby");
 }
 
+TEST_F(TwoPeerMatch, AHostThatLeavesBeforeTheBattleSpawnsDoesNotLeaveTheGuestPlayingAlone) {
+    guest.settings.setupDuration = 5;
+    {
+        const auto scope = host.runtime.Enter();
+        host.runner->LoadScene(SceneManager::BuildIndexOf("Battle"));
+        host.runner->Shutdown();
+    }
+    match.RunFor(2);
+    EXPECT_EQ(guest.didWin, true);
+    EXPECT_TRUE(guest->LastMatchWasDisconnect());
+    EXPECT_EQ(guest->CurrentPhase(), GamePhase::Setup);
+}
+
+TEST_F(TwoPeerMatch, OnlyTheAuthorityCanAskForAPlayTargetAndOnlyThatSideIsAsked) {
+    std::vector<int> asked;
+    for (auto* peer : {&host, &guest})
+        (*peer)->OnPlayTargetingRequired.Subscribe(peer->runtime.root,
+                                                   [&, peer] { asked.push_back(peer->Side()); });
+    match.StartPlaying();
+    guest->InvokePlayTargeting(0, 3, CardOf(Archer), Archer, TargetFilter::EnemyUnit);
+    host->InvokePlayTargeting(1, 3, CardOf(Archer), Archer, TargetFilter::EnemyUnit);
+    match.Settle();
+    EXPECT_THAT(asked, testing::ElementsAre(1));
+}
+
 INSTANTIATE_TEST_SUITE_P(EitherSide, Leaving, testing::Values(0, 1));
 
 } // namespace

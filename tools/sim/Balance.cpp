@@ -2,11 +2,16 @@
 
 #include "Simulations.h"
 #include "content/campaign/CampaignConfigSO.h"
+#include "content/decks/AIDeckPoolSO.h"
 #include "content/decks/StarterDeckConfigSO.h"
+#include "net/MatchContext.h"
 #include "support/net/Playout.h"
 
 namespace tessivar {
 namespace {
+
+// The same for every pool deck, so that only the decks differ.
+constexpr float PoolSkill = 0.85f;
 
 // The turns that each of side 0's wins took, in ascending order.
 std::vector<int> PlayPairing(const MatchSetup& setup, int matches) {
@@ -66,6 +71,29 @@ void ReportStarterDecks(const std::vector<const StarterDeckEntry*>& decks, int m
     std::cout << '\n';
 }
 
+double PoolDeckWinRate(const AIDeckPoolSO::AIDeckEntry& entry,
+                       const std::vector<const StarterDeckEntry*>& starters, int matches,
+                       std::uint64_t seed) {
+    const auto enter = [&](TestPeer&) {
+        MatchContext::SetSinglePlayerContext("", 0, 0, entry.element, PoolSkill, false, 0, entry.deckId,
+                                             entry.strategyType, 0, false);
+    };
+    std::size_t playerWins = 0;
+    for (const auto* starter : starters)
+        playerWins +=
+            PlayPairing({.seed = seed++, .hostDeck = starter->cardIds, .prepare = enter}, matches).size();
+    return 100 - Percent(playerWins, matches * starters.size());
+}
+
+void ReportDeckPool(const std::vector<const StarterDeckEntry*>& starters, int matches, std::uint64_t seed) {
+    std::cout << Format(
+        "\nThe computer's pool at skill {0:F2}: matches it does not lose to the starter decks.\n", PoolSkill);
+    for (const auto* entry : AIDeckPoolSO::Shipped()->GetValidDecks())
+        std::cout << Format("{0,-16}{1,-8}{2,6:F1}%", entry->deckId, entry->difficulty,
+                            PoolDeckWinRate(*entry, starters, matches, seed))
+                  << std::endl;
+}
+
 } // namespace
 
 bool ReportBalance(int matchesPerPairing, std::uint64_t seed) {
@@ -74,6 +102,7 @@ bool ReportBalance(int matchesPerPairing, std::uint64_t seed) {
     try {
         ReportCampaign(*decks.front(), matchesPerPairing, seed);
         ReportStarterDecks(decks, matchesPerPairing, seed);
+        ReportDeckPool(decks, matchesPerPairing, seed);
         return true;
     } catch (const std::exception& failure) {
         std::cerr << "\nSeed " << seed << ": " << failure.what() << '\n';

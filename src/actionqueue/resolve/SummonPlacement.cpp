@@ -19,14 +19,6 @@ int CellClaimedBy(const GameAction& action) {
     }
 }
 
-CellSet CellsClaimedBy(std::span<const GameAction> actions, int side) {
-    CellSet claimed;
-    for (const GameAction& action : actions)
-        if (const int cell = CellClaimedBy(action); action.sourceSide == side && IsCellIndex(cell))
-            claimed.set(cell);
-    return claimed;
-}
-
 int FindCellNearCaster(const ActionStep& step, const Caster& caster) {
     if (IsCellIndex(caster.cell) && FreeCells(step, caster.side)[caster.cell]) return caster.cell;
     const CellSet claimed = ClaimedCells(step, caster.side);
@@ -61,6 +53,14 @@ void PlaceTokensOnTargets(ActionStep& step, int side, int unitType, int count, c
 
 } // namespace
 
+CellSet CellsClaimedBy(std::span<const GameAction> actions, int side) {
+    CellSet claimed;
+    for (const GameAction& action : actions)
+        if (const int cell = CellClaimedBy(action); action.sourceSide == side && IsCellIndex(cell))
+            claimed.set(cell);
+    return claimed;
+}
+
 CellSet ClaimedCells(const ActionStep& step, int side) {
     return CellsClaimedBy(step.pending.All(), side) | CellsClaimedBy(step.action.derivedActions, side);
 }
@@ -81,8 +81,7 @@ CellSet GetAdjacentEmptyCells(const ActionStep& step, int side, int originCell,
 }
 
 std::optional<GameAction> CreateSummonAction(const ActionStep& step, int unitType, EffectTarget target) {
-    if (!IsCellIndex(target.index) || step.match.IsCellOccupied(target.side, target.index))
-        return std::nullopt;
+    if (!IsCellIndex(target.index) || !FreeCells(step, target.side)[target.index]) return std::nullopt;
     return GameAction::Summon(target.side, target.index, unitType);
 }
 

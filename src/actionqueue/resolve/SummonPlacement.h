@@ -6,6 +6,7 @@ namespace tessivar {
 
 // A summon chooses its cell when it is created and arrives only later, so a cell counts as taken from the
 // moment a summon is on its way to it.
+CellSet CellsClaimedBy(std::span<const GameAction> actions, int side);
 CellSet ClaimedCells(const ActionStep& step, int side);
 
 // Neither occupied nor claimed.

@@ -206,7 +206,7 @@ void ClientGameState::GrantKeyword(int side, int index, int keywordId) {
 }
 
 void ClientGameState::LoadSnapshot(std::span<const std::uint16_t> data) {
-    if (data.size() < std::tuple_size_v<StateSnapshot>) {
+    if (data.size() < SNAPSHOT_SIZE) {
         Log::Warning("[ClientGameState] Invalid snapshot data");
         return;
     }

@@ -8,7 +8,8 @@ namespace tessivar {
 
 // Both bases, both energies and both energy caps, then six values for each cell of side 0 and of side 1:
 // unit type, hit points, attack, maximum hit points, attacks used, stealthed.
-using StateSnapshot = std::array<std::uint16_t, 150>;
+inline constexpr std::size_t SNAPSHOT_SIZE = 150;
+using StateSnapshot = std::array<std::uint16_t, SNAPSHOT_SIZE>;
 
 // What a replayed action stream does to the other peer's copy of the match.
 class IClientGameState {

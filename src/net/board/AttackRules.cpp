@@ -45,7 +45,7 @@ bool AttackRules::IsCellTaunt(int side, int index) const {
 }
 
 bool AttackRules::HasAnyUnit(int side) const {
-    return std::ranges::any_of(state.board[side], &BoardCell::IsOccupied);
+    return FindFirstOccupiedCell(side) >= 0;
 }
 
 bool AttackRules::IsVisibleUnit(int side, int index) const {
@@ -91,6 +91,13 @@ bool AttackRules::AcceptsAttackOrders() const {
 bool AttackRules::CanUnitAttack(int side, int index) const {
     return IsOccupied(side, index) && GetRemainingAttacks(side, index) > 0 && AcceptsAttackOrders() &&
            !state.isResolving && !IsSummoningSick(side, index);
+}
+
+int AttackRules::CalculateTotalBoardAtk(int side) const {
+    int total = 0;
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (CanUnitAttack(side, cell)) total += GetCell(side, cell).atk;
+    return total;
 }
 
 bool AttackRules::CanAttackBaseFromPosition(int attackerSide, int attackerIndex) const {
@@ -141,6 +148,10 @@ bool AttackRules::HasTauntInRow(int side, int row) const {
     return FindInRow(row, [&](int cell) { return IsVisibleTaunt(side, cell); }) >= 0;
 }
 
+bool AttackRules::HasTauntBlockingAttack(int attackerSide, int attackerIndex) const {
+    return IsTauntBlockingRow(OtherSide(attackerSide), ToRow(attackerIndex));
+}
+
 bool AttackRules::HasTargetableUnitInRow(int side, int row) const {
     const auto isTargetable = [&](int cell) {
         return IsOccupied(side, cell) && !UnitContent::HasStealth(GetCell(side, cell).unitType);
@@ -154,6 +165,12 @@ std::vector<int> AttackRules::GetMustAttackTaunts(int attackerSide, int attacker
         if (ToRow(cell) == ToRow(attackerIndex) && IsVisibleTaunt(OtherSide(attackerSide), cell))
             taunts.push_back(cell);
     return taunts;
+}
+
+int AttackRules::FindFirstOccupiedCell(int side) const {
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (IsOccupied(side, cell)) return cell;
+    return -1;
 }
 
 int AttackRules::FindFrontTargetInRow(int side, int row) const {

@@ -40,6 +40,8 @@ public:
     // It arrived this turn and has no charge.
     bool IsSummoningSick(int side, int index) const;
     bool CanUnitAttack(int side, int index) const;
+    // Of the units that may attack now.
+    int CalculateTotalBoardAtk(int side) const;
 
     // The base is open unless the attacker's row holds an enemy that could be attacked instead.
     bool CanAttackBaseFromPosition(int attackerSide, int attackerIndex) const;
@@ -55,11 +57,16 @@ public:
 
     bool HasUnitInRow(int side, int row) const;
     bool HasTauntInRow(int side, int row) const;
+    bool IsTauntBlockingRow(int enemySide, int attackerRow) const {
+        return HasTauntInRow(enemySide, attackerRow);
+    }
+    bool HasTauntBlockingAttack(int attackerSide, int attackerIndex) const;
     // By the unit type's innate stealth, not by the cell's flag.
     bool HasTargetableUnitInRow(int side, int row) const;
     std::vector<int> GetMustAttackTaunts(int attackerSide, int attackerIndex) const;
 
     // These answer -1 when there is no such unit.
+    int FindFirstOccupiedCell(int side) const;
     int FindFrontTargetInRow(int side, int row) const;
     int FindFrontTargetInColumn(int side, int col) const;
     int FindFrontTargetAnyCellByFront(int side) const;

@@ -5,6 +5,8 @@
 namespace tessivar {
 namespace {
 
+constexpr int UnknownUnitCost = 999;
+
 void ClearFlags(BoardCell& cell, int flags) {
     cell.flags &= static_cast<std::uint8_t>(~flags);
 }
@@ -17,7 +19,7 @@ BoardCell Boards::MakeUnit(int owner, int unitType) {
     return {.unitType = static_cast<std::uint16_t>(unitType),
             .owner = static_cast<std::uint8_t>(owner),
             .hp = maxHp,
-            .atk = ToCellValue(UnitContent::GetAtk(unitType)),
+            .atk = GetUnitAtk(unitType),
             .flags = static_cast<std::uint8_t>(CellFlags::JustSummoned | stealth),
             .maxHp = maxHp};
 }
@@ -25,6 +27,14 @@ BoardCell Boards::MakeUnit(int owner, int unitType) {
 int Boards::MaxHpOf(const BoardCell& cell) {
     if (cell.maxHp != 0 || cell.unitType == 0) return cell.maxHp;
     return ToCellValue(UnitContent::GetMaxHp(cell.unitType));
+}
+
+std::uint8_t Boards::GetUnitAtk(int unitType) {
+    return ToCellValue(UnitContent::GetAtk(unitType));
+}
+
+int Boards::GetUnitCost(int unitType) {
+    return UnitContent::IsValid(unitType) ? std::max(0, UnitContent::GetCost(unitType)) : UnknownUnitCost;
 }
 
 BoardCell* Boards::FindUnit(int side, int index) {
@@ -135,9 +145,17 @@ void Boards::IncrementAttacksUsed(int side, int index) {
 
 void Boards::ResetAttacksUsedForSide(int side) {
     state.attacksUsed[side] = {};
-    for (auto& cell : state.board[side])
-        ClearFlags(cell, CellFlags::JustSummoned);
+    ClearAllJustSummoned(side);
+}
+
+void Boards::ClearAllJustSummoned(int side) {
+    for (int index = 0; index < CellCount; ++index)
+        ClearJustSummoned(side, index);
     log.Info("[Board] ClearAllJustSummoned: side={0}", side);
+}
+
+void Boards::ClearJustSummoned(int side, int index) {
+    if (auto* unit = FindUnit(side, index)) ClearFlags(*unit, CellFlags::JustSummoned);
 }
 
 } // namespace tessivar

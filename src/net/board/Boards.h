@@ -23,6 +23,9 @@ public:
     static BoardCell MakeUnit(int owner, int unitType);
     // A unit that came straight from a pile stores no maximum: it has its type's.
     static int MaxHpOf(const BoardCell& cell);
+    static std::uint8_t GetUnitAtk(int unitType);
+    // More than anyone can pay for an unknown unit type.
+    static int GetUnitCost(int unitType);
 
     // Null unless the cell is occupied.
     BoardCell* FindUnit(int side, int index);
@@ -50,6 +53,8 @@ public:
     void IncrementAttacksUsed(int side, int index);
     // Readies the side's units for its turn: they have all their attacks, and none is just summoned.
     void ResetAttacksUsedForSide(int side);
+    void ClearAllJustSummoned(int side);
+    void ClearJustSummoned(int side, int index);
 
 private:
     bool IsFree(int side, int index) const {

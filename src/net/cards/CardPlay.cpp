@@ -1,5 +1,6 @@
 #include "net/cards/CardPlay.h"
 
+#include "actionqueue/ActionQueueManager.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
 #include "net/BattleMatch.h"
@@ -12,6 +13,16 @@ bool HasVisibleUnit(const AttackRules& rules, int side) {
     for (int cell = 0; cell < CellCount; ++cell)
         if (rules.IsVisibleUnit(side, cell)) return true;
     return false;
+}
+
+// The unit's play effects and the card's own share one target. Where neither selects any, a condition may
+// still read a unit.
+TargetFilter PlayTargetFilterOf(const CardDef& summon) {
+    if (const auto filter = GetUnitPlayTargetFilter(summon.SummonUnitType()); filter != TargetFilter::None)
+        return filter;
+    for (const auto& effect : summon.effects)
+        if (!effect.IsSummon() && effect.IsPlay() && effect.RequiresSelection()) return effect.targetFilter;
+    return TargetFilter::AnyUnit;
 }
 
 } // namespace
@@ -67,25 +78,29 @@ int CardPlay::FindInHand(int side, CardId card, int handIndex) const {
     return slot;
 }
 
+// The other peer can play again before its last unit has arrived; a second one sent there would be lost.
+bool CardPlay::IsTaken(int side, int cell) const {
+    const auto* queue = match.resolution.Queue();
+    return match.rules.IsOccupied(side, cell) || (queue && queue->CellsAwaitingSummons(side)[cell]);
+}
+
 // A summon card reaches the discard pile only when its unit dies.
 void CardPlay::Pay(int side, const CardDef& def, int slot) {
     match.energy.Spend(side, def.cost);
-    const CardId card = match.hands.Remove(side, slot);
-    if (def.IsSpellCard()) match.piles.discard[side].Push(card);
-    match.handSync.SendHandToSide(side);
+    const CardId card = def.IsSpellCard() ? match.dealer.ConsumeAndReplace(side, slot)
+                                          : match.hands.ConsumeWithoutDiscard(side, slot);
+    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     match.messenger.Send(wire::RPC_PlayCardFx, side, slot, card);
 }
 
 void CardPlay::PlaySummon(int side, const CardDef& def, Play play) {
     const int unitType = def.SummonUnitType();
     if (!UnitContent::IsValid(unitType)) return match.log.Warning("[Card] Invalid unitType={0}", unitType);
-    if (!IsCellIndex(play.summonIndex) || match.rules.IsOccupied(side, play.summonIndex))
+    if (!IsCellIndex(play.summonIndex) || IsTaken(side, play.summonIndex))
         return match.log.Warning("[Card] Invalid summon index or occupied");
 
-    // A unit that selects nothing may still have a condition that reads a unit.
-    auto filter = GetUnitPlayTargetFilter(unitType);
-    if (filter == TargetFilter::None) filter = TargetFilter::AnyUnit;
-    if (!IsValidSpellTargetOnServer(match.rules, side, play.targetSide, play.targetIndex, filter)) {
+    if (!IsValidSpellTargetOnServer(match.rules, side, play.targetSide, play.targetIndex,
+                                    PlayTargetFilterOf(def))) {
         if (IsCellIndex(play.targetIndex))
             match.log.Info("[Card] Play target empty at ({0},{1}), skipping Play", play.targetSide,
                            play.targetIndex);
@@ -187,7 +202,7 @@ std::optional<int> CardPlay::ChooseDeferredTarget(int side, const CardDef& def, 
     if (!IsCellIndex(targetIndex))
         match.log.Warning("[Card] Invalid targetIndex={0} card={1} filter={2}", targetIndex, def.Id(),
                           filter);
-    else if (def.IsSummonCard() && match.rules.IsOccupied(side, targetIndex))
+    else if (def.IsSummonCard() && IsTaken(side, targetIndex))
         match.log.Warning("[Card] SummonUnit rejected (cell occupied). side={0} idx={1}", side, targetIndex);
     else if (def.IsSummonCard() || CheckDeferredSpellCell(side, filter, targetIndex))
         return targetIndex;
@@ -218,9 +233,13 @@ bool CardPlay::CheckDeferredSpellCell(int side, TargetFilter filter, int cell) c
 }
 
 void CardPlay::ResolvePendingCardIfDue() {
+    const TickTimer timer = match.state.resolveTimer;
+    if (match.state.isResolving && (!timer.IsRunning() || timer.Expired(match.network.Runner())))
+        ResolvePendingCardInternal();
+}
+
+void CardPlay::ResolvePendingCardInternal() {
     auto& state = match.state;
-    if (!state.isResolving) return;
-    if (state.resolveTimer.IsRunning() && !state.resolveTimer.Expired(match.network.Runner())) return;
 
     const CardId card = ToCardId(state.pendingCardId);
     const int side = state.pendingCasterSide;
@@ -249,7 +268,7 @@ void CardPlay::HandleSummon(PlayerRef sender, int cellIndex, int unitType) {
     if (!match.seating.IsSinglePlayer() || !match.turns.MayMove(sender)) return;
     if (!IsCellIndex(cellIndex) || !UnitContent::IsValid(unitType)) return;
     const int side = match.seating.ActiveSide();
-    const int cost = std::max(0, UnitContent::GetCost(unitType));
+    const int cost = Boards::GetUnitCost(unitType);
 
     if (match.energy.Of(side) < cost) {
         match.log.Warning("[Board] Summon REJECTED (energy 부족) side={0} energy={1} cost={2}", side,

@@ -50,12 +50,15 @@ private:
     void PlaySummon(int side, const CardDef& def, Play play);
     void PlaySpell(int side, const CardDef& def, const Play& play);
     int FindInHand(int side, CardId card, int handIndex) const;
+    bool IsTaken(int side, int cell) const;
     void Pay(int side, const CardDef& def, int slot);
 
     void HandleDeferredPlay(PlayerRef sender, CardId card, int targetIndex, int handIndex);
     bool CheckDeferredCard(int side, const CardDef& def, int handIndex) const;
     std::optional<int> ChooseDeferredTarget(int side, const CardDef& def, int targetIndex) const;
     bool CheckDeferredSpellCell(int side, TargetFilter filter, int cell) const;
+
+    void ResolvePendingCardInternal();
 
     void HandleSummon(PlayerRef sender, int cellIndex, int unitType);
 

@@ -8,6 +8,7 @@
 #include "net/MatchContext.h"
 #include "net/ports/IBattleInputState.h"
 #include "platform/realtime/SessionRunner.h"
+#include "platform/runtime/Random.h"
 
 namespace tessivar {
 namespace {
@@ -24,18 +25,18 @@ std::uint32_t CurrentTick(const NetworkObject& network) {
 
 } // namespace
 
-Random Dealer::MakeRandom(int side, int salt) const {
+std::uint64_t Dealer::MakeSeed(int side, int salt) const {
     const std::uint32_t seed = salt ^ CurrentTick(match.network) ^ (side * SideSalt);
-    return Random(std::uint64_t{matchSalt} << 32 | seed);
+    return std::uint64_t{matchSalt} << 32 | seed;
 }
 
 void Dealer::ShuffleDeck(int side) {
     const auto salt = static_cast<int>(CurrentTick(match.network) * ShuffleSaltPerTick);
-    match.piles.draw[side].Shuffle(MakeRandom(side, salt));
+    match.piles.draw[side].Shuffle(MakeSeed(side, salt));
 }
 
-void Dealer::InitDecksAndHands() {
-    if (std::exchange(hasDealt, true)) return;
+void Dealer::InitDecksAndHandsIfAuthority() {
+    if (!match.network.HasStateAuthority() || std::exchange(hasDealt, true)) return;
     matchSalt = static_cast<std::uint32_t>(Random::Shared().Next());
     match.deckSources.LoadSelectedDeckFromUserData();
     match.state.lastFatigueSide = -1;
@@ -51,10 +52,14 @@ void Dealer::DealSide(int side, int salt) {
     ResetRuntimePilesFromDeckList(side, salt);
     match.hands.Clear(side);
     const bool goesFirst = side == match.seating.ActiveSide();
-    const int handSize = goesFirst ? match.settings.startingHandFirst : match.settings.startingHandSecond;
-    for (int dealt = 0; dealt < std::min(handSize, MaxHandSize); ++dealt)
-        TryDrawOneToEmptyHandSlot(side);
-    match.handSync.SendHandToSide(side);
+    FillHandToSize(side, goesFirst ? match.settings.startingHandFirst : match.settings.startingHandSecond);
+    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
+}
+
+// Each card that the piles cannot supply costs fatigue.
+void Dealer::FillHandToSize(int side, int targetSize) {
+    for (int held = match.hands.CountHandCards(side); held < std::min(targetSize, MaxHandSize); ++held)
+        TryDrawOneToEmptyHandSlotIfAuthority(side);
 }
 
 // The tutorial's decks and a campaign opponent's are scripted, and are drawn in the order of their lists.
@@ -72,7 +77,7 @@ void Dealer::ResetRuntimePilesFromDeckList(int side, int salt) {
              CampaignDecks::HasStageDeck(MatchContext::CampaignStageId()))
         match.log.Info("[Deck] Campaign AI fixed draw order: {0}장 (no shuffle)", pile.Count());
     else
-        pile.Shuffle(MakeRandom(side, salt));
+        pile.Shuffle(MakeSeed(side, salt));
 }
 
 void Dealer::SwapCards(int side, std::span<const std::uint8_t> slots) {
@@ -83,24 +88,23 @@ void Dealer::SwapCards(int side, std::span<const std::uint8_t> slots) {
         match.hands.SetHandId(side, slot, CardId::None);
     }
     for (std::size_t drawn = 0; drawn < returned.size(); ++drawn)
-        TryDrawOneToEmptyHandSlot(side);
+        TryDrawOneToEmptyHandSlotIfAuthority(side);
     for (const CardId card : returned)
-        match.piles.draw[side].AddToBottom(card);
+        match.piles.AddToBottomOfDeck(side, card);
     ShuffleDeck(side);
     match.log.Info("[Mulligan] Side {0} swapped {1} cards", side, returned.size());
 }
 
 CardId Dealer::DrawOne(int side) {
-    auto& pile = match.piles.draw[side];
-    if (pile.IsEmpty() && match.settings.reshuffleDiscardWhenEmpty) {
-        std::swap(pile, match.piles.discard[side]);
-        pile.Shuffle(MakeRandom(side, RecycleSalt));
-    }
-    if (pile.IsEmpty()) ApplyFatigueDamage(side);
-    return pile.Pop();
+    if (match.settings.reshuffleDiscardWhenEmpty)
+        match.piles.TryRecycleDiscardIntoDraw(side, MakeSeed(side, RecycleSalt));
+    const CardId card = match.piles.PopDraw(side);
+    if (card == CardId::None) ApplyFatigueDamageIfAuthority(side);
+    return card;
 }
 
-void Dealer::ApplyFatigueDamage(int side) {
+void Dealer::ApplyFatigueDamageIfAuthority(int side) {
+    if (!match.network.HasStateAuthority()) return;
     auto& state = match.state;
     const int damage = ++state.fatigue[side];
     state.baseHp[side] = std::max(0, state.baseHp[side] - damage);
@@ -110,9 +114,9 @@ void Dealer::ApplyFatigueDamage(int side) {
     match.end.CheckAndEndMatchIfNeeded();
 }
 
-bool Dealer::TryDrawOneToEmptyHandSlot(int side) {
+bool Dealer::TryDrawOneToEmptyHandSlotIfAuthority(int side) {
     const int slot = match.hands.FindFirstEmptyHandSlot(side);
-    if (slot < 0) return false;
+    if (slot < 0 || !match.network.HasStateAuthority()) return false;
     const CardId card = DrawOne(side);
     match.hands.SetHandId(side, slot, card);
     return card != CardId::None;
@@ -123,7 +127,7 @@ Dealer::DrawResult Dealer::AttemptDraw(int side, std::string_view logTag) {
     if (card == CardId::None) return DrawResult::Exhausted;
     if (match.hands.Add(side, card) >= 0) return DrawResult::Drawn;
 
-    match.piles.discard[side].Push(card);
+    match.piles.PushDiscard(side, card);
     match.messenger.Send(wire::RPC_OverflowFx, side, card);
     Log::Info("[{0}] OVERFLOW: side={1} card={2}", logTag, side, card);
     return DrawResult::Burned;
@@ -142,7 +146,7 @@ int Dealer::DrawCards(int side, int count) {
     if (drawn > 0) {
         if (auto* input = IBattleInputState::Find(); input && input->MySide() == side)
             input->BeginDrawAnimation();
-        match.handSync.SendHandToSide(side);
+        match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
         match.messenger.Send(wire::RPC_DrawHandFx, side, drawn, heldBefore, BattleEvents::DrawFxFlag_None);
         Log::Info("[DrawCards] side={0} requested={1} actual={2} overflow={3}", side, count, drawn, burned);
     } else if (burned > 0) {
@@ -152,7 +156,8 @@ int Dealer::DrawCards(int side, int count) {
 }
 
 // Here an exhausted pile does not end the draw: every attempt takes its own fatigue.
-void Dealer::DrawForTurnStart() {
+void Dealer::BroadcastTurnStartDrawHandFxIfAuthority() {
+    if (!match.network.HasStateAuthority()) return;
     const int side = match.seating.ActiveSide();
     const int heldBefore = match.state.handCount[side];
     int flag = BattleEvents::DrawFxFlag_None;
@@ -160,24 +165,31 @@ void Dealer::DrawForTurnStart() {
         if (AttemptDraw(side, "TurnStartDraw") == DrawResult::Burned) flag = BattleEvents::DrawFxFlag_Burn;
 
     const int drawn = match.state.handCount[side] - heldBefore;
-    match.handSync.SendHandToSide(side);
+    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     match.messenger.Send(wire::RPC_DrawHandFx, side, drawn, heldBefore, flag);
     if (drawn <= 0) return;
     match.resolution.Enqueue(GameAction::OnCardDrawTrigger(side, drawn));
     Log::Info("[TurnStartDraw] OnCardDrawTrigger enqueued: side={0} count={1}", side, drawn);
 }
 
-bool Dealer::TryAddGeneratedCardToHand(int side, CardId card, std::optional<HandOverflowRule> overflowRule) {
-    if (card == CardId::None) return false;
+bool Dealer::TryAddGeneratedCardToHandIfAuthority(int side, CardId card,
+                                                  std::optional<HandOverflowRule> overflowRule) {
+    if (card == CardId::None || !match.network.HasStateAuthority()) return false;
     const int heldBefore = match.state.handCount[side];
     if (match.hands.Add(side, card) < 0) {
         if (overflowRule.value_or(match.settings.generatedCardOverflowRule) == HandOverflowRule::Discard)
-            match.piles.discard[side].Push(card);
+            match.piles.PushDiscard(side, card);
         return false;
     }
-    match.handSync.SendHandToSide(side);
+    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     match.messenger.Send(wire::RPC_DrawHandFx, side, 1, heldBefore, BattleEvents::DrawFxFlag_None);
     return true;
+}
+
+CardId Dealer::ConsumeAndReplace(int side, int slot) {
+    const CardId card = match.hands.ConsumeWithoutDiscard(side, slot);
+    match.piles.PushDiscard(side, card);
+    return card;
 }
 
 // The hand must not be empty. It may have gaps, where a mulligan ran out of cards.
@@ -186,7 +198,7 @@ CardId Dealer::TakeRandomHandCard(int side, std::string_view logTag) {
     int slot = 0;
     while (match.hands.GetHandId(side, slot) == CardId::None || toSkip-- > 0)
         ++slot;
-    const CardId card = match.hands.Remove(side, slot);
+    const CardId card = match.hands.ConsumeWithoutDiscard(side, slot);
     match.log.Info("[GM] {0}: side={1} slot={2} card={3}", logTag, side, slot, card);
     return card;
 }
@@ -194,20 +206,20 @@ CardId Dealer::TakeRandomHandCard(int side, std::string_view logTag) {
 void Dealer::DiscardRandomCards(int side, int count) {
     for (int left = std::min(count, match.hands.CountHandCards(side)); left > 0; --left)
         TakeRandomHandCard(side, "DiscardRandom");
-    match.handSync.SendHandToSide(side);
+    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
 }
 
 void Dealer::DiscardRandomFromHand(int side, int count) {
     for (int left = std::min(count, match.hands.CountHandCards(side)); left > 0; --left)
-        match.piles.discard[side].Push(TakeRandomHandCard(side, "DiscardFromHand"));
-    match.handSync.SendHandToSide(side);
+        match.piles.PushDiscard(side, TakeRandomHandCard(side, "DiscardFromHand"));
+    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
 }
 
 void Dealer::DiscardRandomFromDeck(int side, int count) {
     auto& pile = match.piles.draw[side];
     for (int left = std::min(count, pile.Count()); left > 0; --left) {
         const CardId card = pile.TakeAt(Random::Shared().Range(0, pile.Count()));
-        match.piles.discard[side].Push(card);
+        match.piles.PushDiscard(side, card);
         match.log.Info("[GM] DiscardFromDeck: side={0} card={1} (deck {2}->{3})", side, card,
                        pile.Count() + 1, pile.Count());
     }

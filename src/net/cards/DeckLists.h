@@ -33,6 +33,13 @@ public:
     void BuildDefaultDeckIfNeededForSide(int side);
     void EnsureDeckWithinLimitForSide(int side);
 
+    // The same for side 0, the player's own list.
+    int GetDeckCount() const { return GetDeckCountForSide(0); }
+    bool IsDeckBuildComplete() const { return IsDeckBuildCompleteForSide(0); }
+    bool TryAddCardToDeckList(CardId card) { return TryAddCardToDeckListForSide(0, card); }
+    bool TryRemoveCardFromDeckList(CardId card) { return TryRemoveCardFromDeckListForSide(0, card); }
+    void EnsureDeckWithinLimit() { EnsureDeckWithinLimitForSide(0); }
+
 private:
     std::vector<CardId>& ListOf(int side) const;
 

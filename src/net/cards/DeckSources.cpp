@@ -199,11 +199,15 @@ void DeckSources::HandleSubmission(PlayerRef sender, const std::vector<std::uint
     }
 
     hasSubmitted[side] = true;
-    UseChecked(side, known, "Submitted");
+    ApplyReceivedDeckForSide(side, known);
+}
+
+void DeckSources::ApplyReceivedDeckForSide(int side, std::span<const int> cardIds) {
+    UseChecked(side, cardIds, "Submitted");
     match.log.Info("[PvP Deck] Side {0} 덱 적용 완료: {1}장, mirror={2}", side,
                    match.deckLists.GetDeckCountForSide(side), match.settings.mirrorDeckToOpponent);
     match.dealer.Redeal(side);
-    match.log.Info("[PvP Deck] Side {0} 핸드 재분배: {1}장", side, state.handCount[side]);
+    match.log.Info("[PvP Deck] Side {0} 핸드 재분배: {1}장", side, match.state.handCount[side]);
 }
 
 } // namespace tessivar

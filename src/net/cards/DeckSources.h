@@ -37,6 +37,7 @@ private:
     bool TryLoadStarterDeckForAI();
 
     void HandleSubmission(PlayerRef sender, const std::vector<std::uint16_t>& cardIds);
+    void ApplyReceivedDeckForSide(int side, std::span<const int> cardIds);
     void UseChecked(int side, std::span<const int> cardIds, std::string_view source);
 
     BattleMatch& match;

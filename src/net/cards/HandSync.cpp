@@ -25,7 +25,7 @@ HandSync::HandSync(BattleMatch& match) : match(match) {
     match.messenger.On(wire::RPC_RequestHandSync, std::bind_front(&HandSync::HandleRequest, this));
 }
 
-void HandSync::SendHandToSide(int side) {
+void HandSync::SendHandSyncPrivateToSideIfAuthority(int side) {
     if (!match.dealer.HasDealt()) return;
     const PlayerRef player = match.seating.GetPlayerBySide(side);
     if (player.IsNone()) {
@@ -38,9 +38,19 @@ void HandSync::SendHandToSide(int side) {
     }
 }
 
+void HandSync::SendCurrentHandToPlayerIfAuthority(PlayerRef player, bool alsoBroadcastDrawFx) {
+    if (!match.dealer.HasDealt() || !match.seating.IsSeated(player)) return;
+    const int side = match.seating.GetSideOfPlayer(player);
+    match.log.Info("[SendCurrentHand] Sending to {0} (side={1}, handCount={2})", player, side,
+                   match.state.handCount[side]);
+    SendHandSyncPrivateToSideIfAuthority(side);
+    if (alsoBroadcastDrawFx)
+        match.messenger.Send(wire::RPC_DrawHandFx, side, 0, 0, BattleEvents::DrawFxFlag_None);
+}
+
 void HandSync::SendBothHands() {
     for (const int side : BothSides)
-        SendHandToSide(side);
+        SendHandSyncPrivateToSideIfAuthority(side);
 }
 
 void HandSync::SendHandToLateJoiner() {
@@ -59,12 +69,13 @@ void HandSync::HandleRequest(PlayerRef sender) {
     const int side = match.seating.GetSideOfPlayer(sender);
     match.log.Info("[BattleNetGameManager] RPC_RequestHandSync from {0} (side={1}, serverHandCount={2})",
                    sender, side, match.state.handCount[side]);
-    SendHandToSide(side);
+    SendCurrentHandToPlayerIfAuthority(sender);
     match.log.Info("[BattleNetGameManager] RPC_RequestHandSync from {0} - sent hand sync", sender);
 }
 
 void HandSync::RequestHandSyncFromHost() {
-    if (match.network.HasStateAuthority()) return SendHandToSide(match.seating.LocalSide());
+    if (match.network.HasStateAuthority())
+        return SendHandSyncPrivateToSideIfAuthority(match.seating.LocalSide());
     match.log.Info("[BattleNetGameManager] RequestHandSyncFromHost - sending RPC");
     match.messenger.Send(wire::RPC_RequestHandSync);
 }
@@ -101,13 +112,16 @@ void HandSync::ReceiveHandSyncPrivate(int side, const Hand& hand) {
     if (localPlayer->MySide() != side) {
         match.log.Warning("[ReceiveHandSync] MySide({0}) != received side({1}), NOT updating hand!",
                           localPlayer->MySide(), side);
-    } else if (auto* input = IBattleInputState::Find()) {
-        pendingSide.reset();
-        input->SetHand(*lastHand[side]);
-    } else {
-        pendingSide = side;
+    } else if (!ApplyHandToStateManager(side)) {
         match.log.Warning("[ReceiveHandSync] BattleStateManager NULL → saved pending (side={0})", side);
     }
+}
+
+bool HandSync::ApplyHandToStateManager(int side) {
+    auto* input = IBattleInputState::Find();
+    pendingSide = input ? std::nullopt : std::optional(side);
+    if (input) input->SetHand(*lastHand[side]);
+    return input != nullptr;
 }
 
 bool HandSync::TryApplyPendingHandSync() {
@@ -119,10 +133,7 @@ bool HandSync::TryApplyPendingHandSync() {
         match.log.Info("[PendingHandSync] ConfirmSide({0}) called", side);
     }
 
-    auto* input = IBattleInputState::Find();
-    if (localPlayer->MySide() != side || !input) return false;
-    pendingSide.reset();
-    input->SetHand(*lastHand[side]);
+    if (localPlayer->MySide() != side || !ApplyHandToStateManager(side)) return false;
     match.log.Info("[PendingHandSync] ★ Applied pending hand sync (side={0})", side);
     return true;
 }
@@ -143,14 +154,13 @@ void HandSync::ServeNewPlayers() {
     if (knownPlayers != state.player) {
         const auto before = std::exchange(knownPlayers, state.player);
         for (const int side : BothSides)
-            if (state.currentPhase == GamePhase::Playing && !state.player[side].IsNone() &&
-                state.player[side] != before[side])
-                SendHandToSide(side);
+            if (state.currentPhase == GamePhase::Playing && state.player[side] != before[side])
+                SendCurrentHandToPlayerIfAuthority(state.player[side]);
     }
 
     if (!lateJoinerWait || (*lateJoinerWait += TickSeconds) < PendingHandSyncDelay) return;
     lateJoinerWait.reset();
-    SendHandToSide(1);
+    SendCurrentHandToPlayerIfAuthority(state.player[1]);
     match.log.Info("[BattleNetGameManager] Delayed hand sync sent to {0}", state.player[1]);
 }
 

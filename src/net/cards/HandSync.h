@@ -29,7 +29,9 @@ public:
 
     explicit HandSync(BattleMatch& match);
 
-    void SendHandToSide(int side);
+    void SendHandSyncPrivateToSideIfAuthority(int side);
+    // The draw effect, of no cards, makes the screens lay the hand out again.
+    void SendCurrentHandToPlayerIfAuthority(PlayerRef player, bool alsoBroadcastDrawFx = false);
     void SendBothHands();
     // Gives the player's battle scene a moment to come up first.
     void SendHandToLateJoiner();
@@ -46,6 +48,8 @@ public:
 private:
     void HandleRequest(PlayerRef sender);
     void ReceiveHandSyncPrivate(int side, const Hand& hand);
+    // Hands the side's last hand to the input state; without one, it stays pending and the answer is false.
+    bool ApplyHandToStateManager(int side);
     void ServeNewPlayers();
     bool RetryUntilHandArrives();
 

@@ -20,12 +20,15 @@ void Hands::SetHandId(int side, int slot, CardId card) {
     PublishCount(side);
 }
 
-CardId Hands::Remove(int side, int slot) {
-    auto& hand = hands[side];
-    const CardId card = std::exchange(hand[ClampHandIndex(slot)], CardId::None);
-    std::ranges::fill(std::ranges::remove(hand, CardId::None), CardId::None);
+CardId Hands::ConsumeWithoutDiscard(int side, int slot) {
+    const CardId card = std::exchange(hands[side][ClampHandIndex(slot)], CardId::None);
+    CompactHandLeft(side);
     PublishCount(side);
     return card;
+}
+
+void Hands::CompactHandLeft(int side) {
+    std::ranges::fill(std::ranges::remove(hands[side], CardId::None), CardId::None);
 }
 
 void Hands::Clear(int side) {

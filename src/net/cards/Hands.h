@@ -14,6 +14,10 @@ public:
     const Hand& Of(int side) const { return hands[side]; }
     CardId GetHandId(int side, int slot) const { return hands[side][ClampHandIndex(slot)]; }
     int CountHandCards(int side) const { return CountCards(hands[side]); }
+    // The cards of the first three slots.
+    std::array<CardId, 3> SnapshotHand(int side) const {
+        return {hands[side][0], hands[side][1], hands[side][2]};
+    }
 
     // These three answer a slot, or -1 when there is none.
     int Find(int side, CardId card) const;
@@ -22,7 +26,9 @@ public:
 
     void SetHandId(int side, int slot, CardId card);
     // Takes the card out and closes the gap.
-    CardId Remove(int side, int slot);
+    CardId ConsumeWithoutDiscard(int side, int slot);
+    // Closes the gaps, keeping the order.
+    void CompactHandLeft(int side);
     void Clear(int side);
 
 private:

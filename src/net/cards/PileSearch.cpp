@@ -3,6 +3,7 @@
 #include "content/cards/CardContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleMatch.h"
+#include "platform/runtime/Random.h"
 
 namespace tessivar {
 
@@ -34,8 +35,10 @@ int PileSearch::SummonFromDiscard(int side, const CardSearchFilter& filter, int 
                    filter, targetCell);
 }
 
-Pile& PileSearch::PileOf(const Kind& kind, int side) const {
-    return kind.IsFromDeck() ? match.piles.draw[side] : match.piles.discard[side];
+std::vector<CardId> PileSearch::FindMatches(const Kind& kind, int side,
+                                            const CardSearchFilter& filter) const {
+    return kind.IsFromDeck() ? match.piles.SearchDeckForCards(side, filter)
+                             : match.piles.SearchDiscardForCards(side, filter);
 }
 
 // The text travels in the authority's language.
@@ -45,30 +48,30 @@ void PileSearch::Fail(const Kind& kind, int side, std::string_view why, std::str
 }
 
 CardId PileSearch::TakeOneOf(const Kind& kind, int side, std::span<const CardId> matches) {
-    auto& pile = PileOf(kind, side);
-    const CardId card = match.dealer.MakeRandom(side, kind.salt).Pick(matches);
+    const CardId card = Random(match.dealer.MakeSeed(side, kind.salt)).Pick(matches);
     if (!kind.IsFromDeck()) {
-        pile.Remove(card);
+        match.piles.RemoveCardFromDiscard(side, card);
         match.messenger.Send(wire::RPC_DiscardRemovedFx, side, card);
         return card;
     }
+    const Pile& pile = match.piles.draw[side];
     Log::Info("[{0}] ★ BEFORE remove: side={1} card={2} deckSize={3} sameCardInDeck={4}", kind.logTag, side,
               card, pile.Count(), pile.CountOf(card));
-    pile.Remove(card);
+    match.piles.RemoveCardFromDeck(side, card);
     Log::Info("[{0}] ★ AFTER remove: side={1} card={2} deckSize={3} sameCardRemaining={4}", kind.logTag, side,
               card, pile.Count(), pile.CountOf(card));
     return card;
 }
 
 CardId PileSearch::Fetch(const Kind& kind, int side, const CardSearchFilter& filter) {
-    const auto matches = PileOf(kind, side).Search(filter);
+    const auto matches = FindMatches(kind, side, filter);
     if (matches.empty()) {
         Fail(kind, side, "No matching cards found", kind.noMatchKey);
         return CardId::None;
     }
 
     const CardId card = TakeOneOf(kind, side, matches);
-    if (match.dealer.TryAddGeneratedCardToHand(side, card, HandOverflowRule::Discard)) {
+    if (match.dealer.TryAddGeneratedCardToHandIfAuthority(side, card, HandOverflowRule::Discard)) {
         match.log.Info("[{0}] side={1} {2}: {3}", kind.logTag, side,
                        kind.IsFromDeck() ? "found and added" : "recovered", card);
         match.messenger.Send(wire::RPC_CardSearchedFx, side, card, kind.source);
@@ -81,7 +84,7 @@ CardId PileSearch::Fetch(const Kind& kind, int side, const CardSearchFilter& fil
 
 int PileSearch::Recruit(const Kind& kind, int side, CardSearchFilter filter, int targetCell) {
     filter.onlySummonCards = true;
-    const auto matches = PileOf(kind, side).Search(filter);
+    const auto matches = FindMatches(kind, side, filter);
     if (matches.empty()) {
         Fail(kind, side, "No matching unit cards", kind.noMatchKey);
         return 0;
@@ -94,7 +97,7 @@ int PileSearch::Recruit(const Kind& kind, int side, CardSearchFilter filter, int
     }
 
     const CardId card = TakeOneOf(kind, side, matches);
-    if (kind.IsFromDeck()) match.piles.discard[side].Push(card);
+    if (kind.IsFromDeck()) match.piles.PushDiscard(side, card);
     const int unitType = CardContent::Get(card).SummonUnitType();
     match.boards.SpawnUnitDirect(side, cell, unitType);
     match.log.Info("[{0}] side={1} cell={2} unit={3} (from {4})", kind.logTag, side, cell, unitType, card);
@@ -103,10 +106,10 @@ int PileSearch::Recruit(const Kind& kind, int side, CardSearchFilter filter, int
 }
 
 CardId PileSearch::AddTopCardToHand(int side) {
-    const CardId card = match.piles.draw[side].Pop();
+    const CardId card = match.piles.PopDraw(side);
     if (card == CardId::None)
         match.log.Info("[AddTopCard] side={0} - Deck empty", side);
-    else if (match.dealer.TryAddGeneratedCardToHand(side, card, HandOverflowRule::Discard))
+    else if (match.dealer.TryAddGeneratedCardToHandIfAuthority(side, card, HandOverflowRule::Discard))
         match.log.Info("[AddTopCard] side={0} added: {1}", side, card);
     else
         match.log.Info("[AddTopCard] side={0} hand full, {1} discarded", side, card);

@@ -2,13 +2,13 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "actionqueue/IPileSearchContext.h"
 
 namespace tessivar {
 
 class BattleMatch;
-class Pile;
 
 // The effects that reach into a side's piles. A card that finds the hand full goes onto the discard pile.
 class PileSearch final : public IPileSearchContext {
@@ -29,7 +29,7 @@ private:
     CardId Fetch(const Kind& kind, int side, const CardSearchFilter& filter);
     int Recruit(const Kind& kind, int side, CardSearchFilter filter, int targetCell);
     CardId TakeOneOf(const Kind& kind, int side, std::span<const CardId> matches);
-    Pile& PileOf(const Kind& kind, int side) const;
+    std::vector<CardId> FindMatches(const Kind& kind, int side, const CardSearchFilter& filter) const;
     void Fail(const Kind& kind, int side, std::string_view why, std::string_view textKey);
 
     BattleMatch& match;

@@ -35,8 +35,8 @@ void Pile::AddToBottom(CardId card) {
     if (card != CardId::None) cards.insert(cards.begin(), card);
 }
 
-void Pile::Shuffle(Random random) {
-    random.Shuffle(cards);
+void Pile::Shuffle(std::uint64_t seed) {
+    Random(seed).Shuffle(cards);
 }
 
 CardId Pile::Pop() {
@@ -54,6 +54,13 @@ bool Pile::Remove(CardId card) {
     const auto found = std::ranges::find(cards, card);
     if (found == cards.end()) return false;
     cards.erase(found);
+    return true;
+}
+
+bool Piles::TryRecycleDiscardIntoDraw(int side, std::uint64_t seed) {
+    if (!draw[side].IsEmpty() || discard[side].IsEmpty()) return false;
+    std::swap(draw[side], discard[side]);
+    draw[side].Shuffle(seed);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -8,7 +9,6 @@
 
 namespace tessivar {
 
-class Random;
 struct CardSearchFilter;
 
 // A stack of cards, the top one last. It never holds `CardId::None`.
@@ -27,7 +27,7 @@ public:
     void Clear() { cards.clear(); }
     void Push(CardId card);
     void AddToBottom(CardId card);
-    void Shuffle(Random random);
+    void Shuffle(std::uint64_t seed);
 
     // `CardId::None` from an empty pile.
     CardId Pop();
@@ -44,6 +44,25 @@ private:
 struct Piles {
     PerSide<Pile> draw;
     PerSide<Pile> discard;
+
+    int GetDrawPileCount(int side) const { return draw[side].Count(); }
+    int GetDiscardPileCount(int side) const { return discard[side].Count(); }
+    std::vector<CardId> SearchDeckForCards(int side, const CardSearchFilter& filter,
+                                           int maxResults = -1) const {
+        return draw[side].Search(filter, maxResults);
+    }
+    std::vector<CardId> SearchDiscardForCards(int side, const CardSearchFilter& filter,
+                                              int maxResults = -1) const {
+        return discard[side].Search(filter, maxResults);
+    }
+
+    CardId PopDraw(int side) { return draw[side].Pop(); }
+    void AddToBottomOfDeck(int side, CardId card) { draw[side].AddToBottom(card); }
+    void PushDiscard(int side, CardId card) { discard[side].Push(card); }
+    bool RemoveCardFromDeck(int side, CardId card) { return draw[side].Remove(card); }
+    bool RemoveCardFromDiscard(int side, CardId card) { return discard[side].Remove(card); }
+    // Makes the shuffled discard pile the draw pile; false unless that is empty and there are cards to take.
+    bool TryRecycleDiscardIntoDraw(int side, std::uint64_t seed);
 };
 
 } // namespace tessivar

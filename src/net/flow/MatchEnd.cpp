@@ -54,7 +54,9 @@ void MatchEnd::HandleSurrender(PlayerRef sender) {
 
 void MatchEnd::OnPlayerLeft(PlayerRef leaver) {
     auto& state = match.state;
-    if (!match.network.HasStateAuthority() || !match.seating.IsSeated(leaver)) return;
+    // An opponent who left before the battle spawned never got a seat.
+    const bool wasOpponent = match.seating.IsSeated(leaver) || match.seating.Count() < SideCount;
+    if (!match.network.HasStateAuthority() || !wasOpponent) return;
     match.seating.Unseat(leaver);
     match.log.Info("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver, match.seating.Count());
 

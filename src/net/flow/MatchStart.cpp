@@ -123,7 +123,7 @@ void MatchStart::GrantBonusCard() {
     const int side = OtherSide(match.state.firstPlayerSide);
     const int slot = match.hands.Add(side, bonus);
     if (slot < 0) return;
-    match.handSync.SendHandToSide(side);
+    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     match.log.Info("[Phase] Coin granted to second player (side={0}, slot={1})", side, slot);
 }
 
@@ -133,7 +133,7 @@ void MatchStart::BeginFirstTurn() {
     match.log.Info("[Phase] Playing started");
     match.turns.StartNewTurnTimer();
     match.log.Info("[Phase] First turn timer started, ActivePlayer={0}", match.state.activePlayer);
-    match.dealer.DrawForTurnStart();
+    match.dealer.BroadcastTurnStartDrawHandFxIfAuthority();
     match.log.Info("[Phase] First turn draw for ActivePlayer={0} (side={1})", match.state.activePlayer,
                    match.seating.ActiveSide());
 }
@@ -150,7 +150,7 @@ void MatchStart::CompleteMulligan(int side, std::span<const std::uint8_t> slots)
     auto& done = match.state.mulliganDone;
     done[side] = true;
     if (!slots.empty()) match.dealer.SwapCards(side, slots);
-    match.handSync.SendHandToSide(side);
+    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     match.log.Info("[Mulligan] Side {0} replaced {1} cards", side, slots.size());
     match.messenger.Send(wire::RPC_BroadcastMulliganComplete, side);
     match.log.Info("[Mulligan] Side {0} completed. 0Done={1}, 1Done={2}", side, done[0].Get(), done[1].Get());

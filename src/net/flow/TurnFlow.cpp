@@ -92,7 +92,7 @@ void TurnFlow::BeginNextTurn() {
     match.energy.GrantStartTurnEnergy(side);
     match.boards.ResetAttacksUsedForSide(side);
     StartNewTurnTimer();
-    match.dealer.DrawForTurnStart();
+    match.dealer.BroadcastTurnStartDrawHandFxIfAuthority();
     match.log.Info("[BattleNetGameManager] EndTurn -> Turn={0} Active={1}", state.turnCount,
                    state.activePlayer);
     match.resolution.TriggerTurnStart(side);

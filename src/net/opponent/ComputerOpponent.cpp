@@ -4,6 +4,7 @@
 #include "net/BattleMatch.h"
 #include "net/MatchContext.h"
 #include "net/opponent/OpponentMoves.h"
+#include "platform/runtime/Random.h"
 
 namespace tessivar {
 namespace {
@@ -45,8 +46,8 @@ void ComputerOpponent::ProcessAITurnIfNeeded() {
 void ComputerOpponent::BeginTurn() {
     currentTurn = match.state.turnCount;
     actionsThisTurn = 0;
-    auto& mind = Profile();
     if (!MatchContext::IsTutorial()) {
+        const auto& mind = Profile();
         pause = Random::Shared().Range(match.settings.aiThinkDelayMin, match.settings.aiThinkDelayMax);
         match.log.Info(
             "[AI] Turn started ({0} deck, skill={1:F2}, strategy={2}, rating={3}{4}{5}), thinking...",
@@ -58,12 +59,15 @@ void ComputerOpponent::BeginTurn() {
     pause = TutorialThinkSeconds;
     match.log.Info("[AI] Tutorial turn {0} started", ++tutorialTurn);
     if (IsTutorialScriptActive()) return;
-    mind.skill = SkillAfterTutorialScript;
+    Profile().skill = SkillAfterTutorialScript;
     match.log.Info("[AI] Tutorial turn {0}: script ended → Easy AI (skill=0.3)", tutorialTurn);
 }
 
+// The script is played at full skill, and leaves the match's own profile open until it has run out.
 void ComputerOpponent::FollowScript(const TutorialAIAction& action) {
-    OpponentMoves moves(match, Profile());
+    OpponentProfile actor = OpponentProfile::Detect(match.hands.Of(AI_SIDE), match.log);
+    actor.skill = 1.f;
+    OpponentMoves moves(match, actor);
     const bool maySummon = !action.IsRest() && actionsThisTurn == 0;
     if (maySummon && moves.TryExecuteScriptedSummon(action.cardId, action.cellIndex)) {
         match.log.Info("[AI] Tutorial turn {0}: scripted summon {1} at cell {2}", tutorialTurn, action.cardId,

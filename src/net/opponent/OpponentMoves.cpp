@@ -7,6 +7,7 @@
 #include "net/board/ScanOrder.h"
 #include "net/cards/SpellTargets.h"
 #include "net/opponent/Shortlist.h"
+#include "platform/runtime/Random.h"
 
 namespace tessivar {
 namespace {

@@ -63,6 +63,15 @@ const CampaignStage* FindCurrentStage() {
                                                      : nullptr;
 }
 
+void ApplyCampaignAIConfig(OpponentProfile& profile, const CampaignStage& stage, BattleLog log) {
+    profile.skill = stage.aiSkillLevel;
+    profile.strategy = stage.aiStrategy;
+    profile.noMisplay = stage.aiNoMisplay;
+    profile.noEarlyEnd = stage.aiNoEarlyEnd;
+    log.Info("[AI] Campaign config applied: stage={0} skill={1:F2} strategy={2} noMisplay={3} noEarlyEnd={4}",
+             stage.stageId, profile.skill, profile.strategy, profile.noMisplay, profile.noEarlyEnd);
+}
+
 float FullSkillFaceChance(AIStrategyType strategy, float skill) {
     switch (strategy) {
     case Aggro: return 0.85f;
@@ -84,17 +93,10 @@ OpponentProfile OpponentProfile::Detect(const Hand& hand, BattleLog log) {
     OpponentProfile profile{.skill = MatchContext::AiSkillLevel(),
                             .deckElement = DetectAIDeckElement(hand, log),
                             .playerRating = MatchContext::PlayerRating()};
-    if (const auto* stage = FindCurrentStage()) {
-        profile.skill = stage->aiSkillLevel;
-        profile.strategy = stage->aiStrategy;
-        profile.noMisplay = stage->aiNoMisplay;
-        profile.noEarlyEnd = stage->aiNoEarlyEnd;
-        log.Info(
-            "[AI] Campaign config applied: stage={0} skill={1:F2} strategy={2} noMisplay={3} noEarlyEnd={4}",
-            stage->stageId, profile.skill, profile.strategy, profile.noMisplay, profile.noEarlyEnd);
-    } else {
+    if (const auto* stage = FindCurrentStage())
+        ApplyCampaignAIConfig(profile, *stage, log);
+    else
         profile.strategy = DetectAIStrategy(profile.deckElement, log);
-    }
     profile.skill = std::clamp(profile.skill, 0.f, 1.f);
     log.Info("[AI] Skill level: {0:F2} (noise: placement±{1:F1}, card±{2:F1}, pool={3}, misplay={4:F0}%)",
              profile.skill, profile.PlacementNoise(), profile.CardPriorityNoise(),

@@ -125,7 +125,7 @@ float OpponentScores::ScorePlacementByStrategy(int cell, int unitType) const {
     case Midrange:
     case Flexible: return front;
     case Control: return isTaunt ? 3 * front : 1.5f * back;
-    case Ramp: return 2 + If(CountAlliesInRow(ToRow(cell)) == 0, 2);
+    case Ramp: return 2 + If(!HasAllyInRow(ToRow(cell)), 2);
     case Buff: return isTaunt ? 2 * front : 0.8f * back + If(IsBehindTaunt(cell), 4);
     case Engine: return 0.5f * back + 2 * static_cast<float>(CountAdjacentAllies(cell));
     case HighValue: return 1.5f * back;
@@ -141,7 +141,7 @@ float OpponentScores::ScorePlacementByElement(int cell, bool isTaunt) const {
     case Element::Dark: return 2 - col;
     case Element::Water: return isTaunt ? 2 * col : 1.5f * (3 - col);
     case Element::Fire: return 1.5f * col;
-    case Element::Nature: return 2 + If(CountAlliesInRow(ToRow(cell)) == 0, 2);
+    case Element::Nature: return 2 + If(!HasAllyInRow(ToRow(cell)), 2);
     default: return col;
     }
 }

@@ -35,6 +35,7 @@ private:
     float ScoreCover(int cell, bool isTaunt) const;
 
     bool IsBehindTaunt(int cell) const;
+    bool HasAllyInRow(int row) const { return rules.HasUnitInRow(AI_SIDE, row); }
     int CountAlliesInRow(int row) const;
     int CountAdjacentAllies(int cell) const;
 

@@ -38,6 +38,14 @@ int EffectContext::GetUnitType(int side, int cellIndex) const {
     return IsOccupied(side, cellIndex) ? GetCell(side, cellIndex).unitType : 0;
 }
 
+int EffectContext::GetUnitHp(int side, int cellIndex) const {
+    return IsOccupied(side, cellIndex) ? GetCell(side, cellIndex).hp : 0;
+}
+
+int EffectContext::GetUnitAtk(int side, int cellIndex) const {
+    return IsOccupied(side, cellIndex) ? GetCell(side, cellIndex).atk : 0;
+}
+
 int EffectContext::GetUnitCount(int side) const {
     return match.resolution.Context().CountUnitsOnSide(side);
 }
@@ -130,8 +138,8 @@ int EffectContext::DrawCards(int side, int count) {
     if (!MayWrite()) return 0;
     int drawn = 0;
     for (int attempt = 0; attempt < count; ++attempt)
-        drawn += match.dealer.TryDrawOneToEmptyHandSlot(side);
-    if (drawn > 0) match.handSync.SendHandToSide(side);
+        drawn += match.dealer.TryDrawOneToEmptyHandSlotIfAuthority(side);
+    if (drawn > 0) match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     return drawn;
 }
 

@@ -44,6 +44,10 @@ public:
     int FindRandomEmptyAdjacentCell(int side, int originCell) override;
     int GetRandomUnitType(const CardSearchFilter& filter) override;
 
+    // 0 for an empty cell.
+    int GetUnitHp(int side, int cellIndex) const;
+    int GetUnitAtk(int side, int cellIndex) const;
+
     // Direct effects, for tools. Unlike the queue's, they heal up to the unit type's maximum, leave the
     // cell's own maximum alone and fire no triggers.
     void DealDamage(int side, int cellIndex, int damage);

@@ -19,12 +19,8 @@ EffectSystem::~EffectSystem() = default;
 
 void EffectSystem::InitEffectSystem() {
     hosted = std::make_unique<Hosted>(match);
-    hosted->queue.OnExecutionCompleted.Subscribe(
-        match.whileSpawned, [this](const EffectRequest& request, const EffectResult& result) {
-            if (!result.executed) return;
-            match.events.OnEffectExecuted(request.casterSide, request.targetCell, result);
-            ProcessDeathsFromResult(result);
-        });
+    hosted->queue.OnExecutionCompleted.Subscribe(match.whileSpawned,
+                                                 std::bind_front(&EffectSystem::HandleEffectCompleted, this));
     hosted->queue.OnQueueEmpty.Subscribe(match.whileSpawned, [this] { match.resolution.HandleQueueEmpty(); });
     match.log.Info("[Effects] System initialized");
 }
@@ -36,6 +32,12 @@ void EffectSystem::CleanupEffectSystem() {
 
 EffectQueueSystem* EffectSystem::EffectQueue() const {
     return hosted ? &hosted->queue : nullptr;
+}
+
+void EffectSystem::HandleEffectCompleted(const EffectRequest& request, const EffectResult& result) {
+    if (!result.executed) return;
+    match.events.OnEffectExecuted(request.casterSide, request.targetCell, result);
+    ProcessDeathsFromResult(result);
 }
 
 void EffectSystem::HandleTriggerExecuted(EffectTrigger trigger, int side, int cellIndex,

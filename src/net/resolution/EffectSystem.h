@@ -8,6 +8,7 @@ namespace tessivar {
 
 class BattleMatch;
 class EffectQueueSystem;
+struct EffectRequest;
 struct EffectResult;
 
 // Hosts the stand-alone effect system on the authority. A live battle resolves through the action queue and
@@ -28,6 +29,7 @@ public:
 private:
     struct Hosted;
 
+    void HandleEffectCompleted(const EffectRequest& request, const EffectResult& result);
     void ProcessDeathsFromResult(const EffectResult& result);
 
     BattleMatch& match;

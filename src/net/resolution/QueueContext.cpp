@@ -68,7 +68,7 @@ int QueueContext::BounceUnitToHand(int side, int index) {
 
     if (card != CardId::None) {
         if (const int slot = match.hands.Add(side, card); slot >= 0) {
-            match.handSync.SendHandToSide(side);
+            match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
             match.log.Info("[Board] BounceUnitToHand: card added to hand slot={0}", slot);
         } else {
             match.log.Info("[Board] BounceUnitToHand: hand full, card lost");
@@ -147,7 +147,7 @@ void QueueContext::DiscardRandomFromHand(int side, int count) {
 }
 
 void QueueContext::PushUnitCardToDiscard(int side, int unitType) {
-    match.piles.discard[side].Push(CardContent::GetCardIdByUnitType(unitType));
+    match.piles.PushDiscard(side, CardContent::GetCardIdByUnitType(unitType));
 }
 
 IPileSearchContext* QueueContext::SearchContext() {

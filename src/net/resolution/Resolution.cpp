@@ -30,6 +30,11 @@ void Resolution::InitActionQueueSystem() {
     match.log.Info("[GM] ★ ActionQueue system initialized...");
 }
 
+void Resolution::InitActionVisualizerOnly() {
+    match.screen.BindVisualizer(match.manager);
+    match.log.Info("[GM] ★ ActionVisualizer initialized (client, localSide={0})", match.seating.LocalSide());
+}
+
 void Resolution::CleanupActionQueueSystem() {
     if (queue) queue->Clear();
     queue = {};

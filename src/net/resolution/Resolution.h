@@ -17,6 +17,8 @@ public:
     explicit Resolution(BattleMatch& match) : match(match), context(match) {}
 
     void InitActionQueueSystem();
+    // For the other peer, which animates actions but resolves none.
+    void InitActionVisualizerOnly();
     void CleanupActionQueueSystem();
 
     ActionQueueManager* Queue() const;

@@ -18,6 +18,8 @@ public:
     const BoardCells& Board1() const { return Read("Board1").board[1]; }
     int HandCount0() const { return Read("HandCount0").handCount[0]; }
     int HandCount1() const { return Read("HandCount1").handCount[1]; }
+    const auto& AttacksUsed0() const { return Read("AttacksUsed0").attacksUsed[0]; }
+    const auto& AttacksUsed1() const { return Read("AttacksUsed1").attacksUsed[1]; }
 
     GamePhase CurrentPhase() const { return Read("CurrentPhase").currentPhase; }
     int FirstPlayerSide() const { return Read("FirstPlayerSide").firstPlayerSide; }

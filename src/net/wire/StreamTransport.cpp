@@ -114,7 +114,7 @@ void StreamTransport::HandleChunk(std::span<const std::uint8_t> chunk, int chunk
 void StreamTransport::Replay(std::span<const std::uint8_t> bytes) {
     const auto stream = ActionStream::FromBytes(bytes);
     if (stream.IsEmpty()) return Log::Warning("[GM_ActionStream] Received empty stream data");
-    match.screen.FindBoardViews();
+    match.screen.CacheBoardViews();
     match.screen.PauseBoards();
     player->EnqueueStream(stream);
 }

@@ -48,6 +48,9 @@ void ObjectReplicator::SpawnIfReady() {
     object->OnSpawned();
     isSpawning = false;
     SendSpawn();
+
+    const PlayerRef leaver = std::exchange(leftBeforeSpawn, PlayerRef::None());
+    if (object && !leaver.IsNone() && runner.ActivePlayers().size() == 1) object->OnPlayerLeft(leaver);
 }
 
 void ObjectReplicator::Despawn() {
@@ -61,8 +64,11 @@ void ObjectReplicator::Despawn() {
     leaving->hasAuthority = false;
 }
 
-void ObjectReplicator::TakeAuthority() {
-    if (object) object->hasAuthority = true;
+void ObjectReplicator::HandlePlayerLeft(PlayerRef player) {
+    if (object)
+        object->hasAuthority = runner.IsMasterClient();
+    else
+        leftBeforeSpawn = player;
 }
 
 void ObjectReplicator::Tick() {

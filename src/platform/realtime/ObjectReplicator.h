@@ -28,7 +28,8 @@ public:
 
     void SpawnIfReady();
     void Despawn();
-    void TakeAuthority();
+    // The survivor takes the authority. An object that has yet to spawn hears of the leaving once it has.
+    void HandlePlayerLeft(PlayerRef player);
     void Tick();
     void EndFrame();
 
@@ -54,6 +55,7 @@ private:
     NetworkObject* object = nullptr;
     std::int32_t objectId = 0;
     bool isSpawning = false;
+    PlayerRef leftBeforeSpawn;
 
     // On the authority, the block as the other peer has it. There, the block of an object yet to spawn.
     std::vector<std::uint8_t> peerBlock;

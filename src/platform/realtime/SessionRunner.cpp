@@ -211,7 +211,7 @@ void SessionRunner::HandlePlayerJoined(PlayerRef player) {
 void SessionRunner::HandlePlayerLeft(PlayerRef player) {
     std::erase(players, player);
     outgoing.Clear();
-    if (IsMasterClient()) replicator.TakeAuthority();
+    replicator.HandlePlayerLeft(player);
     Notify(&SessionListener::OnPlayerLeft, player);
 }
 

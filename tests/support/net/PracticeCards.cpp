@@ -43,6 +43,8 @@ CardDatabaseSO Cards() {
     add(Muster, EffectPresets::SummonByCost(10));
     add(Storm, EffectPresets::DamageAllEnemies(2));
     add(Hex, Damage(1, TargetFilter::AnyUnit));
+    add(Raid, EffectPresets::Summon(Squire));
+    database.cards.back().effects.push_back(Damage(2, TargetFilter::EnemyUnitOrBase));
     return database;
 }
 

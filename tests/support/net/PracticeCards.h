@@ -28,6 +28,7 @@ inline constexpr CardId Blessing = ToCardId(1003); // +1/+2 to an allied unit
 inline constexpr CardId Muster = ToCardId(1004);   // summon a unit from the deck
 inline constexpr CardId Storm = ToCardId(1005);    // 2 damage to every enemy unit
 inline constexpr CardId Hex = ToCardId(1006);      // 1 damage to a unit of either side
+inline constexpr CardId Raid = ToCardId(1007);     // a squire, and 2 damage to an enemy unit or the base
 
 // Thirty squires under fifteen identifiers from `firstId` on; the identifiers 120 to 159 exist.
 std::vector<int> SquireDeck(int firstId = 120);

@@ -148,7 +148,7 @@ void TestMatch::SetHand(int side, const std::vector<CardId>& cards) {
     match->hands.Clear(side);
     for (const CardId card : cards)
         match->hands.Add(side, card);
-    match->handSync.SendHandToSide(side);
+    match->handSync.SendHandSyncPrivateToSideIfAuthority(side);
 }
 
 void TestMatch::Place(int side, int cell, int unitType) {
