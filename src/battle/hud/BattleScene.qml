@@ -21,6 +21,18 @@ BattleHUDController {
 
     BattleStateManager {}
     BattleWorld {}
+    Picture {
+        anchors { centerIn: parent; horizontalCenterOffset: -400; verticalCenterOffset: -70 }
+        width: 1000
+        height: 560
+        sprite: "Fx/Glow"
+        fillMode: Picture.Stretch
+        color: Theme.good
+        visible: opacity > 0
+        opacity: statusView.turn === BattleStatusView.Mine ? 0.15 : 0
+
+        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
+    }
 
     TurnPlate {
         id: turnPlate
@@ -38,7 +50,7 @@ BattleHUDController {
         sprite: "UI/Glyphs/Menu"
     }
 
-    EnemyHand { id: enemyHand; anchors { top: parent.top; right: enemyDiscard.left } }
+    EnemyHand { id: enemyHand; anchors { top: parent.top; right: enemyDiscard.left; rightMargin: Theme.gapSmall } width: 390 }
     DiscardButton {
         id: enemyDiscard
         objectName: "battle.enemyDiscard"

@@ -70,20 +70,14 @@ void TapPlayer::Mulligan() {
     pilot.Tap("mulligan.confirm");
 }
 
-// In a full hand only the left edge of a card shows.
 void TapPlayer::PlayCard(const Move& move) {
-    const auto tapCard = [&] {
-        const auto& card = pilot.Expect(Format("hand.{0}", move.handIndex));
-        pilot.TapAt(card.mapToScene({card.width() * 0.25, card.height() * 0.15}));
-        pilot.Wait(BetweenTapsSeconds);
-    };
-    tapCard();
+    TapCard(move.handIndex);
     if (Selection().CardIndex() != move.handIndex) return;
     if (move.cell >= 0) TapCell(LocalBattle::Input().MySide(), move.cell);
     if (Selection().Type() == SelectionType::Targeting)
         ChooseTarget(move);
     else if (move.cell < 0)
-        tapCard();
+        TapCard(move.handIndex);
 }
 
 // The screen may insist on a target where the autoplayer saw none worth choosing.
@@ -110,9 +104,17 @@ void TapPlayer::Attack(const Move& move) {
     if (Selection().HasAttackTarget()) TapCell(move.targetSide, move.targetIndex);
 }
 
+// In a full hand only the left edge of a card shows.
+void TapPlayer::TapCard(int slot) {
+    const auto& card = pilot.Expect(Format("hand.{0}", slot));
+    pilot.TapAt(card.mapToScene({card.width() * 0.25, card.height() * 0.15}));
+    pilot.Wait(BetweenTapsSeconds);
+}
+
 void TapPlayer::TapCell(int side, int cell) {
     const auto board = BoardSideUtil::FromNetworkSide(side, LocalBattle::Input().MySide());
     pilot.TapAt(PlaceOn(*BoardSelectionManager::Instance()->GetCellView(board, cell)));
+    pilot.Wait(BetweenTapsSeconds);
 }
 
 } // namespace tessivar

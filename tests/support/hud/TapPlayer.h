@@ -18,12 +18,15 @@ public:
     /// Does the next thing that there is to do, or else lets a frame pass.
     void Act();
 
+    /// Each finds a place that nothing covers, and leaves a moment before the next tap.
+    void TapCard(int slot);
+    void TapCell(int side, int cell);
+
 private:
     void Mulligan();
     void PlayCard(const Move& move);
     void ChooseTarget(const Move& move);
     void Attack(const Move& move);
-    void TapCell(int side, int cell);
 
     Pilot& pilot;
 };

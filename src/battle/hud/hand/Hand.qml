@@ -13,7 +13,19 @@ BattleHandView {
     width: 1270
     height: 340
     useStateManager: true
-    slotTemplate: BattleCard { width: hand.cardWidth }
+    slotTemplate: BattleCard {
+        id: card
+        width: hand.cardWidth
+
+        // Marks the cards that can be played now.
+        Picture {
+            anchors { fill: parent; margins: -card.width * 0.1 }
+            z: -1
+            visible: card.strength === 1 && !card.highlighted
+            sprite: "Cards/Frame/Highlight"
+            color: Theme.energy
+        }
+    }
     fanOrigin: origin
     deckAnchor: deck
     discardAnchor: discard

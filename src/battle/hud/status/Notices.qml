@@ -35,7 +35,7 @@ NoticeView {
     Toast {
         id: message
         label.objectName: "battle.toast"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 316 }
         visible: false
     }
 }

@@ -6,7 +6,7 @@ import Tessivar.Ui
 Ribbon {
     required property int turn
 
-    width: 400
+    width: 370
     height: 68
     tone: turn === BattleStatusView.Mine ? "Royal" : turn === BattleStatusView.Theirs ? "Crimson" : "Slate"
     textKey: ["battle.turn.waiting", "battle.turn.mine", "battle.turn.enemy"][turn]

@@ -1,0 +1,95 @@
+#include "../HudTest.h"
+#include "support/hud/TapPlayer.h"
+
+namespace tessivar {
+namespace {
+
+using MatchFlow = HudTest;
+INSTANTIATE_TEST_SUITE_P(OnEitherPeer, MatchFlow, testing::Values(0, 1));
+
+TEST_P(MatchFlow, ReplacesTheMarkedCardsAndWaitsForTheOpponent) {
+    const bool goesFirst = match.State().firstPlayerSide == me;
+    EXPECT_TRUE(Shows("loading"));
+    ASSERT_TRUE(Awaits("coin"));
+    pilot.Wait(2);
+    EXPECT_TRUE(Shows("coin.result", goesFirst ? "first" : "second"));
+
+    ASSERT_TRUE(Awaits("mulligan"));
+    match.SetHand(me, {Bolt, Hex, Storm});
+    pilot.Wait(0.3);
+    for (const char* card : {"mulligan.card.0", "mulligan.card.1", "mulligan.card.2", "mulligan.card.1"})
+        pilot.Tap(card);
+    EXPECT_TRUE(Shows("mulligan.guide", "2"));
+    pilot.Tap("mulligan.confirm");
+    EXPECT_TRUE(Awaits("mulligan.waiting"));
+    EXPECT_EQ(CardsShown("hand"), 0);
+
+    match.PeerOf(foe)->RequestMulligan({});
+    EXPECT_TRUE(Awaits("battle.banner", goesFirst ? "Your Turn" : "Enemy Turn"));
+    hud.Settle();
+    const auto& input = LocalBattle::Input();
+    EXPECT_TRUE(input.GetCard(0) != Bolt && input.GetCard(1) == Hex && input.GetCard(2) != Storm);
+    EXPECT_EQ(CardsShown("hand"), goesFirst ? 4 : 3);
+    EXPECT_FALSE(Shows("mulligan"));
+}
+
+TEST_P(MatchFlow, SkipsAMulliganThatEndedUnderTheCoin) {
+    match.Host().Match()->state.mulliganDone = {true, true};
+    EXPECT_FALSE(pilot.WaitUntil([&] { return Shows("mulligan"); }, 6));
+    EXPECT_EQ(CardsShown("hand"), match.State().handCount[me]);
+    EXPECT_FALSE(Shows("battle.turn", "WAITING"));
+}
+
+TEST_P(MatchFlow, ATurnThatTimesOutDuringTargetingLeavesNothingLit) {
+    hud.Arrange({CardOf(Slinger)});
+    hud.TapCard(0);
+    hud.TapCell(me, 0);
+    ASSERT_EQ(Lit(BoardSide::Enemy).size(), 12u);
+    EXPECT_TRUE(Awaits("timer.seconds", "3"));
+    EXPECT_TRUE(Awaits("battle.turn", "ENEMY TURN"));
+    EXPECT_THAT(Lit(BoardSide::Enemy), IsEmpty());
+    EXPECT_THAT(Lit(BoardSide::Local), IsEmpty());
+    EXPECT_EQ(CardsShown("hand"), 1);
+}
+
+TEST_P(MatchFlow, SurrenderingIsADefeat) {
+    hud.KeepHands();
+    for (const char* button :
+         {"battle.settings", "battleSettings.surrender", "battleSettings.exit.confirm"}) {
+        pilot.Wait(0.5);
+        pilot.Tap(button);
+    }
+    EXPECT_TRUE(Awaits("result.title", "DEFEAT"));
+    EXPECT_EQ(match.PeerOf(foe).didWin, true);
+}
+
+TEST_P(MatchFlow, AnOpponentWhoLeavesDuringTheMulliganLoses) {
+    ASSERT_TRUE(Awaits("mulligan"));
+    match.PeerOf(foe)->RequestLeaveToLobby();
+    EXPECT_TRUE(Awaits("result.subtitle", "left"));
+    EXPECT_TRUE(Shows("result.title", "VICTORY"));
+    EXPECT_FALSE(Shows("mulligan"));
+}
+
+TEST(SpeedMatch, IsTimedFromItsFirstTurnAndPlaysToItsEnd) {
+    HudMatch hud({.speedMode = true});
+    hud.KeepHands();
+    EXPECT_TRUE(hud.pilot.Find("timer.speed"));
+    EXPECT_TRUE(hud.pilot.WaitUntil([&] { return hud.pilot.Find("battle.endTurn", "Attack"); }));
+    TapPlayer(hud.pilot).PlayMatch();
+    EXPECT_TRUE(hud.match.State().matchEnded);
+}
+
+TEST(Portraits, ShowABaseThatIsHealedBeyondItsStart) {
+    auto setup = SinglePlayer();
+    setup.settings.startingBaseHP = 10;
+    HudMatch hud(setup);
+    hud.KeepHands();
+    EXPECT_TRUE(hud.pilot.Find("player.hp", "10"));
+    hud.match.Host().Match()->state.baseHp[0] = 13;
+    hud.Settle();
+    EXPECT_TRUE(hud.pilot.Find("player.hp", "13"));
+}
+
+} // namespace
+} // namespace tessivar

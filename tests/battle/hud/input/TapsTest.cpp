@@ -1,0 +1,212 @@
+#include "../HudTest.h"
+#include "battle/views/cards/BattleCardView.h"
+#include "content/cards/CardContent.h"
+
+namespace tessivar {
+namespace {
+
+using enum BoardSide;
+using Taps = HudTest;
+INSTANTIATE_TEST_SUITE_P(OnEitherPeer, Taps, testing::Values(0, 1));
+
+TEST_P(Taps, PlayASpellAndAPlayTargetThenGetPastATauntToTheBase) {
+    hud.Arrange({Bolt, CardOf(Archer), CardOf(Rider)});
+    match.Place(me, 4, Giant);
+    match.Place(foe, 0, Shade);
+    match.Place(foe, 6, Squire);
+    match.Place(foe, 7, Guard);
+    match.Place(foe, 10, Rider);
+    hud.Settle();
+
+    hud.TapCard(0);
+    EXPECT_THAT(Lit(Enemy), ElementsAre(6, 7, 10));
+    hud.TapCell(foe, 0);
+    EXPECT_TRUE(Selection().HasCard());
+    hud.TapCell(foe, 10);
+    hud.Settle();
+    EXPECT_EQ(Hp(foe, 10), 0);
+
+    hud.TapCard(0);
+    EXPECT_EQ(Lit(Local).size(), 11u);
+    hud.TapCell(me, 4);
+    hud.TapCell(me, 1);
+    EXPECT_EQ(Hp(me, 1), 0);
+    hud.TapCell(foe, 7);
+    hud.Settle();
+    EXPECT_EQ(Hp(me, 1), 1);
+    EXPECT_EQ(Hp(foe, 7), 2);
+
+    hud.TapCell(me, 4);
+    EXPECT_FALSE(Shows("attack.base"));
+    hud.TapCell(foe, 6);
+    EXPECT_TRUE(Shows("battle.toast", "can't be attacked"));
+    hud.TapCell(foe, 5);
+    EXPECT_TRUE(Shows("battle.toast", "base"));
+    hud.TapCell(foe, 7);
+    EXPECT_TRUE(Shows("attack.status", "again"));
+    EXPECT_EQ(Hp(foe, 7), 2);
+    hud.TapCell(foe, 7);
+    hud.Settle();
+    EXPECT_EQ(Hp(foe, 7), 0);
+    hud.TapCell(me, 4);
+    EXPECT_TRUE(Shows("battle.toast", "can't attack"));
+
+    hud.TapCard(0);
+    hud.TapCell(me, 8);
+    hud.Settle();
+    hud.TapCell(me, 8);
+    hud.TapCell(foe, 1);
+    EXPECT_EQ(Selection().AttackerIndex(), 8);
+    hud.TapCell(foe, 9);
+    hud.Settle();
+    EXPECT_TRUE(Shows("enemy.hp", "22"));
+    EXPECT_EQ(CardsShown("hand"), 0);
+}
+
+TEST_P(Taps, CancelAnAttackerForGood) {
+    hud.Arrange({Bolt});
+    match.Place(me, 5, Squire);
+    hud.Settle();
+    const auto handTop = [&] { return pilot.Expect("hand").mapToScene({0, 0}).y(); };
+    const qreal resting = handTop();
+
+    const std::function<void()> ways[] = {[&] { hud.TapCell(me, 5); }, [&] { hud.TapCell(me, 11); },
+                                          [&] { pilot.Tap("attack.cancel"); },
+                                          [&] {
+                                              pilot.TapAt({1, 1});
+                                          },
+                                          [&] { hud.screen.Key(Qt::Key_Escape); }};
+    for (const auto& cancel : ways) {
+        hud.TapCell(me, 5);
+        pilot.Wait(0.5);
+        EXPECT_THAT(Lit(Enemy), ElementsAre(4, 5, 6, 7));
+        EXPECT_TRUE(Shows("unitCard"));
+        EXPECT_GT(handTop(), resting);
+        cancel();
+        pilot.Wait(0.5);
+        EXPECT_EQ(Selection().Type(), SelectionType::None);
+        EXPECT_THAT(Lit(Enemy), IsEmpty());
+        EXPECT_THAT(Lit(Local), IsEmpty());
+        EXPECT_FALSE(Shows("unitCard"));
+        EXPECT_EQ(handTop(), resting);
+    }
+}
+
+TEST_P(Taps, SayWhyACardCannotBePlayedAndKeepTheChoice) {
+    hud.Arrange({CardOf(Squire), CardOf(Giant), Bolt, CardOf(Archer)});
+    match.GiveTurnTo(me, 3);
+    match.Place(foe, 0, Shade);
+    hud.TapCard(0);
+    hud.TapCard(1);
+    EXPECT_TRUE(Shows("battle.toast", "Not enough energy"));
+    EXPECT_EQ(Selection().CardIndex(), 0);
+    EXPECT_EQ(Lit(Local).size(), 12u);
+
+    hud.TapCard(2);
+    EXPECT_TRUE(Shows("battle.toast", "no valid target"));
+    EXPECT_FALSE(Selection().HasCard());
+
+    hud.TapCard(3);
+    hud.TapCell(me, 0);
+    hud.Settle();
+    EXPECT_EQ(Hp(me, 0), 1) << "a unit with nothing to aim at is summoned at once";
+    EXPECT_TRUE(Shows("battle.energy", "2/3"));
+}
+
+TEST_P(Taps, AimAtTheBaseThroughItsPortraitOrAnEmptyCell) {
+    hud.Arrange({Fireball, CardOf(Slinger)});
+    hud.TapCard(0);
+    EXPECT_EQ(Lit(Enemy).size(), 12u);
+    hud.TapCell(foe, 2);
+    hud.Settle();
+    hud.TapCard(0);
+    hud.TapCell(me, 0);
+    pilot.Tap("enemy.tap");
+    hud.Settle();
+    EXPECT_EQ(match.State().baseHp[foe], 24 - 4 - 2);
+}
+
+TEST_P(Taps, PreviewAnAreaBeforeCastingAndObeyTheCondition) {
+    for (const int side : BothSides) {
+        const auto scope = match.PeerOf(side).runtime.Enter();
+        auto blast = CardContent::Get(Bolt);
+        blast.effects[0].pattern = PatternId::Plus;
+        blast.effects[0].condition = EffectCondition::TargetHpBelow;
+        blast.effects[0].conditionValue = 3;
+        CardContent::UpdateDef(ToInt(Bolt), blast);
+    }
+    hud.Arrange({Bolt});
+    match.Place(foe, 0, Squire);
+    match.Place(foe, 5, Rider);
+    match.Place(foe, 11, Guard);
+    hud.Settle();
+
+    hud.TapCard(0);
+    EXPECT_THAT(Lit(Enemy), ElementsAre(0, 5));
+    hud.TapCell(foe, 0);
+    hud.TapCell(foe, 5);
+    hud.TapCell(foe, 11);
+    EXPECT_THAT(Lit(Enemy), ElementsAre(1, 4, 5, 6, 9));
+    EXPECT_EQ(match.State().handCount[me], 1);
+    hud.TapCell(foe, 5);
+    hud.Settle();
+    EXPECT_EQ(Hp(foe, 5), 0);
+}
+
+TEST_P(Taps, CastADrawSpellOnTheSecondTapAndShowEveryCard) {
+    hud.Arrange({Bolt, Insight, Hex});
+    pilot.Tap("hand.1");
+    pilot.Tap("hand.1");
+    hud.Settle();
+    EXPECT_EQ(match.State().handCount[me], 3) << "a bounce of the finger casts nothing";
+    hud.TapCard(1);
+    hud.Settle();
+
+    ASSERT_EQ(CardsShown("hand"), 4);
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto& card = dynamic_cast<BattleCardView&>(pilot.Expect(Format("hand.{0}", slot)));
+        EXPECT_EQ(card.cardId, ToInt(LocalBattle::Input().GetCard(slot)));
+        EXPECT_TRUE(card.opacity() == 1 && card.isEnabled() && card.IsInteractable()) << slot;
+    }
+}
+
+TEST_P(Taps, OnlyInspectDuringTheOpponentsTurn) {
+    hud.Arrange({Bolt});
+    match.Place(me, 0, Squire);
+    match.SetHand(foe, {CardOf(Squire), Bolt, Hex});
+    match.GiveTurnTo(foe);
+    match.PeerOf(foe)->RequestPlayCardWithPlay(CardOf(Squire), 3, 0, -1, -1);
+    EXPECT_TRUE(Awaits("playedCard"));
+    hud.Settle();
+    EXPECT_EQ(CardsShown("enemyHand"), 2);
+
+    hud.TapCard(0);
+    hud.TapCell(me, 0);
+    EXPECT_EQ(Selection().Type(), SelectionType::None);
+    EXPECT_TRUE(Shows("unitCard"));
+    hud.TapCell(me, 0);
+    EXPECT_FALSE(Shows("unitCard"));
+
+    const auto place = pilot.Reach("hand.0");
+    hud.screen.Press(place);
+    EXPECT_TRUE(Awaits("heldCard"));
+    hud.screen.Release(place);
+    EXPECT_FALSE(Shows("heldCard"));
+}
+
+TEST_P(Taps, AreRefusedWhileTheQueueRuns) {
+    hud.Arrange({CardOf(Squire)});
+    match.Host().Match()->state.isQueueProcessing = true;
+    pilot.Wait(0.3);
+    EXPECT_FALSE(pilot.CanTap("battle.endTurn"));
+    hud.TapCard(0);
+    EXPECT_FALSE(Selection().HasCard());
+
+    match.Host().Match()->state.isQueueProcessing = false;
+    pilot.Wait(0.3);
+    pilot.Tap("battle.endTurn");
+    EXPECT_TRUE(Awaits("battle.turn", "ENEMY TURN"));
+}
+
+} // namespace
+} // namespace tessivar
