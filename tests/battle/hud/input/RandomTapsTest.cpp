@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
+
 #include "battle/hud/LocalBattle.h"
 #include "platform/runtime/Random.h"
 #include "support/hud/HudMatch.h"
