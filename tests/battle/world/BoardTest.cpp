@@ -7,8 +7,11 @@
 #include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "battle/views/unit/UnitView.h"
+#include "battle/views/world/BattleStage.h"
 #include "battle/views/world/CameraZoomController.h"
+#include "content/campaign/CampaignConfigSO.h"
 #include "content/cards/UnitContent.h"
+#include "net/MatchContext.h"
 #include "platform/ui/camera/Camera.h"
 #include "support/ui/TestScreen.h"
 #include "support/world/WorldMatch.h"
@@ -94,6 +97,16 @@ TEST(Boards, ARedrawReplacesThePreviousOccupantAndMarksTaunt) {
     board.SetAttackTargetMask(CellSet().set(0));
     EXPECT_EQ(board.GetCell(3)->CurrentState(), CellState::AttackTarget);
     EXPECT_EQ(board.GetCell(0)->CurrentState(), CellState::None);
+}
+
+TEST(Arena, StandsInTheCountryOfTheCampaignChapter) {
+    const WorldMatch world({.prepare = [](TestPeer&) {
+        MatchContext::IsCampaignStage() = true;
+        MatchContext::CampaignStageId() = "ch2_s1";
+    }});
+    const Element country = CampaignConfigSO::Shipped()->GetChapterByStage("ch2_s1")->element;
+    ASSERT_NE(country, Element::None);
+    EXPECT_EQ(FromQt(FindComponent<BattleStage>()->region), EnumName(country));
 }
 
 TEST(CellLook, HighlightsGiveWayInOrder) {

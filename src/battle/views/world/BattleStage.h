@@ -13,7 +13,7 @@ class BattleStage : public SceneComponent {
 public:
     using SceneComponent::SceneComponent;
 
-    /// The element whose country the battle is fought in: that of the computer's deck, or "None".
+    /// The element whose country the battle is fought in: the chapter's, the computer's deck's, or "None".
     SCENE_VALUE(QString, region, SetRegion);
 
 private:
