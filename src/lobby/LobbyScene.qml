@@ -16,6 +16,7 @@ LobbyUIController {
 
     battleButton: home.battleButton
     deckManagerButton: home.decksButton
+    deckManager: decks
 
     campaignButton: home.campaignButton
     campaignMapPanel: campaign
@@ -36,6 +37,7 @@ LobbyUIController {
 
     HomePanel { id: home }
 
+    DeckManager { id: decks }
     CampaignMap { id: campaign; popup: rewards }
     Shop { id: shop; externalOpenButton: home.shopButton }
     Achievements { id: achievements; rewardPopup: rewards }

@@ -13,6 +13,7 @@
 #include "meta/achievements/AchievementBadge.h"
 #include "meta/achievements/AchievementPanel.h"
 #include "meta/campaign/CampaignMapPanel.h"
+#include "meta/decks/DeckManagerController.h"
 #include "meta/shop/ShopPackAnimation.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
@@ -32,6 +33,7 @@ void ShowCount(const Label& badge, int count) {
 void LobbyUIController::Awake() {
     WireScreens();
     WireProgressScreens();
+    WireDecks();
     WireWebLinks();
     onboarding->OnCompleted.Subscribe(*this, [this] { tour->StartIfNeeded(); });
     UserDataManager::Instance()->OnDataLoaded.Subscribe(*this, &LobbyUIController::HandleDataLoaded);
@@ -64,6 +66,23 @@ void LobbyUIController::WireProgressScreens() {
     for (Event<>* closed :
          {&campaignMapPanel->OnBackToLobby, &achievementPanel->OnClosed, &shopPanel->OnShopClosed})
         closed->Subscribe(*this, returnHome);
+}
+
+void LobbyUIController::WireDecks() {
+    battleButton.OnClick(*this, &LobbyUIController::OnClickDeckManager);
+    deckManagerButton.OnClick(*this, &LobbyUIController::OnClickDeckManager);
+    deckManager->OnExitToLobby.Subscribe(*this, &LobbyUIController::OnDeckManagerExitToLobby);
+    deckManager->OnPlayRequested.Subscribe(*playMenu, &PlayMenu::OnPlayRequested);
+}
+
+void LobbyUIController::OnClickDeckManager() {
+    lobbyPanel.SetActive(false);
+    deckManager->Open();
+}
+
+void LobbyUIController::OnDeckManagerExitToLobby() {
+    deckManager->Close();
+    lobbyPanel.SetActive(true);
 }
 
 void LobbyUIController::WireWebLinks() {

@@ -7,6 +7,7 @@ namespace tessivar {
 class AchievementBadge;
 class AchievementPanel;
 class CampaignMapPanel;
+class DeckManagerController;
 class LobbyStatus;
 class LobbyTutorialManager;
 class MailboxPanel;
@@ -30,6 +31,7 @@ public:
 
     SCENE_REF(Button, battleButton);
     SCENE_REF(Button, deckManagerButton);
+    SCENE_REF(Link<DeckManagerController>, deckManager);
 
     SCENE_REF(Button, campaignButton);
     SCENE_REF(Link<CampaignMapPanel>, campaignMapPanel);
@@ -55,7 +57,10 @@ private:
 
     void WireScreens();
     void WireProgressScreens();
+    void WireDecks();
     void WireWebLinks();
+    void OnClickDeckManager();
+    void OnDeckManagerExitToLobby();
     void HandleDataLoaded();
     void HandleLogout();
     Task<> InitializeMailbox();

@@ -1,0 +1,97 @@
+#include "meta/collection/CardDetailPanel.h"
+
+#include "backend/player/UserDataManager.h"
+#include "content/audio/AudioManager.h"
+#include "content/cards/CardContent.h"
+#include "content/cards/RarityHelper.h"
+#include "content/text/Loc.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+namespace {
+
+std::string TypeLineOf(const CardDef& card) {
+    const auto element =
+        card.element == Element::None ? Loc::Get("element.none") : GetElementName(card.element);
+    const auto tribe = card.IsSummonCard() ? GetTribeName(card.tribe) : "";
+    return tribe.empty() ? element : element + " / " + tribe;
+}
+
+} // namespace
+
+void CardDetailPanel::Awake() {
+    for (const auto& button : closeButtons)
+        button.OnClick(*this, [this] { Hide(); });
+    craftButton.OnClick(*this, [this] { ExchangeAsync(Exchange::Craft); });
+    disenchantButton.OnClick(*this, [this] { ExchangeAsync(Exchange::Disenchant); });
+}
+
+void CardDetailPanel::Show(int card, int owned) {
+    if (!CardContent::Get(card).IsValid()) return Log::Error("[CardDetailPanel] Invalid cardId: {0}", card);
+    SetCardId(card);
+    UpdateOwnedCount(owned);
+    ShowAnimation();
+}
+
+void CardDetailPanel::UpdateOwnedCount(int newCount) {
+    SetOwnedCount(newCount);
+    RefreshDisplay();
+    RefreshButtons();
+}
+
+void CardDetailPanel::RefreshDisplay() {
+    const auto& card = CardContent::Get(cardId);
+    typeText.SetText(TypeLineOf(card));
+    rarityText.SetText(RarityHelper::GetName(card.rarity));
+    ownedText.SetText(Loc::Format("card.owned", ownedCount));
+}
+
+void CardDetailPanel::RefreshButtons() {
+    const Rarity rarity = CardContent::Get(cardId).rarity;
+    const auto* profile = UserDataManager::CurrentProfile();
+    const int dust = profile ? profile->dust : 0;
+    const int cost = RarityHelper::GetCraftCost(rarity);
+    const int limit = RarityHelper::GetMaxCopies(rarity);
+    const bool hasRoom = ownedCount < limit;
+
+    dustBalanceText.SetText(Loc::Format("card.dust_balance", dust));
+    craftButton.SetInteractable(hasRoom && dust >= cost);
+    craftButton.SetText(hasRoom ? Loc::Format("card.craft", cost) : Loc::Format("card.craft_max", limit));
+    refusalText.SetText(hasRoom && dust < cost ? Loc::Format("card.dust_short", cost - dust) : "");
+    disenchantButton.SetActive(ownedCount > 0);
+    disenchantButton.SetText(Loc::Format("card.disenchant", RarityHelper::GetDisenchantValue(rarity)));
+}
+
+Task<> CardDetailPanel::ExchangeAsync(Exchange exchange) {
+    if (isBusy || !IsShowing()) co_return;
+    isBusy = true;
+    const bool crafts = exchange == Exchange::Craft;
+    const CardDef card = CardContent::Get(cardId);
+    auto& player = *UserDataManager::Instance();
+    auto operation =
+        crafts ? player.CraftCardAsync(cardId, card.rarity) : player.DisenchantCardAsync(cardId, card.rarity);
+    const bool done = co_await operation;
+
+    // The player may have gone on to another card meanwhile.
+    UpdateOwnedCount(player.GetOwnedCardCount(cardId));
+    if (done) {
+        Announce(exchange, card);
+    } else {
+        refusalText.SetText(Loc::Get("card.exchange_failed"));
+        Log::Warning("[CardDetailPanel] Failed to {0} {1}", crafts ? "craft" : "disenchant", card.name);
+    }
+    co_await RealSeconds(doubleTapSeconds);
+    isBusy = false;
+}
+
+void CardDetailPanel::Announce(Exchange exchange, const CardDef& card) {
+    const bool crafted = exchange == Exchange::Craft;
+    AudioManager::Play(crafted ? SFXType::Reward : SFXType::CardDiscard);
+    Tween::Punch(cardFace.Scale(), crafted ? 0.08f : -0.08f, doubleTapSeconds, 6, 0.5f);
+    (crafted ? OnCardCrafted : OnCardDisenchanted)(card.cardId);
+    Log::Info("[CardDetailPanel] {0} {1} for {2} dust", crafted ? "Crafted" : "Disenchanted", card.name,
+              crafted ? RarityHelper::GetCraftCost(card.rarity)
+                      : RarityHelper::GetDisenchantValue(card.rarity));
+}
+
+} // namespace tessivar

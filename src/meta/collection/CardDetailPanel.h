@@ -1,0 +1,48 @@
+#pragma once
+
+#include "meta/collection/FadingPanel.h"
+
+namespace tessivar {
+
+struct CardDef;
+
+/// One card in full, with the buttons that craft and disenchant it. Neither asks first.
+class CardDetailPanel : public FadingPanel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_LIST(Button, closeButtons);
+    SCENE_REF(Widget, cardFace);
+    SCENE_REF(Label, typeText);
+    SCENE_REF(Label, rarityText);
+    SCENE_REF(Label, ownedText);
+    SCENE_REF(Label, dustBalanceText);
+    /// Says why crafting is not possible, or that an exchange failed.
+    SCENE_REF(Label, refusalText);
+    SCENE_REF(Button, craftButton);
+    SCENE_REF(Button, disenchantButton);
+    /// For how long after an exchange a press counts as the second half of a double tap.
+    SCENE_SETTING(float, doubleTapSeconds) = 0.35f;
+    SCENE_VALUE(int, cardId, SetCardId);
+    SCENE_VALUE(int, ownedCount, SetOwnedCount);
+
+    Event<int> OnCardCrafted;
+    Event<int> OnCardDisenchanted;
+
+    void Show(int card, int owned);
+    void UpdateOwnedCount(int newCount);
+
+private:
+    enum class Exchange { Craft, Disenchant };
+
+    void Awake() override;
+    void RefreshDisplay();
+    void RefreshButtons();
+    Task<> ExchangeAsync(Exchange exchange);
+    void Announce(Exchange exchange, const CardDef& card);
+
+    bool isBusy = false;
+};
+
+} // namespace tessivar

@@ -1,0 +1,43 @@
+#include "meta/collection/CardFilter.h"
+
+#include <algorithm>
+
+#include "content/cards/CardContent.h"
+#include "platform/runtime/Text.h"
+
+namespace tessivar {
+namespace {
+
+bool HasTraits(const CardDef& card, const FilterState& filter) {
+    if (filter.HasElementFilter() && card.GetElement() != filter.element) return false;
+    if (filter.HasTribeFilter() && (card.IsSpellCard() || card.GetTribe() != filter.tribe)) return false;
+    return !filter.HasCostFilter() || std::min(card.cost, FilterState::CostButtonCount) == filter.cost + 1;
+}
+
+bool NameContains(const CardDef& card, const std::string& lowerCaseText) {
+    const auto contains = [&](const std::string& name) {
+        return ToLower(name).find(lowerCaseText) != std::string::npos;
+    };
+    return contains(card.name) || contains(card.LocalizedName());
+}
+
+} // namespace
+
+bool IsListedBefore(const CardDef& a, const CardDef& b) {
+    return a.cost != b.cost ? a.cost < b.cost : ToLower(a.LocalizedName()) < ToLower(b.LocalizedName());
+}
+
+std::vector<int> FilterCards(const FilterState& filter, std::string_view search, const CopyCounter& owned) {
+    const auto wanted = ToLower(search);
+    std::vector<int> cardIds;
+    for (const auto& card : CardContent::GetAllCards()) {
+        const bool offered =
+            CardIdHelper::IsCollectible(card.cardId) && (filter.showAllCards || owned(card.cardId) > 0);
+        if (offered && HasTraits(card, filter) && NameContains(card, wanted)) cardIds.push_back(card.cardId);
+    }
+    std::ranges::stable_sort(cardIds, IsListedBefore,
+                             [](int cardId) -> const CardDef& { return CardContent::Get(cardId); });
+    return cardIds;
+}
+
+} // namespace tessivar

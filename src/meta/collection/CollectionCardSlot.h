@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+class PointerArea;
+
+/// One card of the collection's grid. In deck mode a tap asks for a copy; in collection mode a tap on a card
+/// that is not owned asks to craft it.
+class CollectionCardSlot : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr float LongPressThreshold = 0.4f;
+
+    SCENE_REF(Link<PointerArea>, touchArea);
+    SCENE_SETTING(float, clickPunchScale) = 0.9f;
+    SCENE_SETTING(float, clickPunchDuration) = 0.1f;
+
+    SCENE_VALUE(int, cardId, SetCardId);
+    /// The copies that are owned and not in the deck.
+    SCENE_VALUE(int, availableCount, SetAvailableCount);
+    SCENE_VALUE(int, inDeckCount, SetInDeckCount);
+    SCENE_VALUE(int, maxInDeck, SetMaxInDeck);
+    /// In deck mode, no further copy can be added.
+    SCENE_VALUE(bool, exhausted, SetExhausted);
+    /// Above 0 for a card that is not owned, in collection mode.
+    SCENE_VALUE(int, craftCost, SetCraftCost);
+
+    /// Also for a card that cannot be added, so that the player can be told why.
+    Event<int> OnClicked;
+    Event<int> OnCraftRequested;
+    Event<int> OnLongPressed;
+
+    void Setup(int card, int inDeck, int owned, bool collectionMode);
+    void UpdateDeckCount(int inDeck);
+    /// Empties and hides the slot.
+    void Clear();
+
+    bool IsEmpty() const { return cardId == 0; }
+    bool CanAdd() const { return !isCollectionMode && availableCount > 0 && inDeckCount < maxInDeck; }
+
+private:
+    void Awake() override;
+    void HandleTap();
+    void Punch();
+
+    int totalOwned = 0;
+    bool isCollectionMode = false;
+    Tween punch;
+};
+
+} // namespace tessivar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+/// A row of buttons, its children, of which at most one is chosen. They slide in and out one after another.
+class FilterRow : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr int NoChoice = -1;
+
+    SCENE_SETTING(float, slideDuration) = 0.25f;
+    SCENE_SETTING(float, staggerDelay) = 0.03f;
+    SCENE_SETTING(float, hiddenOffsetX) = -200;
+    SCENE_VALUE(int, chosen, SetChosen);
+    SCENE_VALUE(bool, isOpen, SetOpen);
+
+    Event<int> OnButtonClicked;
+
+    explicit FilterRow(QQuickItem* parent = nullptr);
+
+    /// Chooses the button, or none if it was the chosen one.
+    void ToggleChoice(int index) { SetChosen(index == chosen ? NoChoice : index); }
+    void ClearChoice() { SetChosen(NoChoice); }
+
+    // The choice outlasts all three.
+    void Open();
+    void Close();
+    void HideImmediate();
+
+private:
+    void Awake() override;
+    /// The buttons begin to move in the order of `buttons`, or in the reverse order when they leave.
+    void Slide(bool in);
+
+    std::vector<Button> buttons;
+    Sequence slide;
+};
+
+} // namespace tessivar

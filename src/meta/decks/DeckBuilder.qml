@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessivar.Meta
+import Tessivar.Ui
+
+DeckBuilderController {
+    id: builder
+
+    anchors.fill: parent
+    collectionView: cards
+    filterPanel: filters
+    searchInput: search
+    resetFilterButton: filters.resetButton
+    collectionModeButton: mode
+
+    deckListView: sheet.list
+    deckExpander: expander
+    titleText: page.titleLabel
+    deckNameButton: sheet.nameButton
+    cardCountText: sheet.countText
+    backButton: page.backButton
+    saveButton: sheet.saveButton
+    clearDeckButton: sheet.clearButton
+    importButton: sheet.importButton
+    exportButton: sheet.exportButton
+    renamePanel: rename
+    importPanel: importCode
+
+    dustText: dust
+    disenchantAllButton: extras
+    cardDetailPanel: detail
+    bulkDisenchantPanel: bulk
+    status: line
+    loadingPanel: busy
+
+    Page {
+        id: page
+        objectName: "builder"
+        headerItems: [
+            TextField { id: search; objectName: "builder.search"; Layout.preferredWidth: 380; sprite: "UI/Glyphs/Search"; placeholderKey: "deck.search" },
+            SecondaryButton { id: mode; objectName: "builder.mode"; Layout.preferredWidth: 280; size: 28; sprite: "Icons/spell-book" },
+            SecondaryButton { id: extras; objectName: "builder.extras"; Layout.preferredWidth: 400; size: 28 },
+            CurrencyPill { id: dust; objectName: "builder.dust"; sprite: "Rewards/Dust" }
+        ]
+
+        Item {
+            x: -400 * expander.openness
+            width: parent.width - sheet.narrowWidth - Theme.gapSmall
+            height: parent.height
+
+            FilterBar { id: filters; width: parent.width }
+            CollectionPages { id: cards; anchors { fill: parent; topMargin: filters.height + 4; bottomMargin: -Theme.gapSmall } }
+        }
+    }
+    DeckPanelExpander {
+        id: expander
+        anchors.fill: parent
+        toggleButtons: sheet.toggleButtons
+        backgroundBlocker: blocker
+
+        Dim { id: blocker; opacity: expander.openness }
+        DeckSheet {
+            id: sheet
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            anchors { margins: Theme.gapSmall; topMargin: Theme.headerHeight + Theme.gapSmall }
+            width: narrowWidth + 2 * (rowWidth + Theme.gapSmall) * expander.openness
+            valid: builder.deckIsValid
+            wide: expander.openness > 0.5
+        }
+    }
+
+    DeckPrompt { id: rename; objectName: "rename"; titleKey: "deck.rename.title"; placeholderKey: "deck.rename.placeholder" }
+    DeckPrompt {
+        id: importCode
+        objectName: "import"
+        titleKey: "deck.code.title"
+        placeholderKey: "deck.code.placeholder"
+        noticeKey: "deck.code.notice"
+        canPaste: true
+    }
+    CardDetail { id: detail }
+    BulkDisenchant { id: bulk }
+    DeckStatus { id: line; objectName: "builder.status"; logTag: "DeckBuilder" }
+    BusyCover { id: busy }
+}

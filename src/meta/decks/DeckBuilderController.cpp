@@ -1,0 +1,261 @@
+#include "meta/decks/DeckBuilderController.h"
+
+#include "backend/player/UserDataManager.h"
+#include "backend/progress/AchievementManager.h"
+#include "content/audio/AudioManager.h"
+#include "content/cards/CardContent.h"
+#include "content/text/Loc.h"
+#include "meta/collection/BulkDisenchantPanel.h"
+#include "meta/collection/CardDetailPanel.h"
+#include "meta/collection/CollectionPaginationView.h"
+#include "meta/collection/FilterPanelController.h"
+#include "meta/decks/DeckCode.h"
+#include "meta/decks/DeckListView.h"
+#include "meta/decks/DeckPanelExpander.h"
+#include "meta/decks/StatusLine.h"
+#include "meta/decks/TextPrompt.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/widgets/Clipboard.h"
+
+namespace tessivar {
+namespace {
+
+int GetOwnedCount(int cardId) {
+    return UserDataManager::Instance()->GetOwnedCardCount(cardId);
+}
+
+} // namespace
+
+void DeckBuilderController::Awake() {
+    WireCollection();
+    WireDeck();
+    WireCrafting();
+}
+
+void DeckBuilderController::WireCollection() {
+    const auto refresh = [this] { RefreshCollection(); };
+    filterPanel->OnFilterChanged.Subscribe(*this, refresh);
+    searchInput.OnValueChanged(*this, [refresh](const std::string&) { refresh(); });
+    resetFilterButton.OnClick(*this, &DeckBuilderController::OnResetFilterClicked);
+    collectionModeButton.OnClick(*this, [this] { filterPanel->ToggleShowAllCards(); });
+    collectionView->OnCardClicked.Subscribe(*this, &DeckBuilderController::AddCardToDeck);
+}
+
+void DeckBuilderController::WireDeck() {
+    deckListView->OnCardClicked.Subscribe(*this, &DeckBuilderController::RemoveCardFromDeck);
+    deckExpander->OnExpandStateChanged.Subscribe(*this, [this](bool expanded) {
+        if (expanded) filterPanel->CloseAllPanels();
+    });
+    backButton.OnClick(*this, &DeckBuilderController::OnBackClicked);
+    saveButton.OnClick(*this, &DeckBuilderController::SaveCurrentDeck);
+    clearDeckButton.OnClick(*this, &DeckBuilderController::ClearDeck);
+    deckNameButton.OnClick(*this, &DeckBuilderController::OpenRenamePanel);
+    renamePanel->OnConfirmed.Subscribe(*this, &DeckBuilderController::OnRenameConfirm);
+    importButton.OnClick(*this, [this] { importPanel->Open(""); });
+    importPanel->OnConfirmed.Subscribe(*this, &DeckBuilderController::OnImportConfirm);
+    exportButton.OnClick(*this, &DeckBuilderController::OnExportClicked);
+}
+
+void DeckBuilderController::WireCrafting() {
+    const auto showDetail = [this](int cardId) { cardDetailPanel->Show(cardId, GetOwnedCount(cardId)); };
+    collectionView->OnCraftRequested.Subscribe(*this, showDetail);
+    collectionView->OnCardLongPressed.Subscribe(*this, showDetail);
+
+    const auto report = [this](const char* key) {
+        return [this, key](int cardId) {
+            OnCollectionChanged(Loc::Format(key, CardContent::Get(cardId).LocalizedName()));
+        };
+    };
+    cardDetailPanel->OnCardCrafted.Subscribe(*this, report("deck.craft.done"));
+    cardDetailPanel->OnCardDisenchanted.Subscribe(*this, report("deck.disenchant.done"));
+
+    disenchantAllButton.OnClick(*this, &DeckBuilderController::OnDisenchantAllClicked);
+    bulkDisenchantPanel->OnDisenchanted.Subscribe(*this, [this](int count, int dust) {
+        OnCollectionChanged(Loc::Format("deck.bulk.result", count, dust));
+    });
+}
+
+void DeckBuilderController::OpenForEdit(const DeckData& deck) {
+    LoadDeck(deck, false);
+    SetStatus(Loc::Format("deck.status.editing", deck.name));
+}
+
+Task<> DeckBuilderController::OpenForNewDeck() {
+    draft.reset();
+    loadingPanel.SetActive(true);
+    auto creation = UserDataManager::Instance()->CreateDeckAsync(Loc::Get("deck.btn.new_deck"));
+    const auto deck = co_await creation;
+    if (deck) LoadDeck(*deck, true);
+    SetStatus(Loc::Get(deck ? "deck.status.editing_new" : "deck.status.create_failed"));
+    loadingPanel.SetActive(false);
+}
+
+void DeckBuilderController::LoadDeck(const DeckData& deck, bool isNew) {
+    draft.emplace(deck, GetOwnedCount);
+    titleText.SetKey(isNew ? "deck.title.new" : "deck.title.edit");
+    deckExpander->Collapse();
+    collectionView->Initialize(GetOwnedCount,
+                               [this](int cardId) { return draft ? draft->Deck().GetCardCount(cardId) : 0; });
+    filterPanel->ResetFilterState();
+    deckListView->ClearMissingCards();
+    RefreshDeck();
+    Log::Info("[DeckBuilder] Loaded deck: {0} ({1})", deck.name, CardCountText(deck));
+}
+
+void DeckBuilderController::RefreshDeck() {
+    const auto& deck = draft->Deck();
+    deckNameButton.SetText(deck.name);
+    cardCountText.SetText(CardCountText(deck));
+    SetDeckIsValid(deck.IsValidForCurrentMode());
+    saveButton.SetInteractable(draft->IsDirty());
+    deckListView->SetDeck(deck.cards);
+}
+
+void DeckBuilderController::RefreshCollection() {
+    collectionView->ApplyFilter(filterPanel->CurrentFilter(), searchInput.Value());
+    collectionModeButton.SetText(Loc::Get(filterPanel->IsShowAllCards() ? "deck.collection" : "deck.codex"));
+
+    const auto& player = *UserDataManager::Instance();
+    dustText.SetText(std::to_string(player.Profile() ? player.Profile()->dust : 0));
+    const auto extras = player.PreviewDisenchantAllExtras();
+    disenchantAllButton.SetInteractable(extras.count > 0);
+    disenchantAllButton.SetText(extras.count > 0 ? Loc::Format("deck.bulk.btn_with_dust", extras.dust)
+                                                 : Loc::Get("deck.bulk.btn"));
+}
+
+bool DeckBuilderController::AddCardToDeck(int cardId) {
+    if (!draft) return false;
+    if (const auto refusal = draft->Add(cardId)) {
+        SetStatus(*refusal);
+        return false;
+    }
+    AudioManager::Play(SFXType::CardDraw);
+    RefreshDeck();
+    deckListView->Reveal(cardId);
+    collectionView->RefreshCard(cardId);
+    return true;
+}
+
+bool DeckBuilderController::RemoveCardFromDeck(int cardId) {
+    if (!draft || !draft->Remove(cardId)) return false;
+    RefreshDeck();
+    collectionView->RefreshCard(cardId);
+    return true;
+}
+
+void DeckBuilderController::ClearDeck() {
+    if (!draft) return;
+    draft->Clear();
+    deckListView->ClearMissingCards();
+    RefreshDeck();
+    RefreshCollection();
+    SetStatus(Loc::Get("deck.status.cleared"));
+}
+
+void DeckBuilderController::DiscardChanges() {
+    if (draft) draft->Revert();
+}
+
+void DeckBuilderController::OpenRenamePanel() {
+    if (!draft) return;
+    renamePanel->inputField.SetCharacterLimit(DeckDraft::DECK_NAME_MAX);
+    renamePanel->Open(draft->Deck().name);
+}
+
+void DeckBuilderController::OnRenameConfirm(const std::string& name) {
+    if (const auto refusal = draft->Rename(name)) {
+        renamePanel->errorText.SetText(*refusal);
+        return Log::Info("[DeckBuilder] Rename error: {0}", *refusal);
+    }
+    RefreshDeck();
+    SetStatus(Loc::Format("deck.rename.success", draft->Deck().name));
+    renamePanel->SetActive(false);
+}
+
+std::optional<std::string> DeckBuilderController::ExportDeckCode() const {
+    if (!draft || draft->Deck().cards.empty()) return std::nullopt;
+    return EncodeDeck(draft->Deck());
+}
+
+void DeckBuilderController::OnExportClicked() {
+    const auto code = ExportDeckCode();
+    if (!code) return SetStatus(Loc::Get("deck.code.nothing_export"));
+    Clipboard::SetText(*code);
+    SetStatus(Loc::Get("deck.code.copied"));
+    Log::Info("[DeckBuilder] Exported: {0}", *code);
+}
+
+DeckImport DeckBuilderController::ImportDeckCode(std::string_view code) {
+    if (!draft) return {};
+    const auto stacks = DecodeDeckCode(code);
+    if (stacks.empty()) {
+        SetStatus(Loc::Get("deck.code.invalid"));
+        return {};
+    }
+    const auto result = draft->Import(stacks);
+    deckListView->SetMissingCards(result.missing);
+    RefreshDeck();
+    RefreshCollection();
+    SetStatus(result.missing.empty()
+                  ? Loc::Format("deck.code.imported", result.added)
+                  : Loc::Format("deck.code.imported_partly", result.added, result.MissingCount()));
+    return result;
+}
+
+void DeckBuilderController::OnImportConfirm(const std::string& code) {
+    if (IsBlank(code))
+        SetStatus(Loc::Get("deck.code.empty"));
+    else
+        ImportDeckCode(code);
+    importPanel->SetActive(false);
+}
+
+Task<> DeckBuilderController::SaveCurrentDeck() {
+    if (!draft) co_return;
+    const DeckData deck = draft->Deck();
+    loadingPanel.SetActive(true);
+    auto saving = UserDataManager::Instance()->SaveDeckAsync(deck);
+    const bool saved = co_await saving;
+    loadingPanel.SetActive(false);
+    if (auto* achievements = AchievementManager::Instance()) achievements->OnDeckEdited();
+
+    SetStatus(Loc::Get(saved ? "deck.status.saved" : "deck.status.save_failed"));
+    if (!saved) co_return;
+    if (draft && draft->Deck().id == deck.id) {
+        draft->MarkSaved(deck);
+        RefreshDeck();
+    }
+    OnDeckSaved(deck);
+}
+
+Task<> DeckBuilderController::OnBackClicked() {
+    filterPanel->CloseAllPanels();
+    deckExpander->CollapseImmediate();
+    if (HasUnsavedChanges()) co_await SaveCurrentDeck();
+    OnExitRequested(HasUnsavedChanges());
+}
+
+void DeckBuilderController::OnResetFilterClicked() {
+    searchInput.SetValueWithoutNotify("");
+    filterPanel->ResetFilter();
+}
+
+void DeckBuilderController::OnDisenchantAllClicked() {
+    const auto preview = UserDataManager::Instance()->PreviewDisenchantAllExtrasDetailed();
+    if (preview.HasExtras())
+        bulkDisenchantPanel->Show(preview);
+    else
+        SetStatus(Loc::Get("deck.bulk.nothing"));
+}
+
+void DeckBuilderController::OnCollectionChanged(const std::string& message) {
+    RefreshCollection();
+    SetStatus(message);
+}
+
+void DeckBuilderController::SetStatus(const std::string& message) {
+    status->SetStatus(message);
+}
+
+} // namespace tessivar

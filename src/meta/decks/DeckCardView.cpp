@@ -1,0 +1,19 @@
+#include "meta/decks/DeckCardView.h"
+
+#include "content/cards/CardContent.h"
+#include "content/text/Loc.h"
+#include "platform/runtime/Enum.h"
+
+namespace tessivar {
+
+void DeckCardView::Setup(int card, int copies) {
+    const auto& definition = CardContent::Get(card);
+    cardId = card;
+    SetCost(definition.cost);
+    SetCardName(ToQt(definition.IsValid() ? definition.LocalizedName() : Loc::Get("deck.unknown_card")));
+    SetThumbnail(ToQt(CardContent::GetCardSprite(card)));
+    SetElement(ToQt(EnumName(definition.GetElement())));
+    SetCount(copies);
+}
+
+} // namespace tessivar

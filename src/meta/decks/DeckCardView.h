@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+/// One row of a deck's list: a card and its number of copies.
+class DeckCardView : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Button, button);
+    SCENE_VALUE(int, cost, SetCost);
+    SCENE_VALUE(QString, cardName, SetCardName);
+    SCENE_VALUE(QString, thumbnail, SetThumbnail);
+    /// The enumerator's name.
+    SCENE_VALUE(QString, element, SetElement);
+    SCENE_VALUE(int, count, SetCount);
+    /// The row stands for copies that an import could not add.
+    SCENE_VALUE(bool, missing, SetMissing);
+
+    Event<> OnClicked;
+
+    void Setup(int card, int copies);
+    int CardId() const { return cardId; }
+
+private:
+    void Awake() override { button.OnClick(*this, std::cref(OnClicked)); }
+
+    int cardId = 0;
+};
+
+} // namespace tessivar

@@ -1,0 +1,95 @@
+#include "meta/decks/DeckDraft.h"
+
+#include "content/cards/CardContent.h"
+#include "content/cards/RarityHelper.h"
+#include "content/text/Loc.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/widgets/Convert.h"
+
+namespace tessivar {
+namespace {
+
+// The catalogue looks at an identifier's low 16 bits only.
+bool IsKnownCard(int cardId) {
+    const auto* card = CardContent::TryGetDef(cardId);
+    return card && card->cardId == cardId;
+}
+
+} // namespace
+
+int DeckImport::MissingCount() const {
+    int total = 0;
+    for (const auto& [cardId, copies] : missing)
+        total += copies;
+    return total;
+}
+
+DeckDraft::DeckDraft(const DeckData& deck, CopyCounter ownedCount)
+    : deck(deck), saved(deck), ownedCount(std::move(ownedCount)) {}
+
+int DeckDraft::GetAvailableCount(int cardId) const {
+    return std::max(0, ownedCount(cardId) - deck.GetCardCount(cardId));
+}
+
+Refusal DeckDraft::Add(int cardId) {
+    if (deck.CardCount() >= MaxDeckSize()) return Loc::Get("deck.status.max_cards");
+    const Rarity rarity = CardContent::Get(cardId).rarity;
+    if (const int limit = RarityHelper::GetMaxCopies(rarity); deck.GetCardCount(cardId) >= limit) {
+        const auto kind =
+            rarity == Rarity::Legendary ? "deck.status.legendary_limit" : "deck.status.copy_limit";
+        return Loc::Format("deck.status.at_most", Loc::Get(kind), limit);
+    }
+    if (GetAvailableCount(cardId) == 0) return Loc::Get("deck.status.not_enough_owned");
+    deck.AddCard(cardId);
+    isDirty = true;
+    return std::nullopt;
+}
+
+bool DeckDraft::Remove(int cardId) {
+    const bool removed = deck.RemoveCard(cardId);
+    isDirty |= removed;
+    return removed;
+}
+
+void DeckDraft::Clear() {
+    deck.cards.clear();
+    isDirty = true;
+}
+
+Refusal DeckDraft::Rename(std::string_view name) {
+    const QString trimmed = ToQt(name).trimmed();
+    if (trimmed.isEmpty()) return Loc::Get("deck.rename.empty");
+    if (trimmed.size() < DECK_NAME_MIN) return Loc::Format("deck.rename.too_short", DECK_NAME_MIN);
+    if (trimmed.size() > DECK_NAME_MAX) return Loc::Format("deck.rename.too_long", DECK_NAME_MAX);
+    deck.name = FromQt(trimmed);
+    isDirty = true;
+    return std::nullopt;
+}
+
+DeckImport DeckDraft::Import(std::span<const CardStack> stacks) {
+    Clear();
+    DeckImport result;
+    for (const auto& [cardId, count] : stacks) {
+        if (!IsKnownCard(cardId)) {
+            Log::Warning("[DeckBuilder] Import: unknown cardId={0}", cardId);
+            continue;
+        }
+        for (int copy = 0; copy < count; ++copy) {
+            const Refusal refusal = Add(cardId);
+            ++(refusal ? result.missing[cardId] : result.added);
+        }
+    }
+    return result;
+}
+
+void DeckDraft::MarkSaved(const DeckData& stored) {
+    saved = stored;
+    isDirty = deck != saved;
+}
+
+void DeckDraft::Revert() {
+    deck = saved;
+    isDirty = false;
+}
+
+} // namespace tessivar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/records/UserCollectionData.h"
+#include "platform/ui/scene/SceneComponent.h"
+
+namespace tessivar {
+
+class DeckCardView;
+
+/// A deck as one row for each distinct card, followed by the copies that an import could not add. Rows are
+/// reused and never destroyed.
+class DeckListView : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Widget, content);
+    SCENE_TEMPLATE(DeckCardView, cardTemplate);
+    /// The copies at each cost, the missing ones left out.
+    SCENE_VALUE(QList<int>, manaCurve, SetManaCurve);
+    SCENE_VALUE(int, rowCount, SetRowCount);
+
+    /// A row of the deck was tapped. A tap on a missing row only takes a copy off that row.
+    Event<int> OnCardClicked;
+
+    /// One entry for each copy.
+    void SetDeck(std::vector<int> cardIds);
+    void SetMissingCards(CardCounts cards);
+    void RemoveMissingCard(int cardId);
+    void ClearMissingCards() { SetMissingCards({}); }
+    /// Asks the scene to bring the card's row into view.
+    void Reveal(int cardId);
+
+    Q_SIGNAL void revealRequested(int row);
+
+private:
+    void RefreshView();
+    DeckCardView& RowAt(std::size_t index);
+
+    std::vector<int> deckCards;
+    CardCounts missingCards;
+    std::vector<DeckCardView*> rows;
+};
+
+} // namespace tessivar
