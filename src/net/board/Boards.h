@@ -51,7 +51,8 @@ public:
 
     void SetAttacksUsed(int side, int index, int value);
     void IncrementAttacksUsed(int side, int index);
-    // Readies the side's units for its turn: they have all their attacks, and none is just summoned.
+    void OnTurnStartCombatReset(int activeSide) { ResetAttacksUsedForSide(activeSide); }
+    // Readies the side's units: they have all their attacks, and none is just summoned.
     void ResetAttacksUsedForSide(int side);
     void ClearAllJustSummoned(int side);
     void ClearJustSummoned(int side, int index);

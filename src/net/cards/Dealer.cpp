@@ -134,7 +134,7 @@ Dealer::DrawResult Dealer::AttemptDraw(int side, std::string_view logTag) {
 }
 
 int Dealer::DrawCards(int side, int count) {
-    const int heldBefore = match.state.handCount[side];
+    const int heldBefore = match.hands.GetPlayerHandCount(side);
     int drawn = 0;
     int burned = 0;
     while (drawn + burned < count) {
@@ -159,12 +159,12 @@ int Dealer::DrawCards(int side, int count) {
 void Dealer::BroadcastTurnStartDrawHandFxIfAuthority() {
     if (!match.network.HasStateAuthority()) return;
     const int side = match.seating.ActiveSide();
-    const int heldBefore = match.state.handCount[side];
+    const int heldBefore = match.hands.GetPlayerHandCount(side);
     int flag = BattleEvents::DrawFxFlag_None;
     for (int attempt = 0; attempt < match.settings.turnStartDrawCount; ++attempt)
         if (AttemptDraw(side, "TurnStartDraw") == DrawResult::Burned) flag = BattleEvents::DrawFxFlag_Burn;
 
-    const int drawn = match.state.handCount[side] - heldBefore;
+    const int drawn = match.hands.GetPlayerHandCount(side) - heldBefore;
     match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     match.messenger.Send(wire::RPC_DrawHandFx, side, drawn, heldBefore, flag);
     if (drawn <= 0) return;
@@ -175,7 +175,7 @@ void Dealer::BroadcastTurnStartDrawHandFxIfAuthority() {
 bool Dealer::TryAddGeneratedCardToHandIfAuthority(int side, CardId card,
                                                   std::optional<HandOverflowRule> overflowRule) {
     if (card == CardId::None || !match.network.HasStateAuthority()) return false;
-    const int heldBefore = match.state.handCount[side];
+    const int heldBefore = match.hands.GetPlayerHandCount(side);
     if (match.hands.Add(side, card) < 0) {
         if (overflowRule.value_or(match.settings.generatedCardOverflowRule) == HandOverflowRule::Discard)
             match.piles.PushDiscard(side, card);

@@ -14,6 +14,7 @@ public:
     explicit DeckLists(BattleSettings& settings) : settings(settings) {}
 
     int GetDeckLimitClamped() const;
+    int GetDeckMax() const { return GetDeckLimitClamped(); }
     const std::vector<CardId>& GetDeckListForSide(int side) const { return ListOf(side); }
     int GetDeckCountForSide(int side) const { return static_cast<int>(ListOf(side).size()); }
     bool IsDeckBuildCompleteForSide(int side) const {
@@ -35,6 +36,7 @@ public:
 
     // The same for side 0, the player's own list.
     int GetDeckCount() const { return GetDeckCountForSide(0); }
+    int GetDeckListCount() const { return GetDeckCount(); }
     bool IsDeckBuildComplete() const { return IsDeckBuildCompleteForSide(0); }
     bool TryAddCardToDeckList(CardId card) { return TryAddCardToDeckListForSide(0, card); }
     bool TryRemoveCardFromDeckList(CardId card) { return TryRemoveCardFromDeckListForSide(0, card); }

@@ -42,7 +42,7 @@ void HandSync::SendCurrentHandToPlayerIfAuthority(PlayerRef player, bool alsoBro
     if (!match.dealer.HasDealt() || !match.seating.IsSeated(player)) return;
     const int side = match.seating.GetSideOfPlayer(player);
     match.log.Info("[SendCurrentHand] Sending to {0} (side={1}, handCount={2})", player, side,
-                   match.state.handCount[side]);
+                   match.hands.GetPlayerHandCount(side));
     SendHandSyncPrivateToSideIfAuthority(side);
     if (alsoBroadcastDrawFx)
         match.messenger.Send(wire::RPC_DrawHandFx, side, 0, 0, BattleEvents::DrawFxFlag_None);
@@ -68,7 +68,7 @@ void HandSync::HandleRequest(PlayerRef sender) {
     }
     const int side = match.seating.GetSideOfPlayer(sender);
     match.log.Info("[BattleNetGameManager] RPC_RequestHandSync from {0} (side={1}, serverHandCount={2})",
-                   sender, side, match.state.handCount[side]);
+                   sender, side, match.hands.GetPlayerHandCount(side));
     SendCurrentHandToPlayerIfAuthority(sender);
     match.log.Info("[BattleNetGameManager] RPC_RequestHandSync from {0} - sent hand sync", sender);
 }

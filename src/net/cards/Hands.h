@@ -14,6 +14,8 @@ public:
     const Hand& Of(int side) const { return hands[side]; }
     CardId GetHandId(int side, int slot) const { return hands[side][ClampHandIndex(slot)]; }
     int CountHandCards(int side) const { return CountCards(hands[side]); }
+    // The replicated count, which the other peer knows too.
+    int GetPlayerHandCount(int side) const { return state.handCount[side]; }
     // The cards of the first three slots.
     std::array<CardId, 3> SnapshotHand(int side) const {
         return {hands[side][0], hands[side][1], hands[side][2]};

@@ -90,7 +90,7 @@ void TurnFlow::BeginNextTurn() {
     const int side = state.currentTurnSide = match.seating.ActiveSide();
 
     match.energy.GrantStartTurnEnergy(side);
-    match.boards.ResetAttacksUsedForSide(side);
+    match.boards.OnTurnStartCombatReset(side);
     StartNewTurnTimer();
     match.dealer.BroadcastTurnStartDrawHandFxIfAuthority();
     match.log.Info("[BattleNetGameManager] EndTurn -> Turn={0} Active={1}", state.turnCount,

@@ -55,7 +55,7 @@ int EffectContext::GetUnitMaxHp(int unitType) const {
 }
 
 int EffectContext::GetHandCount(int side) const {
-    return match.state.handCount[side];
+    return match.hands.GetPlayerHandCount(side);
 }
 
 void EffectContext::SetCell(int side, int cellIndex, Cell cell) {
