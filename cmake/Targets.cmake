@@ -52,6 +52,8 @@ function(tessivar_screens name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "MODULE" "")
     tessivar_layer(${name} ${arg_UNPARSED_ARGUMENTS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # moc runs again only when a header that it knows has changed, and would miss one that is new.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     target_link_libraries(${name} PUBLIC Qt6::Quick)
     target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
 

@@ -49,7 +49,7 @@ void LobbyUIController::Start() {
 }
 
 void LobbyUIController::WireScreens() {
-    mailboxButton.OnClick(*this, [this] { mailboxPanel->Show(); });
+    mailboxButton.OnClick(*this, &LobbyUIController::OnClickMailbox);
     for (const auto& button : settingsButtons)
         button.OnClick(*this, [this] { settingsPanel->Show(); });
     settingsPanel->OnLogoutRequested.Subscribe(*this, &LobbyUIController::HandleLogout);
@@ -57,15 +57,26 @@ void LobbyUIController::WireScreens() {
 
 // These pages fill the screen, so the main panel is hidden beneath them.
 void LobbyUIController::WireProgressScreens() {
-    const auto leaveHome = [this] { lobbyPanel.SetActive(false); };
-    const auto returnHome = [this] { lobbyPanel.SetActive(true); };
-    for (const Button& button : {campaignButton, achievementButton, shopPanel->externalOpenButton})
-        button.OnClick(*this, leaveHome);
-    campaignButton.OnClick(*this, [this] { campaignMapPanel->Show(); });
-    achievementButton.OnClick(*this, [this] { achievementPanel->Show(); });
+    campaignButton.OnClick(*this, &LobbyUIController::OnClickCampaign);
+    achievementButton.OnClick(*this, &LobbyUIController::OnClickAchievement);
+    shopPanel->externalOpenButton.OnClick(*this, [this] { lobbyPanel.SetActive(false); });
     for (Event<>* closed :
          {&campaignMapPanel->OnBackToLobby, &achievementPanel->OnClosed, &shopPanel->OnShopClosed})
-        closed->Subscribe(*this, returnHome);
+        closed->Subscribe(*this, [this] { lobbyPanel.SetActive(true); });
+}
+
+void LobbyUIController::OnClickCampaign() {
+    lobbyPanel.SetActive(false);
+    campaignMapPanel->Show();
+}
+
+void LobbyUIController::OnClickAchievement() {
+    lobbyPanel.SetActive(false);
+    achievementPanel->Show();
+}
+
+void LobbyUIController::OnClickMailbox() {
+    mailboxPanel->Show();
 }
 
 void LobbyUIController::WireDecks() {
@@ -86,12 +97,18 @@ void LobbyUIController::OnDeckManagerExitToLobby() {
 }
 
 void LobbyUIController::WireWebLinks() {
-    const auto site = FromQt(webBaseAddress);
-    leaderboardButton.SetActive(!site.empty());
-    myStatsButton.SetActive(!site.empty());
-    leaderboardButton.OnClick(*this, [site] { Application::OpenUrl(site + "/leaderboard"); });
-    myStatsButton.OnClick(
-        *this, [site] { Application::OpenUrl(site + "/player/" + AuthManager::Instance()->UserId()); });
+    leaderboardButton.SetActive(!webBaseAddress.isEmpty());
+    myStatsButton.SetActive(!webBaseAddress.isEmpty());
+    leaderboardButton.OnClick(*this, &LobbyUIController::OnLeaderboardClicked);
+    myStatsButton.OnClick(*this, &LobbyUIController::OnViewMyStats);
+}
+
+void LobbyUIController::OnLeaderboardClicked() {
+    Application::OpenUrl(FromQt(webBaseAddress) + "/leaderboard");
+}
+
+void LobbyUIController::OnViewMyStats() {
+    Application::OpenUrl(FromQt(webBaseAddress) + "/player/" + AuthManager::Instance()->UserId());
 }
 
 void LobbyUIController::HandleDataLoaded() {

@@ -59,6 +59,11 @@ private:
     void WireProgressScreens();
     void WireDecks();
     void WireWebLinks();
+    void OnClickCampaign();
+    void OnClickAchievement();
+    void OnClickMailbox();
+    void OnLeaderboardClicked();
+    void OnViewMyStats();
     void OnClickDeckManager();
     void OnDeckManagerExitToLobby();
     void HandleDataLoaded();
