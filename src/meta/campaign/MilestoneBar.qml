@@ -20,7 +20,7 @@ StarMilestoneBarUI {
         starIcon: star
         rewardSlot: reward
 
-        Picture { anchors.centerIn: reward; width: 250; height: width; sprite: "Fx/Rays@Gold"; visible: tap.enabled }
+        Picture { anchors.centerIn: reward; width: 170; height: width; sprite: "Fx/Rays@Gold"; visible: tap.enabled }
         RewardItemSlot {
             id: reward
             anchors.horizontalCenter: parent.horizontalCenter

@@ -40,7 +40,7 @@ Item {
             GradientStop { position: 1; color: Qt.alpha(Theme.surface, 0.88) }
         }
 
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.goldDeep }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Qt.alpha(Theme.goldDeep, 0.95) }
         IconButton {
             id: back
             objectName: page.objectName ? page.objectName + ".back" : ""
