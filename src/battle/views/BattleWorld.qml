@@ -9,22 +9,6 @@ BattleStage {
 
     anchors.fill: parent
 
-    // Never seen. Without a GPU, repainting the boards as one rectangle takes a quarter less time than
-    // repainting the ragged outline of all that moves on them.
-    Rectangle {
-        id: repaintedArea
-        anchors { centerIn: parent; verticalCenterOffset: -100 }
-        width: 1920
-        height: 540
-        visible: GraphicsInfo.api === GraphicsInfo.Software
-
-        ColorAnimation on color {
-            from: "black"; to: "gray"; duration: 500
-            loops: Animation.Infinite
-            running: repaintedArea.visible
-        }
-    }
-    BattleBackdrop { region: world.region }
     Camera { id: eye; anchors.fill: parent; fieldOfView: 28 }
     CameraZoomController {
         mainCamera: eye

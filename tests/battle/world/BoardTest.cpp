@@ -135,6 +135,7 @@ TEST(Effects, EveryClipDrawsWhereItIsPlayedAndEnds) {
     const UnitView& unit = world.Unit(1, 7);
     world.pilot.Step();
     const QRect around(unit.mapToScene({-60, -130}).toPoint(), unit.mapToScene({60, 30}).toPoint());
+    world.screen.Draw(); // the cached scenery appears one drawing late
     const QImage empty = world.screen.Draw().copy(around);
     const auto changedPixels = [&] {
         const QImage now = world.screen.Draw().copy(around);

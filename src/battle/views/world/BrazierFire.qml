@@ -1,14 +1,12 @@
 import QtQuick
 import Tessivar.Ui
 
-// A bowl of fire on a pillar.
-Picture {
+// The flames in the bowl of Battle/Brazier.svg, whose top left corner is the origin.
+Item {
     id: brazier
 
     required property string tone
     property real clock: 0
-
-    sprite: "Battle/Brazier"
 
     Picture {
         x: -60; y: -125
@@ -23,8 +21,7 @@ Picture {
             required property int index
 
             x: [8, 44, 20][index]
-            y: 26 - height
-            z: -1
+            y: 18 - height
             width: index === 2 ? 80 : 68
             height: width * 1.5
             transformOrigin: Item.Bottom
