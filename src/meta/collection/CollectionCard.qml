@@ -24,7 +24,7 @@ CollectionCardSlot {
         anchors { fill: face; margins: 0.025 * face.width }
         visible: slot.exhausted
         radius: Theme.radius
-        color: Qt.alpha(Theme.night, 0.5)
+        color: Qt.alpha(Theme.night, 0.42)
         borderColor: "transparent"
     }
 

@@ -39,13 +39,12 @@ FilterPanelController {
             Repeater {
                 model: 10
 
-                TileButton {
+                ToolChip {
                     required property int index
 
                     objectName: "filter.cost." + (index + 1)
                     x: 8 + index * tray.pitch
                     width: tray.pitch - 4
-                    height: Theme.touch
                     selected: costs.chosen === index
 
                     StatGem { anchors.centerIn: parent; width: 68; text: parent.index < 9 ? parent.index + 1 : "10+" }

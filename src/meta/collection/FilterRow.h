@@ -33,7 +33,7 @@ public:
 
 private:
     void Awake() override;
-    /// The buttons begin to move in the order of `buttons`, or in the reverse order when they leave.
+    /// The first button is the first to come and the last to go.
     void Slide(bool in);
 
     std::vector<Button> buttons;

@@ -12,6 +12,14 @@ TileButton {
     implicitHeight: Theme.touch
     pressedScale: 0.94
 
+    Box {
+        anchors { fill: parent; margins: 2 }
+        visible: chip.selected
+        radius: Theme.radius
+        color: Qt.alpha(Theme.gold, 0.22)
+        borderColor: Theme.goldBright
+        borderWidth: 3
+    }
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: chip.flat ? 11 : 7

@@ -92,6 +92,7 @@ DeckBrowserController {
                     id: list
                     anchors { top: curve.bottom; bottom: invalid.visible ? invalid.top : parent.bottom; topMargin: 8 }
                     width: parent.width
+                    scrollView: pane
                     content: rows
                     cardTemplate: DeckRow { width: pane.rowWidth; interactive: false }
 

@@ -94,7 +94,7 @@ void DeckBrowserController::ShowSelection() {
     previewInvalidText.SetActive(!playable);
     previewInvalidText.SetText(
         Loc::Format("deck.browser.wrong_size", deck->CardCount(), MaxDeckSize(), ModeName()));
-    previewList->SetDeck(deck->cards);
+    previewList->SetDeck(*deck);
 }
 
 // Looking through the decks writes nothing; the one that the player leaves with is remembered.

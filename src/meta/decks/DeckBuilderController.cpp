@@ -109,7 +109,7 @@ void DeckBuilderController::RefreshDeck() {
     cardCountText.SetText(CardCountText(deck));
     SetDeckIsValid(deck.IsValidForCurrentMode());
     saveButton.SetInteractable(draft->IsDirty());
-    deckListView->SetDeck(deck.cards);
+    deckListView->SetDeck(deck);
 }
 
 void DeckBuilderController::RefreshCollection() {

@@ -1,12 +1,14 @@
 #include "meta/decks/DeckListView.h"
 
+#include "backend/records/DeckData.h"
 #include "meta/decks/DeckCardView.h"
 #include "meta/decks/DeckContents.h"
 
 namespace tessivar {
 
-void DeckListView::SetDeck(std::vector<int> cardIds) {
-    deckCards = std::move(cardIds);
+void DeckListView::SetDeck(const DeckData& deck) {
+    if (std::exchange(deckId, deck.id) != deck.id) scrollView.ScrollToTop();
+    deckCards = deck.cards;
     RefreshView();
 }
 

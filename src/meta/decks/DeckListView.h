@@ -6,6 +6,7 @@
 namespace tessivar {
 
 class DeckCardView;
+struct DeckData;
 
 /// A deck as one row for each distinct card, followed by the copies that an import could not add. Rows are
 /// reused and never destroyed.
@@ -14,6 +15,7 @@ class DeckListView : public SceneComponent {
     QML_ELEMENT
 
 public:
+    SCENE_REF(ScrollView, scrollView);
     SCENE_REF(Widget, content);
     SCENE_TEMPLATE(DeckCardView, cardTemplate);
     /// The copies at each cost, the missing ones left out.
@@ -23,8 +25,8 @@ public:
     /// A row of the deck was tapped. A tap on a missing row only takes a copy off that row.
     Event<int> OnCardClicked;
 
-    /// One entry for each copy.
-    void SetDeck(std::vector<int> cardIds);
+    /// A different deck is shown from its first row.
+    void SetDeck(const DeckData& deck);
     void SetMissingCards(CardCounts cards);
     void RemoveMissingCard(int cardId);
     void ClearMissingCards() { SetMissingCards({}); }
@@ -37,6 +39,7 @@ private:
     void RefreshView();
     DeckCardView& RowAt(std::size_t index);
 
+    std::string deckId;
     std::vector<int> deckCards;
     CardCounts missingCards;
     std::vector<DeckCardView*> rows;

@@ -72,6 +72,7 @@ Panel {
         id: list
         anchors { left: parent.left; right: parent.right; top: curve.bottom; bottom: tools.top }
         anchors { leftMargin: 32; rightMargin: 16; topMargin: 6; bottomMargin: 8 }
+        scrollView: pane
         content: rows
         cardTemplate: DeckRow { width: sheet.rowWidth }
 

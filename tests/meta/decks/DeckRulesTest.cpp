@@ -1,0 +1,108 @@
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include "content/cards/CardContent.h"
+#include "content/text/LocaleManager.h"
+#include "meta/decks/DeckCode.h"
+#include "meta/decks/DeckDraft.h"
+#include "support/runtime/TestRuntime.h"
+
+namespace tessivar {
+namespace {
+
+using Stacks = std::vector<CardStack>;
+
+std::string CodeOf(const char* groups) {
+    return "TV1-" + QByteArray(groups).toBase64().toStdString();
+}
+
+int FirstCardOf(Rarity rarity) {
+    return std::ranges::find(CardContent::GetAllCards(), rarity, &CardDef::rarity)->cardId;
+}
+
+struct DeckRules : testing::Test {
+    DeckRules() { runtime.scenes.Persistent().Add<LocaleManager>(GameLanguage::En); }
+
+    TestRuntime runtime;
+    int owned = 2;
+    DeckDraft draft{{}, [this](int) { return owned; }};
+};
+
+TEST_F(DeckRules, ACodeListsEachCardOnceInAscendingOrder) {
+    DeckData deck;
+    deck.cards = {1005, 101, 101};
+    EXPECT_EQ(EncodeDeck(deck), "TV1-MTAxOjIsMTAwNTox");
+}
+
+TEST_F(DeckRules, DecodingForgivesPastingAndDropsWhatItCannotRead) {
+    const std::pair<std::string, Stacks> cases[] = {
+        {" \nTV1-MTAxOjIs\r\nMTAwNTox\n", {{101, 2}, {1005, 1}}},
+        {"MTAxOjIsMTAwNTox", {{101, 2}, {1005, 1}}},
+        {CodeOf("7:0, 5 : -3 ,+7:9"), {{7, 1}, {5, 1}, {7, 2}}},
+        {CodeOf("1:2:3,x:1,4,99999999999:1,8:1"), {{8, 1}}},
+        {CodeOf("nothing:here"), {}},
+        {"TV1-MTAxOjIsMTAwNT", {}},
+        {"TV1-MTAx*jIs", {}},
+        {"TV1-====", {}},
+        {"TV1-", {}},
+        {"", {}},
+    };
+    for (const auto& [code, stacks] : cases)
+        EXPECT_EQ(DecodeDeckCode(code), stacks) << code;
+}
+
+TEST_F(DeckRules, TheCopyLimitIsNamedBeforeOwnership) {
+    owned = 1;
+    const int legendary = FirstCardOf(Rarity::Legendary);
+    const int common = FirstCardOf(Rarity::Common);
+    EXPECT_FALSE(draft.Add(legendary));
+    EXPECT_EQ(draft.Add(legendary), "Copies of a Legendary card are limited to 1 in a deck.");
+    EXPECT_FALSE(draft.Add(common));
+    EXPECT_EQ(draft.Add(common), "You own no more copies of this card.");
+    owned = 3;
+    EXPECT_FALSE(draft.Add(common));
+    EXPECT_EQ(draft.Add(common), "Copies of one card are limited to 2 in a deck.");
+}
+
+TEST_F(DeckRules, AnImportDropsUnknownCardsAndCountsWhatDoesNotFitAsMissing) {
+    const Stacks odd{{100 + 65536, 2}, {100 - 65536, 1}, {99, 1}, {101, 2}, {101, 1}};
+    auto result = draft.Import(odd);
+    EXPECT_EQ(draft.Deck().cards, (std::vector{101, 101}));
+    EXPECT_EQ(result.missing, (CardCounts{{101, 1}}));
+
+    Stacks full;
+    for (const auto& card : CardContent::GetAllCards())
+        if (card.rarity == Rarity::Common && full.size() < 15) full.push_back({card.cardId, 2});
+    SpeedModeConfig::SetEnabled(true);
+    result = draft.Import(full);
+    EXPECT_EQ(result.added, 20);
+    EXPECT_EQ(result.MissingCount(), 10);
+}
+
+TEST_F(DeckRules, NamesAreTrimmedAndCountedInCharacters) {
+    for (const auto* refused : {"", "   ", " 덱 ", "thirteen long"})
+        EXPECT_TRUE(draft.Rename(refused)) << refused;
+    EXPECT_FALSE(draft.IsDirty());
+    EXPECT_FALSE(draft.Rename("  가나다라마바사아자차카타 "));
+    EXPECT_EQ(draft.Deck().name, "가나다라마바사아자차카타");
+}
+
+TEST_F(DeckRules, AnEditMadeDuringASaveIsStillUnsaved) {
+    draft.Add(100);
+    const DeckData stored = draft.Deck();
+    draft.Add(101);
+    draft.MarkSaved(stored);
+    EXPECT_TRUE(draft.IsDirty());
+    draft.Revert();
+    EXPECT_EQ(draft.Deck(), stored);
+}
+
+TEST_F(DeckRules, TheCurvesLastBarHoldsEveryHigherCost) {
+    auto costly = CardContent::Get(101);
+    costly.cost = 10;
+    CardContent::UpdateDef(101, costly);
+    EXPECT_EQ(ManaCurveOf(std::vector{100, 101, 100}), (ManaCurve{0, 2, 0, 0, 0, 0, 0, 1}));
+}
+
+} // namespace
+} // namespace tessivar

@@ -1,0 +1,128 @@
+#include "../PlayerScreenTest.h"
+#include "meta/decks/DeckBrowserController.h"
+#include "meta/decks/DeckManagerController.h"
+
+namespace tessivar {
+namespace {
+
+struct DeckScreens : PlayerScreenTest {
+    DeckScreens() {
+        screen.runtime.Await(player.GrantStarterContentAsync());
+        manager.Open();
+        pilot.Step();
+    }
+
+    void Tap(std::string_view name) {
+        pilot.Tap(name);
+        pilot.Wait(0.5);
+    }
+    void RemoveACard() {
+        Tap("decks.edit");
+        Tap("deck.row");
+    }
+    int ListedCards() const { return player.Decks().front().CardCount(); }
+
+    UserDataManager& player = *UserDataManager::Instance();
+    DeckManagerController& manager = Load<DeckManagerController>("DeckManager {}");
+};
+
+TEST_F(DeckScreens, CloseAsksAboutChangesAndDiscardRestoresTheDeck) {
+    RemoveACard();
+    manager.Close();
+    Tap("unsaved.cancel");
+    pilot.Expect("builder.count", "29/30");
+
+    manager.Close();
+    Tap("unsaved.discard");
+    EXPECT_FALSE(manager.IsEnabled());
+    EXPECT_EQ(ListedCards(), 30);
+    manager.Open();
+    Tap("decks.edit");
+    pilot.Expect("builder.count", "30/30");
+}
+
+TEST_F(DeckScreens, EditsThatCannotBeSavedAreNotLeftBehind) {
+    RemoveACard();
+    calls.SetOffline(true);
+    Tap("builder.back");
+    Tap("unsaved.save");
+    pilot.Expect("builder.status.text", "could not be saved");
+    EXPECT_TRUE(manager.IsBuilderActive());
+
+    Tap("builder.back");
+    calls.SetOffline(false);
+    Tap("unsaved.save");
+    EXPECT_TRUE(manager.IsBrowserActive());
+    EXPECT_EQ(ListedCards(), 29);
+}
+
+TEST_F(DeckScreens, CreatingAndDeletingReportFailuresAndKeepTheLimit) {
+    calls.SetOffline(true);
+    Tap("decks.empty");
+    pilot.Expect("decks.status.text", "could not be created");
+    Tap("decks.delete");
+    pilot.Expect("decks.status.text", "could not be deleted");
+    calls.SetOffline(false);
+
+    DoubleTap("decks.empty");
+    pilot.Wait(0.5);
+    Tap("builder.back");
+    FindComponent<DeckBrowserController>()->maxDecks = 2;
+    Tap("decks.empty");
+    pilot.Expect("decks.status.text", "at most 2");
+    EXPECT_EQ(player.Decks().size(), 2u);
+
+    Tap("decks.delete");
+    Tap("decks.delete");
+    EXPECT_FALSE(pilot.Find("decks.preview"));
+    for (const auto* button : {"decks.edit", "decks.delete", "decks.play"})
+        EXPECT_FALSE(pilot.CanTap(button)) << button;
+}
+
+TEST_F(DeckScreens, TheBuilderCanCreateItsOwnDeck) {
+    manager.ShowBuilderForNewDeck();
+    pilot.Wait(0.5);
+    Tap("collection.card");
+    Tap("builder.back");
+    EXPECT_EQ(player.Decks().at(1).CardCount(), 1);
+}
+
+TEST_F(DeckScreens, AFailedExchangeSaysSoAndCanBeTriedAgain) {
+    const int imp = 100;
+    screen.runtime.Await(player.AddCardsAsync(imp, 2));
+    Tap("decks.edit");
+    calls.SetOffline(true);
+    Tap("builder.extras");
+    Tap("bulk.confirm");
+    pilot.Expect("bulk.confirm", "Nothing disenchanted");
+    Tap("bulk.cancel");
+    pilot.TapAt(pilot.Reach("collection.card"), 0.5);
+    pilot.Wait(0.5);
+    Tap("detail.disenchant");
+    pilot.Expect("detail.refusal", "Nothing was changed");
+    pilot.Expect("detail.owned", "4");
+
+    calls.SetOffline(false);
+    DoubleTap("detail.disenchant");
+    pilot.Wait(0.5);
+    EXPECT_EQ(player.GetOwnedCardCount(imp), 3);
+    Tap("detail.close");
+    Tap("builder.extras");
+    DoubleTap("bulk.confirm");
+    pilot.Wait(0.5);
+    pilot.Expect("bulk.result", "5 Dust");
+    EXPECT_EQ(Profile().dust, 10);
+}
+
+TEST_F(DeckScreens, ASlideOfOneFilterRowDoesNotStrandAnother) {
+    Tap("decks.edit");
+    pilot.Tap("filter.elements");
+    pilot.Wait(0.2);
+    Tap("filter.element.fire");
+    Tap("filter.element.dark");
+    EXPECT_EQ(pilot.Expect("filter.element.dark").opacity(), 1);
+    pilot.Expect("collection.empty");
+}
+
+} // namespace
+} // namespace tessivar
