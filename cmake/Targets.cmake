@@ -57,8 +57,12 @@ function(tessivar_screens name)
     target_link_libraries(${name} PUBLIC Qt6::Quick)
     target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
 
-    # The generated type registration includes headers by their bare names.
+    # moc watches only the headers that it already knows, so it is also given their list to watch.
     tessivar_glob(headers *.h)
+    file(CONFIGURE OUTPUT headers.txt CONTENT "${headers}")
+    set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/headers.txt)
+
+    # The generated type registration includes headers by their bare names.
     list(TRANSFORM headers REPLACE "[^/]+$" ".")
     list(REMOVE_DUPLICATES headers)
     target_include_directories(${name} PRIVATE ${headers})

@@ -3,6 +3,7 @@ import Tessivar.Tutorial
 
 // The tutorial battle's guide with its overlay. It fills its parent; give it the areas of the HUD.
 TutorialManager {
+    property alias highlightLayer: overlay.highlightLayer
     property alias handAreaRect: overlay.handAreaRect
     property alias endTurnButtonRect: overlay.endTurnButtonRect
     property alias manaUIRect: overlay.manaUIRect
@@ -11,7 +12,7 @@ TutorialManager {
     overlayUI: overlay
 
     // Where the camera shows the two boards.
-    Item { id: myBoard; x: parent.width / 2 - 900; y: parent.height / 2 - 330; width: 880; height: 500 }
+    Item { id: myBoard; x: parent.width / 2 - 840; y: parent.height / 2 - 290; width: 820; height: 490 }
     Item { id: enemyBoard; x: parent.width / 2 + 20; y: myBoard.y; width: myBoard.width; height: myBoard.height }
 
     TutorialOverlay { id: overlay; myBoardRect: myBoard; enemyBoardRect: enemyBoard }

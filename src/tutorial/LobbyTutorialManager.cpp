@@ -22,19 +22,19 @@ std::vector<LobbyTutorialManager::LobbyStep> LobbyTutorialManager::BuildSteps() 
 
 void LobbyTutorialManager::StartIfNeeded() {
     const auto* profile = UserDataManager::CurrentProfile();
-    if (!isActive && profile && profile->tutorialCompleted && !profile->lobbyTutorialDone) StartTutorial();
+    if (!touring && profile && profile->tutorialCompleted && !profile->lobbyTutorialDone) StartTutorial();
 }
 
 void LobbyTutorialManager::StartTutorial() {
     tour.Stop();
-    isActive = true;
+    SetTouring(true);
     overlayUI->HideAll();
     Log::Info("[LobbyTutorial] Started");
     tour = StartRoutine(RunSteps(BuildSteps()));
 }
 
 void LobbyTutorialManager::OnManualAdvance() {
-    if (isActive) stepDone = true;
+    if (touring) stepDone = true;
 }
 
 Routine LobbyTutorialManager::RunSteps(std::vector<LobbyStep> steps) {
@@ -52,7 +52,7 @@ Routine LobbyTutorialManager::RunSteps(std::vector<LobbyStep> steps) {
 // When the save fails the mark stays in memory, and goes with the profile's next save.
 Task<> LobbyTutorialManager::CompleteTutorial() {
     tour.Stop();
-    isActive = false;
+    SetTouring(false);
     overlayUI->HideAll();
     auto* player = UserDataManager::Instance();
     if (!player) co_return;

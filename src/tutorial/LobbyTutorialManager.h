@@ -17,8 +17,9 @@ class LobbyTutorialManager : public SceneComponent, public Singleton<LobbyTutori
 public:
     SCENE_REF(Link<TutorialOverlayUI>, overlayUI);
     SCENE_SETTING(float, stepDelay) = 0.3f;
+    SCENE_VALUE(bool, touring, SetTouring);
 
-    bool IsActive() const { return isActive; }
+    bool IsActive() const { return touring; }
 
     /// Leaves a tour that is under way alone.
     void StartIfNeeded();
@@ -40,7 +41,6 @@ private:
     Routine RunSteps(std::vector<LobbyStep> steps);
 
     RoutineHandle tour;
-    bool isActive = false;
     bool stepDone = false;
 };
 

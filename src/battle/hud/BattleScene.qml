@@ -92,6 +92,7 @@ BattleHUDController {
     }
     Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
 
+    Item { id: tutorialFrames; anchors.fill: parent }
     InfoCard { id: unitCard; objectName: "unitCard"; x: 30; y: 126; width: 280 }
     InfoCard { id: playedCard; objectName: "playedCard"; x: 30; y: 126; width: 280; discardTargetPoint: myDiscard }
     InfoCard {
@@ -105,7 +106,7 @@ BattleHUDController {
     Mulligan { id: mulliganScreen }
     CoinFlip { id: coin }
     DiscardPile { id: discardPile; openMyDiscardButton: myDiscard; openEnemyDiscardButton: enemyDiscard }
-    BattleTutorial { handAreaRect: hand; endTurnButtonRect: endTurn; manaUIRect: energy }
+    BattleTutorial { highlightLayer: tutorialFrames; handAreaRect: hand; endTurnButtonRect: endTurn; manaUIRect: energy }
     BattleSettings { id: settingsPanel }
     GameResult { id: resultPanel }
     BattleLoading { id: loading }

@@ -13,5 +13,7 @@ Item {
 
     Loader { anchors.fill: parent; clip: true; source: frame.composed ? "../" + frame.sprite + ".qml" : "" }
     Picture { anchors.fill: parent; sprite: frame.composed ? "" : frame.sprite }
+    // A button in a picture is not to be pressed.
+    MouseArea { anchors.fill: parent }
     Box { anchors { fill: parent; margins: -3 } radius: 6; color: "transparent"; borderColor: Theme.goldDeep; borderWidth: 4 }
 }

@@ -6,8 +6,8 @@ import Tessivar.Ui
 TutorialOverlayUI {
     id: overlay
 
-    // From the top of the screen.
-    property real missionY: 130
+    // Where the frame is drawn, for a screen that has things to show above it.
+    property Item highlightLayer: overlay
 
     objectName: "tutorial"
     anchors.fill: parent
@@ -33,16 +33,25 @@ TutorialOverlayUI {
     Item {
         id: frame
         objectName: "tutorial.highlight"
+        parent: overlay.highlightLayer
 
-        Box { id: ring; anchors { fill: parent; margins: -12 } radius: 36; color: "transparent"; borderWidth: 24; borderColor: glow.color }
-        Item { id: glow; property color color }
+        Item {
+            id: glow
+
+            property color color
+
+            anchors { fill: parent; margins: -12 }
+            opacity: color.a
+
+            Box { anchors.fill: parent; radius: 36; color: "transparent"; borderWidth: 24; borderColor: Qt.alpha(glow.color, 1) }
+        }
         Box { anchors.fill: parent; radius: 24; color: "transparent"; borderColor: Theme.goldBright; borderWidth: 4 }
     }
 
     Box {
         id: toast
         anchors.horizontalCenter: parent.horizontalCenter
-        y: overlay.missionY
+        y: 116
         width: mission.width + 132
         height: 80
         borderColor: Theme.gold
@@ -81,7 +90,7 @@ TutorialOverlayUI {
                 x: 70
                 y: picture.visible ? picture.y + picture.height + 10 : 76
                 width: parent.width - 2 * x
-                height: picture.visible ? 168 : contentHeight + 30
+                height: picture.visible ? 124 : contentHeight + 30
                 size: 32
                 horizontalAlignment: Text.AlignHCenter
             }
