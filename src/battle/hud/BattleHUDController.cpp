@@ -72,7 +72,8 @@ void BattleHUDController::SubscribeToBattle() {
     gm.DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
         hands->ShowDraw(side, drawCount, prevHandCount);
     });
-    gm.CardPlayedFx.Subscribe(owner, [this](int, int, CardId card) { hands->ShowPlayedCard(card); });
+    gm.CardPlayedFx.Subscribe(
+        owner, [this](int side, int, CardId card) { hands->ShowPlayedCard(card, IsMine(side)); });
     gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) {
         if (!IsMine(side)) return;
         notices->ShowToast(Loc::Get("battle.toast.hand_full"));

@@ -87,21 +87,36 @@ BattleHUDController {
     }
     AttackBar {
         id: attackBar
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 150 }
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 126; bottom: parent.bottom; bottomMargin: 156 }
         notices: noticeView
     }
-    Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+    Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } }
 
     Item { id: tutorialFrames; anchors.fill: parent }
-    InfoCard { id: unitCard; objectName: "unitCard"; x: 30; y: 126; width: 280 }
-    InfoCard { id: playedCard; objectName: "playedCard"; x: 30; y: 126; width: 280; discardTargetPoint: myDiscard }
+    // It keeps clear of the unit that it tells of, and during an attack of both boards.
+    InfoCard {
+        id: unitCard
+        objectName: "unitCard"
+        x: attackBar.attacking ? attackBar.x - width - Theme.gap : unitSelection.showsOwnUnit ? parent.width - width - 30 : 30
+        y: attackBar.attacking ? parent.height - height - 16 : unitSelection.showsOwnUnit ? 276 : 126
+        width: attackBar.attacking ? 244 : 280
+    }
+    // Away from the board that the card's unit appears on.
+    InfoCard {
+        id: playedCard
+        objectName: "playedCard"
+        x: handPresenter.showsOwnCard ? parent.width - width - 30 : 30
+        y: handPresenter.showsOwnCard ? 276 : 126
+        width: 280
+        discardTargetPoint: myDiscard
+    }
     InfoCard {
         id: heldCard
         objectName: "heldCard"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: hand.top; bottomMargin: Theme.gap }
         width: 420
     }
-    Notices { id: noticeView }
+    Notices { id: noticeView; toastRaise: attackBar.attacking ? 40 : 316 }
 
     Mulligan { id: mulliganScreen }
     CoinFlip { id: coin }

@@ -118,7 +118,8 @@ Routine HandPresenter::DrawCo(int activeCount, int drawCount) {
     handView->PlayDrawSingle(activeCount, drawCount);
 }
 
-void HandPresenter::ShowPlayedCard(CardId card) {
+void HandPresenter::ShowPlayedCard(CardId card, bool isMine) {
+    SetShowsOwnCard(isMine);
     if (const auto* def = CardContent::TryGet(card)) cardDisplayView->ShowAsPlayedCard(*def);
     revealCo.Stop();
     revealCo = StartRoutine(ReleaseLockCo());
@@ -132,6 +133,7 @@ Routine HandPresenter::ReleaseLockCo() {
 }
 
 void HandPresenter::ShowBurntCard(CardId card) {
+    SetShowsOwnCard(true);
     if (const auto* def = CardContent::TryGet(card)) cardDisplayView->ShowAsOverflow(*def);
 }
 

@@ -24,6 +24,8 @@ public:
     SCENE_SETTING(float, handSlideOffset) = 200;
     SCENE_SETTING(float, enemyHandSlideOffset) = 100;
     SCENE_SETTING(float, handSlideDuration) = 0.3f;
+    /// Whose card `cardDisplayView` shows.
+    SCENE_VALUE(bool, showsOwnCard, SetShowsOwnCard);
 
     Event<int> OnSlotClicked;
 
@@ -34,7 +36,7 @@ public:
     /// The hand closes the gap once the card has arrived.
     void FlyToDiscard(int slot);
     void ShowDraw(int side, int drawCount, int prevHandCount);
-    void ShowPlayedCard(CardId card);
+    void ShowPlayedCard(CardId card, bool isMine);
     void ShowBurntCard(CardId card);
 
     /// Moves both hands out of the way of an attack, or back.

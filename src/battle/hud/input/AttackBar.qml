@@ -6,25 +6,24 @@ import Tessivar.Ui
 CombatInputController {
     id: bar
 
-    width: 1200
+    width: 1040
     height: Theme.touch
     statusText: instruction
     attackBaseButton: attackBase
     cancelButton: cancel
 
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.gap
+        spacing: Theme.gapSmall
         visible: bar.attacking
 
         SecondaryButton { id: cancel; objectName: "attack.cancel"; textKey: "battle.combat.cancel" }
         Box {
-            width: 600
+            width: 540
             height: bar.height
             color: Qt.alpha(Theme.night, 0.85)
             borderColor: Theme.goldDeep
 
-            Label { id: instruction; objectName: "attack.status"; anchors.centerIn: parent; size: 30; bold: true }
+            Label { id: instruction; objectName: "attack.status"; anchors.centerIn: parent; bold: true }
         }
         DangerButton { id: attackBase; objectName: "attack.base"; textKey: "battle.combat.attack_base" }
     }

@@ -20,6 +20,7 @@ void UnitSelectionManager::ShowUnitInfo(BoardSide side, int cell) {
     auto* unit = BoardSelectionManager::Instance()->GetUnit(side, cell);
     if (!unit || !unit->IsShown()) return HideCardView();
     selectedUnit = unit;
+    SetShowsOwnUnit(side == BoardSide::Local);
     ShowUnitInfo(*unit);
 }
 
@@ -35,7 +36,7 @@ void UnitSelectionManager::ShowUnitInfo(const UnitView& unit) const {
 
 void UnitSelectionManager::HideCardView() {
     selectedUnit = {};
-    unitInfoCardView->Hide();
+    unitInfoCardView->HideImmediate();
 }
 
 } // namespace tessivar

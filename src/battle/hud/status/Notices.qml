@@ -6,6 +6,9 @@ import Tessivar.Ui
 NoticeView {
     id: view
 
+    // From the bottom edge.
+    required property real toastRaise
+
     anchors.fill: parent
     toast: message
     banner: turnBanner
@@ -35,7 +38,7 @@ NoticeView {
     Toast {
         id: message
         label.objectName: "battle.toast"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 316 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: view.toastRaise }
         visible: false
     }
 }

@@ -69,8 +69,16 @@ Item {
         // A turned picture is resampled, which blurs text unless there are pixels to spare.
         readonly property real resolution: face.resolution * (face.cached ? 1.4 : 1)
 
+        // The software renderer goes on showing a layer's old picture if it changed while it was not drawn.
+        function isDrawn(): bool {
+            let strength = face.visible ? 1 : 0
+            for (let item = face; item && strength > 0; item = item.parent)
+                strength *= item.opacity
+            return strength > 0.002
+        }
+
         anchors.fill: parent
-        layer.enabled: face.cached
+        layer.enabled: face.cached && isDrawn()
         layer.smooth: true
         layer.textureSize: Qt.size(width * Stage.pixelScale * resolution, height * Stage.pixelScale * resolution)
 

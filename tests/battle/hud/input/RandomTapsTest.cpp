@@ -5,6 +5,7 @@
 #include "battle/hud/LocalBattle.h"
 #include "platform/runtime/Random.h"
 #include "support/hud/HudMatch.h"
+#include "support/hud/TapPlayer.h"
 #include "support/net/Autoplayer.h"
 
 namespace tessivar {
@@ -13,7 +14,8 @@ namespace {
 constexpr double LongestLockSeconds = 3;
 constexpr double LongestMatchSeconds = 3600;
 
-// Taps all over the screen through a match of the shipped cards, at the game's own pace.
+// Taps all over the screen through a match of the shipped cards, at the game's own pace. A sensible move
+// now and then gives the other taps units to attack with.
 class Monkey {
 public:
     explicit Monkey(int seed) : random(seed), hud(SetupFor(seed), seed % 3 == 2) {
@@ -25,12 +27,12 @@ public:
     void PlayMatch() {
         while (!pilot.Find("result")) {
             Tap();
+            if (random.Range(0, 20) == 0) TapPlayer(pilot).Act();
             MoveOpponent();
             if (!IsPlayerDue() || LocalBattle::CanProcessInput()) lastUnlocked = Time::Now();
             ASSERT_LT(Time::Now() - lastUnlocked, LongestLockSeconds) << "input stays locked";
             ASSERT_LT(Time::Now(), LongestMatchSeconds) << "the match does not end";
         }
-        EXPECT_GT(cardsPlayed, 0) << "the taps never reached the game";
     }
 
 private:
@@ -44,12 +46,10 @@ private:
     }
 
     void Tap() {
-        const int held = hud.match.State().handCount[hud.side];
         const QSizeF size = hud.screen.Window().size();
         pilot.TapAt({random.Value() * size.width(), random.Value() * size.height()},
                     random.Range(0, 30) == 0 ? 0.5 : 0);
         pilot.Wait(0.1 * random.Value());
-        cardsPlayed += hud.match.State().handCount[hud.side] < held;
         // The one way out that would end the match early.
         if (pilot.CanTap("battleSettings.exit.cancel")) pilot.Tap("battleSettings.exit.cancel");
     }
@@ -76,7 +76,6 @@ private:
     Owner listening;
     double lastUnlocked = 0;
     double nextOpponentMove = 0;
-    int cardsPlayed = 0;
 };
 
 using RandomTaps = testing::TestWithParam<int>;

@@ -81,14 +81,14 @@ TEST_P(Taps, CancelAnAttackerForGood) {
         pilot.Wait(0.5);
         EXPECT_THAT(Lit(Enemy), ElementsAre(4, 5, 6, 7));
         EXPECT_TRUE(Shows("unitCard"));
-        EXPECT_GT(handTop(), resting);
+        EXPECT_GT(handTop(), resting + 100);
         cancel();
         pilot.Wait(0.5);
         EXPECT_EQ(Selection().Type(), SelectionType::None);
         EXPECT_THAT(Lit(Enemy), IsEmpty());
         EXPECT_THAT(Lit(Local), IsEmpty());
         EXPECT_FALSE(Shows("unitCard"));
-        EXPECT_EQ(handTop(), resting);
+        EXPECT_NEAR(handTop(), resting, 0.01);
     }
 }
 

@@ -101,5 +101,29 @@ TEST_F(CardFace, EveryCardsTextFitsInBothLanguagesAndBothForms) {
     EXPECT_THAT(runtime.errors, IsEmpty());
 }
 
+TEST(CachedCardFace, ShowsTheCardThatItWasGivenWhileUnseen) {
+    const std::tuple<const char*, QVariant, QVariant> waysToHide[] = {{"visible", false, true},
+                                                                      {"opacity", 0, 1}};
+    for (const auto& [property, hidden, shown] : waysToHide) {
+        TestScreen screen(1, {1920, 1080});
+        screen.LoadQml(R"(Rectangle {
+            Item { objectName: "holder"; CardFace { objectName: "face"; cardId: 100; cached: true } }
+            CardFace { x: 400; cardId: 101; cached: true }
+        })");
+        auto& holder = screen.pilot.Expect("holder");
+        auto& face = screen.pilot.Expect("face");
+        screen.pilot.afterStep = [&] { screen.screen.Draw(); };
+        screen.pilot.Wait(0.1);
+        holder.setProperty(property, hidden);
+        screen.pilot.Wait(0.1);
+        face.setProperty("cardId", 101);
+        screen.pilot.Wait(0.1);
+        holder.setProperty(property, shown);
+        screen.pilot.Wait(0.1);
+        const QImage& picture = screen.screen.Draw();
+        EXPECT_TRUE(picture.copy(0, 0, 300, 425) == picture.copy(400, 0, 300, 425)) << property;
+    }
+}
+
 } // namespace
 } // namespace tessivar
