@@ -1,4 +1,7 @@
 #include "../HudTest.h"
+#include "backend/BackendServices.h"
+#include "backend/progress/AchievementManager.h"
+#include "support/cloud/TestCloud.h"
 #include "support/hud/TapPlayer.h"
 
 namespace tessivar {
@@ -89,6 +92,24 @@ TEST(Portraits, ShowABaseThatIsHealedBeyondItsStart) {
     hud.match.Host().Match()->state.baseHp[0] = 13;
     hud.Settle();
     EXPECT_TRUE(hud.pilot.Find("player.hp", "13"));
+}
+
+TEST(DamageTaken, CountsFromTheMatchsOwnStartingHitPoints) {
+    TestCloud cloud;
+    auto setup = SinglePlayer();
+    setup.settings.startingBaseHP = 4;
+    setup.prepare = [&](TestPeer& peer) {
+        InstallCards();
+        cloud.Install();
+        AddBackendServices(peer.runtime.scenes.Persistent());
+    };
+    HudMatch hud(setup);
+    hud.Arrange({Fireball});
+    AchievementManager::Instance()->Initialize();
+    hud.TapCard(0);
+    hud.pilot.Tap("enemy.tap");
+    EXPECT_TRUE(hud.pilot.WaitUntil([&] { return hud.pilot.Find("result.title", "VICTORY"); }));
+    EXPECT_TRUE(AchievementManager::Instance()->IsCompleted("perfect_1"));
 }
 
 } // namespace
