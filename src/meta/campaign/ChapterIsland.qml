@@ -57,7 +57,7 @@ ChapterNodeUI {
         }
         Box {
             objectName: node.objectName + ".cleared"
-            anchors { right: parent.right; top: parent.top; rightMargin: -20; topMargin: -26 }
+            anchors { right: parent.right; top: parent.top; rightMargin: -24; topMargin: -36 }
             width: 52
             height: width
             visible: node.cleared

@@ -13,7 +13,7 @@ Item {
 
     Repeater {
         id: dots
-        model: 19
+        model: trail.visible ? 19 : 0
 
         Box {
             required property int index

@@ -33,7 +33,7 @@ Item {
         opacity: 1 - burst.progress
     }
     Repeater {
-        model: 32
+        model: burst.lit ? 8 * (burst.splendour + 1) : 0
 
         Picture {
             required property int index
@@ -44,7 +44,6 @@ Item {
             y: Math.sin(angle) * distance - height / 2
             width: 50 + 22 * (index % 3)
             height: width
-            visible: index < 8 * (burst.splendour + 1)
             sprite: "Fx/Spark@" + burst.tone
             opacity: Math.min(1, 3 * (1 - burst.progress))
         }

@@ -106,6 +106,23 @@ TEST_F(Shop, ClosingDuringOpenAllLeavesTheNextPackFaceDown) {
     EXPECT_EQ(Revealed(), 0);
 }
 
+TEST_F(Shop, ClosingStopsTheShakeAndATurnUnderWay) {
+    const auto expectStillStackOnReopening = [this] {
+        shop.Close();
+        shop.Open();
+        pilot.Wait(2);
+        EXPECT_EQ(shop.State(), Idle);
+        EXPECT_EQ(Revealed(), 0);
+    };
+    pilot.Tap("shop.purchase");
+    ASSERT_TRUE(Reaches(Shaking));
+    expectStillStackOnReopening();
+
+    BuyAndSpread();
+    pilot.Tap("shop.card0.button");
+    expectStillStackOnReopening();
+}
+
 TEST_F(Shop, TheSummaryListsOnlyWhatThePackBrought) {
     const GachaCardResult fresh{.isNew = true}, surplus{.isDuplicate = true, .dustValue = 100};
     EXPECT_EQ(BuildSummaryText({{fresh, surplus, surplus}, 200, 0}),
