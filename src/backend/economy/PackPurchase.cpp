@@ -5,13 +5,13 @@
 namespace tessivar {
 namespace {
 
-void Give(const PackResult& pack, UserProfileData& profile, UserCollectionData& collection) {
+void ApplyPackResult(const PackResult& pack, UserProfileData& profile, UserCollectionData& collection) {
     AddTo(profile.dust, pack.totalDust);
     for (const auto& card : pack.cards)
         if (!card.isDuplicate) collection.AddCard(card.cardId);
 }
 
-void TakeBack(const PackResult& pack, UserProfileData& profile, UserCollectionData& collection) {
+void RevertPackResult(const PackResult& pack, UserProfileData& profile, UserCollectionData& collection) {
     AddTo(profile.dust, -pack.totalDust);
     for (const auto& card : pack.cards)
         if (!card.isDuplicate) collection.RemoveCard(card.cardId);
@@ -26,7 +26,7 @@ Task<std::optional<PackResult>> PurchasePackAsync(UserDataManager& player) {
     const bool isFree = player.HasFreePacks();
     const GachaPityData pityBefore = payer->gachaPity;
     const PackResult pack = GachaSystem::OpenPack(payer->gachaPity, player.Collection(), isFree);
-    Give(pack, *payer, *player.Collection());
+    ApplyPackResult(pack, *payer, *player.Collection());
 
     player.JoinNextSave();
     auto payment = isFree ? player.SpendFreePackAsync() : player.SpendGoldAsync(GachaSystem::PackPrice);
@@ -36,7 +36,7 @@ Task<std::optional<PackResult>> PurchasePackAsync(UserDataManager& player) {
         co_return pack;
     }
     if (player.Profile() == payer.get()) {
-        TakeBack(pack, *payer, *player.Collection());
+        RevertPackResult(pack, *payer, *player.Collection());
         payer->gachaPity = pityBefore;
     }
     co_return std::nullopt;

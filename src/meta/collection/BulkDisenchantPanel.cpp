@@ -2,8 +2,8 @@
 
 #include "backend/player/UserDataManager.h"
 #include "content/audio/AudioManager.h"
-#include "content/cards/RarityHelper.h"
 #include "content/text/Loc.h"
+#include "meta/collection/TraitTexts.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 
@@ -15,7 +15,7 @@ QVariantList RarityRowsOf(const BulkDisenchantPreview& preview) {
     const auto addRow = [&](Rarity rarity, int count, int dust) {
         if (count <= 0) return;
         rows.append(QVariantMap{{"rarity", ToQt(EnumName(rarity))},
-                                {"countText", ToQt(Format("{0} x{1}", RarityHelper::GetName(rarity), count))},
+                                {"countText", ToQt(Format("{0} x{1}", GetRarityString(rarity), count))},
                                 {"dustText", ToQt(Format("+{0}", dust))}});
     };
     addRow(Rarity::Common, preview.commonCount, preview.commonDust);
@@ -58,6 +58,8 @@ Task<> BulkDisenchantPanel::OnConfirmClicked() {
     if (total.count == 0) co_return confirmButton.SetText(Loc::Get("bulk.nothing"));
     ShowResult(total.count, total.dust);
     OnDisenchanted(total.count, total.dust);
+    Log::Info("{0}{1}", Loc::Format("bulk.result_count", total.count),
+              Loc::Format("bulk.result_dust", total.dust));
 }
 
 void BulkDisenchantPanel::OnCancelClicked() {

@@ -5,16 +5,15 @@
 #include "content/cards/CardContent.h"
 #include "content/cards/RarityHelper.h"
 #include "content/text/Loc.h"
+#include "meta/collection/TraitTexts.h"
 #include "platform/runtime/Log.h"
 
 namespace tessivar {
 namespace {
 
-std::string TypeLineOf(const CardDef& card) {
-    const auto element =
-        card.element == Element::None ? Loc::Get("element.none") : GetElementName(card.element);
-    const auto tribe = card.IsSummonCard() ? GetTribeName(card.tribe) : "";
-    return tribe.empty() ? element : element + " / " + tribe;
+int Dust() {
+    const auto* profile = UserDataManager::CurrentProfile();
+    return profile ? profile->dust : 0;
 }
 
 } // namespace
@@ -22,8 +21,8 @@ std::string TypeLineOf(const CardDef& card) {
 void CardDetailPanel::Awake() {
     for (const auto& button : closeButtons)
         button.OnClick(*this, [this] { Hide(); });
-    craftButton.OnClick(*this, [this] { ExchangeAsync(Exchange::Craft); });
-    disenchantButton.OnClick(*this, [this] { ExchangeAsync(Exchange::Disenchant); });
+    craftButton.OnClick(*this, &CardDetailPanel::OnCraftClicked);
+    disenchantButton.OnClick(*this, &CardDetailPanel::OnDisenchantClicked);
 }
 
 void CardDetailPanel::Show(int card, int owned) {
@@ -37,29 +36,32 @@ void CardDetailPanel::UpdateOwnedCount(int newCount) {
     SetOwnedCount(newCount);
     RefreshDisplay();
     RefreshButtons();
+    RefreshDustBalance();
 }
 
 void CardDetailPanel::RefreshDisplay() {
     const auto& card = CardContent::Get(cardId);
     typeText.SetText(TypeLineOf(card));
-    rarityText.SetText(RarityHelper::GetName(card.rarity));
+    rarityText.SetText(GetRarityString(card.rarity));
     ownedText.SetText(Loc::Format("card.owned", ownedCount));
 }
 
 void CardDetailPanel::RefreshButtons() {
     const Rarity rarity = CardContent::Get(cardId).rarity;
-    const auto* profile = UserDataManager::CurrentProfile();
-    const int dust = profile ? profile->dust : 0;
+    const int dust = Dust();
     const int cost = RarityHelper::GetCraftCost(rarity);
     const int limit = RarityHelper::GetMaxCopies(rarity);
     const bool hasRoom = ownedCount < limit;
 
-    dustBalanceText.SetText(Loc::Format("card.dust_balance", dust));
     craftButton.SetInteractable(hasRoom && dust >= cost);
     craftButton.SetText(hasRoom ? Loc::Format("card.craft", cost) : Loc::Format("card.craft_max", limit));
     refusalText.SetText(hasRoom && dust < cost ? Loc::Format("card.dust_short", cost - dust) : "");
     disenchantButton.SetActive(ownedCount > 0);
     disenchantButton.SetText(Loc::Format("card.disenchant", RarityHelper::GetDisenchantValue(rarity)));
+}
+
+void CardDetailPanel::RefreshDustBalance() {
+    dustBalanceText.SetText(Loc::Format("card.dust_balance", Dust()));
 }
 
 Task<> CardDetailPanel::ExchangeAsync(Exchange exchange) {

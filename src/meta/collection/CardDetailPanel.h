@@ -39,6 +39,9 @@ private:
     void Awake() override;
     void RefreshDisplay();
     void RefreshButtons();
+    void RefreshDustBalance();
+    void OnCraftClicked() { ExchangeAsync(Exchange::Craft); }
+    void OnDisenchantClicked() { ExchangeAsync(Exchange::Disenchant); }
     Task<> ExchangeAsync(Exchange exchange);
     void Announce(Exchange exchange, const CardDef& card);
 

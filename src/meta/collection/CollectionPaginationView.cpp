@@ -23,9 +23,13 @@ void CollectionPaginationView::Initialize(CopyCounter ownedCount, CopyCounter de
 }
 
 void CollectionPaginationView::ApplyFilter(const FilterState& filter, std::string_view searchQuery) {
-    if (!getOwnedCount) return Log::Info("[CollectionView] ApplyFilter SKIPPED - no callbacks yet");
+    if (!HasCallbacks()) return Log::Info("[CollectionView] ApplyFilter SKIPPED - no callbacks yet");
     showAllCardsMode = filter.showAllCards;
     filteredCards = FilterCards(filter, searchQuery, getOwnedCount);
+    GoToFirstPage();
+}
+
+void CollectionPaginationView::GoToFirstPage() {
     currentPage = 0;
     RefreshAllCards();
 }
@@ -40,7 +44,7 @@ void CollectionPaginationView::RefreshAllCards() {
     for (auto* slot : cardSlots) {
         if (index < filteredCards.size()) {
             const int cardId = filteredCards[index++];
-            slot->Setup(cardId, getDeckCount(cardId), getOwnedCount(cardId), showAllCardsMode);
+            slot->Setup(cardId, getDeckCount(cardId), getOwnedCount(cardId), IsShowAllCardsMode());
         } else {
             slot->Clear();
         }

@@ -32,11 +32,15 @@ public:
     Event<int, int> OnPageChanged;
 
     void Initialize(CopyCounter ownedCount, CopyCounter deckCount);
+    bool HasCallbacks() const { return getOwnedCount != nullptr; }
+    bool IsShowAllCardsMode() const { return showAllCardsMode; }
     /// Starts again at the first page.
     void ApplyFilter(const FilterState& filter, std::string_view searchQuery);
     /// After the deck has gained or lost a copy of the card.
     void RefreshCard(int cardId);
     void RefreshAllCards();
+    /// At once, without a slide.
+    void GoToFirstPage();
 
     // All are ignored while a page turns.
     void GoPrev() { GoToPage(currentPage - 1); }

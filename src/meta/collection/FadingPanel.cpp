@@ -15,7 +15,13 @@ void FadingPanel::ShowAnimation() {
 void FadingPanel::Hide(bool immediate) {
     isShowing = false;
     fade.Kill();
-    if (immediate) return SetActive(false);
+    if (immediate)
+        SetActive(false);
+    else
+        HideAnimation();
+}
+
+void FadingPanel::HideAnimation() {
     fade = Tween(Self().Alpha(), 0, fadeInDuration / 2).OnComplete(*this, [this] {
         SetActive(false);
         OnPanelClosed();

@@ -25,6 +25,8 @@ protected:
     bool IsShowing() const { return isShowing; }
 
 private:
+    void HideAnimation();
+
     Tween fade;
     bool isShowing = false;
 };

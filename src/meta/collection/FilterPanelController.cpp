@@ -1,6 +1,5 @@
 #include "meta/collection/FilterPanelController.h"
 
-#include "meta/collection/FilterRow.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 
@@ -27,8 +26,8 @@ Tribe FilterPanelController::IndexToTribe(int index) {
 }
 
 void FilterPanelController::Awake() {
-    elementToggleButton.OnClick(*this, [this] { SwitchTo(*elementButtons); });
-    costToggleButton.OnClick(*this, [this] { SwitchTo(*costButtons); });
+    elementToggleButton.OnClick(*this, &FilterPanelController::OnElementToggleClicked);
+    costToggleButton.OnClick(*this, &FilterPanelController::OnCostToggleClicked);
     elementButtons->OnButtonClicked.Subscribe(*this, &FilterPanelController::OnElementClicked);
     for (auto* row : {tribeButtons.Get(), costButtons.Get()}) {
         row->OnButtonClicked.Subscribe(*this, [this, row](int index) {
@@ -38,10 +37,6 @@ void FilterPanelController::Awake() {
     }
 }
 
-std::array<FilterRow*, 3> FilterPanelController::Rows() const {
-    return {elementButtons.Get(), tribeButtons.Get(), costButtons.Get()};
-}
-
 FilterState FilterPanelController::CurrentFilter() const {
     return {IndexToElement(elementButtons->chosen), IndexToTribe(tribeButtons->chosen), costButtons->chosen,
             showAllCards};
@@ -49,13 +44,14 @@ FilterState FilterPanelController::CurrentFilter() const {
 
 void FilterPanelController::ResetFilterState() {
     showAllCards = false;
-    costButtons->ClearChoice();
-    costButtons->HideImmediate();
-    SwitchTo(*costButtons);
+    for (const auto& row : {elementButtons, tribeButtons, costButtons})
+        row->Reset();
+    OpenCostPanel();
+    ApplyFilter();
 }
 
 void FilterPanelController::ResetFilter() {
-    for (auto* row : Rows())
+    for (const auto& row : {elementButtons, tribeButtons, costButtons})
         row->ClearChoice();
     CloseAllPanels();
     ApplyFilter();
@@ -65,20 +61,41 @@ void FilterPanelController::SetShowAllCards(bool showAll) {
     if (std::exchange(showAllCards, showAll) != showAll) ApplyFilter();
 }
 
-void FilterPanelController::CloseAllPanels() {
-    for (auto* row : Rows())
-        row->Close();
+void FilterPanelController::CloseElementPanel() {
+    elementButtons->Close();
+    CloseTribePanel();
 }
 
-void FilterPanelController::SwitchTo(FilterRow& row) {
-    if (row.isOpen) return;
-    const bool toCosts = &row == costButtons.Get();
-    for (auto* other : Rows()) {
-        if ((other == costButtons.Get()) == toCosts) continue;
-        other->HideImmediate();
-        other->ClearChoice();
-    }
-    row.Open();
+void FilterPanelController::CloseAllPanels() {
+    CloseElementPanel();
+    CloseCostPanel();
+}
+
+void FilterPanelController::CloseElementPanelWithReset() {
+    CloseElementPanel();
+    elementButtons->ClearChoice();
+    tribeButtons->ClearChoice();
+    ApplyFilter();
+}
+
+void FilterPanelController::CloseCostPanelWithReset() {
+    CloseCostPanel();
+    costButtons->ClearChoice();
+    ApplyFilter();
+}
+
+void FilterPanelController::OnElementToggleClicked() {
+    if (elementButtons->isOpen) return;
+    costButtons->Reset();
+    OpenElementPanel();
+    ApplyFilter();
+}
+
+void FilterPanelController::OnCostToggleClicked() {
+    if (costButtons->isOpen) return;
+    elementButtons->Reset();
+    tribeButtons->Reset();
+    OpenCostPanel();
     ApplyFilter();
 }
 
@@ -87,9 +104,9 @@ void FilterPanelController::OnElementClicked(int index) {
     tribeButtons->ClearChoice();
     const Element element = IndexToElement(elementButtons->chosen);
     if (element == Element::None || (element == Element::Fire && tribeButtons->isOpen))
-        tribeButtons->Close();
+        CloseTribePanel();
     else
-        tribeButtons->Open();
+        OpenTribePanel();
     ApplyFilter();
 }
 

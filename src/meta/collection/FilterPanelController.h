@@ -1,11 +1,9 @@
 #pragma once
 
 #include "meta/collection/CardFilter.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "meta/collection/FilterRow.h"
 
 namespace tessivar {
-
-class FilterRow;
 
 /// The filters above the collection: either an element, with a tribe under it, or a cost.
 class FilterPanelController : public SceneComponent {
@@ -35,15 +33,26 @@ public:
     void SetShowAllCards(bool showAll);
     void ToggleShowAllCards() { SetShowAllCards(!showAllCards); }
 
-    /// The choices stay in force.
+    // A choice stays in force while its row is closed.
+    void OpenElementPanel() { elementButtons->Open(); }
+    void OpenTribePanel() { tribeButtons->Open(); }
+    void OpenCostPanel() { costButtons->Open(); }
+    /// Takes the tribes with it.
+    void CloseElementPanel();
+    void CloseTribePanel() { tribeButtons->Close(); }
+    void CloseCostPanel() { costButtons->Close(); }
     void CloseAllPanels();
+
+    // These also clear the choice, and report the filter.
+    void CloseElementPanelWithReset();
+    void CloseCostPanelWithReset();
 
 private:
     void Awake() override;
     void OnEnable() override { ResetFilterState(); }
 
-    std::array<FilterRow*, 3> Rows() const;
-    void SwitchTo(FilterRow& row);
+    void OnElementToggleClicked();
+    void OnCostToggleClicked();
     void OnElementClicked(int index);
     void ApplyFilter();
 

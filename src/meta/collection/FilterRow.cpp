@@ -33,6 +33,11 @@ void FilterRow::Close() {
     slide.OnComplete(*this, [this] { SetActive(false); });
 }
 
+void FilterRow::Reset() {
+    ClearChoice();
+    HideImmediate();
+}
+
 void FilterRow::HideImmediate() {
     slide.Kill();
     SetOpen(false);

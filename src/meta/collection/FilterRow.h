@@ -26,13 +26,15 @@ public:
     void ToggleChoice(int index) { SetChosen(index == chosen ? NoChoice : index); }
     void ClearChoice() { SetChosen(NoChoice); }
 
-    // The choice outlasts all three.
+    // Both slide, and keep the choice.
     void Open();
     void Close();
-    void HideImmediate();
+    /// Hides the row at once, with nothing chosen.
+    void Reset();
 
 private:
     void Awake() override;
+    void HideImmediate();
     /// The first button is the first to come and the last to go.
     void Slide(bool in);
 

@@ -14,6 +14,10 @@ std::string ModeName() {
     return Loc::Get(SpeedModeConfig::IsEnabled() ? "deck.mode.speed" : "deck.mode.normal");
 }
 
+std::string WrongSizeText(int cardCount) {
+    return Loc::Format("deck.browser.wrong_size", cardCount, MaxDeckSize(), ModeName());
+}
+
 } // namespace
 
 void DeckBrowserController::Awake() {
@@ -92,8 +96,7 @@ void DeckBrowserController::ShowSelection() {
     previewNameText.SetText(deck->name);
     previewCountText.SetText(CardCountText(*deck));
     previewInvalidText.SetActive(!playable);
-    previewInvalidText.SetText(
-        Loc::Format("deck.browser.wrong_size", deck->CardCount(), MaxDeckSize(), ModeName()));
+    previewInvalidText.SetText(WrongSizeText(deck->CardCount()));
     previewList->SetDeck(*deck);
 }
 
@@ -146,7 +149,11 @@ void DeckBrowserController::OnEditClicked() {
 
 void DeckBrowserController::OnPlayClicked() {
     StoreSelection();
-    if (const auto* deck = GetSelectedDeck(); deck && deck->IsValidForCurrentMode()) OnPlayRequested(*deck);
+    const auto* deck = GetSelectedDeck();
+    if (deck && deck->IsValidForCurrentMode())
+        OnPlayRequested(*deck);
+    else
+        status->SetStatus(WrongSizeText(deck ? deck->CardCount() : 0));
 }
 
 void DeckBrowserController::OnBackClicked() {

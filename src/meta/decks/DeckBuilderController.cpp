@@ -1,5 +1,7 @@
 #include "meta/decks/DeckBuilderController.h"
 
+#include <ranges>
+
 #include "backend/player/UserDataManager.h"
 #include "backend/progress/AchievementManager.h"
 #include "content/audio/AudioManager.h"
@@ -25,6 +27,17 @@ int GetOwnedCount(int cardId) {
     return UserDataManager::Instance()->GetOwnedCardCount(cardId);
 }
 
+void LogOwnedCards() {
+    constexpr int mostListed = 10;
+    const auto* collection = UserDataManager::Instance()->Collection();
+    if (!collection) return Log::Warning("[DeckBuilder] Collection is NULL! No cards will be shown.");
+    const CardCounts owned = collection->OwnedCards();
+    Log::Info("[DeckBuilder] DEBUG: Inventory has {0} card types:", owned.size());
+    for (const auto& [cardId, copies] : owned | std::views::take(mostListed))
+        Log::Info("  - CardId '{0}' x{1}", cardId, copies);
+    if (std::ssize(owned) > mostListed) Log::Info("  ... and {0} more", std::ssize(owned) - mostListed);
+}
+
 } // namespace
 
 void DeckBuilderController::Awake() {
@@ -34,25 +47,22 @@ void DeckBuilderController::Awake() {
 }
 
 void DeckBuilderController::WireCollection() {
-    const auto refresh = [this] { RefreshCollection(); };
-    filterPanel->OnFilterChanged.Subscribe(*this, refresh);
-    searchInput.OnValueChanged(*this, [refresh](const std::string&) { refresh(); });
+    filterPanel->OnFilterChanged.Subscribe(*this, [this] { RefreshCollection(); });
+    searchInput.OnValueChanged(*this, [this](const std::string&) { RefreshCollection(); });
     resetFilterButton.OnClick(*this, &DeckBuilderController::OnResetFilterClicked);
-    collectionModeButton.OnClick(*this, [this] { filterPanel->ToggleShowAllCards(); });
-    collectionView->OnCardClicked.Subscribe(*this, &DeckBuilderController::AddCardToDeck);
+    collectionModeButton.OnClick(*this, &DeckBuilderController::OnCollectionModeToggle);
+    collectionView->OnCardClicked.Subscribe(*this, &DeckBuilderController::OnCollectionCardClicked);
 }
 
 void DeckBuilderController::WireDeck() {
-    deckListView->OnCardClicked.Subscribe(*this, &DeckBuilderController::RemoveCardFromDeck);
-    deckExpander->OnExpandStateChanged.Subscribe(*this, [this](bool expanded) {
-        if (expanded) filterPanel->CloseAllPanels();
-    });
+    deckListView->OnCardClicked.Subscribe(*this, &DeckBuilderController::OnDeckCardClicked);
+    deckExpander->OnExpandStateChanged.Subscribe(*this, &DeckBuilderController::OnDeckExpandStateChanged);
     backButton.OnClick(*this, &DeckBuilderController::OnBackClicked);
     saveButton.OnClick(*this, &DeckBuilderController::SaveCurrentDeck);
     clearDeckButton.OnClick(*this, &DeckBuilderController::ClearDeck);
     deckNameButton.OnClick(*this, &DeckBuilderController::OpenRenamePanel);
     renamePanel->OnConfirmed.Subscribe(*this, &DeckBuilderController::OnRenameConfirm);
-    importButton.OnClick(*this, [this] { importPanel->Open(""); });
+    importButton.OnClick(*this, &DeckBuilderController::OnImportClicked);
     importPanel->OnConfirmed.Subscribe(*this, &DeckBuilderController::OnImportConfirm);
     exportButton.OnClick(*this, &DeckBuilderController::OnExportClicked);
 }
@@ -61,23 +71,14 @@ void DeckBuilderController::WireCrafting() {
     const auto showDetail = [this](int cardId) { cardDetailPanel->Show(cardId, GetOwnedCount(cardId)); };
     collectionView->OnCraftRequested.Subscribe(*this, showDetail);
     collectionView->OnCardLongPressed.Subscribe(*this, showDetail);
-
-    const auto report = [this](const char* key) {
-        return [this, key](int cardId) {
-            OnCollectionChanged(Loc::Format(key, CardContent::Get(cardId).LocalizedName()));
-        };
-    };
-    cardDetailPanel->OnCardCrafted.Subscribe(*this, report("deck.craft.done"));
-    cardDetailPanel->OnCardDisenchanted.Subscribe(*this, report("deck.disenchant.done"));
-
+    cardDetailPanel->OnCardCrafted.Subscribe(*this, &DeckBuilderController::OnDetailPanelCrafted);
+    cardDetailPanel->OnCardDisenchanted.Subscribe(*this, &DeckBuilderController::OnDetailPanelDisenchanted);
     disenchantAllButton.OnClick(*this, &DeckBuilderController::OnDisenchantAllClicked);
-    bulkDisenchantPanel->OnDisenchanted.Subscribe(*this, [this](int count, int dust) {
-        OnCollectionChanged(Loc::Format("deck.bulk.result", count, dust));
-    });
+    bulkDisenchantPanel->OnDisenchanted.Subscribe(*this, &DeckBuilderController::OnBulkDisenchantCompleted);
 }
 
 void DeckBuilderController::OpenForEdit(const DeckData& deck) {
-    LoadDeck(deck, false);
+    LoadDeckInternal(deck, false);
     SetStatus(Loc::Format("deck.status.editing", deck.name));
 }
 
@@ -86,24 +87,33 @@ Task<> DeckBuilderController::OpenForNewDeck() {
     loadingPanel.SetActive(true);
     auto creation = UserDataManager::Instance()->CreateDeckAsync(Loc::Get("deck.btn.new_deck"));
     const auto deck = co_await creation;
-    if (deck) LoadDeck(*deck, true);
+    if (deck) LoadDeckInternal(*deck, true);
     SetStatus(Loc::Get(deck ? "deck.status.editing_new" : "deck.status.create_failed"));
     loadingPanel.SetActive(false);
 }
 
-void DeckBuilderController::LoadDeck(const DeckData& deck, bool isNew) {
+void DeckBuilderController::LoadDeckInternal(const DeckData& deck, bool isNew) {
     draft.emplace(deck, GetOwnedCount);
     titleText.SetKey(isNew ? "deck.title.new" : "deck.title.edit");
     deckExpander->Collapse();
-    collectionView->Initialize(GetOwnedCount,
-                               [this](int cardId) { return draft ? draft->Deck().GetCardCount(cardId) : 0; });
+    collectionView->Initialize(GetOwnedCount, [this](int cardId) { return GetDeckCardCount(cardId); });
     filterPanel->ResetFilterState();
     deckListView->ClearMissingCards();
-    RefreshDeck();
+    RefreshDeckInfoUI();
+    if (enableDebugLog) LogOwnedCards();
     Log::Info("[DeckBuilder] Loaded deck: {0} ({1})", deck.name, CardCountText(deck));
 }
 
-void DeckBuilderController::RefreshDeck() {
+int DeckBuilderController::GetDeckCardCount(int cardId) const {
+    return draft ? draft->Deck().GetCardCount(cardId) : 0;
+}
+
+void DeckBuilderController::RefreshUI() {
+    RefreshDeckInfoUI();
+    RefreshCollection();
+}
+
+void DeckBuilderController::RefreshDeckInfoUI() {
     const auto& deck = draft->Deck();
     deckNameButton.SetText(deck.name);
     cardCountText.SetText(CardCountText(deck));
@@ -130,26 +140,37 @@ bool DeckBuilderController::AddCardToDeck(int cardId) {
         SetStatus(*refusal);
         return false;
     }
-    AudioManager::Play(SFXType::CardDraw);
-    RefreshDeck();
-    deckListView->Reveal(cardId);
-    collectionView->RefreshCard(cardId);
+    RefreshDeckInfoUI();
     return true;
 }
 
 bool DeckBuilderController::RemoveCardFromDeck(int cardId) {
     if (!draft || !draft->Remove(cardId)) return false;
-    RefreshDeck();
-    collectionView->RefreshCard(cardId);
+    RefreshDeckInfoUI();
     return true;
+}
+
+void DeckBuilderController::OnCollectionCardClicked(int cardId) {
+    if (!AddCardToDeck(cardId)) return;
+    AudioManager::Play(SFXType::CardDraw);
+    deckListView->Reveal(cardId);
+    collectionView->RefreshCard(cardId);
+}
+
+void DeckBuilderController::OnDeckCardClicked(int cardId) {
+    if (RemoveCardFromDeck(cardId)) collectionView->RefreshCard(cardId);
+}
+
+void DeckBuilderController::OnDeckExpandStateChanged(bool expanded) {
+    if (expanded) filterPanel->CloseAllPanels();
+    Log::Info("[DeckBuilder] Deck panel expanded: {0}", expanded);
 }
 
 void DeckBuilderController::ClearDeck() {
     if (!draft) return;
     draft->Clear();
     deckListView->ClearMissingCards();
-    RefreshDeck();
-    RefreshCollection();
+    RefreshUI();
     SetStatus(Loc::Get("deck.status.cleared"));
 }
 
@@ -168,7 +189,7 @@ void DeckBuilderController::OnRenameConfirm(const std::string& name) {
         renamePanel->errorText.SetText(*refusal);
         return Log::Info("[DeckBuilder] Rename error: {0}", *refusal);
     }
-    RefreshDeck();
+    RefreshDeckInfoUI();
     SetStatus(Loc::Format("deck.rename.success", draft->Deck().name));
     renamePanel->SetActive(false);
 }
@@ -195,12 +216,20 @@ DeckImport DeckBuilderController::ImportDeckCode(std::string_view code) {
     }
     const auto result = draft->Import(stacks);
     deckListView->SetMissingCards(result.missing);
-    RefreshDeck();
-    RefreshCollection();
-    SetStatus(result.missing.empty()
-                  ? Loc::Format("deck.code.imported", result.added)
-                  : Loc::Format("deck.code.imported_partly", result.added, result.MissingCount()));
+    RefreshUI();
+    if (deckListView->HasMissingCards()) {
+        const int missing = deckListView->MissingCardCount();
+        SetStatus(Loc::Format("deck.code.imported_partly", result.added, missing));
+        Log::Info("[DeckBuilder] Import: {0} added, {1} missing", result.added, missing);
+    } else {
+        SetStatus(Loc::Format("deck.code.imported", result.added));
+        Log::Info("[DeckBuilder] Import: {0} added, all owned", result.added);
+    }
     return result;
+}
+
+void DeckBuilderController::OnImportClicked() {
+    importPanel->Open("");
 }
 
 void DeckBuilderController::OnImportConfirm(const std::string& code) {
@@ -224,7 +253,7 @@ Task<> DeckBuilderController::SaveCurrentDeck() {
     if (!saved) co_return;
     if (draft && draft->Deck().id == deck.id) {
         draft->MarkSaved(deck);
-        RefreshDeck();
+        RefreshDeckInfoUI();
     }
     OnDeckSaved(deck);
 }
@@ -241,6 +270,10 @@ void DeckBuilderController::OnResetFilterClicked() {
     filterPanel->ResetFilter();
 }
 
+void DeckBuilderController::OnCollectionModeToggle() {
+    filterPanel->ToggleShowAllCards();
+}
+
 void DeckBuilderController::OnDisenchantAllClicked() {
     const auto preview = UserDataManager::Instance()->PreviewDisenchantAllExtrasDetailed();
     if (preview.HasExtras())
@@ -249,9 +282,19 @@ void DeckBuilderController::OnDisenchantAllClicked() {
         SetStatus(Loc::Get("deck.bulk.nothing"));
 }
 
-void DeckBuilderController::OnCollectionChanged(const std::string& message) {
+void DeckBuilderController::OnBulkDisenchantCompleted(int count, int dust) {
     RefreshCollection();
-    SetStatus(message);
+    SetStatus(Loc::Format("deck.bulk.result", count, dust));
+}
+
+void DeckBuilderController::OnDetailPanelCrafted(int cardId) {
+    RefreshCollection();
+    SetStatus(Loc::Format("deck.craft.done", CardContent::Get(cardId).LocalizedName()));
+}
+
+void DeckBuilderController::OnDetailPanelDisenchanted(int cardId) {
+    RefreshCollection();
+    SetStatus(Loc::Format("deck.disenchant.done", CardContent::Get(cardId).LocalizedName()));
 }
 
 void DeckBuilderController::SetStatus(const std::string& message) {

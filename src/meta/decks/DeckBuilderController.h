@@ -47,10 +47,12 @@ public:
 
     SCENE_REF(Link<StatusLine>, status);
     SCENE_REF(Widget, loadingPanel);
+    /// Lists the first owned cards in the log when a deck is opened.
+    SCENE_SETTING(bool, enableDebugLog) = true;
     /// The deck has the size that the current mode asks for.
     SCENE_VALUE(bool, deckIsValid, SetDeckIsValid);
 
-    /// With whether there are unsaved changes, which after the save on the way out means that it failed.
+    /// Back saves first, so true, for unsaved changes, means that the save failed.
     Event<bool> OnExitRequested;
     Event<const DeckData&> OnDeckSaved;
 
@@ -78,18 +80,31 @@ private:
     void WireDeck();
     void WireCrafting();
 
-    void LoadDeck(const DeckData& deck, bool isNew);
-    void RefreshDeck();
+    void LoadDeckInternal(const DeckData& deck, bool isNew);
+    int GetDeckCardCount(int cardId) const;
+    void RefreshUI();
+    /// The deck's side of the screen: its name, its count and its rows.
+    void RefreshDeckInfoUI();
+    /// The collection's side: the grid, from its first page, the dust and the surplus.
     void RefreshCollection();
+    void SetStatus(const std::string& message);
 
+    void OnCollectionCardClicked(int cardId);
+    void OnResetFilterClicked();
+    void OnCollectionModeToggle();
+
+    void OnDeckCardClicked(int cardId);
+    void OnDeckExpandStateChanged(bool expanded);
     void OnRenameConfirm(const std::string& name);
+    void OnImportClicked();
     void OnImportConfirm(const std::string& code);
     void OnExportClicked();
     Task<> OnBackClicked();
-    void OnResetFilterClicked();
+
     void OnDisenchantAllClicked();
-    void OnCollectionChanged(const std::string& message);
-    void SetStatus(const std::string& message);
+    void OnBulkDisenchantCompleted(int count, int dust);
+    void OnDetailPanelCrafted(int cardId);
+    void OnDetailPanelDisenchanted(int cardId);
 
     std::optional<DeckDraft> draft;
 };

@@ -24,6 +24,7 @@ public:
 
     void Setup(int card, int copies);
     int CardId() const { return cardId; }
+    bool IsMissing() const { return missing; }
 
 private:
     void Awake() override { button.OnClick(*this, std::cref(OnClicked)); }

@@ -9,6 +9,13 @@
 
 namespace tessivar {
 
+int TotalCopies(const CardCounts& cards) {
+    int total = 0;
+    for (const auto& [cardId, copies] : cards)
+        total += copies;
+    return total;
+}
+
 std::vector<CardStack> SortedStacks(const CardCounts& cards) {
     std::vector<CardStack> stacks;
     for (const auto& [cardId, count] : cards)

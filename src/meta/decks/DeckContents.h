@@ -19,6 +19,9 @@ struct CardStack {
     bool operator==(const CardStack&) const = default;
 };
 
+/// The copies of all the cards together.
+int TotalCopies(const CardCounts& cards);
+
 /// In the order of `IsListedBefore`.
 std::vector<CardStack> SortedStacks(const CardCounts& cards);
 

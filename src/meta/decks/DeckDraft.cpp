@@ -17,13 +17,6 @@ bool IsKnownCard(int cardId) {
 
 } // namespace
 
-int DeckImport::MissingCount() const {
-    int total = 0;
-    for (const auto& [cardId, copies] : missing)
-        total += copies;
-    return total;
-}
-
 DeckDraft::DeckDraft(const DeckData& deck, CopyCounter ownedCount)
     : deck(deck), saved(deck), ownedCount(std::move(ownedCount)) {}
 

@@ -12,8 +12,6 @@ namespace tessivar {
 using Refusal = std::optional<std::string>;
 
 struct DeckImport {
-    int MissingCount() const;
-
     int added = 0;
     /// The copies that are not owned, or for which the deck had no room.
     CardCounts missing;

@@ -24,6 +24,10 @@ void DeckListView::RemoveMissingCard(int cardId) {
     RefreshView();
 }
 
+int DeckListView::MissingCardCount() const {
+    return TotalCopies(missingCards);
+}
+
 void DeckListView::Reveal(int cardId) {
     const auto row = std::ranges::find(rows, cardId, &DeckCardView::CardId);
     if (row != rows.end()) Q_EMIT revealRequested(static_cast<int>(row - rows.begin()));
@@ -43,7 +47,10 @@ void DeckListView::RefreshView() {
     for (std::size_t index = 0; index < rows.size(); ++index)
         rows[index]->SetActive(index < used);
     SetRowCount(static_cast<int>(used));
+    UpdateManaCurve();
+}
 
+void DeckListView::UpdateManaCurve() {
     const auto curve = ManaCurveOf(deckCards);
     SetManaCurve({curve.begin(), curve.end()});
 }
@@ -52,7 +59,7 @@ DeckCardView& DeckListView::RowAt(std::size_t index) {
     if (index < rows.size()) return *rows[index];
     auto* row = rows.emplace_back(cardTemplate.Instantiate(content));
     row->OnClicked.Subscribe(*this, [this, row] {
-        if (row->missing)
+        if (row->IsMissing())
             RemoveMissingCard(row->CardId());
         else
             OnCardClicked(row->CardId());

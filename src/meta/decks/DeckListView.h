@@ -30,6 +30,8 @@ public:
     void SetMissingCards(CardCounts cards);
     void RemoveMissingCard(int cardId);
     void ClearMissingCards() { SetMissingCards({}); }
+    bool HasMissingCards() const { return !missingCards.empty(); }
+    int MissingCardCount() const;
     /// Asks the scene to bring the card's row into view.
     void Reveal(int cardId);
 
@@ -37,6 +39,7 @@ public:
 
 private:
     void RefreshView();
+    void UpdateManaCurve();
     DeckCardView& RowAt(std::size_t index);
 
     std::string deckId;

@@ -67,13 +67,16 @@ std::function<void()> DeckManagerController::TakePendingAction() {
 
 Task<> DeckManagerController::OnDialogSave() {
     const auto action = TakePendingAction();
+    if (!action) co_return;
     co_await builderController->SaveCurrentDeck();
     if (!builderController->HasUnsavedChanges()) action();
 }
 
 void DeckManagerController::OnDialogDiscard() {
+    const auto action = TakePendingAction();
+    if (!action) return;
     builderController->DiscardChanges();
-    TakePendingAction()();
+    action();
 }
 
 } // namespace tessivar

@@ -47,7 +47,7 @@ private:
     void Switch(ScreenState screen);
     /// Runs the action at once, or after the dialog if the builder has unsaved changes.
     void LeaveBuilder(std::function<void()> action);
-    /// Hides the dialog and hands over what was waiting for its answer.
+    /// Hides the dialog and hands over what was waiting for its answer: nothing, on a second answer.
     std::function<void()> TakePendingAction();
     Task<> OnDialogSave();
     void OnDialogDiscard();

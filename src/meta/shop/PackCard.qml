@@ -37,7 +37,7 @@ GachaCardSlot {
             Heading {
                 height: 44
                 size: Theme.fontLarge
-                textKey: "shop.rarity." + slot.tone.toLowerCase()
+                textKey: "rarity." + slot.tone.toLowerCase()
                 color: Qt.lighter(Theme.rarities[slot.tone], 1.45)
                 style: Text.Outline
             }

@@ -42,7 +42,7 @@ Panel {
                 spacing: Theme.gap
 
                 Picture { Layout.preferredWidth: 48; Layout.preferredHeight: 48; sprite: "Rarities/" + modelData }
-                Label { Layout.fillWidth: true; textKey: "shop.rarity." + modelData.toLowerCase(); size: 30 }
+                Label { Layout.fillWidth: true; textKey: "rarity." + modelData.toLowerCase(); size: 30 }
                 Label { text: offer.odds[3 - index] + "%"; size: 30; bold: true; color: Theme.goldBright }
             }
         }

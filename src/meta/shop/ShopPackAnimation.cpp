@@ -54,6 +54,11 @@ void ShopPackAnimation::OnDisable() {
     SetState(ShopState::Idle);
 }
 
+void ShopPackAnimation::Open() {
+    if (IsEnabled()) ResetToIdle();
+    SetActive(true);
+}
+
 void ShopPackAnimation::Close() {
     SetActive(false);
     OnShopClosed();
@@ -164,12 +169,12 @@ void ShopPackAnimation::PlayShakeAndSpread() {
         SetState(ShopState::Spreading);
         AudioManager::Play(SFXType::CardDraw);
     });
+    const auto rowPoints = CalculateSpreadPositions();
     float start = shakeDuration;
     for (int index = 0; index < SlotCount(); ++index) {
         const Widget card = Slot(index).Self();
-        const auto place = static_cast<float>(index);
-        const Vec2 rowPoint{spreadStartX + spreadSpacing * place, spreadY};
-        start = shakeDuration + spreadStagger * place;
+        const Vec2 rowPoint = rowPoints[static_cast<std::size_t>(index)];
+        start = shakeDuration + spreadStagger * static_cast<float>(index);
         sequence.Insert(
             0, Tween::Shake(card.Position(), {shakeStrength, shakeStrength}, shakeDuration, shakeVibrato));
         sequence.Insert(start, Tween(card.Position(), rowPoint, spreadDuration).SetEase(Ease::OutBack));
@@ -265,6 +270,13 @@ void ShopPackAnimation::SetState(ShopState next) {
 
 void ShopPackAnimation::LogStatus(std::string_view line) const {
     if (logStatus) Log::Info("[ShopAnim] {0}", line);
+}
+
+std::vector<Vec2> ShopPackAnimation::CalculateSpreadPositions() const {
+    std::vector<Vec2> points;
+    for (int index = 0; index < SlotCount(); ++index)
+        points.push_back({spreadStartX + spreadSpacing * static_cast<float>(index), spreadY});
+    return points;
 }
 
 Vec2 ShopPackAnimation::StackPoint() const {

@@ -44,7 +44,8 @@ public:
     SCENE_SETTING(float, openAllInterval) = 0.12f;
     SCENE_SETTING(bool, logStatus) = true;
 
-    void Open() { SetActive(true); }
+    /// Always on the stack of an unopened pack.
+    void Open();
     void Close();
     ShopState State() const { return state; }
     static QList<int> Odds();
@@ -82,6 +83,8 @@ private:
     GachaCardSlot& Slot(int index) const { return *cardSlots[static_cast<std::size_t>(index)]; }
     int SlotCount() const { return static_cast<int>(cardSlots.size()); }
     Vec2 StackPoint() const;
+    /// Where each slot lies in the row.
+    std::vector<Vec2> CalculateSpreadPositions() const;
 
     ShopState state = ShopState::Idle;
     bool isPurchasing = false;

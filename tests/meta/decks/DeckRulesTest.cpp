@@ -76,7 +76,7 @@ TEST_F(DeckRules, AnImportDropsUnknownCardsAndCountsWhatDoesNotFitAsMissing) {
     SpeedModeConfig::SetEnabled(true);
     result = draft.Import(full);
     EXPECT_EQ(result.added, 20);
-    EXPECT_EQ(result.MissingCount(), 10);
+    EXPECT_EQ(TotalCopies(result.missing), 10);
 }
 
 TEST_F(DeckRules, NamesAreTrimmedAndCountedInCharacters) {

@@ -41,6 +41,30 @@ TEST_F(DeckScreens, CloseAsksAboutChangesAndDiscardRestoresTheDeck) {
     pilot.Expect("builder.count", "30/30");
 }
 
+TEST_F(DeckScreens, ADoubleTapAnswersTheDialogOnce) {
+    int listed = 30;
+    for (const auto& [answer, removed] : {std::pair{"unsaved.discard", 0}, {"unsaved.save", 1}}) {
+        RemoveACard();
+        manager.Close();
+        pilot.Wait(0.5);
+        DoubleTap(answer);
+        pilot.Wait(0.5);
+        EXPECT_FALSE(manager.IsEnabled()) << answer;
+        EXPECT_EQ(ListedCards(), listed -= removed) << answer;
+        manager.Open();
+    }
+}
+
+TEST_F(DeckScreens, LeavingWhileAPageTurnsDoesNotJamThePages) {
+    Tap("decks.edit");
+    pilot.Tap("collection.next");
+    Tap("builder.back");
+    Tap("decks.edit");
+    pilot.Expect("collection.page", "1/");
+    Tap("collection.next");
+    pilot.Expect("collection.page", "2/");
+}
+
 TEST_F(DeckScreens, EditsThatCannotBeSavedAreNotLeftBehind) {
     RemoveACard();
     calls.SetOffline(true);

@@ -52,6 +52,19 @@ TEST_F(Shop, AFailedPaymentCostsNothingAndCanBeTriedAgain) {
     pilot.Expect("shop.gold", "200");
 }
 
+TEST_F(Shop, ClosingDuringThePaymentNeitherGivesAwayNorLosesThePack) {
+    const auto buyAndLeave = [this] {
+        shop.Open();
+        DoubleTap("shop.purchase");
+        shop.Close();
+        pilot.Wait(1);
+        return std::pair(Profile().gold, UserDataManager::Instance()->Collection()->TotalCardCount());
+    };
+    calls.FailCall(1);
+    EXPECT_EQ(buyAndLeave(), std::pair(300, 0));
+    EXPECT_EQ(buyAndLeave(), std::pair(200, 5));
+}
+
 TEST_F(Shop, TapsAndBackAreIgnoredWhileCardsMove) {
     pilot.Tap("shop.purchase");
     ASSERT_TRUE(Reaches(Spreading));
