@@ -80,5 +80,5 @@ LobbyUIController {
     Settings { id: settings }
     LobbyTour { id: lobbyTour }
     RewardPopup { id: rewards }
-    StatusLayer { id: statusLayer; quiet: matching.visible }
+    StatusLayer { id: statusLayer; quiet: matching.visible; low: settings.visible || mailbox.visible }
 }

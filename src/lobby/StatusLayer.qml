@@ -7,6 +7,8 @@ LobbyStatus {
 
     // While another panel shows the same texts.
     property bool quiet: false
+    // While a dialog has controls where the notice usually stands.
+    property bool low: false
 
     anchors.fill: parent
     loadingPanel: cover
@@ -34,7 +36,8 @@ LobbyStatus {
     Toast {
         id: toast
         objectName: "lobby.status"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.headerHeight + Theme.gap }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: status.low ? parent.height - height - Theme.gapSmall : Theme.headerHeight + Theme.gap
         visible: !cover.visible && !status.quiet
         opacity: 0
         text: status.message

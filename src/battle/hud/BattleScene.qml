@@ -87,19 +87,18 @@ BattleHUDController {
     }
     AttackBar {
         id: attackBar
-        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 126; bottom: parent.bottom; bottomMargin: 156 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 156 }
         notices: noticeView
     }
     Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } }
 
     Item { id: tutorialFrames; anchors.fill: parent }
-    // It keeps clear of the unit that it tells of, and during an attack of both boards.
+    // Above the boards, so that it covers no cell.
     InfoCard {
         id: unitCard
         objectName: "unitCard"
-        x: attackBar.attacking ? attackBar.x - width - Theme.gap : unitSelection.showsOwnUnit ? parent.width - width - 30 : 30
-        y: attackBar.attacking ? parent.height - height - 16 : unitSelection.showsOwnUnit ? 276 : 126
-        width: attackBar.attacking ? 244 : 280
+        anchors { left: settings.right; leftMargin: Theme.gapSmall; top: parent.top; topMargin: 4 }
+        width: 184
     }
     // Away from the board that the card's unit appears on.
     InfoCard {

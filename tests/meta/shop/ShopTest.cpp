@@ -139,7 +139,7 @@ TEST_F(Shop, ClosingStopsTheShakeAndATurnUnderWay) {
 TEST_F(Shop, TheSummaryListsOnlyWhatThePackBrought) {
     const GachaCardResult fresh{.isNew = true}, surplus{.isDuplicate = true, .dustValue = 100};
     EXPECT_EQ(BuildSummaryText({{fresh, surplus, surplus}, 200, 0}),
-              "Free pack  ·  New cards: 1  ·  Duplicates: 2  ·  +200 dust");
+              "Free pack  ·  New cards: 1  ·  Duplicates: 2  ·  +200 Dust");
     EXPECT_EQ(BuildSummaryText({{fresh, fresh}, 0, 100}), "New cards: 2");
     EXPECT_EQ(BuildSummaryText({{GachaCardResult()}, 0, 100}), "Added to your collection");
 }

@@ -89,6 +89,16 @@ void BattleHandView::RefreshLayout(bool animate, float duration) {
         else
             Place(Slot(index), targets[index]);
     }
+    TellNeighbourDistances(targets);
+}
+
+void BattleHandView::TellNeighbourDistances(const std::vector<Target>& targets) {
+    std::optional<float> neighbourX;
+    for (int index = SlotCount() - 1; index >= 0; --index) {
+        const float x = targets[index].position.x;
+        slotViews[index]->SetNeighbourDistance(neighbourX.value_or(x) - x);
+        if (Slot(index).IsActiveSelf()) neighbourX = x;
+    }
 }
 
 void BattleHandView::RefreshLayout(bool animate, float duration, int selected) {
@@ -181,6 +191,7 @@ void BattleHandView::FlyIn(int kept) {
     if (SlotCount() == 0) return;
     BeginSequence();
     const auto targets = FanTargets(SlotCount());
+    TellNeighbourDistances(targets);
     for (int index = 0; index < SlotCount(); ++index) {
         if (index < kept)
             InsertAll(sequence, 0, Glide(Slot(index), targets[index], drawDuration));

@@ -89,6 +89,7 @@ private:
     int SlotCount() { return static_cast<int>(GetSlotViews().size()); }
     Widget Slot(int index) const;
     std::vector<Target> FanTargets(int count);
+    void TellNeighbourDistances(const std::vector<Target>& targets);
     void ShowFirst(int count);
     void RestoreDrawOrder();
     void OnHandChanged();

@@ -20,7 +20,6 @@ void UnitSelectionManager::ShowUnitInfo(BoardSide side, int cell) {
     auto* unit = BoardSelectionManager::Instance()->GetUnit(side, cell);
     if (!unit || !unit->IsShown()) return HideCardView();
     selectedUnit = unit;
-    SetShowsOwnUnit(side == BoardSide::Local);
     ShowUnitInfo(*unit);
 }
 

@@ -16,7 +16,6 @@ class UnitSelectionManager : public SceneComponent {
 
 public:
     SCENE_REF(Link<UnitInfoCardView>, unitInfoCardView);
-    SCENE_VALUE(bool, showsOwnUnit, SetShowsOwnUnit);
 
     /// A tap that served nothing else: it marks a unit and shows its card, or else puts the card away.
     void Inspect(BoardSide side, int cell);

@@ -37,7 +37,9 @@ void BattleStatusView::SetupPlayerPortraits() {
     const auto* icons = ProfileIconDatabaseSO::Instance();
     if (!icons) return Log::Warning("[HUD] ProfileIconDatabase not found");
     myPortraitView->SetPortrait(icons->GetSprite(MatchContext::MyProfileIconId()));
-    const auto& enemy = icons->GetSprite(MatchContext::OpponentProfileIconId());
+    const auto enemy = MatchContext::IsCampaignStage()
+                           ? "Campaign/Opponents/" + MatchContext::CampaignStageId()
+                           : icons->GetSprite(MatchContext::OpponentProfileIconId());
     enemyPortraitView->SetPortrait(enemy.empty() && MatchContext::IsSinglePlayer() ? FromQt(aiDefaultPortrait)
                                                                                    : enemy);
 }

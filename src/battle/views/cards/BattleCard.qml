@@ -30,6 +30,7 @@ BattleCardView {
         visible: card.cardId !== 0
         cardId: card.cardId
         opacity: card.strength
+        coveredWidth: card.neighbourDistance > 0 ? Math.max(0, card.width - card.neighbourDistance) : 0
         greyscale: card.mulliganSelected
         resolution: card.resolution
         cached: true

@@ -39,6 +39,8 @@ public:
     SCENE_VALUE(bool, highlighted, SetHighlighted);
     /// How strongly it is drawn, by whether it can be played. Its opacity is left to animations.
     SCENE_VALUE(float, strength, SetStrength);
+    /// How far to the right the next card of a fan lies; 0 without one.
+    SCENE_VALUE(float, neighbourDistance, SetNeighbourDistance);
 
 private:
     void Awake() override;

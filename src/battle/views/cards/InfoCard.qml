@@ -35,6 +35,26 @@ UnitInfoCardView {
             hitPointsColor: view.face.hitPointsColor ?? "white"
             cached: true
         }
+        // A compact face has no room for the rules.
+        Panel {
+            anchors { left: parent.right; leftMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
+            width: 340
+            height: Math.min(parent.height, rules.implicitHeight + 2 * Theme.gap)
+            visible: cardFace.compact && rules.text !== ""
+            kind: Panel.Parchment
+
+            RichLabel {
+                id: rules
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.gap
+                text: cardFace.rulesLabel.text
+                color: Theme.ink
+                size: 24
+                wrapMode: Text.WordWrap
+                lineHeight: 1
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
         CardFlames { anchors.fill: parent; visible: view.burning }
     }
 }

@@ -100,6 +100,11 @@ GameResultPanel {
                         bold: true
 
                         Label {
+                            anchors { right: parent.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                            textKey: "result.rating"
+                            color: Theme.textMuted
+                        }
+                        Label {
                             id: change
                             objectName: "result.ratingChange"
                             anchors { left: parent.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }

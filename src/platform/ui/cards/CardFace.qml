@@ -24,6 +24,8 @@ Item {
 
     // Larger art, name and numbers in place of the rules, which could not be read at a small size.
     property bool compact: width < 190
+    // How much of its right side lies under another card: the name and the hit points keep clear of it.
+    property real coveredWidth: 0
     property bool greyscale: false
     property bool highlighted: false
     property color highlightColor: Theme.good
@@ -88,6 +90,7 @@ Item {
 
             readonly property real resolution: scale * sheet.resolution
             readonly property string tone: face.card.element === "None" ? "Neutral" : face.card.element
+            readonly property real covered: face.coveredWidth > 0 ? face.coveredWidth / scale : 0
             readonly property real artBottom: face.compact ? 282 : 212
 
             anchors.centerIn: parent
@@ -173,7 +176,7 @@ Item {
             }
             Label {
                 id: nameLabel
-                anchors { fill: banner; leftMargin: 20; rightMargin: 20; bottomMargin: 2 }
+                anchors { fill: banner; leftMargin: 20; rightMargin: Math.max(20, design.covered + 4); bottomMargin: 2 }
                 text: face.name || face.card.name
                 size: face.compact ? 38 : 26
                 bold: true
@@ -194,7 +197,7 @@ Item {
                 y: 388
                 width: Math.max(96, typeLabel.implicitWidth + 30)
                 height: 30
-                visible: !face.compact && typeLabel.text !== ""
+                visible: !face.compact && typeLabel.text !== "" && design.covered < 20
                 resolution: design.resolution
                 color: Theme.night
                 borderColor: face.greyscale ? Theme.textDisabled : Theme.goldDeep
@@ -245,7 +248,7 @@ Item {
                 color: face.attackColor
             }
             Gem {
-                anchors { right: parent.right; bottom: parent.bottom }
+                anchors { right: parent.right; rightMargin: design.covered; bottom: parent.bottom }
                 visible: face.card.isUnit || face.hitPoints >= 0
                 kind: StatGem.Health
                 value: face.hitPoints >= 0 ? face.hitPoints : face.card.hitPoints

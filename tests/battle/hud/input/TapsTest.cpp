@@ -92,6 +92,27 @@ TEST_P(Taps, CancelAnAttackerForGood) {
     }
 }
 
+TEST_P(Taps, ShowAUnitsCardWhereItCoversNoCell) {
+    hud.Arrange({});
+    match.Place(me, 5, Giant);
+    match.Place(foe, 7, Guard);
+    hud.Settle();
+    const auto bounds = [&](const std::string& name) {
+        const auto& item = pilot.Expect(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+
+    // The second tap begins an attack, which moves the camera.
+    for (const auto& [side, cell] : {std::pair(foe, 7), std::pair(me, 5)}) {
+        hud.TapCell(side, cell);
+        pilot.Wait(1);
+        for (const std::string board : {"board.local.", "board.enemy."})
+            for (int index = 0; index < 12; ++index)
+                EXPECT_FALSE(bounds("unitCard").intersects(bounds(board + std::to_string(index))))
+                    << board << index;
+    }
+}
+
 TEST_P(Taps, SayWhyACardCannotBePlayedAndKeepTheChoice) {
     hud.Arrange({CardOf(Squire), CardOf(Giant), Bolt, CardOf(Archer)});
     match.GiveTurnTo(me, 3);
