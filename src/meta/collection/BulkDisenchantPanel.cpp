@@ -10,17 +10,18 @@
 namespace tessivar {
 namespace {
 
+void SetupRarityRow(QVariantList& rows, Rarity rarity, int count, int dust) {
+    if (count <= 0) return;
+    rows.append(QVariantMap{{"rarity", ToQt(EnumName(rarity))},
+                            {"countText", ToQt(Format("{0} x{1}", GetRarityString(rarity), count))},
+                            {"dustText", ToQt(Format("+{0}", dust))}});
+}
+
 QVariantList RarityRowsOf(const BulkDisenchantPreview& preview) {
     QVariantList rows;
-    const auto addRow = [&](Rarity rarity, int count, int dust) {
-        if (count <= 0) return;
-        rows.append(QVariantMap{{"rarity", ToQt(EnumName(rarity))},
-                                {"countText", ToQt(Format("{0} x{1}", GetRarityString(rarity), count))},
-                                {"dustText", ToQt(Format("+{0}", dust))}});
-    };
-    addRow(Rarity::Common, preview.commonCount, preview.commonDust);
-    addRow(Rarity::Rare, preview.rareCount, preview.rareDust);
-    addRow(Rarity::Epic, preview.epicCount, preview.epicDust);
+    SetupRarityRow(rows, Rarity::Common, preview.commonCount, preview.commonDust);
+    SetupRarityRow(rows, Rarity::Rare, preview.rareCount, preview.rareDust);
+    SetupRarityRow(rows, Rarity::Epic, preview.epicCount, preview.epicDust);
     return rows;
 }
 

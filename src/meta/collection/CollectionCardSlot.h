@@ -40,7 +40,8 @@ public:
     void Clear();
 
     bool IsEmpty() const { return cardId == 0; }
-    bool CanAdd() const { return !isCollectionMode && availableCount > 0 && inDeckCount < maxInDeck; }
+    int GetMaxInDeck() const { return maxInDeck; }
+    bool CanAdd() const { return !isCollectionMode && availableCount > 0 && inDeckCount < GetMaxInDeck(); }
 
 private:
     void Awake() override;

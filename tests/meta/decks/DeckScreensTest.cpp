@@ -53,6 +53,7 @@ TEST_F(DeckScreens, ADoubleTapAnswersTheDialogOnce) {
         EXPECT_EQ(ListedCards(), listed -= removed) << answer;
         manager.Open();
     }
+    EXPECT_EQ(screen.runtime.errors, std::vector<std::string>());
 }
 
 TEST_F(DeckScreens, LeavingWhileAPageTurnsDoesNotJamThePages) {
