@@ -11,7 +11,7 @@ StagePopup {
 
         size: Theme.fontLarge
         bold: true
-        font.wordSpacing: 4
+        font.wordSpacing: 3
         color: met ? Theme.goldBright : Theme.text
 
         Picture { x: 26; anchors.verticalCenter: parent.verticalCenter; width: 40; height: width; sprite: "Stars/Filled" }

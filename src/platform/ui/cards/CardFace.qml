@@ -248,6 +248,7 @@ Item {
                 color: face.attackColor
             }
             Gem {
+                objectName: "card.hitPoints"
                 anchors { right: parent.right; rightMargin: design.covered; bottom: parent.bottom }
                 visible: face.card.isUnit || face.hitPoints >= 0
                 kind: StatGem.Health

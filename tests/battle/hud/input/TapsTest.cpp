@@ -113,6 +113,16 @@ TEST_P(Taps, ShowAUnitsCardWhereItCoversNoCell) {
     }
 }
 
+TEST_P(Taps, LeaveTheHitPointsOfAFullHandInView) {
+    hud.Arrange(std::vector(10, CardOf(Squire)));
+    for (int slot = 0; slot < 9; ++slot) {
+        const auto* gem = pilot.Expect(Format("hand.{0}", slot)).findChild<QQuickItem*>("card.hitPoints");
+        ASSERT_TRUE(gem);
+        const QPointF numberEnd(gem->width() * 0.8, gem->height() / 2);
+        EXPECT_LT(gem->mapToItem(&pilot.Expect(Format("hand.{0}", slot + 1)), numberEnd).x(), 0) << slot;
+    }
+}
+
 TEST_P(Taps, SayWhyACardCannotBePlayedAndKeepTheChoice) {
     hud.Arrange({CardOf(Squire), CardOf(Giant), Bolt, CardOf(Archer)});
     match.GiveTurnTo(me, 3);
