@@ -5,11 +5,13 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
 
 #include "app/Game.h"
+#include "platform/ui/art/ArtProvider.h"
 #include "platform/ui/audio/SdlAudioDevice.h"
 #include "platform/ui/scene/QtMessages.h"
 #include "platform/ui/widgets/Convert.h"
@@ -27,6 +29,14 @@ void SizeForScreen(QQuickWindow& window) {
     const QSize room = window.screen()->availableSize() * 0.85;
     window.setMinimumSize({640, 360});
     window.resize(QSize(1600, 900).scaled(room.boundedTo({1600, 900}), Qt::KeepAspectRatio));
+}
+
+QIcon EmblemIcon() {
+    ArtProvider art;
+    QIcon icon;
+    for (const int side : {16, 32, 48, 128})
+        icon.addPixmap(QPixmap::fromImage(art.Render("UI/Emblem", {side, side})));
+    return icon;
 }
 
 void ServeApplication(Runtime& runtime, QObject& connections) {
@@ -56,6 +66,7 @@ void PlayInWindow(const LaunchOptions& options, bool fullscreen) {
     window.setTitle("Tessivar");
     SizeForScreen(window);
     Game game(window, options);
+    window.setIcon(EmblemIcon());
     SdlAudioDevice::Install();
 
     QTimer frames;

@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "content/text/LocaleManager.h"
-#include "platform/ui/scene/QtMessages.h"
 
 namespace tessivar {
 
@@ -51,8 +50,7 @@ void Drive::Start() {
 }
 
 void Drive::Note(LogLevel level, const std::string& line) {
-    if (level == LogLevel::Error || (level == LogLevel::Warning && line.starts_with(QtMessageTag)))
-        faults.push_back(line);
+    if (level >= LogLevel::Warning) faults.push_back(line);
 }
 
 // Frames that fell a little behind are caught up with; a long stall is not.

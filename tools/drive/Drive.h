@@ -10,7 +10,7 @@
 
 namespace tessivar {
 
-/// The whole game on a virtual screen. A frame that logs an error or a QML warning, or asks for a text
+/// The whole game on a virtual screen. A frame that logs a warning or an error, or asks for a text
 /// that is missing, throws `PilotError`. With a server it runs in real time.
 class Drive {
 public:

@@ -207,7 +207,7 @@ constexpr Command Commands[] = {
     {"list", "", "prints the shown items that have names", List},
     {"shot", "FILE.png", "saves a picture of the screen", [](Call& c) { c.pilot.Shot(c.Text()); }},
     {"draw", "", "draws a frame and prints \"drawn\", for timing from outside", Draw},
-    {"allow", "TEXT", "an error line with this text is expected", [](Call& c) { c.drive.Allow(c.Text()); }},
+    {"allow", "TEXT", "a warning or error with this text is expected", [](Call& c) { c.drive.Allow(c.Text()); }},
     {"language", "en|ko", "chooses the language", Language},
     {"profile", "JSON", "merges fields into the stored profile and loads it again", Profile},
     {"operator", "VERB PATH JSON", "as tessivar-server set or merge; {me} is the player's id", Operator},

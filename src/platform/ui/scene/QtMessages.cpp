@@ -17,7 +17,7 @@ LogLevel LevelOf(QtMsgType type, const QString& message) {
 void RouteQtMessagesToLog() {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         const auto level = LevelOf(type, message);
-        if (Log::IsOn(level)) Log::Write(level, std::string(QtMessageTag) + FromQt(message));
+        if (Log::IsOn(level)) Log::Write(level, "[Qt] " + FromQt(message));
     });
 }
 
