@@ -133,6 +133,7 @@ TEST_F(Lobby, TheTermsNeedBothConsentsAndTheStarterChoiceGrantsItsElement) {
 TEST_F(Lobby, ACorruptDatabaseIsReportedAndLeftAlone) {
     drive.Allow("[Cloud] Cannot open");
     drive.Allow("The backend is");
+    drive.Allow("Backend not available");
     drive.Finish();
     const std::string rubbish(8192, 'x');
     ReplaceFile(folder / "tessivar.db", rubbish);
