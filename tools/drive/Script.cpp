@@ -177,6 +177,12 @@ void Operator(Call& call) {
         throw PilotError("an operator can set or merge");
 }
 
+void Play(Call& call) {
+    const auto turn = ParseInt(call.Word());
+    if (!turn || *turn < 1) throw PilotError("a turn's number is expected");
+    TapPlayer(call.pilot).PlayUntilTurn(*turn);
+}
+
 void Include(Call& call) {
     const auto path = call.script.parent_path() / call.Text();
     std::ifstream file(path);
@@ -214,6 +220,10 @@ constexpr Command Commands[] = {
     {"operator", "VERB PATH JSON", "as tessivar-server set or merge; {me} is the player's id", Operator},
     {"autoplay", "", "plays the battle to its result by taps",
      [](Call& c) { TapPlayer(c.pilot).PlayMatch(); }},
+    {"play", "TURN", "plays it until that turn has begun", Play},
+    {"pass", "", "only ends each turn, to the result", [](Call& c) { TapPlayer(c.pilot).PassMatch(); }},
+    {"say", "TEXT", "prints the text, for whoever waits outside",
+     [](Call& c) { std::cout << c.Text() << std::endl; }},
     {"restart", "", "ends the game and starts it on the same data", [](Call& c) { c.drive.Restart(); }},
     {"include", "FILE", "runs another script, found from this one's folder", Include},
 };

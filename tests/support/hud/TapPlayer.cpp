@@ -37,13 +37,30 @@ QPointF PlaceOn(const BoardWorldCellView& cell) {
 } // namespace
 
 void TapPlayer::PlayMatch() {
+    RepeatUntilResult([this] { Act(); });
+}
+
+void TapPlayer::PlayUntilTurn(int turn) {
+    RepeatUntilResult([this] { Act(); }, turn - 1);
+}
+
+void TapPlayer::PassMatch() {
+    RepeatUntilResult([this] {
+        pilot.Wait(BetweenTapsSeconds);
+        for (const auto* button : {"mulligan.confirm", "battle.endTurn"})
+            if (pilot.CanTap(button)) pilot.Tap(button);
+    });
+}
+
+void TapPlayer::RepeatUntilResult(const std::function<void()>& act, int lastTurn) {
     const auto scope = pilot.runtime.Enter();
     if (!pilot.WaitUntil([&] { return pilot.Find("battle") != nullptr; }))
         throw PilotError("there is no battle");
     const double limit = Time::RealNow() + LongestMatchSeconds;
     while (!pilot.Find("result")) {
         if (!pilot.Find("battle") || Time::RealNow() > limit) throw PilotError("the battle has no result");
-        Act();
+        if (const auto* battle = LocalBattle::Manager(); battle && battle->TurnCount() > lastTurn) return;
+        act();
     }
 }
 

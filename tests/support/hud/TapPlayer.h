@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <climits>
+#include <functional>
 
 namespace tessivar {
 
@@ -15,6 +16,10 @@ public:
 
     /// Until the result is shown. Tutorial pages are closed as they come.
     void PlayMatch();
+    /// Until that turn of the battle, counted from 1 over both players, has begun.
+    void PlayUntilTurn(int turn);
+    /// Ends each turn at once, until the result is shown.
+    void PassMatch();
     /// Does the next thing that there is to do, or else lets a frame pass.
     void Act();
 
@@ -23,6 +28,7 @@ public:
     void TapCell(int side, int cell);
 
 private:
+    void RepeatUntilResult(const std::function<void()>& act, int lastTurn = INT_MAX);
     void Mulligan();
     void PlayCard(const Move& move);
     void ChooseTarget(const Move& move);

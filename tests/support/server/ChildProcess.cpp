@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +17,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, uid_t user) 
     arguments.push_back(nullptr);
 
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0 || (id = ::fork()) < 0)
+    int inputEnds[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0 ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, inputEnds) != 0 || (id = ::fork()) < 0)
         throw std::runtime_error("Cannot start " + command.front());
     if (id == 0) {
+        ::dup2(inputEnds[0], STDIN_FILENO);
         ::dup2(ends[1], STDOUT_FILENO);
         ::dup2(ends[1], STDERR_FILENO);
         if (user != 0 && (::chdir("/") != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(126);
@@ -27,13 +31,22 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, uid_t user) 
         ::_exit(127);
     }
     ::close(ends[1]);
+    ::close(inputEnds[0]);
     pipe = ends[0];
+    input = inputEnds[1];
+    // A talkative program must not stall while the test listens to another.
+    ::fcntl(pipe, F_SETPIPE_SZ, 1 << 20);
 }
 
 ChildProcess::~ChildProcess() {
     Signal(SIGKILL);
     if (id > 0) ::waitpid(id, nullptr, 0);
     ::close(pipe);
+    ::close(input);
+}
+
+void ChildProcess::Send(const std::string& text) const {
+    ::send(input, text.data(), text.size(), MSG_NOSIGNAL);
 }
 
 void ChildProcess::Signal(int number) const {
@@ -50,6 +63,7 @@ std::string ChildProcess::AwaitLine(const std::string& text) {
 }
 
 int ChildProcess::Wait() {
+    ::shutdown(input, SHUT_WR);
     while (ReadMore()) {
     }
     int status = 0;

@@ -17,11 +17,13 @@ public:
 
     pid_t Id() const { return id; }
     void Signal(int number) const;
+    /// Writes to its standard input. A program that has ended takes no notice.
+    void Send(const std::string& text) const;
 
     /// Waits for a line that holds `text`, and gives what follows it there. Throws if the output ends first.
     std::string AwaitLine(const std::string& text);
 
-    /// Waits for the end. Gives the exit status, or 128 plus the signal's number.
+    /// Ends its input and waits for its end. Gives the exit status, or 128 plus the signal's number.
     int Wait();
 
     /// All that has been read so far.
@@ -32,6 +34,7 @@ private:
 
     pid_t id = -1;
     int pipe = -1;
+    int input = -1;
 };
 
 } // namespace tessivar
