@@ -27,9 +27,10 @@ void KeepEffectsPlaying(WorldMatch& world, int frame) {
     }
 }
 
-// 24 units at 1280 x 720 in the software renderer. "update_ms" is the part of a frame that is not drawing.
+// The whole battle scene with 24 units, at 1280 x 720 in the software renderer. "update_ms" is the part of a
+// frame that is not drawing.
 void BattleFrame(benchmark::State& state) {
-    WorldMatch world;
+    WorldMatch world(Showing::BattleScene);
     world.FillBoards();
     world.pilot.Wait(3);
     world.screen.Draw();

@@ -37,6 +37,7 @@ BattleStage {
             id: stat
             objectName: "popup"
             popupText: statLabel
+            horizontalSpread: 1.7
             PopupText { id: statLabel; popup: stat; magnification: 1.25 }
         }
     }

@@ -40,7 +40,7 @@ struct TapLog : Owner {
 
 TEST(Boards, EveryCellOfAFullBoardIsOnScreenAndTakesItsTapInBothPoses) {
     for (const QSize size : {QSize(1024, 768), QSize(1280, 720)}) {
-        WorldMatch world({}, size);
+        WorldMatch world(Showing::WorldAlone, {}, size);
         world.FillBoards();
         TapLog log;
         auto& zoom = *CameraZoomController::Instance();
@@ -65,7 +65,7 @@ TEST(Boards, EveryCellOfAFullBoardIsOnScreenAndTakesItsTapInBothPoses) {
 }
 
 TEST(Boards, AFigureCountsAsItsCellAndTheFrontColumnsMeet) {
-    WorldMatch world;
+    WorldMatch world(Showing::WorldAlone);
     world.pilot.Step();
     TapLog log;
     const auto across = [&](const char* name) { return world.pilot.Reach(name).x(); };
@@ -85,7 +85,7 @@ TEST(Boards, AFigureCountsAsItsCellAndTheFrontColumnsMeet) {
 }
 
 TEST(Boards, ARedrawReplacesThePreviousOccupantAndMarksTaunt) {
-    WorldMatch world;
+    WorldMatch world(Showing::WorldAlone);
     for (const int unitType : {102, 103}) {
         world.match.Place(1, 6, unitType);
         world.Board(world.match.Host(), 1).SyncAll();
@@ -100,10 +100,10 @@ TEST(Boards, ARedrawReplacesThePreviousOccupantAndMarksTaunt) {
 }
 
 TEST(Arena, StandsInTheCountryOfTheCampaignChapter) {
-    const WorldMatch world({.prepare = [](TestPeer&) {
-        MatchContext::IsCampaignStage() = true;
-        MatchContext::CampaignStageId() = "ch2_s1";
-    }});
+    const WorldMatch world(Showing::WorldAlone, {.prepare = [](TestPeer&) {
+                               MatchContext::IsCampaignStage() = true;
+                               MatchContext::CampaignStageId() = "ch2_s1";
+                           }});
     const Element country = CampaignConfigSO::Shipped()->GetChapterByStage("ch2_s1")->element;
     ASSERT_NE(country, Element::None);
     EXPECT_EQ(FromQt(FindComponent<BattleStage>()->region), EnumName(country));
@@ -131,7 +131,7 @@ TEST(CellLook, HighlightsGiveWayInOrder) {
 }
 
 TEST(Effects, EveryClipDrawsWhereItIsPlayedAndEnds) {
-    WorldMatch world;
+    WorldMatch world(Showing::WorldAlone);
     const UnitView& unit = world.Unit(1, 7);
     world.pilot.Step();
     const QRect around(unit.mapToScene({-60, -130}).toPoint(), unit.mapToScene({60, 30}).toPoint());
@@ -160,7 +160,7 @@ TEST(Effects, EveryClipDrawsWhereItIsPlayedAndEnds) {
 }
 
 TEST(Effects, AnAreaCoversTheBoardsThatItsFilterNames) {
-    WorldMatch world;
+    WorldMatch world(Showing::WorldAlone);
     world.match.Place(1, 0, 102);
     world.match.Settle();
     using enum TargetFilter;

@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "battle/views/board/BoardWorldCellView.h"
+#include "battle/views/board/BoardWorldView.h"
 #include "battle/views/effects/Popups.h"
 #include "battle/views/playback/ActionVisualizer.h"
+#include "battle/views/playback/CardPlayContext.h"
+#include "battle/views/status/PlayerPortraitView.h"
 #include "battle/views/unit/UnitFigure.h"
 #include "battle/views/unit/UnitView.h"
+#include "content/audio/AudioDevice.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Scene.h"
 #include "support/world/WorldMatch.h"
 
 namespace tessivar {
@@ -45,6 +51,28 @@ std::string Held(TestPeer& peer) {
                 text += Describe(side, index, cell.unitType, cell.atk, cell.hp,
                                  peer->IsCellStealthed(side, index), peer->IsCellTaunt(side, index));
     return text;
+}
+
+// What is shown beside the units follows the state, not the actions, so it is right only at rest.
+void ExpectBasesAndMarksAgree(TestPeer& peer) {
+    const int localSide = peer->GetLocalSide();
+    const auto portraits = peer.runtime.scenes.Persistent().FindAll<PlayerPortraitView>();
+    ASSERT_EQ(portraits.size(), 2u);
+    for (const auto* portrait : portraits) {
+        const int side = portrait->objectName() == "player" ? localSide : OtherSide(localSide);
+        EXPECT_EQ(portrait->CurrentHp(), peer.State().baseHp[side]);
+    }
+    for (const int side : {0, 1}) {
+        for (int index = 0; index < CellCount; ++index) {
+            const auto& cell = *WorldMatch::Board(peer, side).GetCellByDataIndex(index);
+            const bool mayAttack =
+                side == localSide && peer->IsLocalPlayerTurn() && peer->CanUnitAttack(side, index);
+            EXPECT_EQ(cell.GetUnitView()->actionable, mayAttack) << side << '.' << index;
+            EXPECT_EQ(cell.highlightColor.alpha() > 0,
+                      peer->IsCellTaunt(side, index) || peer->IsCellProtectedByTaunt(side, index))
+                << side << '.' << index;
+        }
+    }
 }
 
 // Watches one peer's playback.
@@ -90,12 +118,13 @@ struct TwoPeerPlayback : testing::Test {
             world.Enqueue(action);
         world.match.Settle();
         for (auto* spectator : {&host, &guest})
-            EXPECT_EQ(spectator->lastPlayed, Held(world.match.Host())) << "side " << spectator->peer.Side();
+            EXPECT_EQ(spectator->lastPlayed, Held(world.match.Host()))
+                << "side " << spectator->peer->GetLocalSide();
         EXPECT_EQ(host.popups, guest.popups);
         EXPECT_EQ(host.deaths, guest.deaths);
     }
 
-    WorldMatch world{{.twoPeers = true, .delaySeconds = 0.05}};
+    WorldMatch world{Showing::BattleScene, {.twoPeers = true, .delaySeconds = 0.05}};
     Spectator host{world.match.Host()}, guest{world.match.Guest()};
 };
 
@@ -159,6 +188,45 @@ TEST_F(TwoPeerPlayback, StealthOutlastsSelectionAndAnimations) {
     EXPECT_FLOAT_EQ(unit.figure->opacity(), 1);
 }
 
+TEST_F(TwoPeerPlayback, EveryActionIsHeardAndABlowOnABaseOnlyOnce) {
+    struct Ear : AudioDevice {
+        void PlayEffect(int, std::string_view clip, float) override { heard.emplace_back(clip); }
+        std::vector<std::string> heard;
+    };
+    auto& ear = host.peer.runtime.services.Install<AudioDevice>(std::make_shared<Ear>());
+    auto& heard = static_cast<Ear&>(ear).heard;
+    for (const GameAction& action :
+         {GameAction::TakeDamage(1, 3, 1, Guard, false, 0, 3), GameAction::TakeHeal(1, 3, 1, Guard),
+          GameAction::ApplyBuff(1, 3, 1, 1), GameAction::GrantKeyword(1, 3, 1), GameAction::Silence(1, 3),
+          GameAction::Transform(1, 3, Machine), GameAction::Bounce(1, 3), GameAction::Summon(1, 3, Guard),
+          GameAction::Death(1, 3, Guard), GameAction::AttackBase(0, 3, 1)}) {
+        heard.clear();
+        Run({action});
+        EXPECT_THAT(heard, Not(IsEmpty())) << EnumName(action.type);
+    }
+    EXPECT_EQ(std::ranges::count(heard, "Audio/Effects/PlayerDamage"), 1);
+}
+
+TEST_F(TwoPeerPlayback, AUnitsOwnPopupsTellWhatItReallyLostOrRegained) {
+    UnitView& guard = world.Unit(1, 3);
+    guard.HealWithPopup(1);
+    guard.TakeDamageWithPopup(0);
+    guard.TakeDamageWithPopup(3);
+    guard.HealWithPopup(9);
+    guard.UpdateAtkWithPopup(3);
+    host.ReadPopups();
+    EXPECT_THAT(host.popups, ElementsAre("-3", "+3 HP", "+2 ATK"));
+}
+
+TEST(CardPlayContext, IsActiveUntilItCompletes) {
+    auto play = CardPlayContext::Create(1, 4, CardId{77}, 9, false);
+    play.SetPhase(CardPlayPhase::ShowingPopup);
+    EXPECT_TRUE(play.IsActive());
+    EXPECT_THAT(play.ToString(), HasSubstr("Phase=ShowingPopup Card=77 Caster=1 Hand=4"));
+    play.Complete();
+    EXPECT_FALSE(play.IsActive());
+}
+
 // Whatever the rules refuse is simply not played.
 void MakeRandomMove(TestMatch& match, Random& random) {
     const int side = match.State().currentTurnSide;
@@ -189,7 +257,7 @@ void PlayAndCompare(std::uint64_t seed, int moves) {
     MatchSetup setup{.seed = seed, .twoPeers = true, .delaySeconds = 0.04 * static_cast<double>(seed % 4)};
     setup.hostDeck = setup.guestDeck = std::vector<int>(30, Swordsman);
     setup.settings.startingBaseHP = 200;
-    WorldMatch world(setup);
+    WorldMatch world(Showing::BattleScene, setup);
     Spectator host(world.match.Host()), guest(world.match.Guest());
     Random random(seed);
 
@@ -199,6 +267,8 @@ void PlayAndCompare(std::uint64_t seed, int moves) {
         for (auto* spectator : {&host, &guest}) {
             ASSERT_EQ(Shown(spectator->peer), held) << "move " << move;
             EXPECT_EQ(std::exchange(spectator->lastPlayed, {}).value_or(held), held) << "move " << move;
+            if (!world.match.State().matchEnded) ExpectBasesAndMarksAgree(spectator->peer);
+            ASSERT_FALSE(testing::Test::HasFailure()) << "move " << move;
         }
     }
     for (auto* spectator : {&host, &guest}) {
@@ -210,15 +280,18 @@ void PlayAndCompare(std::uint64_t seed, int moves) {
     }
 }
 
-TEST(Views, AgreeWithTheBoardOnBothPeers) {
-    for (const std::uint64_t seed : {1, 2})
-        PlayAndCompare(seed, 80);
-}
+using Views = testing::TestWithParam<int>;
+using ViewsInALongMatch = Views;
 
-TEST(SlowViews, AgreeWithTheBoardOnBothPeers) {
-    for (std::uint64_t seed = 3; seed < 33; ++seed)
-        PlayAndCompare(seed, 200);
+TEST_P(Views, AgreeWithTheBoardOnBothPeers) {
+    PlayAndCompare(GetParam(), 80);
 }
+INSTANTIATE_TEST_SUITE_P(Seeded, Views, testing::Values(1, 2));
+
+TEST_P(ViewsInALongMatch, AgreeWithTheBoardOnBothPeers) {
+    PlayAndCompare(GetParam(), 200);
+}
+INSTANTIATE_TEST_SUITE_P(Slow, ViewsInALongMatch, testing::Range(3, 33));
 
 } // namespace
 } // namespace tessivar

@@ -7,9 +7,17 @@
 #include "content/text/LocaleManager.h"
 
 namespace tessivar {
+namespace {
 
-WorldMatch::WorldMatch(MatchSetup setup, QSize size) : screen(size), match(WithWorlds(std::move(setup))) {
+// Long enough for the loading screen, the coin and the first banner to go.
+constexpr double OpeningSeconds = 6;
+
+} // namespace
+
+WorldMatch::WorldMatch(Showing showing, MatchSetup setup, QSize size)
+    : screen(size), match(WithScenes(showing, std::move(setup))) {
     match.StartPlaying();
+    if (showing == Showing::BattleScene) match.RunFor(OpeningSeconds);
     match.GiveTurnTo(0);
 }
 
@@ -17,10 +25,11 @@ WorldMatch::~WorldMatch() {
     hosts.clear();
 }
 
-MatchSetup WorldMatch::WithWorlds(MatchSetup setup) {
+MatchSetup WorldMatch::WithScenes(Showing showing, MatchSetup setup) {
+    guestWindow.resize(screen.Window().size());
     setup.settings.enableAI = false;
     setup.settings.turnDurationSeconds = 3600;
-    setup.prepare = [this, prepare = setup.prepare](TestPeer& peer) {
+    setup.prepare = [this, showing, prepare = setup.prepare](TestPeer& peer) {
         if (prepare) prepare(peer);
         auto& scenes = peer.runtime.scenes;
         scenes.Persistent().Add<LocaleManager>(GameLanguage::En);
@@ -28,7 +37,12 @@ MatchSetup WorldMatch::WithWorlds(MatchSetup setup) {
         QQuickWindow& window = hosts.empty() ? screen.Window() : guestWindow;
         SceneHost& host = *hosts.emplace_back(std::make_unique<SceneHost>(peer.runtime, window));
         scenes.Register("Battle", [&peer](Scene& scene) { peer.BuildBattleScene(scene); });
-        scenes.OnSceneLoaded.Subscribe(host, [&host] { host.AddPersistent("BattleViews", "BattleWorld"); });
+        scenes.OnSceneLoaded.Subscribe(host, [&host, showing] {
+            if (showing == Showing::BattleScene)
+                host.AddPersistent("BattleHud", "BattleScene");
+            else
+                host.AddPersistent("BattleViews", "BattleWorld");
+        });
     };
     return setup;
 }

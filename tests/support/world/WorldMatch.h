@@ -12,11 +12,14 @@ namespace tessivar {
 class BoardWorldView;
 class UnitView;
 
-/// A match in its first turn, in which every peer shows the battle's world. Nobody moves unless told to.
-/// The host's world is on a virtual screen, and its runtime is current.
+/// The whole battle scene, or the world alone, in which a tap starts nothing and no widget covers a pixel.
+enum class Showing { BattleScene, WorldAlone };
+
+/// A match in its first turn, which every peer shows. Nobody moves unless told to.
+/// The host's scene is on a virtual screen, and its runtime is current.
 class WorldMatch {
 public:
-    explicit WorldMatch(MatchSetup setup = {}, QSize size = {1280, 720});
+    explicit WorldMatch(Showing showing, MatchSetup setup = {}, QSize size = {1280, 720});
     ~WorldMatch();
 
     static BoardWorldView& Board(TestPeer& peer, int side);
@@ -33,7 +36,7 @@ public:
     VirtualScreen screen;
 
 private:
-    MatchSetup WithWorlds(MatchSetup setup);
+    MatchSetup WithScenes(Showing showing, MatchSetup setup);
 
     QQuickWindow guestWindow;
     std::vector<std::unique_ptr<SceneHost>> hosts;

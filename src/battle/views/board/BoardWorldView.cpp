@@ -102,14 +102,18 @@ void BoardWorldView::RedrawAll(bool withPopups) {
 }
 
 void BoardWorldView::SyncCell(int dataIndex) {
-    if (manager) RedrawCell(dataIndex, false);
+    if (manager && IsCellIndex(dataIndex)) RedrawCell(dataIndex, false);
 }
 
 void BoardWorldView::RedrawCell(int dataIndex, bool withPopups) {
+    drawn[dataIndex] = manager->GetCell(viewSide, dataIndex);
+    ShowCell(dataIndex, drawn[dataIndex], withPopups);
+}
+
+void BoardWorldView::ShowCell(int dataIndex, BoardCell value, bool withPopups) {
     auto* cell = GetCellByDataIndex(dataIndex);
-    if (!cell) return;
+    if (!cell || !manager) return;
     UnitView& unit = *cell->GetUnitView();
-    const BoardCell value = drawn[dataIndex] = manager->GetCell(viewSide, dataIndex);
     const bool isTaunt = manager->IsCellTaunt(viewSide, dataIndex);
     if (value.IsOccupied()) {
         ShowOccupant(unit, value, withPopups);

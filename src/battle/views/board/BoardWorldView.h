@@ -50,6 +50,10 @@ public:
     void EnableAutoSync() override { autoSyncEnabled = true; }
     void SyncAll() override;
     void SyncCell(int dataIndex);
+    /// Shows this value in the cell, whatever the battle holds there.
+    void SyncCellView(int viewIndex, BoardCell data) {
+        ShowCell(GetMirroredDataIndex(viewIndex), data, false);
+    }
     /// Null during playback: the mirror's changes would come before their animations.
     IUnitView* GetUnitViewByDataIndex(int dataIndex) override;
 
@@ -93,6 +97,7 @@ private:
     bool IsStateAheadOfPlayback() const;
     void RedrawAll(bool withPopups);
     void RedrawCell(int dataIndex, bool withPopups);
+    void ShowCell(int dataIndex, BoardCell value, bool withPopups);
     void SetMask(Mask& mask, Mask value);
     bool Holds(const Mask& mask, int viewIndex) const;
     void SetActionable(int dataIndex, bool actionable) const;

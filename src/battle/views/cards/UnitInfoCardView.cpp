@@ -13,12 +13,13 @@ constexpr Vec2 DefaultDiscardFlight{-300, -200};
 } // namespace
 
 void UnitInfoCardView::Show(const CardDef& cardDef) {
-    ShowCard(cardDef, DisplayMode::Info);
+    SetCardInfo(cardDef);
+    ShowInternal(cardDef.Id(), DisplayMode::Info);
 }
 
 void UnitInfoCardView::Show(const CardDef& cardDef, int currentHp, int maxHp, int currentAtk, int baseAtk) {
     Show(cardDef);
-    UpdateUnitStats(currentHp, maxHp, currentAtk, baseAtk);
+    SetUnitStats(currentHp, maxHp, currentAtk, baseAtk);
 }
 
 void UnitInfoCardView::ShowUnitOnly(std::string_view unitName, std::string_view unitSprite, int currentHp,
@@ -28,11 +29,14 @@ void UnitInfoCardView::ShowUnitOnly(std::string_view unitName, std::string_view 
              {"rules", ToQt(Loc::Format("battle.card.base_stats", baseAtk, maxHp))},
              {"tribe", ToQt(EnumName(tribe))}});
     ShowInternal(CardId::None, DisplayMode::Info);
-    UpdateUnitStats(currentHp, maxHp, currentAtk, baseAtk);
+    SetUnitStats(currentHp, maxHp, currentAtk, baseAtk);
 }
 
 void UnitInfoCardView::UpdateUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk) {
-    if (!isShowing) return;
+    if (isShowing) SetUnitStats(currentHp, maxHp, currentAtk, baseAtk);
+}
+
+void UnitInfoCardView::SetUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk) {
     auto next = face;
     next["hitPoints"] = std::max(currentHp, 0);
     next["hitPointsColor"] = currentHp < maxHp ? damagedColor : normalStatColor;
@@ -66,12 +70,12 @@ void UnitInfoCardView::ShowAsOverflow(const CardDef& cardDef, bool playSound) {
 void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
     autoHide.Stop();
     AudioManager::Instance()->PlaySFXClip(FromQt(sound));
-    ShowCard(cardDef, mode);
+    SetCardInfo(cardDef);
+    ShowInternal(cardDef.Id(), mode);
 }
 
-void UnitInfoCardView::ShowCard(const CardDef& cardDef, DisplayMode mode) {
+void UnitInfoCardView::SetCardInfo(const CardDef& cardDef) {
     SetFace({{"cardId", cardDef.cardId}, {"cost", std::max(cardDef.cost, 0)}});
-    ShowInternal(cardDef.Id(), mode);
 }
 
 void UnitInfoCardView::ShowInternal(CardId card, DisplayMode mode) {

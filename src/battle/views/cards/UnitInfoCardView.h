@@ -61,7 +61,8 @@ public:
 private:
     void Awake() override { HideImmediate(); }
 
-    void ShowCard(const CardDef& cardDef, DisplayMode mode);
+    void SetCardInfo(const CardDef& cardDef);
+    void SetUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk);
     void ShowInternal(CardId card, DisplayMode mode);
     void Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound);
     void FadeOut();

@@ -18,6 +18,7 @@ namespace {
 using KeywordId = CardEffectEntry::KeywordId;
 
 constexpr Color Green{0, 1, 0};
+constexpr Color PlainKeywordColor{0.2f, 0.8f, 0.6f};
 constexpr Vec3 AboveHealPopup{0, 0.9f, 0};
 // More than any one run of the authority's queue can place.
 constexpr std::size_t MostAnnouncedRecruits = 1024;
@@ -32,6 +33,7 @@ constexpr std::array KeywordLooks{
     KeywordLook{KeywordId::Charge, "battle.vfx.rush", "grantCharge", {1, 0.6f, 0}},
     KeywordLook{KeywordId::Taunt, "battle.vfx.taunt", "grantTaunt", {0.8f, 0.8f, 0.2f}},
     KeywordLook{KeywordId::Stealth, "battle.vfx.stealth", "grantStealth", {0.5f, 0.2f, 0.8f}},
+    KeywordLook{KeywordId::Overflow, "battle.vfx.overflow", "buff", PlainKeywordColor},
 };
 
 } // namespace
@@ -67,6 +69,11 @@ BoardWorldCellView* BattleVFXManager::GetTargetCell(int side, int index) const {
     return board ? board->GetCellByDataIndex(index) : nullptr;
 }
 
+UnitView* BattleVFXManager::GetUnitView(int side, int index) const {
+    const auto* cell = GetTargetCell(side, index);
+    return cell ? cell->GetUnitView() : nullptr;
+}
+
 const EffectClips& BattleVFXManager::Clips() const {
     static const EffectClips none;
     const EffectClips* shipped = EffectClips::Shipped();
@@ -91,6 +98,10 @@ void BattleVFXManager::PlayFXOnUnit(const UnitView& unit, std::string_view clip,
     unit.PlayFX(Clips().Find(clip, element));
 }
 
+void BattleVFXManager::PlayOrBuff(const UnitView& unit, std::string_view clip) const {
+    PlayFXOnUnit(unit, Clips().Find(clip) ? clip : "buff");
+}
+
 void BattleVFXManager::PlayDeathFX(const UnitView& unit) const {
     PlayFXOnUnit(unit, "death", UnitContent::GetElement(unit.UnitType()));
 }
@@ -102,6 +113,19 @@ void BattleVFXManager::PlayImpactFX(const UnitView& unit, Tribe tribe, Element e
 void BattleVFXManager::PlayLaunchFX(const UnitView& unit, const UnitView& target) const {
     EffectPlayer::PlayAt(Clips().Find("launch", UnitContent::GetElement(unit.UnitType())),
                          target.WorldPosition(), unit.WorldPosition());
+}
+
+void BattleVFXManager::PlayFXOnCell(int side, int index, std::string_view clip) const {
+    if (const UnitView* unit = GetUnitView(side, index); unit && unit->IsShown()) PlayFXOnUnit(*unit, clip);
+}
+
+void BattleVFXManager::PlayImpactFXOnCell(int side, int index, Tribe tribe, Element element) const {
+    if (const UnitView* unit = GetUnitView(side, index); unit && unit->IsShown())
+        PlayImpactFX(*unit, tribe, element);
+}
+
+void BattleVFXManager::PlayFXOnCellPosition(int side, int index, std::string_view clip) const {
+    if (const auto* cell = GetTargetCell(side, index)) PlayFXAtPosition(cell->WorldPosition(), clip);
 }
 
 void BattleVFXManager::PlayFXAtPosition(Vec3 position, std::string_view clip, Element element) const {
@@ -179,20 +203,22 @@ Routine BattleVFXManager::RecruitCo(Recruit recruit) const {
                      Loc::Get(fromDeck ? "battle.vfx.recruit" : "battle.vfx.resurrect"), Green);
 }
 
-bool BattleVFXManager::ShowKeywordGrant(UnitView& unit, int keywordId) const {
+void BattleVFXManager::OnGrantKeyword(UnitView& unit, int keywordId) const {
     const auto look = std::ranges::find(KeywordLooks, keywordId, &KeywordLook::keywordId);
-    if (look == KeywordLooks.end()) return false;
-    SpawnCustomPopup(unit.WorldPosition(), Loc::Get(look->textKey), look->color);
-    PlayFXOnUnit(unit, Clips().Find(look->clip) ? look->clip : "buff");
+    if (look != KeywordLooks.end()) {
+        SpawnCustomPopup(unit.WorldPosition(), Loc::Get(look->textKey), look->color);
+        PlayKeywordFX(unit, look->clip);
+    } else {
+        SpawnCustomPopup(unit.WorldPosition(), Format("Keyword#{0}", keywordId), PlainKeywordColor);
+        PlayBuffFX(unit);
+    }
     AudioManager::Play(SFXType::SpellBuff);
     if (keywordId == KeywordId::Stealth) unit.SetStealthed(true);
     if (keywordId == KeywordId::Taunt) unit.SetTaunt(true);
-    return true;
 }
 
 void BattleVFXManager::OnFullHeal(int side, int cellIndex, int /*healAmount*/) const {
-    if (const auto* cell = GetTargetCell(side, cellIndex); cell && cell->GetUnitView()->IsAlive())
-        ShowFullHeal(*cell->GetUnitView());
+    if (UnitView* unit = GetUnitView(side, cellIndex); unit && unit->IsAlive()) ShowFullHeal(*unit);
 }
 
 void BattleVFXManager::ShowFullHeal(UnitView& unit) const {

@@ -27,6 +27,8 @@ public:
     /// Null until the boards are bound.
     BoardWorldView* GetBoardView(int side) const;
     BoardWorldCellView* GetTargetCell(int side, int index) const;
+    /// The same view whether or not a unit stands there.
+    UnitView* GetUnitView(int side, int index) const;
     const EffectClips& Clips() const;
 
     void SpawnDamagePopup(Vec3 pos, int damage, bool critical = false) const;
@@ -39,10 +41,21 @@ public:
     void PlayDeathFX(const UnitView& unit) const;
     void PlayBuffFX(const UnitView& unit) const { PlayFXOnUnit(unit, "buff"); }
     void PlayDebuffFX(const UnitView& unit) const { PlayFXOnUnit(unit, "debuff"); }
-    void PlaySpellFX(const UnitView& unit, Element element) const { PlayFXOnUnit(unit, "spell", element); }
+    void PlaySummonFX(const UnitView& unit) const { PlayOrBuff(unit, "summon"); }
+    void PlayKeywordFX(const UnitView& unit, std::string_view keywordClip) const {
+        PlayOrBuff(unit, keywordClip);
+    }
+    void PlaySpellFX(const UnitView& unit, Element element = Element::None) const {
+        PlayFXOnUnit(unit, "spell", element);
+    }
     void PlayImpactFX(const UnitView& unit, Tribe tribe, Element element) const;
     /// A bolt from a unit to the one that its effect hits.
     void PlayLaunchFX(const UnitView& unit, const UnitView& target) const;
+
+    /// The first two need a unit in the cell.
+    void PlayFXOnCell(int side, int index, std::string_view clip) const;
+    void PlayImpactFXOnCell(int side, int index, Tribe tribe, Element element) const;
+    void PlayFXOnCellPosition(int side, int index, std::string_view clip) const;
     void PlayFXAtPosition(Vec3 position, std::string_view clip, Element element = Element::None) const;
 
     /// The element's spell clip on each of the cells, but with `skipOccupied` only on the empty ones.
@@ -54,8 +67,7 @@ public:
 
     /// Hides the view, plays the element's summon clip, and lets the unit appear with its printed values.
     Routine PlayEntrance(UnitView* unit, int unitType) const;
-    /// False for a keyword that has no look.
-    bool ShowKeywordGrant(UnitView& unit, int keywordId) const;
+    void OnGrantKeyword(UnitView& unit, int keywordId) const;
     void ShowFullHeal(UnitView& unit) const;
     /// Lets in the next units that were announced as coming from a pile. The other peer hears of them before
     /// it has played back what led to them, so they wait for their action.
@@ -72,6 +84,7 @@ private:
     Routine RecruitCo(Recruit recruit) const;
     void OnSummoned(int side, int cellIndex, int unitType, int sourceType);
     void OnFullHeal(int side, int cellIndex, int healAmount) const;
+    void PlayOrBuff(const UnitView& unit, std::string_view clip) const;
     void PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const;
 
     std::deque<Recruit> announcedRecruits;

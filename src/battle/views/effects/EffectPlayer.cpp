@@ -71,6 +71,11 @@ void EffectPlayer::PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3
     player->plays.push_back({clip, place, origin.value_or(place), 360 * Scatter(player->playsStarted++)});
 }
 
+void EffectPlayer::StopAt(Vec3 place) {
+    if (auto* player = Instance())
+        std::erase_if(player->plays, [place](const Play& play) { return play.place == place; });
+}
+
 void EffectPlayer::Preload(const EffectClip& clip) {
     for (const auto& layer : clip.layers)
         ImageOf(layer);

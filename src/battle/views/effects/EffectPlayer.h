@@ -29,6 +29,7 @@ public:
 
     /// Nothing happens without a clip or a player. Layers that travel start from `origin`.
     static void PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3> origin = {});
+    static void StopAt(Vec3 place);
     /// Paints the clip's sprites now, so that its first frame need not.
     void Preload(const EffectClip& clip);
     int PlayingCount() const { return static_cast<int>(plays.size()); }

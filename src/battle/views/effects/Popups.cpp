@@ -91,6 +91,12 @@ Color StatPopup::GetColor(StatPopupType type) {
     return {};
 }
 
+void StatPopup::ApplyHorizontalOffset(int index, int total) {
+    if (total <= 1) return;
+    const float fromMiddle = static_cast<float>(index) - static_cast<float>(total - 1) / 2;
+    SetWorldPosition(WorldPosition() + Vec3{fromMiddle * horizontalSpread, 0, 0});
+}
+
 void StatPopup::ShowStat(StatPopupType type, int amount, std::string_view statLabel) {
     amount = std::abs(amount);
     PlayAnimation(Format(statLabel.empty() ? "{0}{1}" : "{0}{1} {2}", SignOf(type), amount, statLabel),

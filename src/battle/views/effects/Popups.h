@@ -65,6 +65,10 @@ public:
     static StatPopup* CreateDynamic(Vec3 position);
     static Color GetColor(StatPopupType type);
 
+    SCENE_SETTING(float, horizontalSpread) = 0.3f;
+
+    /// Takes its place in a row of popups that appear together. Call it before showing.
+    void ApplyHorizontalOffset(int index, int total);
     /// The type gives the sign; that of the amount is dropped.
     void ShowStat(StatPopupType type, int amount, std::string_view statLabel);
     void ShowAtkBuff(int amount) { ShowStat(StatPopupType::AtkBuff, amount, "ATK"); }

@@ -16,12 +16,15 @@ constexpr Color FrontLight{0.1f, 0.1f, 0.1f, 0};
 } // namespace
 
 void BoardView::Awake() {
-    for (int index = 0; index < CellCount; ++index) {
-        cells[index] = cellTemplate.Instantiate(cellsRoot);
-        cells[index].SetName(Format("{0}.Cell_{1:D2}", Self().Name(), index));
-        cells[index].OnClick(*this, [this, index] { OnCellClicked(index); });
-        RedrawDisplayCell(index);
-    }
+    for (int index = 0; index < CellCount; ++index)
+        CreateCell(index);
+}
+
+void BoardView::CreateCell(int index) {
+    cells[index] = cellTemplate.Instantiate(cellsRoot);
+    cells[index].SetName(Format("{0}.Cell_{1:D2}", Self().Name(), index));
+    cells[index].OnClick(*this, [this, index] { OnCellClicked(index); });
+    RedrawDisplayCell(index);
 }
 
 void BoardView::Update() {

@@ -63,6 +63,7 @@ private:
     void Awake() override;
     void Update() override;
 
+    void CreateCell(int index);
     bool IsReady() const;
     BoardCell ReadCell(int displayIndex) const;
     void RedrawDisplayCell(int displayIndex);

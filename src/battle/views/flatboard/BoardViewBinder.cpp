@@ -10,6 +10,10 @@ namespace {
 
 constexpr double ManagerWaitSeconds = 5;
 
+float GetWorldCenterX(BoardView* board) {
+    return board->Self().CenterIn(&Stage::Current().SceneLayer()).x;
+}
+
 } // namespace
 
 void BoardViewBinder::Start() {
@@ -25,14 +29,13 @@ Routine BoardViewBinder::BindCo() {
 }
 
 std::vector<BoardView*> BoardViewBinder::BoardsFromLeft() const {
-    auto& layer = Stage::Current().SceneLayer();
     std::vector<BoardView*> boards;
     for (const auto& target : targets)
         if (target) boards.push_back(target.Get());
     if (targets.empty())
-        for (const auto& component : AllIn(layer))
+        for (const auto& component : AllIn(Stage::Current().SceneLayer()))
             if (auto* board = dynamic_cast<BoardView*>(component.data())) boards.push_back(board);
-    std::ranges::sort(boards, {}, [&](BoardView* board) { return board->Self().CenterIn(&layer).x; });
+    std::ranges::sort(boards, {}, GetWorldCenterX);
     return boards;
 }
 

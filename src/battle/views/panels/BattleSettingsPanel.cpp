@@ -10,6 +10,15 @@ void ShowPercent(const Label& label, float volume) {
     label.SetText(Format("{0}%", RoundToInt(volume * 100)));
 }
 
+// A toggle that is on means that the sound plays.
+void OnBGMMuteChanged(bool isOn) {
+    AudioManager::Instance()->SetBGMMuted(!isOn);
+}
+
+void OnSFXMuteChanged(bool isOn) {
+    AudioManager::Instance()->SetSFXMuted(!isOn);
+}
+
 } // namespace
 
 struct BattleSettingsPanel::Exit {
@@ -35,7 +44,10 @@ std::span<const BattleSettingsPanel::Exit> BattleSettingsPanel::Exits() {
 void BattleSettingsPanel::Awake() {
     backgroundButton.OnClick(*this, &BattleSettingsPanel::Hide);
     closeButton.OnClick(*this, &BattleSettingsPanel::Hide);
-    WireSound();
+    bgmSlider.OnValueChanged(*this, [this](float volume) { OnBGMSliderChanged(volume); });
+    sfxSlider.OnValueChanged(*this, [this](float volume) { OnSFXSliderChanged(volume); });
+    bgmMuteToggle.OnValueChanged(*this, OnBGMMuteChanged);
+    sfxMuteToggle.OnValueChanged(*this, OnSFXMuteChanged);
     for (const auto& exit : Exits())
         (this->*exit.button).OnClick(*this, [this, &exit] { ShowConfirmDialog(exit); });
     confirmYesButton.OnClick(*this, &BattleSettingsPanel::OnConfirmYes);
@@ -44,18 +56,14 @@ void BattleSettingsPanel::Awake() {
     SetActive(false);
 }
 
-// A toggle that is on means that the sound plays.
-void BattleSettingsPanel::WireSound() {
-    bgmSlider.OnValueChanged(*this, [this](float volume) {
-        AudioManager::Instance()->SetBGMVolume(volume);
-        ShowPercent(bgmValueText, volume);
-    });
-    sfxSlider.OnValueChanged(*this, [this](float volume) {
-        AudioManager::Instance()->SetSFXVolume(volume);
-        ShowPercent(sfxValueText, volume);
-    });
-    bgmMuteToggle.OnValueChanged(*this, [](bool on) { AudioManager::Instance()->SetBGMMuted(!on); });
-    sfxMuteToggle.OnValueChanged(*this, [](bool on) { AudioManager::Instance()->SetSFXMuted(!on); });
+void BattleSettingsPanel::OnBGMSliderChanged(float volume) {
+    AudioManager::Instance()->SetBGMVolume(volume);
+    ShowPercent(bgmValueText, volume);
+}
+
+void BattleSettingsPanel::OnSFXSliderChanged(float volume) {
+    AudioManager::Instance()->SetSFXVolume(volume);
+    ShowPercent(sfxValueText, volume);
 }
 
 void BattleSettingsPanel::ShowSound() {

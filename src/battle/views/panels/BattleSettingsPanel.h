@@ -46,7 +46,8 @@ private:
     static std::span<const Exit> Exits();
 
     void Awake() override;
-    void WireSound();
+    void OnBGMSliderChanged(float volume);
+    void OnSFXSliderChanged(float volume);
     void ShowSound();
     void ShowConfirmDialog(const Exit& exit);
     void HideConfirmDialog();

@@ -48,7 +48,7 @@ void DiscardPileView::Update() {
     auto* gm = manager.IsAlive() ? nullptr : BattleNetGameManager::Instance();
     if (!gm) return;
     manager = gm->Life();
-    gm->CardPlayedFx.Subscribe(*this, [this](int side, int, CardId card) { AddToLocalCache(side, card); });
+    gm->CardPlayedFx.Subscribe(*this, &DiscardPileView::OnCardPlayed);
     gm->DiscardRemovedFx.Subscribe(*this, &DiscardPileView::RemoveFromLocalCache);
 }
 
@@ -113,19 +113,21 @@ void DiscardPileView::RefreshDisplay() {
 
 void DiscardPileView::DisplayCardItem(CardId cardId) {
     const auto* def = CardContent::TryGet(cardId);
-    if (def && activeCount == pool.size()) {
-        if (auto* row = cardItemTemplate.Instantiate(contentParent)) {
-            pool.push_back(row);
-            Trace("[DiscardPile] Pool expanded: {0} items", pool.size());
-        }
-    }
-    if (def && activeCount < pool.size()) {
-        auto& row = *pool[activeCount++];
-        row.SetCard(*def, false, false, true);
-        row.SetActive(true);
-    } else {
+    if (auto* row = def ? GetPoolItem() : nullptr)
+        row->SetCard(*def, false, false, true);
+    else
         textRows.emplace_back(textItemTemplate.Instantiate(contentParent)).SetMarkup(TextRow(cardId));
+}
+
+BattleCardView* DiscardPileView::GetPoolItem() {
+    if (activeCount == pool.size()) {
+        auto* row = cardItemTemplate.Instantiate(contentParent);
+        if (!row) return nullptr;
+        pool.push_back(row);
+        Trace("[DiscardPile] Pool expanded: {0} items", pool.size());
     }
+    pool[activeCount]->SetActive(true);
+    return pool[activeCount++];
 }
 
 void DiscardPileView::ReturnAllToPool() {

@@ -54,8 +54,11 @@ private:
     void Awake() override;
     void Update() override;
 
+    void OnCardPlayed(int side, int /*handIndex*/, CardId cardId) { AddToLocalCache(side, cardId); }
     void RefreshDisplay();
     void DisplayCardItem(CardId cardId);
+    /// Null without a card template.
+    BattleCardView* GetPoolItem();
     void ReturnAllToPool();
     template <class... Args>
     void Trace(std::string_view pattern, const Args&... args) const;

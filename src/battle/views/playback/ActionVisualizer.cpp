@@ -1,5 +1,6 @@
 #include "battle/views/playback/ActionVisualizer.h"
 
+#include "battle/views/board/BoardWorldCellView.h"
 #include "battle/views/playback/CombatVisuals.h"
 #include "battle/views/playback/EffectVisuals.h"
 #include "content/audio/AudioManager.h"
@@ -15,18 +16,29 @@ Routine OnLivingTarget(Playback& playback, const GameAction& action) {
         co_await Visualize(playback, action, *unit);
 }
 
-Routine VisualizeWithoutAnimation(Playback& playback, const GameAction& action) {
-    using enum GameActionType;
-    switch (action.type) {
-    case CellClear: playback.spell = {}; co_return;
-    case SummonUnit: co_return;
-    case DrawCard: AudioManager::Play(SFXType::CardDraw); co_return;
-    case CardEffect:
-        playback.spell.hasPatternFXPlayed = false;
-        playback.CacheSpell(action.cardId);
-        break;
-    default: break;
-    }
+Routine VisualizeCellClear(Playback& playback, const GameAction&) {
+    playback.spell = {};
+    co_return;
+}
+
+// The unit appears with the SpawnVisual that follows.
+Routine VisualizeSummon(Playback&, const GameAction&) {
+    co_return;
+}
+
+// The hands show the cards.
+Routine VisualizeDrawCard(Playback&, const GameAction&) {
+    AudioManager::Play(SFXType::CardDraw);
+    co_return;
+}
+
+Routine VisualizeCardEffect(Playback& playback, const GameAction& action) {
+    playback.spell.hasPatternFXPlayed = false;
+    playback.CacheSpell(action.cardId);
+    co_await NextFrame();
+}
+
+Routine PassOneFrame(Playback&, const GameAction&) {
     co_await NextFrame();
 }
 
@@ -38,6 +50,10 @@ auto RoutineFor(GameActionType type) -> Routine (*)(Playback&, const GameAction&
     case TakeDamage: return VisualizeTakeDamage;
     case TakeHeal: return VisualizeTakeHeal;
     case Death: return VisualizeDeath;
+    case CellClear: return VisualizeCellClear;
+    case SummonUnit: return VisualizeSummon;
+    case DrawCard: return VisualizeDrawCard;
+    case CardEffect: return VisualizeCardEffect;
     case Effect: return VisualizeEffect;
     case SpawnVisual: return VisualizeSpawnVisual;
     case PatternFX: return VisualizePatternFX;
@@ -47,7 +63,7 @@ auto RoutineFor(GameActionType type) -> Routine (*)(Playback&, const GameAction&
     case Bounce: return OnLivingTarget<VisualizeBounce>;
     case Transform: return OnLivingTarget<VisualizeTransform>;
     case GrantKeyword: return OnLivingTarget<VisualizeGrantKeyword>;
-    default: return VisualizeWithoutAnimation;
+    default: return PassOneFrame;
     }
 }
 
@@ -69,10 +85,10 @@ void ActionVisualizer::Awake() {
 
 void ActionVisualizer::Visualize(const GameAction& action) {
     Log::Info("[ActionVisualizer] ★ Visualize: {0}", action.type);
-    currentVisualization = StartRoutine(VisualizeCo(action));
+    currentVisualization = StartRoutine(VisualizeCoroutine(action));
 }
 
-Routine ActionVisualizer::VisualizeCo(GameAction action) {
+Routine ActionVisualizer::VisualizeCoroutine(GameAction action) {
     isPlaying = true;
     co_await RoutineFor(action.type)(*playback, action);
     isPlaying = false;
@@ -82,6 +98,11 @@ Routine ActionVisualizer::VisualizeCo(GameAction action) {
 void ActionVisualizer::Stop() {
     currentVisualization.Stop();
     isPlaying = false;
+}
+
+std::optional<Vec3> ActionVisualizer::GetCellPosition(int side, int index) const {
+    const auto* cell = playback->vfx.GetTargetCell(side, index);
+    return cell ? std::optional(cell->WorldPosition()) : std::nullopt;
 }
 
 void ActionVisualizer::ClearSpellCache() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "net/ports/IBattleVisualizer.h"
 #include "platform/ui/scene/SceneComponent.h"
@@ -35,10 +36,12 @@ public:
     void SetGameManager(BattleNetGameManager* manager) override;
     /// Abandons the visualization that was started last.
     void Stop();
+    /// None for a base, and before the boards are bound.
+    std::optional<Vec3> GetCellPosition(int side, int index) const;
 
 private:
     void Awake() override;
-    Routine VisualizeCo(GameAction action);
+    Routine VisualizeCoroutine(GameAction action);
 
     std::unique_ptr<Playback> playback;
     RoutineHandle currentVisualization;

@@ -69,16 +69,20 @@ Element GetEffectElementFromAction(const Playback& playback, const GameAction& a
     return card ? card->GetElement() : Element::None;
 }
 
+void PlaySpellDamageFX(const Playback& playback, const UnitView& target, Element element) {
+    playback.vfx.PlaySpellFX(target, element);
+    PlaySpellCue(element);
+}
+
 // A source that has died still lends the blow its look: its view remembers what it was.
 void PlayImpactFX(const Playback& playback, const GameAction& action, const UnitView& target) {
     if (const UnitView* source = playback.GetUnitView(action.sourceSide, action.sourceIndex)) {
-        if (const UnitDef* def = UnitContent::TryGetDef(source->UnitType()))
+        const UnitDef* def = UnitContent::TryGetDef(source->UnitType());
+        if (def && (def->tribe != Tribe::None || def->element != Element::None))
             return playback.vfx.PlayImpactFX(target, def->tribe, def->element);
         return playback.vfx.PlayHitFX(target);
     }
-    const Element element = GetEffectElementFromAction(playback, action);
-    playback.vfx.PlaySpellFX(target, element);
-    PlaySpellCue(element);
+    PlaySpellDamageFX(playback, target, GetEffectElementFromAction(playback, action));
 }
 
 // The unit whose effect deals the damage from afar, if there is one.

@@ -119,14 +119,7 @@ Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitVie
 }
 
 Routine VisualizeGrantKeyword(Playback& playback, const GameAction& action, UnitView& unit) {
-    if (!playback.vfx.ShowKeywordGrant(unit, action.value)) {
-        const std::string label = action.value == CardEffectEntry::KeywordId::Overflow
-                                      ? Loc::Get("battle.vfx.overflow")
-                                      : Format("Keyword#{0}", action.value);
-        playback.vfx.SpawnCustomPopup(unit.WorldPosition(), label, {0.2f, 0.8f, 0.6f});
-        playback.vfx.PlayBuffFX(unit);
-        AudioManager::Play(SFXType::SpellBuff);
-    }
+    playback.vfx.OnGrantKeyword(unit, action.value);
     co_await Seconds(PopupDuration);
 }
 

@@ -1,16 +1,10 @@
 #include "battle/views/playback/Playback.h"
 
-#include "battle/views/board/BoardWorldCellView.h"
 #include "battle/views/unit/UnitView.h"
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
 
 namespace tessivar {
-
-UnitView* Playback::GetUnitView(int side, int index) const {
-    const auto* cell = vfx.GetTargetCell(side, index);
-    return cell ? cell->GetUnitView() : nullptr;
-}
 
 UnitView* Playback::GetLivingUnit(int side, int index) const {
     UnitView* unit = GetUnitView(side, index);

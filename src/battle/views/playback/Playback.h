@@ -20,7 +20,7 @@ struct Playback {
     };
 
     /// Null for a base, and for a side or an index that does not exist.
-    UnitView* GetUnitView(int side, int index) const;
+    UnitView* GetUnitView(int side, int index) const { return vfx.GetUnitView(side, index); }
     /// Also null for a cell that was emptied earlier in the chain.
     UnitView* GetLivingUnit(int side, int index) const;
     void CacheSpell(int cardId);

@@ -13,6 +13,9 @@ PlayerPortraitView {
     width: 240
     height: 244
     defaultPortrait: "ProfileIcons/Knight"
+    // Not the base's own cue, which the blow plays a moment later.
+    damageSound: "Audio/Effects/Hit"
+    lowHpSound: "Audio/Effects/PlayerLowHp"
     portraitImage: portrait.picture
     hpText: gem.label
     hpFill: bar

@@ -62,13 +62,17 @@ void PlayerPortraitView::UpdateHpDisplay(bool animate) {
 
 void PlayerPortraitView::ShowHp(int hp) {
     displayedHp = hp;
-    const float share = ShareOfMax(hp);
+    hpText.SetText(std::to_string(hp));
+    hpFill.SetFill(ShareOfMax(hp));
+    UpdateHpColor();
+}
+
+void PlayerPortraitView::UpdateHpColor() {
+    const float share = ShareOfMax(displayedHp);
     const Color color = share <= criticalHpThreshold ? HpCriticalColor
                         : share <= lowHpThreshold    ? HpLowColor
                                                      : HpNormalColor;
-    hpText.SetText(std::to_string(hp));
     hpText.SetColor(color);
-    hpFill.SetFill(share);
     hpFill.SetColor(color);
 }
 
@@ -76,9 +80,9 @@ void PlayerPortraitView::PlayDamageEffect(int damage) {
     Tremble(shakeTarget, shakeStrength, shakeDuration, shakeVibrato);
     if (useFlashEffect) Flash();
     if (usePunchScale) PunchScale(shakeTarget, punchStrength, punchDuration, 10);
-    AudioManager::Play(SFXType::PlayerDamage);
+    AudioManager::Instance()->PlaySFXClip(FromQt(damageSound));
     if (ShareOfMax(currentHp) <= criticalHpThreshold) {
-        AudioManager::Play(SFXType::PlayerLowHp);
+        AudioManager::Instance()->PlaySFXClip(FromQt(lowHpSound));
         PunchScale(hpText, 0.2f, 0.3f, 5);
     }
     Log::Info("[PlayerPortraitView] Damage effect played: damage={0}, hp={1}/{2}", damage, currentHp, maxHp);
@@ -98,11 +102,16 @@ void PlayerPortraitView::PlayHealEffect(int amount) {
 
 void PlayerPortraitView::SetMyTurn(bool myTurn) {
     isMyTurn = myTurn;
+    UpdateTurnIndicator();
+}
+
+void PlayerPortraitView::UpdateTurnIndicator() {
     turnGlowTween.Kill();
     turnIndicator.SetActive(true);
     for (const auto& image : {turnGlowImage, borderImage})
-        Paint(image, myTurn ? MyTurnGlowColor : EnemyTurnGlowColor);
-    if (myTurn && usePulseAnimation) turnGlowTween = PulseAlpha(turnGlowImage, pulseMinAlpha, pulseDuration);
+        Paint(image, isMyTurn ? MyTurnGlowColor : EnemyTurnGlowColor);
+    if (isMyTurn && usePulseAnimation)
+        turnGlowTween = PulseAlpha(turnGlowImage, pulseMinAlpha, pulseDuration);
 }
 
 void PlayerPortraitView::SetTargetable(bool targetable) {

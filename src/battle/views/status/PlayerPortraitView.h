@@ -22,6 +22,8 @@ public:
     SCENE_REF(Panel, targetableGlow);
 
     SCENE_SETTING(QString, defaultPortrait);
+    SCENE_SETTING(QString, damageSound);
+    SCENE_SETTING(QString, lowHpSound);
     SCENE_SETTING(int, maxHp) = 20;
     SCENE_SETTING(float, lowHpThreshold) = 0.5f;
     SCENE_SETTING(float, criticalHpThreshold) = 0.25f;
@@ -62,6 +64,8 @@ private:
     float ShareOfMax(int hp) const { return static_cast<float>(hp) / static_cast<float>(maxHp); }
     void UpdateHpDisplay(bool animate);
     void ShowHp(int hp);
+    void UpdateHpColor();
+    void UpdateTurnIndicator();
     void Flash();
 
     int currentHp = 0;

@@ -12,14 +12,16 @@ UnitFigure {
         id: picture
         anchors.fill: parent
         sprite: figure.sprite
-        mirror: figure.flipX
+        mirror: figure.flipX !== figure.flipY
+        rotation: figure.flipY ? 180 : 0
     }
     Picture {
         anchors.fill: parent
         visible: figure.flash > 0
         opacity: figure.flash
         sprite: figure.sprite
-        mirror: figure.flipX
+        mirror: picture.mirror
+        rotation: picture.rotation
         glow: picture.glow
         color: Theme.health
     }

@@ -71,12 +71,12 @@ UnitView {
 
         Rectangle {
             x: -27; y: 6; width: 54; height: 12
-            visible: unit.hpFraction < 1
+            visible: unit.hpStanding !== UnitView.Normal
             color: Theme.outline
 
             Rectangle {
                 x: 5; y: 3; width: 44 * unit.hpFraction; height: 6
-                color: unit.hpFraction <= 0.3 ? Theme.bad : Theme.good
+                color: unit.hpStanding === UnitView.Buffed ? Theme.energy : unit.hpFraction <= 0.3 ? Theme.bad : Theme.good
             }
         }
         StatGem {

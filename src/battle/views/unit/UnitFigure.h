@@ -23,6 +23,7 @@ public:
 
     SCENE_VALUE(QString, sprite, SetSprite);
     SCENE_VALUE(bool, flipX, SetFlipX);
+    SCENE_VALUE(bool, flipY, SetFlipY);
     /// From 0 to 1: how far it is tinted by a hit.
     SCENE_VALUE(float, flash, SetFlash);
 

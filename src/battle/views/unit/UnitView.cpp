@@ -3,6 +3,7 @@
 #include "battle/views/clips/UnitClips.h"
 #include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/effects/Popups.h"
+#include "battle/views/status/Emphasis.h"
 #include "battle/views/unit/UnitFigure.h"
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int LargestStat = 255;
 constexpr Vec3 BuffPopupOffset{0, 1.2f, 0};
-constexpr float BuffPopupSpacing = 1.7f;
 
 constexpr float ShortestAttack = 0.3f, ShareBeforeBlow = 0.4f;
 constexpr float ShortestHit = 0.2f, HitFlashCycleTime = 0.1f;
@@ -27,9 +27,7 @@ constexpr float StrikingDistance = 0.9f;
 constexpr float LungeOrder = 1000;
 
 void Punch(const Widget& number) {
-    number.KillTweens();
-    number.SetScale(1);
-    Tween::Punch(number.Scale(), 0.3f, 0.2f, 5);
+    PunchScale(number, 0.3f, 0.2f, 5);
 }
 
 void PlaySound(const std::string& ownClip, SFXType fallback) {
@@ -69,8 +67,8 @@ void UnitView::Place(const Camera& view) {
 
 void UnitView::Setup(const UnitDef& def, int hp, int atk) {
     ForceHide();
-    unitType = def.unitType;
-    sourceCardId = CardContent::GetCardIdByUnitType(unitType);
+    SetUnitType(def.unitType);
+    SetSourceCardId(CardContent::GetCardIdByUnitType(unitType));
     const UnitClips* clips = UnitClips::Shipped();
     figure->SetController(clips ? clips->ControllerFor(def) : nullptr);
     figure->SetSprite(ToQt(def.sprite));
@@ -130,12 +128,17 @@ void UnitView::UpdateStatsWithPopup(int hp, int atk) {
     const int atkChange = atk - displayedAtk;
     UpdateStats(hp, atk, true);
 
-    const Vec3 centre = WorldPosition() + BuffPopupOffset;
-    const Vec3 aside{hpChange != 0 && atkChange != 0 ? BuffPopupSpacing / 2 : 0, 0, 0};
-    if (auto* popup = hpChange != 0 ? StatPopup::CreateDynamic(centre - aside) : nullptr)
+    const int total = (hpChange != 0) + (atkChange != 0);
+    if (auto* popup = hpChange != 0 ? SpawnPopup(0, total) : nullptr)
         hpChange < 0 ? popup->ShowHpDamage(hpChange) : popup->ShowHpBuff(hpChange);
-    if (auto* popup = atkChange != 0 ? StatPopup::CreateDynamic(centre + aside) : nullptr)
+    if (auto* popup = atkChange != 0 ? SpawnPopup(total - 1, total) : nullptr)
         atkChange < 0 ? popup->ShowAtkDebuff(atkChange) : popup->ShowAtkBuff(atkChange);
+}
+
+StatPopup* UnitView::SpawnPopup(int index, int total) const {
+    auto* popup = StatPopup::CreateDynamic(WorldPosition() + BuffPopupOffset);
+    if (popup) popup->ApplyHorizontalOffset(index, total);
+    return popup;
 }
 
 void UnitView::SetBaseStats(int hp, int atk) {
@@ -160,6 +163,20 @@ void UnitView::Heal(int amount) {
     UpdateStats(std::min(displayedHp + amount, std::max(baseHp, displayedHp)), displayedAtk, true);
 }
 
+void UnitView::TakeDamageWithPopup(int damage) {
+    if (damage <= 0) return;
+    const int before = displayedHp;
+    TakeDamage(damage);
+    if (auto* popup = SpawnPopup()) popup->ShowHpDamage(before - displayedHp);
+}
+
+void UnitView::HealWithPopup(int amount) {
+    if (amount <= 0 || displayedHp >= baseHp) return;
+    const int before = displayedHp;
+    Heal(amount);
+    if (auto* popup = SpawnPopup()) popup->ShowHpHeal(displayedHp - before);
+}
+
 void UnitView::Silence() {
     const UnitDef* def = UnitContent::TryGetDef(unitType);
     if (!def) return;
@@ -171,6 +188,10 @@ void UnitView::Silence() {
 
 void UnitView::SetFlipX(bool flip) const {
     figure->SetFlipX(flip);
+}
+
+void UnitView::SetFlipY(bool flip) const {
+    figure->SetFlipY(flip);
 }
 
 // Only stealth touches the figure's alpha, and only animations the body's, so neither undoes the other.
@@ -215,7 +236,7 @@ Vec2 UnitView::ReachTo(Vec3 target) const {
 void UnitView::PlayAttackAnimation(Vec3 targetPosition, Callback onHit, Callback onComplete) {
     const Sequence animation = BeginAnimation();
     const float seconds = std::max(figure->GetAnimClipLength("Attack"), ShortestAttack);
-    figure->Play("Attack", ReachTo(targetPosition));
+    figure->Play("Attack", enableAttackLunge ? ReachTo(targetPosition) : Vec2{});
     SetLunging(true);
     animation.AppendInterval(seconds * ShareBeforeBlow)
         .AppendCallback(RaiseThen(OnAttackHit, std::move(onHit)))
@@ -226,11 +247,13 @@ void UnitView::PlayAttackAnimation(Vec3 targetPosition, Callback onHit, Callback
 
 void UnitView::PlayHitAnimation(Callback onComplete) {
     const Sequence animation = BeginAnimation();
-    figure->Play("Hit");
+    if (enableHitKnockback) figure->Play("Hit");
     const auto flash = [this](float t) { figure->SetFlash(std::abs(std::sin(t * Pi * HitFlashCount))); };
     animation.AppendInterval(std::max(figure->GetAnimClipLength("Hit"), ShortestHit))
-        .Insert(0, Tween::Over(*this, HitFlashCycleTime * HitFlashCount, flash).SetEase(Ease::Linear))
         .OnComplete(*this, RaiseThen(OnHitEnd, std::move(onComplete)));
+    if (enableHitFlash)
+        animation.Insert(0,
+                         Tween::Over(*this, HitFlashCycleTime * HitFlashCount, flash).SetEase(Ease::Linear));
 }
 
 void UnitView::PlayDeathAnimation(Callback onComplete) {
@@ -267,6 +290,10 @@ void UnitView::PlayBounceAnimation(float seconds) {
 
 void UnitView::PlayFX(const EffectClip* clip) const {
     EffectPlayer::PlayAt(clip, WorldPosition());
+}
+
+void UnitView::StopFX() const {
+    EffectPlayer::StopAt(WorldPosition());
 }
 
 void UnitView::PlayAttackSound() const {

@@ -8,6 +8,7 @@
 
 namespace tessivar {
 
+class StatPopup;
 class UnitFigure;
 struct EffectClip;
 
@@ -36,6 +37,9 @@ public:
     SCENE_REF(Widget, tapArea);
     SCENE_SETTING(float, stealthAlpha) = 0.5f;
     SCENE_SETTING(float, stealthFadeDuration) = 0.3f;
+    SCENE_SETTING(bool, enableAttackLunge) = true;
+    SCENE_SETTING(bool, enableHitKnockback) = true;
+    SCENE_SETTING(bool, enableHitFlash) = true;
 
     SCENE_VALUE(int, displayedHp, SetDisplayedHp);
     SCENE_VALUE(int, displayedAtk, SetDisplayedAtk);
@@ -69,6 +73,8 @@ public:
 
     /// Makes the view a fresh unit of this kind, without showing it.
     void Setup(const UnitDef& def, int hp, int atk);
+    void SetUnitType(int type) { unitType = type; }
+    void SetSourceCardId(CardId cardId) { sourceCardId = cardId; }
     /// Sets the view up only if it does not show such a unit already.
     void ShowUnit(const UnitDef& def, int hp, int atk) override;
     /// `Show` and `Hide` leave a dying unit alone.
@@ -81,18 +87,32 @@ public:
 
     void UpdateStats(int hp, int atk, bool animate) override;
     void UpdateStatsWithPopup(int hp, int atk);
+    void UpdateHpWithPopup(int newHp) { UpdateStatsWithPopup(newHp, displayedAtk); }
+    void UpdateAtkWithPopup(int newAtk) { UpdateStatsWithPopup(displayedHp, newAtk); }
     void SetBaseStats(int hp, int atk);
     /// Each of these changes the numbers exactly as the rules do.
     void ApplyBuff(int hpChange, int atkChange);
     void TakeDamage(int damage);
     void Heal(int amount);
     void Silence();
+    /// These pop up what was really lost or regained.
+    void TakeDamageWithPopup(int damage);
+    void HealWithPopup(int amount);
 
     void ToggleSelected() { SetSelected(!selected); }
     void SetFlipX(bool flip) const;
+    void SetFlipY(bool flip) const;
     void SetStealthed(bool value);
     void BreakStealth() { SetStealthed(false); }
     void SetActionable(bool value);
+
+    /// Without the lunge a unit attacks from where it stands, and without the knockback it takes a hit
+    /// unmoved. The animations last as long either way.
+    void SetAttackLungeEnabled(bool enabled) { enableAttackLunge = enabled; }
+    void SetHitKnockbackEnabled(bool enabled) { enableHitKnockback = enabled; }
+    void SetHitFlashEnabled(bool enabled) { enableHitFlash = enabled; }
+    bool IsAttackLungeEnabled() const { return enableAttackLunge; }
+    bool IsHitKnockbackEnabled() const { return enableHitKnockback; }
 
     /// One animation runs at a time. The next stops it, and its callbacks then never run.
     void PlayAttackAnimation(Vec3 targetPosition, Callback onHit, Callback onComplete);
@@ -102,7 +122,9 @@ public:
     void PlaySpawnAnimation();
     /// Shrinks the unit away, and ends with the view hidden.
     void PlayBounceAnimation(float seconds);
+    /// Effects overlap, and outlast the unit.
     void PlayFX(const EffectClip* clip) const;
+    void StopFX() const;
 
     /// The unit's own clip, or else the general cue.
     void PlayAttackSound() const;
@@ -114,6 +136,7 @@ public:
 
 private:
     void Place(const Camera& view) override;
+    StatPopup* SpawnPopup(int index = 0, int total = 1) const;
     Sequence BeginAnimation();
     void StopAnimation();
     void SetLunging(bool value);

@@ -20,32 +20,35 @@ void CameraZoomController::Awake() {
 }
 
 void CameraZoomController::OnEnable() {
-    AnimateToPose(false);
-    zoom.Complete();
-    WhileEnabled().StartRoutine(SubscribeCo());
+    ApplyImmediatePosition(false);
+    WhileEnabled().StartRoutine(SubscribeToEvents());
 }
 
-Routine CameraZoomController::SubscribeCo() {
+Routine CameraZoomController::SubscribeToEvents() {
     co_await WaitUntil(BattleStateManager::HasInstance);
     auto& input = *BattleStateManager::Instance();
     input.OnModeChanged.Subscribe(WhileEnabled(), [this] { UpdateCameraPosition(); });
     input.OnSelectionChanged.Subscribe(WhileEnabled(), [this] { UpdateCameraPosition(); });
-    AnimateToPose(IsInAttackMode(input));
+    ApplyImmediatePosition(IsInAttackMode(input));
+}
+
+void CameraZoomController::ApplyImmediatePosition(bool attackMode) {
+    AnimateToPosition(attackMode);
     zoom.Complete();
 }
 
 void CameraZoomController::UpdateCameraPosition() {
     const auto* input = BattleStateManager::Instance();
     if (input && !input->IsResolving() && IsInAttackMode(*input) != wasInAttackMode)
-        AnimateToPose(!wasInAttackMode);
+        AnimateToPosition(!wasInAttackMode);
 }
 
 void CameraZoomController::ResetPosition() {
     const auto* input = BattleStateManager::Instance();
-    if (input && !input->IsResolving()) AnimateToPose(IsInAttackMode(*input));
+    if (input && !input->IsResolving()) AnimateToPosition(IsInAttackMode(*input));
 }
 
-void CameraZoomController::AnimateToPose(bool attackMode) {
+void CameraZoomController::AnimateToPosition(bool attackMode) {
     wasInAttackMode = attackMode;
     if (attackMode)
         MoveTo(combatModeY, combatModeZ, combatModeRotX);

@@ -44,9 +44,10 @@ private:
     void OnEnable() override;
     void OnDisable() override { zoom.Kill(); }
 
-    Routine SubscribeCo();
+    Routine SubscribeToEvents();
     void UpdateCameraPosition();
-    void AnimateToPose(bool attackMode);
+    void AnimateToPosition(bool attackMode);
+    void ApplyImmediatePosition(bool attackMode);
 
     Sequence zoom;
     Tween shake;
