@@ -4,6 +4,7 @@
 #include "backend/mail/MailManager.h"
 #include "backend/player/UserDataManager.h"
 #include "content/audio/AudioManager.h"
+#include "content/text/Loc.h"
 #include "lobby/LobbyStatus.h"
 #include "lobby/PlayerConnection.h"
 #include "lobby/mail/MailboxPanel.h"
@@ -15,6 +16,7 @@
 #include "meta/campaign/CampaignMapPanel.h"
 #include "meta/decks/DeckManagerController.h"
 #include "meta/shop/ShopPackAnimation.h"
+#include "net/flow/LostStart.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "routing/SceneRouter.h"
@@ -45,6 +47,7 @@ void LobbyUIController::Start() {
     Log::Info("[LobbyUI] Ready.");
     status->ShowLoadingPanel();
     if (UserDataManager::Instance()->IsLoaded()) HandleDataLoaded();
+    if (LostStart::Take()) status->SetStatus(Loc::Get("lobby.match.lost_start"));
     StartRoutine(KeepPlayerConnectedCo(*status));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "net/flow/LostStart.h"
 #include "support/net/PracticeCards.h"
 
 namespace tessivar {
@@ -215,6 +216,10 @@ TEST_P(Leaving, ABrokenLinkBeforeTheMulliganGivesThatPeerNoResult) {
     match.RunFor(1);
     EXPECT_EQ(leaver.didWin, std::nullopt);
     EXPECT_EQ(leaver.runtime.scenes.ActiveName(), "Lobby");
+
+    const auto scope = leaver.runtime.Enter();
+    EXPECT_TRUE(LostStart::Take());
+    EXPECT_FALSE(LostStart::Take());
 }
 
 TEST_F(TwoPeerMatch, AHostThatLeavesBeforeTheBattleSpawnsDoesNotLeaveTheGuestPlayingAlone) {

@@ -4,6 +4,7 @@
 
 #include "net/BattleMatch.h"
 #include "net/LocalPlayerState.h"
+#include "net/flow/LostStart.h"
 #include "platform/realtime/SessionRunner.h"
 #include "platform/runtime/SceneManager.h"
 
@@ -60,6 +61,7 @@ void Departure::HandleDisconnectMidMatch(std::string_view reason) {
     const GamePhase phase = match.state.currentPhase;
     if (phase != GamePhase::Playing && phase != GamePhase::Mulligan) {
         match.log.Warning("[GM] Disconnect before match start ({0}): {1}", phase, reason);
+        LostStart::Note();
         LoadLobbyLocal(reason);
         return;
     }
