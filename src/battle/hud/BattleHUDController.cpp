@@ -15,6 +15,7 @@
 #include "battle/views/panels/DiscardPileView.h"
 #include "battle/views/playback/ActionVisualizer.h"
 #include "content/audio/AudioManager.h"
+#include "content/cards/CardContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "net/LocalPlayerState.h"
@@ -37,16 +38,25 @@ bool IsMine(int side) {
 } // namespace
 
 void BattleHUDController::OnEnable() {
+    SubscribeToEvents();
+    RefreshAll();
+    opening->Begin();
+}
+
+void BattleHUDController::SubscribeToEvents() {
     SubscribeToInputState();
     SubscribeToBattle();
-    SubscribeToTaps();
+    SubscribeToBoardInput();
+    SubscribeToButtons();
     opening->OnBattleReady.Subscribe(WhileEnabled(), [this] {
         status->SetupPlayerPortraits();
         RefreshAll();
     });
     opening->OnPlayStarted.Subscribe(WhileEnabled(), [this] { StartPlayingPhase(); });
-    RefreshAll();
-    opening->Begin();
+    combatController->OnAttackExecuted.Subscribe(WhileEnabled(), [this] {
+        if (LocalBattle::Input().Selection().Type() == SelectionType::None)
+            unitSelectionManager->OnCombatEnded();
+    });
 }
 
 void BattleHUDController::SubscribeToInputState() {
@@ -55,7 +65,7 @@ void BattleHUDController::SubscribeToInputState() {
     input.OnHandChanged.Subscribe(owner, [this] { hands->RefreshHandUI(); });
     input.OnEnergyChanged.Subscribe(owner, [this] { RefreshAll(); });
     input.OnSideConfirmed.Subscribe(owner, [this] { RefreshAll(); });
-    input.OnSelectionChanged.Subscribe(owner, [this] { ShowSelection(); });
+    input.OnSelectionChanged.Subscribe(owner, [this] { RefreshSelectionHighlights(); });
     input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { ShowTurn(isMyTurn); });
     input.OnModeChanged.Subscribe(owner, [this](BattleStateManager::InputMode mode) {
         if (mode != BattleStateManager::InputMode::Ready) ClearAllSelections();
@@ -74,11 +84,7 @@ void BattleHUDController::SubscribeToBattle() {
     });
     gm.CardPlayedFx.Subscribe(
         owner, [this](int side, int, CardId card) { hands->ShowPlayedCard(card, IsMine(side)); });
-    gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) {
-        if (!IsMine(side)) return;
-        notices->ShowToast(Loc::Get("battle.toast.hand_full"));
-        hands->ShowBurntCard(card);
-    });
+    gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
     gm.SearchFailedFx.Subscribe(owner, [this](int side, const std::string& message) {
         if (IsMine(side)) notices->ShowToast(message);
     });
@@ -88,16 +94,21 @@ void BattleHUDController::SubscribeToBattle() {
     visualizer.OnAttackCompleted.Subscribe(owner, [this] { RefreshActionableUnits(); });
 }
 
-void BattleHUDController::SubscribeToTaps() {
-    Owner& owner = WhileEnabled();
+void BattleHUDController::SubscribeToBoardInput() {
+    const Owner& owner = WhileEnabled();
     auto& boards = *BoardSelectionManager::Instance();
     boards.OnLocalCellClicked.Subscribe(
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Local, cell); });
     boards.OnEnemyCellClicked.Subscribe(
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Enemy, cell); });
     boards.OnEmptyClicked.Subscribe(owner, [this] { ClearAllSelections(); });
+}
+
+void BattleHUDController::SubscribeToButtons() {
+    Owner& owner = WhileEnabled();
     hands->OnSlotClicked.Subscribe(owner, [this](int slot) { cardInput->OnHandSlotClicked(slot); });
     enemyBaseButton.OnClick(owner, [this] { OnEnemyBaseButtonClicked(); });
+    combatCancelButton.OnClick(owner, [this] { ClearAllSelections(); });
     endTurnButton.OnClick(owner, [this] { OnEndTurnClicked(); });
 }
 
@@ -131,7 +142,16 @@ void BattleHUDController::ShowTurn(bool isMyTurn) {
     notices->ShowTurnNotification(isMyTurn);
 }
 
+void BattleHUDController::OnOverflowFx(int side, CardId card) {
+    const auto* def = CardContent::TryGet(card);
+    if (!IsMine(side) || !def) return;
+    notices->ShowToast(Loc::Get("battle.toast.hand_full"));
+    hands->ShowBurntCard(*def);
+}
+
+// It may end as it spawns, before the loading screen has set anything up.
 void BattleHUDController::OnMatchEnded(bool didIWin) {
+    status->SetupPlayerPortraits();
     opening->Abort();
     discardPileView->Hide();
     ClearAllSelections();
@@ -164,6 +184,20 @@ void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
         unitSelectionManager->Inspect(side, cell);
 }
 
+void BattleHUDController::EnterAttackMode() {
+    if (!LocalBattle::CanProcessInput() || combatController->IsInAttackMode()) return;
+    ClearAllSelections();
+    combatController->EnterCombatMode();
+    hands->UpdateHandSlideForCombatMode(true);
+}
+
+void BattleHUDController::ToggleAttackMode() {
+    if (combatController->attacking)
+        ClearAllSelections();
+    else
+        EnterAttackMode();
+}
+
 void BattleHUDController::OnEnemyBaseButtonClicked() {
     if (!LocalBattle::CanProcessInput()) return;
     if (LocalBattle::Input().Selection().HasCard())
@@ -180,7 +214,7 @@ void BattleHUDController::OnEndTurnClicked() {
     LocalBattle::Manager()->RequestEndTurn();
 }
 
-void BattleHUDController::ShowSelection() {
+void BattleHUDController::RefreshSelectionHighlights() {
     ClearTargetHighlights();
     unitSelectionManager->HideCardView();
     cardInput->ShowHighlights();
@@ -188,13 +222,13 @@ void BattleHUDController::ShowSelection() {
     status->SetEnemyPortraitTargetable(cardInput->CanTargetEnemyBase() ||
                                        combatController->CanClickEnemyBase());
     hands->RefreshHandUI();
-    hands->SlideHands(combatController->IsInAttackMode());
+    hands->UpdateHandSlideForCombatMode(combatController->IsInAttackMode());
 }
 
 // A unit may be marked for its card alone, and then cancelling changes nothing in the selection.
 void BattleHUDController::ClearAllSelections() {
     LocalBattle::Input().CancelCurrentAction();
-    ShowSelection();
+    RefreshSelectionHighlights();
 }
 
 } // namespace tessivar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionqueue/BattleViews.h"
+#include "content/cards/CardId.h"
 #include "platform/ui/scene/SceneComponent.h"
 #include "platform/ui/scene/SceneProperties.h"
 #include "platform/ui/widgets/Widgets.h"
@@ -35,19 +36,29 @@ public:
     SCENE_REF(Link<DiscardPileView>, discardPileView);
     SCENE_REF(Button, endTurnButton);
     SCENE_REF(Button, enemyBaseButton);
+    SCENE_REF(Button, combatCancelButton);
 
     void RefreshAll();
+
+    /// Drops what is selected and asks for an attacker. A tap on an own unit begins an attack without this.
+    void EnterAttackMode();
+    void ToggleAttackMode();
+    void SwitchToCombatMode() { EnterAttackMode(); }
+    void SwitchToCardMode() { ClearAllSelections(); }
 
 private:
     void OnEnable() override;
     void LateUpdate() override;
 
+    void SubscribeToEvents();
     void SubscribeToInputState();
     void SubscribeToBattle();
-    void SubscribeToTaps();
+    void SubscribeToBoardInput();
+    void SubscribeToButtons();
 
     void StartPlayingPhase();
     void ShowTurn(bool isMyTurn);
+    void OnOverflowFx(int side, CardId card);
     void OnMatchEnded(bool didIWin);
     void RefreshActionableUnits() const;
 
@@ -55,7 +66,7 @@ private:
     void OnEnemyBaseButtonClicked();
     void OnEndTurnClicked();
 
-    void ShowSelection();
+    void RefreshSelectionHighlights();
     void ClearAllSelections();
 
     bool hasPlayStarted = false;

@@ -18,6 +18,7 @@ BattleHUDController {
     discardPileView: discardPile
     endTurnButton: endTurn
     enemyBaseButton: enemy.tapArea
+    combatCancelButton: attackBar.cancelButton
 
     BattleStateManager {}
     BattleWorld {}
@@ -48,6 +49,17 @@ BattleHUDController {
         objectName: "battle.settings"
         anchors { left: parent.left; top: parent.top; margins: Theme.gap }
         sprite: "UI/Glyphs/Menu"
+    }
+
+    Box {
+        anchors { left: settings.right; leftMargin: Theme.gapSmall; verticalCenter: settings.verticalCenter }
+        width: baseHp.implicitWidth + 2 * Theme.gap
+        height: 56
+        visible: baseHp.text !== "" && !unitCard.visible
+        color: Qt.alpha(Theme.night, 0.85)
+        borderColor: Theme.goldDeep
+
+        Label { id: baseHp; objectName: "battle.baseHp"; anchors.centerIn: parent; bold: true; color: Theme.goldBright }
     }
 
     EnemyHand { id: enemyHand; anchors { top: parent.top; right: enemyDiscard.left; rightMargin: Theme.gapSmall } width: 390 }
@@ -152,6 +164,7 @@ BattleHUDController {
         turnTimerView: timer
         myPortraitView: player
         enemyPortraitView: enemy
+        baseHpText: baseHp
         myNameText: player.nameLabel
         enemyNameText: enemy.nameLabel
         aiDefaultPortrait: "Icons/robot-golem@Silver"

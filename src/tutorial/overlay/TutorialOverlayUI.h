@@ -68,9 +68,11 @@ public:
     void SetPanelVisible(bool visible);
 
     void ApplyHighlight(HighlightTarget target);
+    void ShowHighlight(HighlightTarget target) { ApplyHighlight(target); }
     void HideHighlight();
 
     void HideAll();
+    void Hide() { HideAll(); }
 
 private:
     void Awake() override;

@@ -45,9 +45,16 @@ void MatchClosing::Awake() {
     auto& result = *gameResultPanel;
     result.OnConfirmClicked.Subscribe(*this, &MatchClosing::ReturnToLobby);
     result.OnCampaignMapClicked.Subscribe(*this, &MatchClosing::ReturnToLobby);
-    result.OnRetryClicked.Subscribe(*this, [this] { StartStageAsync(MatchContext::CampaignStageId()); });
-    result.OnNextStageClicked.Subscribe(
-        *this, [this] { StartStageAsync(report.stageClear ? report.stageClear->nextStageId : ""); });
+    result.OnRetryClicked.Subscribe(*this, &MatchClosing::OnCampaignRetry);
+    result.OnNextStageClicked.Subscribe(*this, &MatchClosing::OnCampaignNextStage);
+}
+
+void MatchClosing::OnCampaignRetry() {
+    StartStageAsync(MatchContext::CampaignStageId());
+}
+
+void MatchClosing::OnCampaignNextStage() {
+    StartStageAsync(report.stageClear ? report.stageClear->nextStageId : "");
 }
 
 void MatchClosing::OnSettingsButtonClicked() {

@@ -28,6 +28,8 @@ private:
     void Awake() override;
 
     void OnSettingsButtonClicked();
+    void OnCampaignRetry();
+    void OnCampaignNextStage();
     Routine ShowResultCo(MatchOutcome outcome);
     Task<> StartStageAsync(std::string stageId);
     void ReturnToLobby();

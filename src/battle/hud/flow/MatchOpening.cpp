@@ -64,7 +64,7 @@ void MatchOpening::Begin() {
 
 void MatchOpening::Abort() {
     steps.Release();
-    loadingPanel.SetActive(false);
+    HideLoadingUI();
     coinFlipEffect->Stop();
     mulligan->HideMulliganUI();
 }
@@ -72,14 +72,10 @@ void MatchOpening::Abort() {
 Routine MatchOpening::OpenCo() {
     bool loaded = false;
     co_await LoadCo(loaded);
-    loadingPanel.SetActive(false);
+    HideLoadingUI();
     if (!loaded) co_return;
 
-    co_await WaitUntil(HasBegun, PhaseWaitSeconds);
-    if (!HasBegun())
-        Log::Warning("[HUD] WaitForGameStartPhase timeout! CurrentPhase={0}", LocalBattle::Phase());
-    co_await WaitUntil(HasBegun);
-
+    co_await WaitForGameStartPhase();
     if (!MatchContext::IsTutorial() && !IsMulliganOver()) co_await LocalGameStartSequence();
     co_await WaitUntil(LocalBattle::IsPlaying);
     hands->RevealHand();
@@ -109,6 +105,13 @@ Routine MatchOpening::AdvanceBarUntil(bool (*condition)(), float from, double li
         loadingBar.SetFill(from + BarShareOfStep * static_cast<float>(elapsed / limit));
         co_await NextFrame();
     }
+}
+
+Routine MatchOpening::WaitForGameStartPhase() {
+    co_await WaitUntil(HasBegun, PhaseWaitSeconds);
+    if (!HasBegun())
+        Log::Warning("[HUD] WaitForGameStartPhase timeout! CurrentPhase={0}", LocalBattle::Phase());
+    co_await WaitUntil(HasBegun);
 }
 
 Routine MatchOpening::LocalGameStartSequence() {

@@ -35,7 +35,9 @@ public:
 private:
     void OnDestroy() override { steps.Release(); }
 
+    void HideLoadingUI() { loadingPanel.SetActive(false); }
     Routine OpenCo();
+    Routine WaitForGameStartPhase();
     Routine LoadCo(bool& loaded);
     Routine AdvanceBarUntil(bool (*condition)(), float from, double limit);
     Routine LocalGameStartSequence();

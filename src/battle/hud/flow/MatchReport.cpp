@@ -6,6 +6,7 @@
 #include "backend/progress/CampaignManager.h"
 #include "net/MatchContext.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 
 namespace tessivar {
@@ -16,9 +17,23 @@ Routine WaitBriefly(Task<T>... tasks) {
     return WaitUntil([=] { return (tasks.IsCompleted() && ...); }, MatchReport::PatienceSeconds);
 }
 
+// Logs why a completed task failed, if it did.
 template <class T>
-T ResultOr(const Task<T>& task, T meanwhile) {
-    return task.IsCompleted() && !task.IsFaulted() ? task.Result() : meanwhile;
+bool Succeeded(const Task<T>& task, std::string_view step) {
+    try {
+        task.Result();
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("[HUD] {0} error: {1}", step, failure.what());
+        return false;
+    }
+}
+
+// A step that is still saving counts as done, and one that failed has earned nothing.
+template <class T>
+T ResultOr(const Task<T>& task, T meanwhile, std::string_view step) {
+    if (!task.IsCompleted()) return meanwhile;
+    return Succeeded(task, step) ? task.Result() : T{};
 }
 
 int OpponentRating() {
@@ -61,6 +76,8 @@ Routine MatchReport::RecordTutorialCo() {
     if (!player) co_return;
     const auto save = player->SetTutorialCompletedAsync();
     co_await WaitBriefly(save);
+    if (save.IsCompleted() && Succeeded(save, "SetTutorialCompleted"))
+        Log::Info("[HUD] Tutorial completed and saved");
 }
 
 Routine MatchReport::RecordStageClearCo(MatchOutcome outcome) {
@@ -70,7 +87,7 @@ Routine MatchReport::RecordStageClearCo(MatchOutcome outcome) {
     const auto expected = ExpectedClear(*campaign, stageId, outcome.turnCount);
     const auto record = campaign->RecordStageClear(stageId, outcome.turnCount);
     co_await WaitBriefly(record);
-    stageClear = ResultOr(record, expected);
+    stageClear = ResultOr(record, expected, "Campaign RecordStageClear");
 
     auto* achievements = AchievementManager::Instance();
     if (!achievements) co_return;
@@ -89,8 +106,8 @@ Routine MatchReport::RecordMatchCo(MatchOutcome outcome) {
     const int rating = profile->rating;
     const int goldGained = profile->gold - goldBefore;
     co_await WaitBriefly(record, reward);
-    ratingChange = ResultOr(record, rating - ratingBefore);
-    gold = ResultOr(reward, goldGained);
+    ratingChange = ResultOr(record, rating - ratingBefore, "RecordGameResult");
+    gold = ResultOr(reward, goldGained, "GrantReward");
 
     auto* achievements = AchievementManager::Instance();
     if (!outcome.won || !achievements) co_return;

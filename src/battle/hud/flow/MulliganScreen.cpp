@@ -34,7 +34,7 @@ void MulliganScreen::Awake() {
     mulliganConfirmButton.OnClick(*this, &MulliganScreen::OnMulliganConfirmClicked);
 }
 
-void MulliganScreen::Update() {
+void MulliganScreen::UpdateMulliganTimer() {
     const auto* gm = LocalBattle::Manager();
     if (const auto remaining = gm ? gm->MulliganRemainingSeconds() : std::nullopt)
         mulliganTimerText.SetText(std::to_string(static_cast<int>(std::ceil(*remaining))));
@@ -95,9 +95,11 @@ void MulliganScreen::RefreshMulliganCardsFromHand() {
 }
 
 void MulliganScreen::RefreshMulliganCards() {
-    for (const auto& [slot, view] : cardViews)
+    for (const auto& [slot, view] : cardViews) {
         if (const auto* card = CardContent::TryGet(LocalBattle::Input().GetCard(slot)))
             view->SetCardForMulligan(*card, selectedSlots.contains(slot));
+        view->SetInteractable(!done, true);
+    }
     if (!isChoosing) return;
     mulliganGuideText.SetText(selectedSlots.empty()
                                   ? Loc::Get("battle.mulligan.guide")

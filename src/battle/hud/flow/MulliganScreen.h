@@ -33,8 +33,9 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
+    void Update() override { UpdateMulliganTimer(); }
 
+    void UpdateMulliganTimer();
     Routine EnsureHandForMulligan();
     void SpawnMulliganCards();
     void ClearMulliganCards();

@@ -28,7 +28,7 @@ void HandPresenter::Awake() {
     for (int slot = 0; auto* view : handView->GetSlotViews())
         view->Bind(
             slot++, [this](int index) { OnSlotClicked(index); },
-            [this](int index) { OnHandSlotLongPress(index); }, [this] { handCardPreview->HideImmediate(); });
+            [this](int index) { OnHandSlotLongPress(index); }, [this] { OnHandSlotLongPressRelease(); });
     handView->OnAnimComplete.Subscribe(*this, &HandPresenter::RefreshHandUI);
 
     enemyHandView->FanLayout().SetMirrorX(true);
@@ -84,6 +84,10 @@ void HandPresenter::OnHandSlotLongPress(int slot) {
         handCardPreview->ShowInstant(*card);
 }
 
+void HandPresenter::OnHandSlotLongPressRelease() {
+    handCardPreview->HideImmediate();
+}
+
 void HandPresenter::FlyToDiscard(int slot) {
     isDiscarding = true;
     handView->PlayDiscardAndHide(slot, [this, slot] {
@@ -102,12 +106,12 @@ void HandPresenter::ShowDraw(int side, int drawCount, int prevHandCount) {
         enemyHandCount = activeCount;
     } else if (handRevealed) {
         if (!IsDrawing()) input.BeginAnimation(AnimationState::Drawing);
-        StartRoutine(DrawCo(activeCount, drawCount));
+        StartRoutine(DeferredMyDrawFxCo(activeCount, drawCount));
     }
 }
 
 // On a client the news of a draw may come before the cards themselves.
-Routine HandPresenter::DrawCo(int activeCount, int drawCount) {
+Routine HandPresenter::DeferredMyDrawFxCo(int activeCount, int drawCount) {
     const auto hasDiscardArrived = [this] { return !isDiscarding; };
     const auto haveCardsArrived = [activeCount] {
         return !LocalBattle::IsClient() || LocalBattle::Input().HandCount() >= activeCount;
@@ -120,24 +124,24 @@ Routine HandPresenter::DrawCo(int activeCount, int drawCount) {
 
 void HandPresenter::ShowPlayedCard(CardId card, bool isMine) {
     SetShowsOwnCard(isMine);
-    if (const auto* def = CardContent::TryGet(card)) cardDisplayView->ShowAsPlayedCard(*def);
     revealCo.Stop();
-    revealCo = StartRoutine(ReleaseLockCo());
+    revealCo = StartRoutine(CardPlayedRevealCo(card));
 }
 
-// A hand that is in motion releases the lock itself.
-Routine HandPresenter::ReleaseLockCo() {
+// Releases the lock that playing the card took, unless the hand is in motion and will do that itself.
+Routine HandPresenter::CardPlayedRevealCo(CardId card) {
+    if (const auto* def = CardContent::TryGet(card)) cardDisplayView->ShowAsPlayedCard(*def);
     co_await NextFrame();
     if (!handView->IsAnimating()) LocalBattle::Input().EndAnimation();
     RefreshHandUI();
 }
 
-void HandPresenter::ShowBurntCard(CardId card) {
+void HandPresenter::ShowBurntCard(const CardDef& card) {
     SetShowsOwnCard(true);
-    if (const auto* def = CardContent::TryGet(card)) cardDisplayView->ShowAsOverflow(*def);
+    cardDisplayView->ShowAsOverflow(card);
 }
 
-void HandPresenter::SlideHands(bool away) {
+void HandPresenter::UpdateHandSlideForCombatMode(bool away) {
     if (std::exchange(isSlidAway, away) == away) return;
     const float share = away ? 1 : 0;
     slide.Kill();
@@ -148,7 +152,7 @@ void HandPresenter::SlideHands(bool away) {
 }
 
 void HandPresenter::ResetHandSlideImmediate() {
-    SlideHands(false);
+    UpdateHandSlideForCombatMode(false);
     slide.Complete();
 }
 

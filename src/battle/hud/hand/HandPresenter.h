@@ -8,6 +8,7 @@ namespace tessivar {
 
 class BattleHandView;
 class UnitInfoCardView;
+struct CardDef;
 
 /// Keeps the two hands on the screen in step with the battle, and shows cards as they come and go.
 class HandPresenter : public SceneComponent {
@@ -37,10 +38,10 @@ public:
     void FlyToDiscard(int slot);
     void ShowDraw(int side, int drawCount, int prevHandCount);
     void ShowPlayedCard(CardId card, bool isMine);
-    void ShowBurntCard(CardId card);
+    void ShowBurntCard(const CardDef& card);
 
     /// Moves both hands out of the way of an attack, or back.
-    void SlideHands(bool away);
+    void UpdateHandSlideForCombatMode(bool away);
     void ResetHandSlideImmediate();
 
 private:
@@ -50,8 +51,9 @@ private:
     void RefreshSlot(int slot, bool canInteract);
     void RefreshEnemyHandUI();
     void OnHandSlotLongPress(int slot);
-    Routine DrawCo(int activeCount, int drawCount);
-    Routine ReleaseLockCo();
+    void OnHandSlotLongPressRelease();
+    Routine DeferredMyDrawFxCo(int activeCount, int drawCount);
+    Routine CardPlayedRevealCo(CardId card);
 
     bool handRevealed = false;
     bool isDiscarding = false;

@@ -6,11 +6,12 @@ import Tessivar.Ui
 CombatInputController {
     id: bar
 
+    readonly property alias cancelButton: cancel
+
     width: 1040
     height: Theme.touch
     statusText: instruction
     attackBaseButton: attackBase
-    cancelButton: cancel
 
     Row {
         spacing: Theme.gapSmall

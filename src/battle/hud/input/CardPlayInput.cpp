@@ -3,6 +3,7 @@
 #include "battle/hud/LocalBattle.h"
 #include "battle/hud/hand/HandPresenter.h"
 #include "battle/hud/status/NoticeView.h"
+#include "battle/views/board/BoardSelectionManager.h"
 #include "battle/views/board/BoardWorldView.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardContent.h"
@@ -40,6 +41,20 @@ bool HasValidTargets(const Aim& aim) {
     return aim.HasValidTargets(LocalBattle::Manager()->Rules(), LocalBattle::Input().MySide());
 }
 
+// The input state keeps one board's cells: the enemy's, when the effect reaches both.
+void StoreTargetableMask(const Aim& aim) {
+    CellSet cells = TargetsOn(BoardSide::Enemy, aim);
+    if (cells.none()) cells = TargetsOn(BoardSide::Local, aim);
+    std::array<bool, CellCount> mask{};
+    for (int cell = 0; cell < CellCount; ++cell)
+        mask[cell] = cells[cell];
+    LocalBattle::Input().SetTargetableMask(mask);
+}
+
+void EnsureCardModeOnCardSelection() {
+    if (LocalBattle::Input().Selection().HasAttacker()) LocalBattle::Input().CancelCurrentAction();
+}
+
 constexpr Aim SummonCell{TargetFilter::AllyEmpty};
 
 } // namespace
@@ -49,8 +64,8 @@ void CardPlayInput::OnHandSlotClicked(int slot) {
         return Log::Info("[HUD] Card click debounced: index={0}, elapsed={1:F3}s", slot, elapsed);
     lastCardClickTime = Time::Now();
 
+    EnsureCardModeOnCardSelection();
     auto& input = LocalBattle::Input();
-    if (input.Selection().HasAttacker()) input.CancelCurrentAction();
     if (!LocalBattle::CanProcessInput() || input.GetCard(slot) == CardId::None) return;
 
     if (slot != input.SelectedCardIndex())
@@ -64,6 +79,7 @@ void CardPlayInput::OnHandSlotClicked(int slot) {
 void CardPlayInput::SelectCard(int slot) {
     auto& input = LocalBattle::Input();
     if (!input.CanAfford(slot)) return notices->ShowToast(Loc::Get("battle.toast.not_enough_mana"));
+    input.ClearTargetableMask();
     input.SelectCard(slot);
     if (SelectedCard().IsSummonCard()) return notices->ShowToast(Loc::Get("battle.toast.select_summon_pos"));
 
@@ -95,10 +111,11 @@ void CardPlayInput::HandleSummonCardClick(Place place, const CardDef& card) {
     auto& input = LocalBattle::Input();
     if (const auto aim = Aim::Of(card); aim && HasValidTargets(*aim)) {
         input.SetSummonPosition(place.cell, true, aim->filter);
+        StoreTargetableMask(*aim);
         notices->ShowToast(Loc::Get("battle.toast.select_target"));
     } else {
         input.SetSummonPosition(place.cell, false, TargetFilter::None);
-        ExecuteCard(-1, -1);
+        ExecuteCard();
     }
 }
 
@@ -109,7 +126,7 @@ void CardPlayInput::HandleTargetingClick(Place place, const Aim& aim) {
     else if (aim.pattern != PatternId::Single && previewed != place)
         ShowPatternPreview(place, aim);
     else
-        ExecuteCard(LocalBattle::SideOf(place.side), isBase ? TargetIndexNone : place.cell);
+        ExecuteAt(place.side, isBase ? TargetIndexNone : place.cell);
 }
 
 bool CardPlayInput::CanTargetEnemyBase() const {
@@ -120,17 +137,17 @@ bool CardPlayInput::CanTargetEnemyBase() const {
 void CardPlayInput::HandleEnemyBaseClick() {
     if (!CanTargetEnemyBase()) return;
     Log::Info("[Input] Portrait → base target (255)");
-    ExecuteCard(LocalBattle::SideOf(BoardSide::Enemy), TargetIndexNone);
+    ExecuteAt(BoardSide::Enemy, TargetIndexNone);
 }
 
 void CardPlayInput::ShowHighlights() {
-    previewed.reset();
+    ClearSpellPatternPreview();
     const auto& selection = LocalBattle::Input().Selection();
     if (!selection.HasCard()) return;
     if (const auto aim = CurrentAim())
         ShowTargetingMask(*aim);
     else if (SelectedCard().IsSummonCard())
-        ShowTargetingMask(SummonCell);
+        ShowSummonableCells();
     if (auto* board = LocalBattle::Board(BoardSide::Local); board && selection.HasSummonPosition())
         board->SelectCell(selection.SummonPosition());
 }
@@ -142,6 +159,21 @@ void CardPlayInput::ShowTargetingMask(const Aim& aim) const {
         board->SetTargetableMask(TargetsOn(side, aim));
         board->SetBaseAttackMask(BaseCellsOn(side, aim));
     }
+}
+
+void CardPlayInput::ShowSummonableCells() const {
+    ShowTargetingMask(SummonCell);
+}
+
+void CardPlayInput::SetSpellTargetPreview(int cell, BoardSide side) {
+    BoardSelectionManager::Instance()->ClearAllSelections();
+    if (auto* board = LocalBattle::Board(side)) board->SelectCell(cell);
+    notices->ShowToast(Loc::Get("battle.toast.action_required"));
+}
+
+void CardPlayInput::ShowSpellPatternPreview(BoardSide side, int cell, const CardDef& spell) {
+    const auto aim = Aim::Of(spell);
+    if (aim && aim->pattern != PatternId::Single) ShowPatternPreview({side, cell}, *aim);
 }
 
 void CardPlayInput::ShowPatternPreview(Place place, const Aim& aim) {
@@ -156,16 +188,21 @@ void CardPlayInput::ShowPatternPreview(Place place, const Aim& aim) {
     notices->ShowToast(Loc::Get("battle.toast.confirm_area"));
 }
 
+void CardPlayInput::ExecuteAt(BoardSide side, int targetIndex) {
+    LocalBattle::Input().SetTarget(LocalBattle::SideOf(side), targetIndex);
+    ExecuteCard();
+}
+
 // The selection goes whether or not the battle accepts the request; hand and boards follow what it decides.
-void CardPlayInput::ExecuteCard(int targetSide, int targetIndex) {
+void CardPlayInput::ExecuteCard() {
     auto& input = LocalBattle::Input();
     const auto play = input.Selection().GetSummonData();
     input.CancelCurrentAction();
     if (!input.CanAfford(play.cardId)) return Log::Info("[Input] Not enough energy");
     Log::Info("[Input] ExecuteCard: card={0} pos={1} target=({2},{3})", play.cardId, play.summonPosition,
-              targetSide, targetIndex);
+              play.targetSide, play.targetIndex);
     LocalBattle::Manager()->RequestPlayCardWithPlay(play.cardId, play.summonPosition, play.handIndex,
-                                                    targetSide, targetIndex);
+                                                    play.targetSide, play.targetIndex);
 }
 
 void CardPlayInput::TryPlaySelectedCard() {

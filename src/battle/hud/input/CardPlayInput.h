@@ -29,6 +29,11 @@ public:
     bool CanTargetEnemyBase() const;
     /// Lights the cells that the selected card may go to next, on boards that were just cleared.
     void ShowHighlights();
+    /// The area that the spell would cover if it were aimed there. A tap on the same cell confirms it.
+    void ShowSpellPatternPreview(BoardSide side, int cell, const CardDef& spell);
+    void ClearSpellPatternPreview() { previewed.reset(); }
+    /// Marks a cell and asks the player to act on it, until the selection changes.
+    void SetSpellTargetPreview(int cell, BoardSide side);
 
 private:
     struct Place {
@@ -41,8 +46,10 @@ private:
     void HandleSummonCardClick(Place place, const CardDef& card);
     void HandleTargetingClick(Place place, const Aim& aim);
     void ShowTargetingMask(const Aim& aim) const;
+    void ShowSummonableCells() const;
     void ShowPatternPreview(Place place, const Aim& aim);
-    void ExecuteCard(int targetSide, int targetIndex);
+    void ExecuteAt(BoardSide side, int targetIndex);
+    void ExecuteCard();
     void TryPlaySelectedCard();
 
     double lastCardClickTime = -1;

@@ -28,20 +28,38 @@ CellSet RowOf(int cell) {
 
 void CombatInputController::Awake() {
     attackBaseButton.OnClick(*this, &CombatInputController::OnEnemyBaseClicked);
-    cancelButton.OnClick(*this, &CombatInputController::CancelAttackMode);
     Stage::Current().OnKey.Subscribe(*this, [this](Qt::Key key) {
         if (key == Qt::Key_Escape && IsInAttackMode()) CancelAttackMode();
     });
+    BattleNetGameManager::Instance()->OnAttackExecuted.Subscribe(
+        *this, [this](int, int attacker, int, int target, auto...) { OnAttackExecuted(attacker, target); });
 }
 
-bool CombatInputController::IsInAttackMode() const {
-    return Selection().HasAttacker();
+int CombatInputController::SelectedAttackerIndex() const {
+    return Selection().AttackerIndex();
+}
+
+int CombatInputController::SelectedTargetIndex() const {
+    return Selection().AttackTargetIndex();
 }
 
 bool CombatInputController::CanClickEnemyBase() const {
     const auto* gm = LocalBattle::Manager();
     return gm && IsInAttackMode() &&
-           gm->CanAttackEnemyBase(LocalBattle::Input().MySide(), Selection().AttackerIndex());
+           gm->CanAttackEnemyBase(LocalBattle::Input().MySide(), SelectedAttackerIndex());
+}
+
+void CombatInputController::EnterCombatMode() {
+    Log::Info("[CombatInput] EnterCombatMode - waiting for attacker selection");
+    SetAttacking(true);
+    attackBaseButton.SetActive(false);
+    statusText.SetKey("battle.combat.select_attacker");
+}
+
+void CombatInputController::ForceIdle() {
+    if (markedAttacker) markedAttacker->SetSelected(false);
+    markedAttacker = {};
+    SetAttacking(false);
 }
 
 void CombatInputController::CancelAttackMode() {
@@ -52,14 +70,14 @@ void CombatInputController::CancelAttackMode() {
 void CombatInputController::HandleCellClick(BoardSide side, int cell) {
     if (side == BoardSide::Local)
         HandleLocalCellClick(cell);
-    else if (IsInAttackMode())
-        HandleEnemyCellClick(cell);
+    else
+        OnEnemyCellSelected(cell);
 }
 
 void CombatInputController::HandleLocalCellClick(int cell) {
     auto& input = LocalBattle::Input();
     const auto& gm = *LocalBattle::Manager();
-    if (!gm.IsOccupied(input.MySide(), cell) || cell == Selection().AttackerIndex())
+    if (!gm.IsOccupied(input.MySide(), cell) || cell == SelectedAttackerIndex())
         input.CancelCurrentAction();
     else if (gm.CanUnitAttack(input.MySide(), cell))
         input.SelectAttacker(cell);
@@ -67,16 +85,17 @@ void CombatInputController::HandleLocalCellClick(int cell) {
         notices->ShowToast(Loc::Get("battle.combat.cannot_attack"));
 }
 
-void CombatInputController::HandleEnemyCellClick(int cell) {
+void CombatInputController::OnEnemyCellSelected(int cell) {
+    if (!IsInAttackMode() || !LocalBattle::CanProcessInput()) return;
     auto& input = LocalBattle::Input();
     const auto& gm = *LocalBattle::Manager();
-    const int attacker = Selection().AttackerIndex();
+    const int attacker = SelectedAttackerIndex();
     if (!gm.IsOccupied(OtherSide(input.MySide()), cell)) {
         if (RowOf(attacker)[cell] && CanClickEnemyBase()) return OnEnemyBaseClicked();
         notices->ShowToast(Loc::Get("battle.combat.row_blocked"));
     } else if (!gm.GetValidAttackTargets(input.MySide(), attacker).cells[cell]) {
         notices->ShowToast(Loc::Get("battle.combat.invalid_target"));
-    } else if (cell == Selection().AttackTargetIndex()) {
+    } else if (cell == SelectedTargetIndex()) {
         ExecuteAttack(cell);
     } else {
         input.SetAttackTarget(cell);
@@ -91,19 +110,19 @@ void CombatInputController::OnEnemyBaseClicked() {
 
 // The request comes first: the camera keeps its combat pose only if the attack is already resolving.
 void CombatInputController::ExecuteAttack(int target) {
-    const int attacker = Selection().AttackerIndex();
+    const int attacker = SelectedAttackerIndex();
     LocalBattle::Manager()->RequestAttack(attacker, target);
+    if (target != EnemyBase) OnAttackRequested(attacker, target);
     LocalBattle::Input().CancelCurrentAction();
     Log::Info("[CombatInput] Attack executed: {0} → {1}", attacker, target);
 }
 
 void CombatInputController::ShowHighlights() {
-    if (markedAttacker) markedAttacker->SetSelected(false);
-    markedAttacker = {};
-    SetAttacking(IsInAttackMode());
-    if (!attacking) return;
+    ForceIdle();
+    if (!IsInAttackMode()) return;
+    SetAttacking(true);
 
-    const int attacker = Selection().AttackerIndex();
+    const int attacker = SelectedAttackerIndex();
     auto& board = *LocalBattle::Board(BoardSide::Local);
     markedAttacker = board.GetUnitByDataIndex(attacker);
     markedAttacker->SetSelected(true);
@@ -113,6 +132,11 @@ void CombatInputController::ShowHighlights() {
     attackBaseButton.SetActive(CanClickEnemyBase());
     statusText.SetKey(Selection().HasAttackTarget() ? "battle.combat.confirm_attack"
                                                     : "battle.combat.select_target");
+    OnAttackerSelected(attacker);
+}
+
+void CombatInputController::HighlightTarget(int cell) const {
+    if (auto* board = LocalBattle::Board(BoardSide::Enemy)) board->SelectCell(cell);
 }
 
 void CombatInputController::ApplyTargetHighlights(int attacker) const {
@@ -121,7 +145,7 @@ void CombatInputController::ApplyTargetHighlights(int attacker) const {
     auto& board = *LocalBattle::Board(BoardSide::Enemy);
     board.SetAttackTargetMask(targets.cells);
     if (targets.canAttackBase) board.SetBaseAttackMask(RowOf(attacker) & ~targets.cells);
-    if (Selection().HasAttackTarget()) board.SelectCell(Selection().AttackTargetIndex());
+    if (Selection().HasAttackTarget()) HighlightTarget(SelectedTargetIndex());
 }
 
 } // namespace tessivar

@@ -18,27 +18,43 @@ class CombatInputController : public SceneComponent {
 
 public:
     SCENE_REF(Button, attackBaseButton);
-    SCENE_REF(Button, cancelButton);
     SCENE_REF(Label, statusText);
     SCENE_REF(Link<NoticeView>, notices);
+    /// Also from `EnterCombatMode` until the attacker is chosen.
     SCENE_VALUE(bool, attacking, SetAttacking);
 
-    bool IsInAttackMode() const;
+    Event<int /*attacker*/> OnAttackerSelected;
+    /// Not for the base.
+    Event<int /*attacker*/, int /*target*/> OnAttackRequested;
+    /// Of either side.
+    Event<int /*attacker*/, int /*target*/> OnAttackExecuted;
+
+    bool IsInAttackMode() const { return SelectedAttackerIndex() >= 0; }
+    bool IsInCombatMode() const { return IsInAttackMode(); }
+    bool IsSelectingTarget() const { return IsInAttackMode(); }
+    int SelectedAttackerIndex() const;
+    int SelectedTargetIndex() const;
     bool CanClickEnemyBase() const;
 
     /// For while no card is selected and the player may act.
     void HandleCellClick(BoardSide side, int cell);
+    void OnEnemyCellSelected(int cell);
     void OnEnemyBaseClicked();
+
+    /// Asks for an attacker before one is tapped.
+    void EnterCombatMode();
     void CancelAttackMode();
+    /// Takes the bar and the attacker's mark away, and leaves the selection alone.
+    void ForceIdle();
 
     /// Shows the attacker and what it can reach, on boards that were just cleared.
     void ShowHighlights();
+    void HighlightTarget(int cell) const;
 
 private:
     void Awake() override;
 
     void HandleLocalCellClick(int cell);
-    void HandleEnemyCellClick(int cell);
     void ExecuteAttack(int target);
     void ApplyTargetHighlights(int attacker) const;
 

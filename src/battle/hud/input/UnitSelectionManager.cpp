@@ -1,26 +1,59 @@
 #include "battle/hud/input/UnitSelectionManager.h"
 
+#include "battle/hud/LocalBattle.h"
 #include "battle/views/board/BoardSelectionManager.h"
 #include "battle/views/board/BoardWorldView.h"
 #include "battle/views/cards/UnitInfoCardView.h"
+#include "battle/views/input/BattleStateManager.h"
 #include "battle/views/unit/UnitView.h"
 #include "content/cards/CardContent.h"
 
 namespace tessivar {
+namespace {
+
+UnitView* UnitShownAt(BoardSide side, int cell) {
+    auto* unit = BoardSelectionManager::Instance()->GetUnit(side, cell);
+    return unit && unit->IsShown() ? unit : nullptr;
+}
+
+bool IsAttacking() {
+    return LocalBattle::Input().Selection().HasAttacker();
+}
+
+} // namespace
+
+bool UnitSelectionManager::IsCardViewVisible() const {
+    return unitInfoCardView->IsShowing();
+}
 
 void UnitSelectionManager::Inspect(BoardSide side, int cell) {
-    auto& boards = *BoardSelectionManager::Instance();
-    boards.ClearAllSelections();
-    if (boards.GetUnit(side, cell) == selectedUnit) return HideCardView();
+    const auto* unit = UnitShownAt(side, cell);
+    if (!(unit ? enableUnitSelection : hideOnEmptyClick)) return;
+    const bool isNew = unit && unit != SelectedUnit();
+    SelectUnit(nullptr);
+    if (!isNew) return;
     ShowUnitInfo(side, cell);
-    if (selectedUnit) boards.GetBoard(side)->SelectCell(cell);
+    LocalBattle::Board(side)->SelectCell(cell);
 }
 
 void UnitSelectionManager::ShowUnitInfo(BoardSide side, int cell) {
-    auto* unit = BoardSelectionManager::Instance()->GetUnit(side, cell);
-    if (!unit || !unit->IsShown()) return HideCardView();
-    selectedUnit = unit;
-    ShowUnitInfo(*unit);
+    auto* unit = UnitShownAt(side, cell);
+    if (!unit) {
+        if (hideOnEmptyClick && !IsAttacking()) HideCardView();
+    } else if (enableUnitSelection) {
+        selected = {unit, cell, side};
+        ShowUnitInfo(*unit);
+    }
+}
+
+void UnitSelectionManager::SelectUnit(UnitView* unit) {
+    if (unit) {
+        selected.unit = unit;
+        ShowUnitInfo(*unit);
+    } else {
+        HideCardView();
+        BoardSelectionManager::Instance()->ClearAllSelections();
+    }
 }
 
 void UnitSelectionManager::ShowUnitInfo(const UnitView& unit) const {
@@ -34,8 +67,8 @@ void UnitSelectionManager::ShowUnitInfo(const UnitView& unit) const {
 }
 
 void UnitSelectionManager::HideCardView() {
-    selectedUnit = {};
-    unitInfoCardView->HideImmediate();
+    selected = {};
+    unitInfoCardView->Hide();
 }
 
 } // namespace tessivar

@@ -6,6 +6,7 @@
 #include "battle/views/status/TurnTimerView.h"
 #include "content/audio/AudioManager.h"
 #include "content/profile/ProfileIconDatabaseSO.h"
+#include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "net/MatchContext.h"
 #include "platform/runtime/Log.h"
@@ -27,10 +28,10 @@ void ShowBase(PlayerPortraitView& portrait, int hp) {
 } // namespace
 
 void BattleStatusView::SetupPlayerPortraits() {
+    if (!LocalBattle::Manager() || std::exchange(arePortraitsSetUp, true)) return;
     const auto& gm = *LocalBattle::Manager();
     myPortraitView->SetStartingHp(gm.StartingBaseHp(gm.GetLocalSide()));
     enemyPortraitView->SetStartingHp(gm.StartingBaseHp(OtherSide(gm.GetLocalSide())));
-    arePortraitsSetUp = true;
     myNameText.SetText(MatchContext::MyDisplayName());
     enemyNameText.SetText(MatchContext::OpponentDisplayName());
 
@@ -52,7 +53,7 @@ void BattleStatusView::BeginTurn(bool isMyTurn) {
     RefreshTurnUI();
 }
 
-void BattleStatusView::Update() {
+void BattleStatusView::UpdateTurnTimer() {
     const bool isTimed = hasTurnBegun && LocalBattle::IsPlaying();
     if (const auto remaining = isTimed ? LocalBattle::Manager()->TurnRemainingSeconds() : std::nullopt)
         turnTimerView->UpdateTime(*remaining);
@@ -77,8 +78,12 @@ void BattleStatusView::RefreshEnergyUI() {
 void BattleStatusView::RefreshBaseHpUI() {
     if (!arePortraitsSetUp || LocalBattle::Phase() == GamePhase::Loading) return;
     const auto& baseHp = LocalBattle::Manager()->State().baseHp;
-    ShowBase(*myPortraitView, baseHp[LocalBattle::SideOf(BoardSide::Local)]);
-    ShowBase(*enemyPortraitView, baseHp[LocalBattle::SideOf(BoardSide::Enemy)]);
+    const int mine = baseHp[LocalBattle::SideOf(BoardSide::Local)];
+    const int theirs = baseHp[LocalBattle::SideOf(BoardSide::Enemy)];
+    baseHpText.SetLocalized(
+        *this, [=] { return Loc::Format("battle.base_hp", std::max(mine, 0), std::max(theirs, 0)); });
+    ShowBase(*myPortraitView, mine);
+    ShowBase(*enemyPortraitView, theirs);
 }
 
 void BattleStatusView::SetEnemyPortraitTargetable(bool targetable) {

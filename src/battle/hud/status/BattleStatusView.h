@@ -22,6 +22,7 @@ public:
     SCENE_REF(Link<TurnTimerView>, turnTimerView);
     SCENE_REF(Link<PlayerPortraitView>, myPortraitView);
     SCENE_REF(Link<PlayerPortraitView>, enemyPortraitView);
+    SCENE_REF(Label, baseHpText);
     SCENE_REF(Label, myNameText);
     SCENE_REF(Label, enemyNameText);
     SCENE_SETTING(QString, aiDefaultPortrait);
@@ -30,7 +31,7 @@ public:
     SCENE_VALUE(int, energy, SetEnergy);
     SCENE_VALUE(int, energyCap, SetEnergyCap);
 
-    /// Pictures, names and full bases. The battle must be spawned.
+    /// Pictures, names and full bases. Only the first call on a spawned battle counts.
     void SetupPlayerPortraits();
     void BeginTurn(bool isMyTurn);
     void RefreshTurnUI();
@@ -39,7 +40,8 @@ public:
     void SetEnemyPortraitTargetable(bool targetable);
 
 private:
-    void Update() override;
+    void Update() override { UpdateTurnTimer(); }
+    void UpdateTurnTimer();
 
     bool arePortraitsSetUp = false;
     bool hasTurnBegun = false;

@@ -55,6 +55,17 @@ TEST_P(MatchFlow, ATurnThatTimesOutDuringTargetingLeavesNothingLit) {
     EXPECT_EQ(CardsShown("hand"), 1);
 }
 
+TEST_P(MatchFlow, OnlyTheOwnBurntCardIsShown) {
+    hud.Arrange(std::vector(MaxHandSize, Bolt));
+    match.SetHand(foe, std::vector(MaxHandSize, Bolt));
+    pilot.Tap("battle.endTurn");
+    EXPECT_FALSE(pilot.WaitUntil([&] { return Shows("battle.toast"); }, 3));
+    match.PeerOf(foe)->RequestEndTurn();
+    EXPECT_TRUE(Awaits("battle.toast", "hand is full"));
+    EXPECT_TRUE(Awaits("playedCard"));
+    EXPECT_TRUE(pilot.WaitUntil(LocalBattle::CanProcessInput));
+}
+
 TEST_P(MatchFlow, SurrenderingIsADefeat) {
     hud.KeepHands();
     for (const char* button :
@@ -72,6 +83,23 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesDuringTheMulliganLoses) {
     EXPECT_TRUE(Awaits("result.subtitle", "left"));
     EXPECT_TRUE(Shows("result.title", "VICTORY"));
     EXPECT_FALSE(Shows("mulligan"));
+}
+
+TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
+    dynamic_cast<SceneComponent&>(pilot.Expect("battle")).Destroy();
+    pilot.Wait(0.1);
+    match.PeerOf(me).settings.setupDuration = 5;
+    InRuntime(match.Host().runtime, *match.Host().runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
+    InRuntime(match.PeerOf(foe).runtime, *match.PeerOf(foe).runner)->Shutdown();
+
+    ASSERT_TRUE(Awaits("result.title", "VICTORY"));
+    EXPECT_EQ(LocalBattle::Phase(), GamePhase::Setup);
+    pilot.Wait(2);
+    EXPECT_TRUE(Shows("player.name", "Player"));
+    EXPECT_TRUE(Shows("battle.baseHp", "BaseHP 24 : 24"));
+    for (const char* opening : {"loading", "coin", "mulligan"})
+        EXPECT_FALSE(Shows(opening)) << opening;
+    EXPECT_TRUE(pilot.CanTap("result.confirm"));
 }
 
 TEST(SpeedMatch, IsTimedFromItsFirstTurnAndPlaysToItsEnd) {

@@ -1,4 +1,5 @@
 #include "../HudTest.h"
+#include "battle/hud/BattleHUDController.h"
 #include "battle/views/cards/BattleCardView.h"
 #include "content/cards/CardContent.h"
 
@@ -31,6 +32,7 @@ TEST_P(Taps, PlayASpellAndAPlayTargetThenGetPastATauntToTheBase) {
     hud.TapCell(me, 4);
     hud.TapCell(me, 1);
     EXPECT_EQ(Hp(me, 1), 0);
+    EXPECT_TRUE(LocalBattle::Input().IsTargetable(7));
     hud.TapCell(foe, 7);
     hud.Settle();
     EXPECT_EQ(Hp(me, 1), 1);
@@ -42,6 +44,8 @@ TEST_P(Taps, PlayASpellAndAPlayTargetThenGetPastATauntToTheBase) {
     EXPECT_TRUE(Shows("battle.toast", "can't be attacked"));
     hud.TapCell(foe, 5);
     EXPECT_TRUE(Shows("battle.toast", "base"));
+    pilot.Wait(0.3);
+    EXPECT_TRUE(Shows("unitCard")) << "an empty cell leaves the card alone during an attack";
     hud.TapCell(foe, 7);
     EXPECT_TRUE(Shows("attack.status", "again"));
     EXPECT_EQ(Hp(foe, 7), 2);
@@ -60,6 +64,7 @@ TEST_P(Taps, PlayASpellAndAPlayTargetThenGetPastATauntToTheBase) {
     hud.TapCell(foe, 9);
     hud.Settle();
     EXPECT_TRUE(Shows("enemy.hp", "22"));
+    EXPECT_TRUE(Shows("battle.baseHp", "24 : 22"));
     EXPECT_EQ(CardsShown("hand"), 0);
 }
 
@@ -121,6 +126,30 @@ TEST_P(Taps, LeaveTheHitPointsOfAFullHandInView) {
         const QPointF numberEnd(gem->width() * 0.8, gem->height() / 2);
         EXPECT_LT(gem->mapToItem(&pilot.Expect(Format("hand.{0}", slot + 1)), numberEnd).x(), 0) << slot;
     }
+}
+
+TEST_P(Taps, ChooseTheAttackerOrCancelOnceAttackModeIsEntered) {
+    hud.Arrange({CardOf(Squire)});
+    match.Place(me, 5, Squire);
+    hud.Settle();
+    auto& controller = dynamic_cast<BattleHUDController&>(pilot.Expect("battle"));
+
+    hud.TapCard(0);
+    controller.ToggleAttackMode();
+    pilot.Wait(0.5);
+    EXPECT_FALSE(Selection().HasCard());
+    pilot.Tap("attack.cancel");
+    EXPECT_FALSE(Shows("attack.status"));
+
+    controller.ToggleAttackMode();
+    hud.TapCell(me, 5);
+    EXPECT_TRUE(Shows("attack.base"));
+    controller.ToggleAttackMode();
+    EXPECT_FALSE(Selection().HasAttacker());
+
+    match.GiveTurnTo(foe);
+    controller.ToggleAttackMode();
+    EXPECT_FALSE(Shows("attack.status"));
 }
 
 TEST_P(Taps, SayWhyACardCannotBePlayedAndKeepTheChoice) {
@@ -223,6 +252,20 @@ TEST_P(Taps, OnlyInspectDuringTheOpponentsTurn) {
     EXPECT_TRUE(Awaits("heldCard"));
     hud.screen.Release(place);
     EXPECT_FALSE(Shows("heldCard"));
+}
+
+TEST_P(Taps, ShowACardThatTheNextAttackPutsAway) {
+    hud.Arrange({});
+    match.Place(me, 5, Giant);
+    match.Place(foe, 5, Giant);
+    match.GiveTurnTo(foe);
+    hud.Settle();
+    match.PeerOf(foe)->RequestAttack(5, 5);
+    ASSERT_TRUE(pilot.WaitUntil([] { return LocalBattle::Input().IsResolving(); }));
+    hud.TapCell(me, 5);
+    ASSERT_TRUE(Shows("unitCard"));
+    hud.Settle();
+    EXPECT_FALSE(Shows("unitCard")) << "it would show the hit points from before the attack";
 }
 
 TEST_P(Taps, AreRefusedWhileTheQueueRuns) {
