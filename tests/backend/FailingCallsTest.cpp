@@ -94,6 +94,15 @@ void EnterLobby(TestPlayer& player) {
     player.Await(MailManager::Instance()->InitializeAsync(player.Data().UserId()));
 }
 
+void PostMails(TestCloud& cloud, TestPlayer& player) {
+        const ValueMap mail{{"active", true},
+                            {"createdAt", Time::UtcNow()},
+                            {"expiresAt", Time::UtcNow() + 24h},
+                            {"rewards", ValueFromJson(R"({"gold": 10, "packs": 1})")}};
+        cloud.Set(player.Path("/mail/personal"), mail);
+        cloud.Set("globalMail/global", mail);
+}
+
 struct FailingCalls : testing::TestWithParam<Operation> {
     /// Runs the operation undisturbed, to learn what it gives and how many calls it makes.
     void SetUp() override {
@@ -120,12 +129,7 @@ struct FailingCalls : testing::TestWithParam<Operation> {
                 player.Data().Collection()->AddCard(card.cardId, 3);
         SaveEverything(player);
 
-        const ValueMap mail{{"active", true},
-                            {"createdAt", Time::UtcNow()},
-                            {"expiresAt", Time::UtcNow() + 24h},
-                            {"rewards", ValueFromJson(R"({"gold": 10, "packs": 1})")}};
-        cloud.Set(player.Path("/mail/personal"), mail);
-        cloud.Set("globalMail/global", mail);
+        PostMails(cloud, player);
         EnterLobby(player);
     }
 
@@ -195,6 +199,56 @@ TEST(InterruptedPack, QuittingAtAnyMomentStoresThePriceAndThePackOrNeither) {
                   restarted.Profile().gold == 0 ? GachaSystem::CardsPerPack : 0)
             << frames;
     }
+}
+
+TEST(InterruptedMail, QuittingAtAnyMomentLeavesTheRewardPaidOrClaimable) {
+    TestCloud cloud;
+    for (const char* id : {"personal", "global"}) {
+        for (int frames = 0; frames < 4; ++frames) {
+            const std::string device = Format("{0}{1}", id, frames);
+            {
+                TestPlayer player(cloud, device);
+                PostMails(cloud, player);
+                EnterLobby(player);
+                MailManager::Instance()->ClaimRewardAsync(id);
+                for (int frame = 0; frame < frames; ++frame)
+                    player.StepVirtual();
+            }
+            TestPlayer restarted(cloud, device);
+            EnterLobby(restarted);
+            ClaimMail(restarted, id);
+            EXPECT_EQ(restarted.Profile().gold, 10) << device;
+        }
+    }
+}
+
+TEST(InterruptedStarterGrant, QuittingAtAnyMomentNeverLeavesADeckWithoutItsGoldAndCards) {
+    TestCloud cloud;
+    TestPlayer undisturbed(cloud, "undisturbed");
+    undisturbed.FinishOnboarding();
+    for (int frames = 0; frames < 4; ++frames) {
+        const std::string device = Format("device{0}", frames);
+        {
+            TestPlayer player(cloud, device);
+            player.Data().GrantStarterContentAsync();
+            for (int frame = 0; frame < frames; ++frame)
+                player.StepVirtual();
+        }
+        TestPlayer restarted(cloud, device);
+        if (restarted.Data().Decks().empty()) restarted.FinishOnboarding();
+        EXPECT_EQ(Holdings(restarted.Data()), Holdings(undisturbed.Data())) << frames;
+        EXPECT_TRUE(restarted.Data().SelectedDeck()) << frames;
+    }
+}
+
+TEST(InterruptedAchievement, ProgressThatWaitsForItsSaveSurvivesQuitting) {
+    TestCloud cloud;
+    {
+        TestPlayer player(cloud);
+        EnterLobby(player);
+        AchievementManager::Instance()->OnCardCrafted();
+    }
+    EXPECT_FALSE(TestPlayer(cloud).Profile().achievementProgress.empty());
 }
 
 TEST(FailingStarterGrant, ARetryEndsWithOneDeckAndOneSetOfCards) {

@@ -44,6 +44,7 @@ void Drive::Start() {
 
     pilot = std::make_unique<Pilot>(screen, runtime);
     pilot->afterStep = [this] {
+        if (drawInterval > 0 && game->runtime.clock.Frame() % drawInterval == 0) screen.Draw();
         ThrowIfFaulty();
         if (!options.serverUrl.empty()) KeepRealTime();
     };

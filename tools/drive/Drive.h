@@ -27,6 +27,9 @@ public:
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     void ThrowIfFaulty();
 
+    /// From now on every `frames`th frame is drawn, as a window would draw them all.
+    void DrawEvery(int frames) { drawInterval = frames; }
+
     Pilot& GetPilot() { return *pilot; }
     const LaunchOptions& Options() const { return options; }
 
@@ -37,6 +40,7 @@ private:
     LaunchOptions options;
     VirtualScreen screen;
     std::vector<std::string> allowed, faults;
+    int drawInterval = 0;
     Owner listening;
     std::unique_ptr<Game> game;
     std::unique_ptr<Pilot> pilot;

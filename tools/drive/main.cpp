@@ -20,10 +20,11 @@ QSize ParseSize(const std::string& text) {
     return size;
 }
 
-void Run(const LaunchOptions& options, QSize size, const std::string& script) {
+void Run(const LaunchOptions& options, QSize size, int drawInterval, const std::string& script) {
     std::ifstream file(script);
     if (script != "-" && !file) throw std::runtime_error("cannot read " + script);
     Drive drive(options, size);
+    drive.DrawEvery(drawInterval);
     if (!options.scene.empty())
         if (!drive.GetPilot().WaitUntil(
                 [&] { return SceneManager::Current().ActiveName() == options.scene; }))
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     LaunchOptions options{.dataDir = scratch.Path()};
     std::uint64_t seed = 1;
     std::string size = "1280x720";
+    int drawInterval = 0;
     std::string script;
 
     CLI::App cli("Runs Tessivar without a display, from a script of taps", "tessivar-drive");
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Of the window")->type_name("WxH")->capture_default_str();
     cli.add_option("--seed", seed, "Of the random source")->type_name("N")->capture_default_str();
     cli.add_option("--scene", options.scene, "Open this scene directly")->type_name("NAME");
+    cli.add_option("--draw-every", drawInterval, "Draw every Nth frame; default: none")->type_name("N");
     cli.add_flag("--verbose", options.verbose, "Also print information lines");
     cli.add_option("SCRIPT", script, "A file, or - for standard input")->required();
     cli.footer(DescribeCommands());
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
     options.seed = seed;
 
     try {
-        Run(options, ParseSize(size), script);
+        Run(options, ParseSize(size), drawInterval, script);
     } catch (const std::exception& error) {
         std::cerr << "tessivar-drive: " << error.what() << '\n';
         return 1;

@@ -1,6 +1,7 @@
 #include "backend/economy/RewardService.h"
 
 #include "backend/player/UserDataManager.h"
+#include "platform/cloud/model/WriteBatch.h"
 
 namespace tessivar {
 namespace {
@@ -55,6 +56,14 @@ Task<GrantResult> RewardService::GrantRewardsAsync(std::vector<RewardEntry> rewa
         return CompletedTask<GrantResult>();
     }
     return GrantAsync(*UserDataManager::Instance(), std::move(rewards), std::move(source));
+}
+
+WriteBatch RewardService::WritesForCurrencies(const std::vector<RewardEntry>& rewards) {
+    UserProfileData paid = *UserDataManager::CurrentProfile();
+    for (const RewardEntry& reward : rewards)
+        for (const CurrencyReward& currency : CurrencyRewards)
+            if (currency.type == reward.type) AddTo(paid.*currency.balance, reward.amount);
+    return UserDataManager::Instance()->WritesFor(paid);
 }
 
 } // namespace tessivar

@@ -7,6 +7,8 @@
 
 namespace tessivar {
 
+struct WriteBatch;
+
 /// Gives the rewards of a mail or an achievement to the signed-in player.
 struct RewardService {
     struct GrantResult {
@@ -25,6 +27,10 @@ struct RewardService {
     /// save fails wait in memory for the next one. A card reward is one copy, and profile icons are not
     /// granted. `source` is for the log.
     static Task<GrantResult> GrantRewardsAsync(std::vector<RewardEntry> rewards, std::string source);
+
+    /// The writes that store the profile as it will be with these rewards' currencies. Nothing changes in
+    /// memory. Needs a profile.
+    static WriteBatch WritesForCurrencies(const std::vector<RewardEntry>& rewards);
 };
 
 } // namespace tessivar

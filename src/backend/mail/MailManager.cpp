@@ -31,10 +31,12 @@ Task<> WriteRead(std::string_view userId, std::string_view mailId) {
 }
 
 Task<> WriteClaimed(std::string_view userId, const MailData& mail) {
-    auto& database = *DefaultDatabase();
+    auto batch = mail.HasRewards() ? RewardService::WritesForCurrencies(mail.GetRewardEntries()) : WriteBatch();
     if (mail.isGlobal)
-        return database.Merge(ClaimMarkersPath(userId).Document(mail.id), {{"claimedAt", ServerTimestamp{}}});
-    return database.Update(PersonalMailPath(userId).Document(mail.id), {{"claimed", true}, {"read", true}});
+        batch.Merge(ClaimMarkersPath(userId).Document(mail.id), {{"claimedAt", ServerTimestamp{}}});
+    else
+        batch.Update(PersonalMailPath(userId).Document(mail.id), {{"claimed", true}, {"read", true}});
+    return DefaultDatabase()->Commit(std::move(batch));
 }
 
 bool IsLoadedPlayer(const std::string& userId) {

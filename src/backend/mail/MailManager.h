@@ -19,9 +19,9 @@ struct MailRewards {
     bool operator==(const MailRewards&) const = default;
 };
 
-/// The player's mailbox: personal and global mail in one list. A claim is recorded on the server before its
-/// rewards are granted, and the server accepts that record once, so a mail pays once over all devices.
-/// It outlives the lobby, so that a claim is never cut off between the two steps.
+/// The player's mailbox: personal and global mail in one list. A claim and its rewards are stored in one
+/// commit, which the server accepts once, so a mail pays once over all devices. Only then does the profile in
+/// memory get the rewards; the mailbox outlives the lobby so that this step is never cut off.
 class MailManager : public Component, public Singleton<MailManager> {
 public:
     static constexpr int MAX_MAIL_DISPLAY = 50;

@@ -16,8 +16,8 @@ const DeckData* DeckShelf::SelectedDeck() const {
     return store.profile ? Find(store.profile->selectedDeckId) : nullptr;
 }
 
-WriteBatch DeckShelf::FullWriteOf(const DeckData& deck) const {
-    return WriteBatch().Set(DecksPath(store.userId).Document(deck.id), ToDocument(deck));
+WriteBatch DeckShelf::WithDeck(WriteBatch batch, const DeckData& deck) const {
+    return batch.Set(DecksPath(store.userId).Document(deck.id), ToDocument(deck));
 }
 
 Task<bool> DeckShelf::WriteAsync(WriteBatch batch, const char* action) {
@@ -30,13 +30,15 @@ Task<bool> DeckShelf::WriteAsync(WriteBatch batch, const char* action) {
 
 Task<std::optional<DeckData>> DeckShelf::CreateDeckAsync(std::string name) {
     const DeckData deck = DeckData::CreateNew(std::move(name));
-    const bool added = co_await AddDeckAsync(deck);
+    auto adding = AddDeckAsync(deck, WriteBatch());
+    const bool added = co_await adding;
     if (!added) co_return std::nullopt;
     co_return deck;
 }
 
-Task<bool> DeckShelf::AddDeckAsync(DeckData deck) {
-    const bool written = co_await WriteAsync(FullWriteOf(deck), "create deck");
+Task<bool> DeckShelf::AddDeckAsync(DeckData deck, WriteBatch alongside) {
+    auto write = WriteAsync(WithDeck(std::move(alongside), deck), "create deck");
+    const bool written = co_await write;
     if (!written) co_return false;
     store.decks.push_back(deck);
     store.log.Info("✅ Deck created: {0} ({1})", deck.name, deck.id);
@@ -46,7 +48,8 @@ Task<bool> DeckShelf::AddDeckAsync(DeckData deck) {
 
 Task<bool> DeckShelf::SaveDeckAsync(DeckData deck) {
     deck.updatedAt = Time::UtcNow();
-    const bool written = co_await WriteAsync(FullWriteOf(deck), "save deck");
+    auto write = WriteAsync(WithDeck(WriteBatch(), deck), "save deck");
+    const bool written = co_await write;
     if (!written) co_return false;
     if (const auto listed = std::ranges::find(store.decks, deck.id, &DeckData::id);
         listed != store.decks.end())

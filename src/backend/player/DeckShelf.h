@@ -19,8 +19,8 @@ public:
     const DeckData* SelectedDeck() const;
 
     Task<std::optional<DeckData>> CreateDeckAsync(std::string name);
-    /// Stores a deck that is new and puts it at the end of the list.
-    Task<bool> AddDeckAsync(DeckData deck);
+    /// Stores a deck that is new and puts it at the end of the list. `alongside` is in the same commit.
+    Task<bool> AddDeckAsync(DeckData deck, WriteBatch alongside);
     Task<bool> SaveDeckAsync(DeckData deck);
     Task<bool> DeleteDeckAsync(std::string deckId);
 
@@ -33,7 +33,7 @@ public:
 private:
     /// False also when the list that the write was meant for has been dropped meanwhile.
     Task<bool> WriteAsync(WriteBatch batch, const char* action);
-    WriteBatch FullWriteOf(const DeckData& deck) const;
+    WriteBatch WithDeck(WriteBatch batch, const DeckData& deck) const;
 
     PlayerStore& store;
 };

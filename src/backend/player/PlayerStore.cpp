@@ -10,6 +10,13 @@ bool PlayerStore::CanWrite() const {
     return DefaultDatabase() && !userId.empty() && !isResetting;
 }
 
+WriteBatch PlayerStore::WritesFor(const UserProfileData& changed) const {
+    WriteBatch batch;
+    batch.Merge(ProfilePath(userId), ToDocument(changed));
+    if (MustSaveTogether()) batch.Set(CardCollectionPath(userId), ToDocument(*collection));
+    return batch;
+}
+
 Task<bool> PlayerStore::CommitAsync(WriteBatch batch, const char* action) {
     try {
         auto commit = DefaultDatabase()->Commit(std::move(batch));
@@ -25,7 +32,7 @@ Task<bool> PlayerStore::SaveProfileAsync() {
     if (!CanWrite() || !profile) co_return false;
     if (MustSaveTogether()) co_return co_await SaveProfileAndCollectionAsync();
 
-    auto save = CommitAsync(WriteBatch().Merge(ProfilePath(userId), ToDocument(*profile)), "save profile");
+    auto save = CommitAsync(WritesFor(*profile), "save profile");
     const bool saved = co_await save;
     if (!saved) co_return false;
     log.Info("✅ Profile saved");

@@ -43,6 +43,9 @@ public:
     void JoinNextSave() { ++joinsAsked; }
     Task<bool> SaveStatsAsync();
 
+    /// The writes that store `changed` as the profile, for a commit that must not be stored without it. The
+    /// profile in memory is left alone; change and save it once that commit has succeeded.
+    WriteBatch WritesFor(const UserProfileData& changed) const;
     /// Answers whether the batch was written, logging a failure as "Failed to <action>". Needs `CanWrite()`.
     Task<bool> CommitAsync(WriteBatch batch, const char* action);
 

@@ -2,6 +2,7 @@
 
 #include "backend/economy/CardVault.h"
 #include "content/decks/StarterDeckConfigSO.h"
+#include "platform/cloud/model/WriteBatch.h"
 
 namespace tessivar {
 
@@ -35,7 +36,7 @@ Task<bool> StarterGrants::GrantBasicDeckAsync() {
     return GrantAsync(&Basic, &*config->basicDeck);
 }
 
-// The mark that the grant was made is saved together with the currencies, so neither is stored alone.
+// A player who has a deck is never granted another, so all the rest is stored in the deck's own commit.
 Task<bool> StarterGrants::GrantAsync(const Grant* grant, const StarterDeckEntry* entry) {
     const auto profile = store.profile;
     const auto fail = [&](const char* reason) {
@@ -54,12 +55,14 @@ Task<bool> StarterGrants::GrantAsync(const Grant* grant, const StarterDeckEntry*
 
     DeckData deck = DeckData::CreateNew(entry->LocalizedName());
     deck.cards = entry->cardIds;
-    const bool added = co_await shelf.AddDeckAsync(deck);
+    UserProfileData granted = *profile;
+    Record(*grant, deck.id, granted);
+    store.JoinNextSave();
+    auto adding = shelf.AddDeckAsync(deck, store.WritesFor(granted));
+    const bool added = co_await adding;
     if (!added) co_return fail("the deck could not be stored");
 
-    profile->selectedDeckId = deck.id;
-    (*profile).*grant->alreadyGranted = true;
-    if (isFirst) RaiseToStartingCurrencies(*profile);
+    Record(*grant, deck.id, *profile);
     store.log.Info("Selected deck: {0}", deck.id);
     co_await store.SaveProfileAsync();
     store.AnnounceProfile();
@@ -77,7 +80,9 @@ CardCounts StarterGrants::CardsToAdd(const Grant& grant, const StarterDeckEntry&
     return missing;
 }
 
-void StarterGrants::RaiseToStartingCurrencies(UserProfileData& profile) const {
+void StarterGrants::Record(const Grant& grant, const std::string& deckId, UserProfileData& profile) const {
+    profile.selectedDeckId = deckId;
+    if (std::exchange(profile.*grant.alreadyGranted, true)) return;
     profile.gold = std::max(profile.gold, config->starterGold);
     profile.dust = std::max(profile.dust, config->starterDust);
     profile.gems = std::max(profile.gems, config->starterGems);

@@ -29,7 +29,8 @@ private:
 
     Task<bool> GrantAsync(const Grant* grant, const StarterDeckEntry* entry);
     CardCounts CardsToAdd(const Grant& grant, const StarterDeckEntry& entry) const;
-    void RaiseToStartingCurrencies(UserProfileData& profile) const;
+    /// Selects the deck and marks the grant; the first one also brings the starting currencies.
+    void Record(const Grant& grant, const std::string& deckId, UserProfileData& profile) const;
 
     PlayerStore& store;
     DeckShelf& shelf;

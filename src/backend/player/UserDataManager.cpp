@@ -2,6 +2,7 @@
 
 #include "backend/account/AuthManager.h"
 #include "content/decks/StarterDeckConfigSO.h"
+#include "platform/cloud/model/WriteBatch.h"
 
 namespace tessivar {
 
@@ -33,6 +34,10 @@ void UserDataManager::HandleSignedOut() {
     store.userId.clear();
     store.Clear();
     log.Info("Data cleared on sign out");
+}
+
+WriteBatch UserDataManager::WritesFor(const UserProfileData& changed) const {
+    return store.WritesFor(changed);
 }
 
 bool UserDataManager::NeedsOnboarding() const {

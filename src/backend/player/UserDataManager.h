@@ -49,6 +49,8 @@ public:
     /// Makes the next save of the profile or the collection write both or neither. For cards that must not be
     /// stored without the profile's record of having given them.
     void JoinNextSave() { store.JoinNextSave(); }
+    /// See `PlayerStore::WritesFor`.
+    WriteBatch WritesFor(const UserProfileData& changed) const;
     Task<bool> SaveStatsAsync() { return store.SaveStatsAsync(); }
     /// Deletes the account's documents, except its mail, and loads again as a new player.
     Task<bool> ResetAllDataAsync() { return loader.ResetAllDataAsync(); }

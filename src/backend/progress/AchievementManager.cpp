@@ -3,6 +3,7 @@
 #include "backend/economy/RewardService.h"
 #include "backend/player/UserDataManager.h"
 #include "backend/progress/CampaignManager.h"
+#include "platform/runtime/Application.h"
 
 namespace tessivar {
 namespace {
@@ -172,10 +173,16 @@ Task<bool> AchievementManager::ClaimReward(std::string achievementId) {
     co_return true;
 }
 
+void AchievementManager::OnEnable() {
+    Application::Current().OnPause.Subscribe(WhileEnabled(), [this] { SyncIfWaiting(); });
+}
+
 void AchievementManager::Update() {
-    if (!syncDueAt || Time::RealNow() < *syncDueAt) return;
-    syncDueAt.reset();
-    SyncToBackend();
+    if (syncDueAt && Time::RealNow() >= *syncDueAt) SyncIfWaiting();
+}
+
+void AchievementManager::SyncIfWaiting() {
+    if (std::exchange(syncDueAt, std::nullopt)) SyncToBackend();
 }
 
 Task<bool> AchievementManager::SyncToBackend() {

@@ -23,7 +23,7 @@ struct AchievementStatus {
 };
 
 /// Follows what the player does, completes achievements and pays each once. Progress never goes down, and
-/// reaches the profile `SyncDelay` seconds after the last report.
+/// reaches the profile `SyncDelay` seconds after the last report, or sooner if the game pauses or ends.
 class AchievementManager : public Component, public Singleton<AchievementManager> {
 public:
     static constexpr float SyncDelay = 2.f;
@@ -72,7 +72,9 @@ private:
     using Measure = std::function<int(const AchievementStatus&)>;
 
     void Awake() override { ClaimInstance(this); }
+    void OnEnable() override;
     void Update() override;
+    void OnDisable() override { SyncIfWaiting(); }
 
     void Advance(AchievementCondition condition, const Measure& measure);
     void SetProgress(AchievementCondition condition, int value);
@@ -86,6 +88,7 @@ private:
     /// The profile that the statuses were taken from, or null when it is no longer the player's.
     UserProfileData* TrackedProfile() const;
     void WriteProgressTo(UserProfileData& profile) const;
+    void SyncIfWaiting();
     Task<bool> SyncToBackend();
 
     const AchievementConfigSO* config;

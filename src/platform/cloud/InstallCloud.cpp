@@ -1,6 +1,7 @@
 #include "platform/cloud/InstallCloud.h"
 
 #include "platform/cloud/client/CloudClient.h"
+#include "platform/cloud/client/StoredSession.h"
 #include "platform/cloud/remote/NetworkThread.h"
 #include "platform/cloud/remote/RemoteChannel.h"
 #include "platform/cloud/remote/RemoteLinks.h"
@@ -24,11 +25,15 @@ void InstallEmbedded(const std::string& dataDir) {
         mainThread.Post([error] { Log::Error("[Cloud] The database failed: {0}", error); });
     };
     const std::string file = dataDir.empty() ? ":memory:" : dataDir + "/" + EmbeddedDatabaseName;
+    const auto sessionFile = SessionFile(dataDir, "local");
     try {
+        // SQLite would take an emptied file for a new database, and the session would be replaced.
+        if (std::error_code error; std::filesystem::exists(sessionFile, error) && std::filesystem::is_empty(file, error))
+            throw StoreError("the file is empty");
         auto channel = std::make_unique<EmbeddedChannel>(
-            std::make_shared<CloudService>(OpenSqliteStore(file), logError));
+            std::make_shared<CloudService>(OpenIntactSqliteStore(file), logError));
         Services::Current().Install(
-            std::make_shared<CloudClient>(std::move(channel), SessionFile(dataDir, "local")));
+            std::make_shared<CloudClient>(std::move(channel), sessionFile));
     } catch (const StoreError& error) {
         Log::Error("[Cloud] Cannot open {0}: {1}", file, error.what());
     }
@@ -49,10 +54,14 @@ void InstallRemote(const std::string& dataDir, const ServerUrl& server) {
 void InstallCloud(const std::string& dataDir, const std::string& serverUrl) {
     std::error_code reportedOnFirstUse;
     std::filesystem::create_directories(dataDir, reportedOnFirstUse);
-    if (serverUrl.empty())
-        InstallEmbedded(dataDir);
-    else
-        InstallRemote(dataDir, ServerUrl::Parse(serverUrl));
+    try {
+        if (serverUrl.empty())
+            InstallEmbedded(dataDir);
+        else
+            InstallRemote(dataDir, ServerUrl::Parse(serverUrl));
+    } catch (const DamagedSession& error) {
+        Log::Error("[Cloud] {0}", error.what());
+    }
 }
 
 } // namespace tessivar

@@ -1,32 +1,52 @@
 #include "platform/cloud/client/StoredSession.h"
 
 #include "platform/cloud/model/ValueJson.h"
+#include "platform/cloud/store/Secrets.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 
+#include <filesystem>
 #include <system_error>
 
 namespace tessivar {
+namespace {
 
-StoredSession::StoredSession(std::string sessionFile) : file(std::move(sessionFile)) {
-    const auto text = ReadFile(file);
-    if (!text) return;
+// The service would take a token with one wrong letter for a session that has ended.
+std::string Checksum(const reply::Session& session) {
+    return Fingerprint(session.token + session.user.id);
+}
+
+std::optional<reply::Session> Parse(const std::string& text) {
     try {
-        const Value stored = ValueFromJson(*text);
+        const Value stored = ValueFromJson(text);
+        reply::Session session;
         session.token = stored["token"].Or<std::string>("");
         session.user.id = stored["userId"].Or<std::string>("");
         session.user.email = stored["email"].Or<std::string>("");
         if (const auto* name = stored["displayName"].As<std::string>()) session.user.displayName = *name;
+        if (stored["token"].As<std::string>() && stored["checksum"].Or(Checksum(session)) == Checksum(session))
+            return session;
     } catch (const CloudError&) {
         // The parser's message would quote the token.
-        Log::Warning("[Cloud] The stored session in {0} is damaged", file);
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+StoredSession::StoredSession(std::string sessionFile) : file(std::move(sessionFile)) {
+    if (std::error_code error; !std::filesystem::exists(file, error)) return;
+    const auto stored = Parse(ReadFile(file).value_or(""));
+    if (!stored)
+        throw DamagedSession("Cannot open " + file +
+                             ": it is damaged or unreadable. Restore it, or remove it to start as a new player");
+    session = *stored;
 }
 
 void StoredSession::Replace(reply::Session next) {
     session = std::move(next);
     if (file.empty()) return;
-    ValueMap stored{{"token", session.token}, {"userId", session.user.id}, {"email", session.user.email}};
+    ValueMap stored{{"token", session.token}, {"userId", session.user.id}, {"email", session.user.email}, {"checksum", Checksum(session)}};
     if (session.user.displayName) stored["displayName"] = *session.user.displayName;
     try {
         ReplaceFile(file, ToJson(stored));

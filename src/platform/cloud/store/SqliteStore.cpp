@@ -40,6 +40,11 @@ public:
         dataVersion = Number("PRAGMA data_version");
     }
 
+    void RequireIntact() {
+        const auto verdict = Translated([&] { return database.execAndGet("PRAGMA integrity_check(1)").getString(); });
+        if (verdict != "ok") throw StoreError("the database is damaged");
+    }
+
     void Begin(Access access) override { Run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE"); }
     void Commit() override { Run("COMMIT"); }
     void Rollback() noexcept override { database.tryExec("ROLLBACK"); }
@@ -116,11 +121,21 @@ void CreatePrivately(const std::filesystem::path& file) {
         throw StoreError("cannot create " + file.string() + ": " + std::strerror(errno));
 }
 
+std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file) {
+    if (file != ":memory:") CreatePrivately(file);
+    return Translated([&] { return std::make_unique<SqliteStore>(file); });
+}
+
 } // namespace
 
 std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) {
-    if (file != ":memory:") CreatePrivately(file);
-    return Translated([&] { return std::make_unique<SqliteStore>(file); });
+    return Open(file);
+}
+
+std::unique_ptr<Store> OpenIntactSqliteStore(const std::filesystem::path& file) {
+    auto store = Open(file);
+    store->RequireIntact();
+    return store;
 }
 
 } // namespace tessivar
