@@ -1,42 +1,13 @@
 #include <chrono>
-#include <filesystem>
+#include <optional>
 
-#include <QProcess>
 #include <benchmark/benchmark.h>
 
-#include "platform/ui/widgets/Convert.h"
-#include "support/runtime/TemporaryFolder.h"
+#include "DrivenGame.h"
 
 // Each iteration is a new process on a new data folder and without Qt's cache of compiled QML.
 namespace tessivar {
 namespace {
-
-class DrivenGame {
-public:
-    DrivenGame() {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CACHE_HOME", ToQt(cache.Path()));
-        environment.insert("QML_DISABLE_DISK_CACHE", "1");
-        process.setProcessEnvironment(environment);
-        process.start(
-            ToQt(std::filesystem::read_symlink("/proc/self/exe").replace_filename("tessivar-drive").string()),
-            {"-"});
-    }
-    ~DrivenGame() {
-        process.closeWriteChannel();
-        process.waitForFinished();
-    }
-
-    // Runs the commands and draws a frame; false if the game failed.
-    bool Show(const QByteArray& commands) {
-        process.write(commands + "\ndraw\n");
-        return process.waitForReadyRead() && process.readAll() == "drawn\n";
-    }
-
-private:
-    TemporaryFolder cache;
-    QProcess process;
-};
 
 template <class Action>
 void Measure(benchmark::State& state, Action action) {

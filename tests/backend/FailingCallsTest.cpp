@@ -95,12 +95,12 @@ void EnterLobby(TestPlayer& player) {
 }
 
 void PostMails(TestCloud& cloud, TestPlayer& player) {
-        const ValueMap mail{{"active", true},
-                            {"createdAt", Time::UtcNow()},
-                            {"expiresAt", Time::UtcNow() + 24h},
-                            {"rewards", ValueFromJson(R"({"gold": 10, "packs": 1})")}};
-        cloud.Set(player.Path("/mail/personal"), mail);
-        cloud.Set("globalMail/global", mail);
+    const ValueMap mail{{"active", true},
+                        {"createdAt", Time::UtcNow()},
+                        {"expiresAt", Time::UtcNow() + 24h},
+                        {"rewards", ValueFromJson(R"({"gold": 10, "packs": 1})")}};
+    cloud.Set(player.Path("/mail/personal"), mail);
+    cloud.Set("globalMail/global", mail);
 }
 
 struct FailingCalls : testing::TestWithParam<Operation> {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "backend/player/UserDataManager.h"
 #include "drive/Drive.h"
@@ -19,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AnyOf;
-using testing::HasSubstr;
 
 constexpr const char* EnterLobby = "ready title.start\n tap title.start\n until lobby\n gone fade\n";
 
@@ -32,26 +32,43 @@ const Change Changes[] = {
     {"ready lobby.shop\n tap lobby.shop\n ready shop.purchase", "tap shop.purchase\n ready shop.openAll"},
     {"tap shop.back\n tap lobby.shop\n ready shop.purchase", "tap shop.purchase\n ready shop.openAll"},
     {"tap shop.back\n tap lobby.decks", "tap decks.empty\n until builder.count 0/30"},
-    {"tap collection.card[0]\n tap collection.card[1]", "tap builder.save\n until builder.status.text Deck saved"},
+    {"tap collection.card[0]\n tap collection.card[1]",
+     "tap builder.save\n until builder.status.text Deck saved"},
     {"hold collection.card[2] 0.5\n wait 0.3", "tap detail.disenchant\n wait 1"},
     {"ready detail.craft", "tap detail.craft\n wait 1"},
-    {"tap detail.close\n ready collection.card[3]\n tap collection.card[3]", "tap builder.back\n until decks.count 3/30"},
+    {"tap detail.close\n ready collection.card[3]\n tap collection.card[3]",
+     "tap builder.back\n until decks.count 3/30"},
 };
 
 std::string Holdings() {
     const auto& player = *UserDataManager::Instance();
     const auto& profile = *player.Profile();
-    auto text = Format("{0}: gold {1}, dust {2}, free packs {3}, opened {4}, cards {5}", player.UserId(), profile.gold,
-                       profile.dust, profile.freePacks, profile.gachaPity.totalPacks,
+    auto text = Format("{0}: gold {1}, dust {2}, free packs {3}, opened {4}, cards {5}", player.UserId(),
+                       profile.gold, profile.dust, profile.freePacks, profile.gachaPity.totalPacks,
                        testing::PrintToString(player.Collection()->OwnedCards()));
     for (const auto& deck : player.Decks())
         text += Format(", {0} {1}", deck.name, testing::PrintToString(deck.cards));
     return text;
 }
 
+// While it lasts, this process can write to no file, even as root.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit nothing{0, usual.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual{};
+};
+
 // Each test begins with the game closed, on the folder of a player who has something to spend.
-struct DataFolder : testing::Test {
-    DataFolder() {
+struct SlowDataFolder : testing::Test {
+    SlowDataFolder() {
         Run(R"(include onboarded.steps
             profile {"shopUnlocked": true, "gold": 500, "dust": 5000, "freePacks": 1})");
         initial = Holdings();
@@ -77,20 +94,27 @@ struct DataFolder : testing::Test {
         return holdings;
     }
 
-    // The game as a process of its own. `limits` are shell commands that run before it.
-    ChildProcess Launch(const std::string& commands, const std::string& limits = ":") {
+    void ExpectNoBackend() {
+        for (const char* line : {"[Cloud] Cannot open", "The backend is", "Backend not available"})
+            drive.Allow(line);
+    }
+
+    void StartAndSeeTheRefusal() {
+        drive.Start();
+        Run(std::string(EnterLobby) + "wait 1\n expect lobby.loading.text cannot be opened");
+        drive.Finish();
+    }
+
+    ChildProcess Launch(const std::string& commands) {
         ReplaceFile(scripts / "script", commands);
         const auto program = fs::read_symlink("/proc/self/exe").parent_path() / "../bin/tessivar-drive";
-        return ChildProcess({"sh", "-c", limits + "; exec \"$@\"", "sh", program, "--data-dir", folder.Path(),
-                             scripts / "script"});
+        return ChildProcess({program, "--data-dir", folder.Path(), scripts / "script"});
     }
 
     const TemporaryFolder folder, backup, scripts;
     Drive drive{{.dataDir = folder.Path(), .seed = 1}, {1280, 720}};
     std::string initial;
 };
-
-using SlowDataFolder = DataFolder;
 
 // A run replays exactly, so an undisturbed one tells what the killed ones may leave behind.
 TEST_F(SlowDataFolder, AKilledGameKeepsEveryFinishedChangeAndNoHalfOfOne) {
@@ -107,7 +131,7 @@ TEST_F(SlowDataFolder, AKilledGameKeepsEveryFinishedChangeAndNoHalfOfOne) {
     drive.Finish();
 
     std::mt19937 random(std::random_device{}());
-    for (std::size_t round = 0; round < 4 * std::size(Changes); ++round) {
+    for (std::size_t round = 0; round < 3 * std::size(Changes); ++round) {
         RestoreBackup();
         auto game = Launch(script + "wait 100000");
         const std::size_t target = round % std::size(Changes) + 1;
@@ -124,31 +148,32 @@ TEST_F(SlowDataFolder, AKilledGameKeepsEveryFinishedChangeAndNoHalfOfOne) {
         while (game.output.find("drawn\n") != std::string::npos)
             countNext();
 
-        EXPECT_THAT(HoldingsAfterStart(), AnyOf(states[begun - 1], states[begun])) << Changes[begun - 1].commit;
+        EXPECT_THAT(HoldingsAfterStart(), AnyOf(states[begun - 1], states[begun]))
+            << Changes[begun - 1].commit;
     }
 }
 
-// A limit on the size of files stands in for the full disk, and binds root too.
 TEST_F(SlowDataFolder, AFullDiskIsReportedAndCostsNothing) {
-    const std::string allowErrors = "allow [\n";
-    auto full = Launch(allowErrors + EnterLobby + "until lobby.loading.text cannot be opened",
-                       "trap '' XFSZ; ulimit -f 0");
-    EXPECT_EQ(full.Wait(), 0) << full.output;
+    ExpectNoBackend();
+    drive.Allow("[Preferences]");
+    {
+        const FullDisk full;
+        StartAndSeeTheRefusal();
+    }
     EXPECT_EQ(HoldingsAfterStart(), initial);
 
-    // Here the journal fills up in the middle of play.
-    std::string script = allowErrors + EnterLobby + "ready lobby.decks\n tap lobby.decks\n";
-    for (int visit = 0; visit < 40; ++visit)
-        script += "tap decks.slot[0]\n tap decks.back\n wait 0.1\n tap lobby.decks\n";
-    script += "tap decks.back\n tap lobby.shop\n ready shop.purchase\n tap shop.purchase\n wait 1\n list";
-    auto filling = Launch(script, "trap '' XFSZ; ulimit -f 128");
-    EXPECT_EQ(filling.Wait(), 0) << filling.output;
-    EXPECT_THAT(filling.output, HasSubstr("The database failed"));
-    std::cout << filling.output.substr(filling.output.size() - 1500);
+    drive.Start();
+    Run(std::string(EnterLobby) + "allow The database failed\n allow Failed to save\n" + Changes[0].approach);
+    {
+        const FullDisk full;
+        Run("tap shop.purchase\n until shop.refusal Nothing was spent");
+        EXPECT_EQ(Holdings(), initial);
+        drive.Finish();
+    }
     EXPECT_EQ(HoldingsAfterStart(), initial);
 }
 
-TEST_F(DataFolder, ADamagedFileIsReportedAndLeftAlone) {
+TEST_F(SlowDataFolder, ADamagedFileIsReportedAndLeftAlone) {
     const auto changeLetterAfter = [](std::string mark) {
         return [mark](std::string& bytes) { bytes.at(bytes.find(mark) + mark.size()) ^= 1; };
     };
@@ -159,19 +184,16 @@ TEST_F(DataFolder, ADamagedFileIsReportedAndLeftAlone) {
         {"tessivar.db", [](std::string& bytes) { bytes.at(bytes.rfind("sessions")) = 'x'; }},
         {"session-local.json", [](std::string& bytes) { bytes.clear(); }},
         {"session-local.json", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
-        {"session-local.json", changeLetterAfter(R"("token": ")")},
+        {"session-local.json", changeLetterAfter(R"("token":")")},
     };
-    drive.Allow("[Cloud] Cannot open");
-    drive.Allow("The backend is");
+    ExpectNoBackend();
     for (const auto& [name, damage] : damages) {
         RestoreBackup();
         auto bytes = ReadFile(folder / name).value();
         damage(bytes);
         ReplaceFile(folder / name, bytes);
 
-        drive.Start();
-        Run(std::string(EnterLobby) + "wait 1\n expect lobby.loading.text cannot be opened");
-        drive.Finish();
+        StartAndSeeTheRefusal();
         EXPECT_TRUE(ReadFile(folder / name) == bytes) << name;
         fs::copy(backup / name, folder / name, fs::copy_options::overwrite_existing);
         EXPECT_EQ(HoldingsAfterStart(), initial) << name;

@@ -31,7 +31,8 @@ Task<> WriteRead(std::string_view userId, std::string_view mailId) {
 }
 
 Task<> WriteClaimed(std::string_view userId, const MailData& mail) {
-    auto batch = mail.HasRewards() ? RewardService::WritesForCurrencies(mail.GetRewardEntries()) : WriteBatch();
+    auto batch =
+        mail.HasRewards() ? RewardService::WritesForCurrencies(mail.GetRewardEntries()) : WriteBatch();
     if (mail.isGlobal)
         batch.Merge(ClaimMarkersPath(userId).Document(mail.id), {{"claimedAt", ServerTimestamp{}}});
     else

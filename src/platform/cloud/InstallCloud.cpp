@@ -28,12 +28,12 @@ void InstallEmbedded(const std::string& dataDir) {
     const auto sessionFile = SessionFile(dataDir, "local");
     try {
         // SQLite would take an emptied file for a new database, and the session would be replaced.
-        if (std::error_code error; std::filesystem::exists(sessionFile, error) && std::filesystem::is_empty(file, error))
+        if (std::error_code error;
+            std::filesystem::exists(sessionFile, error) && std::filesystem::is_empty(file, error))
             throw StoreError("the file is empty");
         auto channel = std::make_unique<EmbeddedChannel>(
             std::make_shared<CloudService>(OpenIntactSqliteStore(file), logError));
-        Services::Current().Install(
-            std::make_shared<CloudClient>(std::move(channel), sessionFile));
+        Services::Current().Install(std::make_shared<CloudClient>(std::move(channel), sessionFile));
     } catch (const StoreError& error) {
         Log::Error("[Cloud] Cannot open {0}: {1}", file, error.what());
     }

@@ -24,7 +24,8 @@ std::optional<reply::Session> Parse(const std::string& text) {
         session.user.id = stored["userId"].Or<std::string>("");
         session.user.email = stored["email"].Or<std::string>("");
         if (const auto* name = stored["displayName"].As<std::string>()) session.user.displayName = *name;
-        if (stored["token"].As<std::string>() && stored["checksum"].Or(Checksum(session)) == Checksum(session))
+        if (stored["token"].As<std::string>() &&
+            stored["checksum"].Or(Checksum(session)) == Checksum(session))
             return session;
     } catch (const CloudError&) {
         // The parser's message would quote the token.
@@ -38,15 +39,19 @@ StoredSession::StoredSession(std::string sessionFile) : file(std::move(sessionFi
     if (std::error_code error; !std::filesystem::exists(file, error)) return;
     const auto stored = Parse(ReadFile(file).value_or(""));
     if (!stored)
-        throw DamagedSession("Cannot open " + file +
-                             ": it is damaged or unreadable. Restore it, or remove it to start as a new player");
+        throw DamagedSession(
+            "Cannot open " + file +
+            ": it is damaged or unreadable. Restore it, or remove it to start as a new player");
     session = *stored;
 }
 
 void StoredSession::Replace(reply::Session next) {
     session = std::move(next);
     if (file.empty()) return;
-    ValueMap stored{{"token", session.token}, {"userId", session.user.id}, {"email", session.user.email}, {"checksum", Checksum(session)}};
+    ValueMap stored{{"token", session.token},
+                    {"userId", session.user.id},
+                    {"email", session.user.email},
+                    {"checksum", Checksum(session)}};
     if (session.user.displayName) stored["displayName"] = *session.user.displayName;
     try {
         ReplaceFile(file, ToJson(stored));

@@ -41,7 +41,8 @@ public:
     }
 
     void RequireIntact() {
-        const auto verdict = Translated([&] { return database.execAndGet("PRAGMA integrity_check(1)").getString(); });
+        const auto verdict =
+            Translated([&] { return database.execAndGet("PRAGMA integrity_check(1)").getString(); });
         if (verdict != "ok") throw StoreError("the database is damaged");
     }
 

@@ -14,7 +14,7 @@
 namespace tessivar {
 namespace {
 
-constexpr qsizetype CacheBytes = qsizetype{48} << 20;
+constexpr qsizetype CacheBytes = qsizetype{32} << 20;
 constexpr int LongestSide = 8192;
 constexpr double GlowMargin = 0.08;
 
