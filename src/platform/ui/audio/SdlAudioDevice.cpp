@@ -20,7 +20,8 @@ constexpr int BufferFrames = 1024;
 // One-shots take the mixer's channels above those of the pool.
 constexpr int OneShotChannels = 6;
 constexpr int OneShotGroup = 1;
-constexpr int FullPan = 255;
+// Effects are brought down to the mix level by their panning, which leaves the volume all its steps.
+constexpr int FullPan = static_cast<int>(256 * Limiter::MixLevel);
 
 std::string FileOf(std::string_view clip) {
     const auto file = Assets::Current().Locate(std::string(clip) + ".ogg");
@@ -34,6 +35,10 @@ void WarnUnplayable(std::string_view clip, const std::exception& error) {
 
 int Scaled(float fraction, int full) {
     return static_cast<int>(std::lround(std::clamp(fraction, 0.f, 1.f) * static_cast<float>(full)));
+}
+
+std::span<std::int16_t> SamplesOf(Uint8* bytes, int length) {
+    return {reinterpret_cast<std::int16_t*>(bytes), static_cast<std::size_t>(length) / sizeof(std::int16_t)};
 }
 
 void PlayOnChannel(int channel, Mix_Chunk* effect, float volume, float pan) {
@@ -87,14 +92,18 @@ SdlAudioDevice::SdlAudioDevice() {
     Mix_AllocateChannels(EffectSources + OneShotChannels);
     Mix_GroupChannels(EffectSources, EffectSources + OneShotChannels - 1, OneShotGroup);
     const auto mixMusic = [](void* self, Uint8* bytes, int length) {
-        const auto samples = static_cast<std::size_t>(length) / sizeof(std::int16_t);
-        static_cast<SdlAudioDevice*>(self)->MixMusic({reinterpret_cast<std::int16_t*>(bytes), samples});
+        static_cast<SdlAudioDevice*>(self)->MixMusic(SamplesOf(bytes, length));
+    };
+    const auto limit = [](void* self, Uint8* bytes, int length) {
+        static_cast<SdlAudioDevice*>(self)->limiter.Apply(SamplesOf(bytes, length));
     };
     Mix_HookMusic(mixMusic, this);
+    Mix_SetPostMix(limit, this);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HookMusic(nullptr, nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (const auto& [clip, effect] : effects)
         Mix_FreeChunk(effect);
@@ -143,7 +152,8 @@ void SdlAudioDevice::PlayOneShot(std::string_view clip, float volume, float pan)
 void SdlAudioDevice::MixMusic(std::span<std::int16_t> output) {
     const std::lock_guard lock(musicMutex);
     for (auto& source : music)
-        if (source.stream && !source.paused) source.stream->MixInto(output, source.volume);
+        if (source.stream && !source.paused)
+            source.stream->MixInto(output, source.volume * Limiter::MixLevel);
 }
 
 // The old stream is closed after the lock is released, so that the audio thread never waits on a file.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/audio/AudioDevice.h"
+#include "platform/ui/audio/Limiter.h"
 #include "platform/ui/audio/MusicStream.h"
 
 #include <array>
@@ -16,8 +17,7 @@ namespace tessivar {
 // music at a time, so the two sources of a cross-fade are streamed into it from here.
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // Opens the system's output as the current runtime's AudioDevice. Without one it logs a warning, and
-    // the game stays silent.
+    // Opens the system's output as the current runtime's AudioDevice. Without one the game stays silent.
     static void Install();
 
     // Throws std::runtime_error when no output can be opened.
@@ -47,6 +47,8 @@ private:
     // Decoded on first use and kept. Null for a clip that cannot be played, which is reported once.
     Mix_Chunk* Effect(std::string_view clip);
 
+    // Used by the audio thread alone.
+    Limiter limiter;
     std::mutex musicMutex;
     std::array<Music, MusicSources> music;
     std::map<std::string, Mix_Chunk*, std::less<>> effects;

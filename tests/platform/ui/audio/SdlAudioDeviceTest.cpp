@@ -90,6 +90,15 @@ TEST_F(SdlAudioDeviceTest, AOneShotIsHeardOnItsSide) {
     EXPECT_EQ(Peak(heard, 1), 0);
 }
 
+TEST_F(SdlAudioDeviceTest, SoundsThatFallTogetherDoNotClip) {
+    SdlAudioDevice device;
+    for (int hit = 0; hit < 6; ++hit)
+        device.PlayOneShot("Audio/Effects/Hit", 1.f, 0.f);
+    const int peak = Peak(Recording());
+    EXPECT_GT(peak, 10000);
+    EXPECT_LT(peak, 32000);
+}
+
 TEST_F(SdlAudioDeviceTest, EveryCueDecodesAndAMissingClipIsReportedOnce) {
     SdlAudioDevice device;
     const auto library = SoundLibrarySO::Shipped();
