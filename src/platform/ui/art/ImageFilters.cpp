@@ -115,7 +115,9 @@ QImage StretchBetweenCorners(const QImage& image, int border, QSize size) {
         for (int column = 0; column < 3; ++column) {
             const QRect from = cell(cuts(image.width()), cuts(image.height()), column, row);
             const QRect to = cell(cuts(size.width()), cuts(size.height()), column, row);
-            if (!from.isEmpty() && !to.isEmpty()) painter.drawImage(to, image.copy(from));
+            // Where the corners meet, the line between them is what stretches.
+            const QRect source(from.topLeft(), from.size().expandedTo({1, 1}));
+            if (!to.isEmpty()) painter.drawImage(to, image.copy(source));
         }
     }
     return stretched;
