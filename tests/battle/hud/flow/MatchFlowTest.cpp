@@ -80,7 +80,7 @@ TEST_P(MatchFlow, SurrenderingIsADefeat) {
 TEST_P(MatchFlow, AnOpponentWhoLeavesDuringTheMulliganLoses) {
     ASSERT_TRUE(Awaits("mulligan"));
     match.PeerOf(foe)->RequestLeaveToLobby();
-    EXPECT_TRUE(Awaits("result.subtitle", "left"));
+    EXPECT_TRUE(Awaits("result.subtitle", "connection"));
     EXPECT_TRUE(Shows("result.title", "VICTORY"));
     EXPECT_FALSE(Shows("mulligan"));
 }
