@@ -51,17 +51,6 @@ BattleHUDController {
         sprite: "UI/Glyphs/Menu"
     }
 
-    Box {
-        anchors { left: settings.right; leftMargin: Theme.gapSmall; verticalCenter: settings.verticalCenter }
-        width: baseHp.implicitWidth + 2 * Theme.gap
-        height: 56
-        visible: baseHp.text !== "" && !unitCard.visible
-        color: Qt.alpha(Theme.night, 0.85)
-        borderColor: Theme.goldDeep
-
-        Label { id: baseHp; objectName: "battle.baseHp"; anchors.centerIn: parent; bold: true; color: Theme.goldBright }
-    }
-
     EnemyHand { id: enemyHand; anchors { top: parent.top; right: enemyDiscard.left; rightMargin: Theme.gapSmall } width: 390 }
     DiscardButton {
         id: enemyDiscard
@@ -164,7 +153,6 @@ BattleHUDController {
         turnTimerView: timer
         myPortraitView: player
         enemyPortraitView: enemy
-        baseHpText: baseHp
         myNameText: player.nameLabel
         enemyNameText: enemy.nameLabel
         aiDefaultPortrait: "Icons/robot-golem@Silver"

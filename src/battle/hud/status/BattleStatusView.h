@@ -22,6 +22,7 @@ public:
     SCENE_REF(Link<TurnTimerView>, turnTimerView);
     SCENE_REF(Link<PlayerPortraitView>, myPortraitView);
     SCENE_REF(Link<PlayerPortraitView>, enemyPortraitView);
+    /// Both bases in one line, for a layout without portraits.
     SCENE_REF(Label, baseHpText);
     SCENE_REF(Label, myNameText);
     SCENE_REF(Label, enemyNameText);

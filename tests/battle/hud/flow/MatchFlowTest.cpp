@@ -96,7 +96,7 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     EXPECT_EQ(LocalBattle::Phase(), GamePhase::Setup);
     pilot.Wait(2);
     EXPECT_TRUE(Shows("player.name", "Player"));
-    EXPECT_TRUE(Shows("battle.baseHp", "BaseHP 24 : 24"));
+    EXPECT_TRUE(Shows("enemy.hp", "24"));
     for (const char* opening : {"loading", "coin", "mulligan"})
         EXPECT_FALSE(Shows(opening)) << opening;
     EXPECT_TRUE(pilot.CanTap("result.confirm"));

@@ -64,7 +64,6 @@ TEST_P(Taps, PlayASpellAndAPlayTargetThenGetPastATauntToTheBase) {
     hud.TapCell(foe, 9);
     hud.Settle();
     EXPECT_TRUE(Shows("enemy.hp", "22"));
-    EXPECT_TRUE(Shows("battle.baseHp", "24 : 22"));
     EXPECT_EQ(CardsShown("hand"), 0);
 }
 
