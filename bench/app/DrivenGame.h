@@ -10,7 +10,7 @@
 
 namespace tessivar {
 
-/// tessivar-drive as a new process, on a new data folder and without Qt's cache of compiled QML.
+// tessivar-drive as a new process, on a new data folder and without Qt's cache of compiled QML.
 class DrivenGame {
 public:
     explicit DrivenGame(const QStringList& options = {}) {

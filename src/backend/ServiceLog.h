@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Writes a service's log lines under its tag, such as "[Auth] ".
+// Writes a service's log lines under its tag, such as "[Auth] ".
 class ServiceLog {
 public:
     explicit ServiceLog(std::string_view tag) : tag(tag) {}
@@ -23,7 +23,7 @@ public:
         Log::Error("{0}{1}", tag, Format(pattern, args...));
     }
 
-    /// Whether information lines are written. Warnings and errors always are.
+    // Whether information lines are written. Warnings and errors always are.
     bool logStatus = true;
 
 private:

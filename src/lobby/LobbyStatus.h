@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// What the lobby is doing, as the player sees it: the status line, the loading cover and the busy flag.
+// What the lobby is doing, as the player sees it: the status line, the loading cover and the busy flag.
 class LobbyStatus : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -13,14 +13,14 @@ public:
     SCENE_REF(Widget, loadingPanel);
     SCENE_REF(Widget, notice);
     SCENE_VALUE(QString, message, SetMessage);
-    /// A match is starting or the starter deck is being granted.
+    // A match is starting or the starter deck is being granted.
     SCENE_VALUE(bool, isBusy, SetBusy);
 
-    /// Shows the text for a few seconds, or on the loading cover for as long as that is up.
+    // Shows the text for a few seconds, or on the loading cover for as long as that is up.
     void SetStatus(const std::string& text);
-    /// Ends whatever was under way, and says why.
+    // Ends whatever was under way, and says why.
     void Fail(const std::string& text);
-    /// The reason, if any, goes away with the cover.
+    // The reason, if any, goes away with the cover.
     void ShowLoadingPanel(const std::string& reason = {});
     void HideLoadingPanel() { loadingPanel.SetActive(false); }
 

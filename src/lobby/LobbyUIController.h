@@ -16,8 +16,8 @@ class PlayMenu;
 class SettingsPanel;
 class ShopPackAnimation;
 
-/// The hub of the Lobby scene: it opens the other screens and takes them back, keeps the badges current,
-/// and runs the onboarding whenever the player's data is loaded.
+// The hub of the Lobby scene: it opens the other screens and takes them back, keeps the badges current,
+// and runs the onboarding whenever the player's data is loaded.
 class LobbyUIController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -48,7 +48,7 @@ public:
 
     SCENE_REF(Button, leaderboardButton);
     SCENE_REF(Button, myStatsButton);
-    /// The game's web site. Without one, the links to it are hidden.
+    // The game's web site. Without one, the links to it are hidden.
     SCENE_SETTING(QString, webBaseAddress);
 
 private:

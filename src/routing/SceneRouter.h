@@ -7,8 +7,8 @@
 
 namespace tessivar {
 
-/// Every change of scene goes through here: behind a fade, and for a battle through the running session,
-/// so that both peers move together.
+// Every change of scene goes through here: behind a fade, and for a battle through the running session,
+// so that both peers move together.
 class SceneRouter : public Component, public Singleton<SceneRouter> {
 public:
     static constexpr std::string_view BootSceneName = "Boot";
@@ -20,12 +20,12 @@ public:
     void LoadTitle() { LoadSceneByName(TitleSceneName); }
     void LoadLobby() { LoadSceneByName(LobbySceneName); }
     void LoadBattle();
-    /// Does nothing when that scene is the active one.
+    // Does nothing when that scene is the active one.
     void LoadSceneByName(std::string_view sceneName);
 
 private:
     void Awake() override { ClaimInstance(this); }
-    /// False when there is no session to hand the load to.
+    // False when there is no session to hand the load to.
     bool TryLoadBattleViaRunner();
 };
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-/// What `tessivar-server` can be told to do. `database` is a SQLite file or a "postgresql://" URL. Results go
+// What `tessivar-server` can be told to do. `database` is a SQLite file or a "postgresql://" URL. Results go
 // to standard output, and a failure is an exception with a message for the operator.
 
 namespace tessivar {
 
-/// Serves until SIGTERM or SIGINT.
+// Serves until SIGTERM or SIGINT.
 void Serve(const std::string& database, const std::string& listenAddress);
 
-/// These work on the database directly, whether or not a server or a game has it open.
+// These work on the database directly, whether or not a server or a game has it open.
 void PrintDocument(const std::string& database, const std::string& path);
 void PrintNames(const std::string& database, const std::string& collectionPath);
 void SetDocument(const std::string& database, const std::string& path, const std::string& json);

@@ -9,7 +9,7 @@ namespace tessivar {
 
 class Server;
 
-/// One client's socket at the server, with a way to ask the service on its behalf.
+// One client's socket at the server, with a way to ask the service on its behalf.
 class Connection : public SocketHandler,
                    public ServiceClient,
                    public std::enable_shared_from_this<Connection> {
@@ -22,7 +22,7 @@ protected:
     void Submit(Request request);
     bool IsSignInOverdue() const;
 
-    /// Called on the server's thread, while the socket lasts.
+    // Called on the server's thread, while the socket lasts.
     virtual void OnReply(const Reply& reply) = 0;
     virtual void OnDisconnected() {}
 

@@ -6,7 +6,7 @@
 
 namespace tessivar {
 
-/// A player at the relay. The first message is their token, and each later one a frame for the other player.
+// A player at the relay. The first message is their token, and each later one a frame for the other player.
 class RelayConnection final : public Connection, private RelayPeer {
 public:
     RelayConnection(Server& server, const std::shared_ptr<WebSocket>& socket, std::string sessionName);

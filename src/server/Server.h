@@ -7,22 +7,22 @@ namespace tessivar {
 
 class CloudService;
 
-/// The service and the relay behind one port. All sockets and the relay run on the thread of `loop`.
+// The service and the relay behind one port. All sockets and the relay run on the thread of `loop`.
 class Server {
 public:
     explicit Server(std::unique_ptr<CloudService> service);
     ~Server();
 
-    /// Gives the address with the port that was chosen for 0.
+    // Gives the address with the port that was chosen for 0.
     HostAndPort Listen(const HostAndPort& address);
 
-    /// The handler for a socket that asked for `target`; null when the socket has been turned away.
+    // The handler for a socket that asked for `target`; null when the socket has been turned away.
     std::shared_ptr<SocketHandler> Accept(const std::shared_ptr<WebSocket>& socket, std::string_view target);
 
-    /// Answers the requests that have been read, then closes all connections, after which `loop.Run` returns.
+    // Answers the requests that have been read, then closes all connections, after which `loop.Run` returns.
     void Stop();
 
-    /// Null once the server is stopping.
+    // Null once the server is stopping.
     CloudService* Service() const { return service.get(); }
 
     EventLoop loop;

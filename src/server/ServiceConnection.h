@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// A client of the service: each message is a request.
+// A client of the service: each message is a request.
 class ServiceConnection final : public Connection {
 public:
     ServiceConnection(Server& server, const std::shared_ptr<WebSocket>& socket);

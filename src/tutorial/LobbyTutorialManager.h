@@ -9,7 +9,7 @@ namespace tessivar {
 
 class TutorialOverlayUI;
 
-/// The tour of the lobby: a few messages for a player who has finished the tutorial battle, offered once.
+// The tour of the lobby: a few messages for a player who has finished the tutorial battle, offered once.
 class LobbyTutorialManager : public SceneComponent, public Singleton<LobbyTutorialManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -21,13 +21,13 @@ public:
 
     bool IsActive() const { return touring; }
 
-    /// Leaves a tour that is under way alone.
+    // Leaves a tour that is under way alone.
     void StartIfNeeded();
-    /// From the first message, whatever the profile says.
+    // From the first message, whatever the profile says.
     void StartTutorial();
-    /// Acknowledges the current message, as closing it does.
+    // Acknowledges the current message, as closing it does.
     void OnManualAdvance();
-    /// Ends the tour and notes that in the profile.
+    // Ends the tour and notes that in the profile.
     Task<> CompleteTutorial();
 
 private:

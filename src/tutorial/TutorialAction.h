@@ -2,7 +2,7 @@
 
 namespace tessivar {
 
-/// What a step of the tutorial may allow the player, as flags.
+// What a step of the tutorial may allow the player, as flags.
 enum class TutorialAction : int {
     None = 0,
     PlayCard = 1,

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// What the tutorial's current step permits. While no tutorial runs, that is everything.
+// What the tutorial's current step permits. While no tutorial runs, that is everything.
 struct TutorialInputFilter {
     static bool IsAllowed(TutorialAction action);
     static bool IsSpellBlocked();

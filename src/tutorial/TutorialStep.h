@@ -9,7 +9,7 @@
 
 namespace tessivar {
 
-/// What completes a step. `Manual` is the closing of its pages.
+// What completes a step. `Manual` is the closing of its pages.
 enum class TutorialTrigger : int {
     CardPlayed,
     TurnEnded,
@@ -19,13 +19,13 @@ enum class TutorialTrigger : int {
     Manual
 };
 
-/// One step of the tutorial battle: pages to read and then, in an action step, something to do.
+// One step of the tutorial battle: pages to read and then, in an action step, something to do.
 struct TutorialStep {
     std::vector<TutorialPage> pages{};
     std::string missionText{};
     TutorialTrigger trigger = TutorialTrigger::CardPlayed;
     TutorialAction allowedActions = TutorialAction::None;
-    /// Framed while the step waits for its action.
+    // Framed while the step waits for its action.
     HighlightTarget highlightTarget = HighlightTarget::None;
     bool blockSpells = false;
     bool blockUnits = false;
@@ -38,7 +38,7 @@ struct TutorialStep {
     int PageCount() const { return static_cast<int>(pages.size()); }
 };
 
-/// The steps of the tutorial battle, in the current language. Their pages count on `TutorialDeck`.
+// The steps of the tutorial battle, in the current language. Their pages count on `TutorialDeck`.
 std::vector<TutorialStep> BuildSteps();
 
 } // namespace tessivar

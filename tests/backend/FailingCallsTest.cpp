@@ -39,7 +39,7 @@ enum class Repeat { PaysAgain, PaysNothing };
 struct Operation {
     std::string name;
     Repeat repeat;
-    /// Answers whether the operation reported that it took place.
+    // Answers whether the operation reported that it took place.
     std::function<bool(TestPlayer&)> run;
 };
 
@@ -104,7 +104,7 @@ void PostMails(TestCloud& cloud, TestPlayer& player) {
 }
 
 struct FailingCalls : testing::TestWithParam<Operation> {
-    /// Runs the operation undisturbed, to learn what it gives and how many calls it makes.
+    // Runs the operation undisturbed, to learn what it gives and how many calls it makes.
     void SetUp() override {
         TestPlayer player(cloud, "undisturbed");
         Equip(player);
@@ -117,7 +117,7 @@ struct FailingCalls : testing::TestWithParam<Operation> {
         ASSERT_GT(callCount, 0);
     }
 
-    /// Gives the player what it takes for each of the operations to do something.
+    // Gives the player what it takes for each of the operations to do something.
     void Equip(TestPlayer& player) {
         auto& profile = player.Profile();
         profile.gold = profile.dust = 150;

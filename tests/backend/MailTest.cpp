@@ -10,7 +10,7 @@ namespace {
 using namespace std::chrono;
 
 struct Mail : testing::Test {
-    /// Posts an active mail with 10 gold that lasts 36 hours, but for what `fields` says.
+    // Posts an active mail with 10 gold that lasts 36 hours, but for what `fields` says.
     void Post(bool isGlobal, const std::string& id, ValueMap fields = {}) {
         fields.merge(ValueMap{{"active", true},
                               {"createdAt", now},

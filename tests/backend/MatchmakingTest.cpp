@@ -16,7 +16,7 @@ using namespace std::chrono;
 using enum MatchmakingState;
 using testing::ElementsAre;
 
-/// A player who, like the lobby, joins the session as soon as a match is found.
+// A player who, like the lobby, joins the session as soon as a match is found.
 struct Contender : TestPlayer {
     Contender(TestCloud& cloud, MemoryNetwork& network, const std::string& name, int rating)
         : TestPlayer(cloud, name) {
@@ -68,7 +68,7 @@ struct Matchmaking : testing::Test {
     }
     std::size_t QueueSize() { return cloud.List("matchmaking_queue").size(); }
 
-    /// More than a search takes from its start to its end.
+    // More than a search takes from its start to its end.
     static constexpr int SearchFrames = 14;
 
     TestCloud cloud;

@@ -11,8 +11,8 @@
 namespace tessivar {
 namespace {
 
-/// A game in a process of its own, which takes its taps from the test. It stands still whenever it has run
-/// out of them, so during a battle it must always have been given enough.
+// A game in a process of its own, which takes its taps from the test. It stands still whenever it has run
+// out of them, so during a battle it must always have been given enough.
 class GameProcess : public ChildProcess {
 public:
     GameProcess(const ServerUrl& server, const std::string& dataDir, int seed)
@@ -20,10 +20,10 @@ public:
                         "--verbose", "--server", server.ToString(), "--data-dir", dataDir, "--seed",
                         std::to_string(seed), "-"}) {}
 
-    /// Returns at once; the game works through the script meanwhile.
+    // Returns at once; the game works through the script meanwhile.
     void Run(const std::string& script) const { Send(script + "\n"); }
 
-    /// Ends in the deck browser, with PvP unlocked.
+    // Ends in the deck browser, with PvP unlocked.
     void Register(std::string_view name, int rating) const {
         Run("language en");
         Run(R"(profile {"tutorialCompleted": true, "lobbyTutorialDone": true, "pvpUnlocked": true, "rating": )" +
@@ -43,7 +43,7 @@ public:
     bool IsMaster() { return AwaitLine("Spawned: authority=").starts_with("True"); }
 };
 
-/// Alice and Bruno have registered on a real server, been paired, and are playing their first turns.
+// Alice and Bruno have registered on a real server, been paired, and are playing their first turns.
 class SlowPvp : public testing::Test {
 protected:
     void SetUp() override {
@@ -71,7 +71,7 @@ protected:
             EXPECT_EQ(game->Wait(), 0) << game->output;
     }
 
-    /// The other one wins, can search again, and still has the win after a restart.
+    // The other one wins, can search again, and still has the win after a restart.
     void KillOnePeer(bool master) {
         RunBoth(R"(until result.title VICTORY
                    expect result.subtitle connection to your opponent was lost

@@ -10,24 +10,24 @@
 
 namespace tessivar {
 
-/// The whole game on a virtual screen. A frame that logs a warning or an error, or asks for a text
-/// that is missing, throws `PilotError`. With a server it runs in real time.
+// The whole game on a virtual screen. A frame that logs a warning or an error, or asks for a text
+// that is missing, throws `PilotError`. With a server it runs in real time.
 class Drive {
 public:
     Drive(LaunchOptions options, QSize size);
 
-    /// Ends the game and starts it again on the same data folder.
+    // Ends the game and starts it again on the same data folder.
     void Restart();
-    /// Ends the game, which must also go without a fault.
+    // Ends the game, which must also go without a fault.
     void Finish();
-    /// Starts the game again after `Finish`.
+    // Starts the game again after `Finish`.
     void Start();
 
-    /// Lines of the log that contain the text are expected from now on.
+    // Lines of the log that contain the text are expected from now on.
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     void ThrowIfFaulty();
 
-    /// From now on every `frames`th frame is drawn, as a window would draw them all.
+    // From now on every `frames`th frame is drawn, as a window would draw them all.
     void DrawEvery(int frames) { drawInterval = frames; }
 
     Pilot& GetPilot() { return *pilot; }

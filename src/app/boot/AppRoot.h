@@ -8,8 +8,8 @@ namespace tessivar {
 class ContentBootstrap;
 class SceneRouter;
 
-/// The parent of the services that last for the whole run, each of which has its own `Instance()`. It takes
-/// the game from the Boot scene to the title, unless the version gate stops it.
+// The parent of the services that last for the whole run, each of which has its own `Instance()`. It takes
+// the game from the Boot scene to the title, unless the version gate stops it.
 class AppRoot : public Component {
 public:
     static AppRoot* I() { return Services::Current().Find<AppRoot>(); }

@@ -6,8 +6,8 @@ namespace tessivar {
 
 enum class VersionCheckResult;
 
-/// The root of the Boot scene. It sets up what lasts for the whole run, and says why when the game cannot
-/// go on to its title.
+// The root of the Boot scene. It sets up what lasts for the whole run, and says why when the game cannot
+// go on to its title.
 class BootScreen : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -5,12 +5,12 @@
 
 namespace tessivar {
 
-/// Loads the game's content once, at boot, so that a broken asset is reported before anything needs it.
+// Loads the game's content once, at boot, so that a broken asset is reported before anything needs it.
 class ContentBootstrap : public Component {
 public:
     Routine InitializeCo();
 
-    /// It has been tried, whatever came of it.
+    // It has been tried, whatever came of it.
     bool IsInitialized() const { return initialized; }
     bool LastInitSucceeded() const { return succeeded; }
 

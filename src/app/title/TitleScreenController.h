@@ -6,7 +6,7 @@ namespace tessivar {
 
 class PointerArea;
 
-/// The title screen: the first touch anywhere leads to the lobby.
+// The title screen: the first touch anywhere leads to the lobby.
 class TitleScreenController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

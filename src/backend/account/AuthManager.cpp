@@ -29,7 +29,7 @@ Task<AuthResult> Refuse(const char* reason) {
     return CompletedTask<AuthResult>(AuthResult::Failed(reason));
 }
 
-/// Null when these can become an account's login.
+// Null when these can become an account's login.
 const char* ProblemWithNewLogin(const std::string& email, const std::string& password) {
     if (email.empty() || password.empty()) return CredentialsRequired;
     if (DecodeUtf8(password).size() < MinPasswordLength) return "Password must be at least 6 characters";

@@ -6,12 +6,12 @@ namespace tessivar {
 
 enum class AuthState { NotInitialized, SignedOut, SigningIn, SignedInAnonymous, SignedInEmail, Error };
 
-/// How an account operation ended.
+// How an account operation ended.
 struct AuthResult {
     bool success = false;
     std::string userId;
     std::string email;
-    std::string errorMessage; ///< For the player to read.
+    std::string errorMessage; // For the player to read.
     AuthState state = AuthState::Error;
 
     static AuthResult Succeeded(std::string userId, std::string email, AuthState state) {

@@ -9,25 +9,25 @@ namespace tessivar {
 class CloudClient;
 class DocumentClient;
 
-/// The current runtime's document database, or null when there is no backend client.
+// The current runtime's document database, or null when there is no backend client.
 DocumentClient* DefaultDatabase();
 
-/// Finds out, once, whether there is a backend client. "Available" means that the client exists, not that a
-/// server has answered, so that what is cached on the device still applies offline.
+// Finds out, once, whether there is a backend client. "Available" means that the client exists, not that a
+// server has answered, so that what is cached on the device still applies offline.
 class BackendManager : public Component {
 public:
-    /// Gives the client, or null when there is none. One that throws counts as giving none.
+    // Gives the client, or null when there is none. One that throws counts as giving none.
     using DependencyCheck = std::function<CloudClient*()>;
 
-    /// By default the check looks for the client among the runtime's services.
+    // By default the check looks for the client among the runtime's services.
     explicit BackendManager(DependencyCheck check = {});
 
-    /// Never null: a persistent manager is made when there is none.
+    // Never null: a persistent manager is made when there is none.
     static BackendManager* Instance();
 
-    /// Starts the check, which ends on the next frame.
+    // Starts the check, which ends on the next frame.
     void Initialize();
-    /// Ends with `IsAvailable()` once the check has.
+    // Ends with `IsAvailable()` once the check has.
     Task<bool> WaitForInitializationAsync();
 
     bool IsInitialized() const { return initialized; }
@@ -35,7 +35,7 @@ public:
     const std::string& InitError() const { return initError; }
     CloudClient* App() const { return app; }
 
-    /// Raised once, with `IsAvailable()`. Look at `IsInitialized()` before subscribing.
+    // Raised once, with `IsAvailable()`. Look at `IsInitialized()` before subscribing.
     Event<bool> OnInitialized;
 
     bool initializeOnAwake = true;

@@ -51,7 +51,7 @@ std::optional<Rarity> ToRarity(const Value& value) {
     return ParseEnum<Rarity>(Trim(value.Or<std::string>("")), true);
 }
 
-/// The changes to one card or unit.
+// The changes to one card or unit.
 struct Override {
     template <class T>
     void Apply(std::string_view key, std::optional<T> (*convert)(const Value&), T& target) const {

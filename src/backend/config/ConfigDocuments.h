@@ -9,7 +9,7 @@ inline constexpr std::string_view DOC_APP_VERSION = "app_version";
 inline constexpr std::string_view DOC_CARD_BALANCE = "card_balance";
 inline constexpr std::string_view DOC_PVP_SCHEDULE = "pvp_schedule";
 
-/// One of the documents through which the operators steer every client.
+// One of the documents through which the operators steer every client.
 inline DocumentPath ConfigPath(std::string_view name) {
     return Collection(COLLECTION_CONFIG).Document(name);
 }

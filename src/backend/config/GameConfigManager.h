@@ -8,20 +8,20 @@
 
 namespace tessivar {
 
-/// Fetches the balance patch and the PvP hours. A patch only changes memory, so it is applied at every
-/// start: from its document, or from the copy on the device when that cannot be read.
+// Fetches the balance patch and the PvP hours. A patch only changes memory, so it is applied at every
+// start: from its document, or from the copy on the device when that cannot be read.
 class GameConfigManager : public Component, public Singleton<GameConfigManager> {
 public:
-    /// Both answer `HasNewPatch()`.
+    // Both answer `HasNewPatch()`.
     Task<bool> CheckAndApplyPatchAsync();
     Task<bool> CheckForPatchAsync();
     void ApplyPatch();
-    /// Makes the device forget every patch it has seen.
+    // Makes the device forget every patch it has seen.
     void ResetPatchVersion();
 
     bool IsChecked() const { return checked; }
     bool PatchApplied() const { return applied; }
-    /// The document that was read is newer than the last one applied on this device.
+    // The document that was read is newer than the last one applied on this device.
     bool HasNewPatch() const { return hasNewPatch; }
     int CurrentPatchVersion() const { return patch.version; }
     const std::string& PatchNotes() const { return patch.patchNotes; }
@@ -31,7 +31,7 @@ public:
     Task<> LoadPvpScheduleAsync();
     tessivar::PvpSchedule& PvpSchedule() { return schedule; }
 
-    /// Raised at the end of every check, with `HasNewPatch()`.
+    // Raised at the end of every check, with `HasNewPatch()`.
     Event<bool> OnPatchChecked;
     Event<> OnPatchApplied;
 

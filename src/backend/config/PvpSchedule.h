@@ -7,9 +7,9 @@ namespace tessivar {
 
 struct DocumentSnapshot;
 
-/// The hours of the player's local day in which PvP is open.
+// The hours of the player's local day in which PvP is open.
 struct PvpSchedule {
-    /// From the hour `open` up to but excluding the hour `close`.
+    // From the hour `open` up to but excluding the hour `close`.
     struct Hours {
         int open = 0;
         int close = 0;
@@ -17,14 +17,14 @@ struct PvpSchedule {
 
     bool IsOpen() const;
     Hours GetTodayHours() const;
-    /// "21:00 ~ 23:00", or a notice of maintenance when disabled.
+    // "21:00 ~ 23:00", or a notice of maintenance when disabled.
     std::string GetTodayScheduleText() const;
-    /// The operators' message; today's hours when they emptied it, the week's when they wrote none.
+    // The operators' message; today's hours when they emptied it, the week's when they wrote none.
     std::string Announcement() const;
-    /// Zero while open. Counts to the next opening hour even when disabled.
+    // Zero while open. Counts to the next opening hour even when disabled.
     std::chrono::seconds GetTimeUntilOpen() const;
 
-    /// Takes what the document has; everything else stays.
+    // Takes what the document has; everything else stays.
     void LoadFromDocument(const DocumentSnapshot& document);
 
     bool enabled = true;

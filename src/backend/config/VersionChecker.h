@@ -10,14 +10,14 @@ struct DocumentSnapshot;
 
 enum class VersionCheckResult { UpToDate, UpdateAvailable, ForceUpdate, Maintenance, CheckFailed };
 
-/// The gate before the title screen: maintenance, and the versions that the operators still admit.
+// The gate before the title screen: maintenance, and the versions that the operators still admit.
 class VersionChecker : public Component, public Singleton<VersionChecker> {
 public:
     Task<VersionCheckResult> CheckVersionAsync();
-    /// Opens `StoreUrl()`, provided that it is a web or store address.
+    // Opens `StoreUrl()`, provided that it is a web or store address.
     void OpenStore() const;
 
-    /// -1, 0 or 1 for dotted versions. A part that is missing or is no number counts as 0.
+    // -1, 0 or 1 for dotted versions. A part that is missing or is no number counts as 0.
     static int CompareVersions(std::string_view a, std::string_view b);
 
     bool IsChecked() const { return checked; }
@@ -29,10 +29,10 @@ public:
     const std::string& MaintenanceMessage() const { return maintenanceMessage; }
     const std::string& UpdateMessage() const { return updateMessage; }
 
-    /// Raised once at the end of every check.
+    // Raised once at the end of every check.
     Event<VersionCheckResult> OnVersionChecked;
 
-    /// Whether a check that cannot be made counts as up to date.
+    // Whether a check that cannot be made counts as up to date.
     bool allowOnFailure = true;
     ServiceLog log{"[VersionChecker] "};
 

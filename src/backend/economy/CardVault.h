@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Copies of cards and the dust they are worth.
+// Copies of cards and the dust they are worth.
 struct DisenchantTotal {
     int count = 0;
     int dust = 0;
@@ -12,7 +12,7 @@ struct DisenchantTotal {
     bool operator==(const DisenchantTotal&) const = default;
 };
 
-/// The surplus copies by rarity. Legendary cards never count as surplus.
+// The surplus copies by rarity. Legendary cards never count as surplus.
 struct BulkDisenchantPreview {
     int TotalCount() const { return ClampToInt(std::int64_t{commonCount} + rareCount + epicCount); }
     int TotalDust() const { return ClampToInt(std::int64_t{commonDust} + rareDust + epicDust); }
@@ -26,13 +26,13 @@ struct BulkDisenchantPreview {
     int epicDust = 0;
 };
 
-/// Adds cards to the collection and exchanges them for dust, either way. An exchange is stored whole or is
-/// undone. Decks are never consulted.
+// Adds cards to the collection and exchanges them for dust, either way. An exchange is stored whole or is
+// undone. Decks are never consulted.
 class CardVault : public Owner {
 public:
     explicit CardVault(PlayerStore& store) : store(store) {}
 
-    /// Answers whether the cards were saved. If not, they stay in memory for the next save.
+    // Answers whether the cards were saved. If not, they stay in memory for the next save.
     Task<bool> AddCardsAsync(CardCounts cards);
     void NotifyCardCollectionChanged() const;
 
@@ -43,7 +43,7 @@ public:
     BulkDisenchantPreview PreviewDisenchantAllExtrasDetailed() const;
 
 private:
-    /// Changes the dust and the cards by these amounts, which are negative for what is given up.
+    // Changes the dust and the cards by these amounts, which are negative for what is given up.
     Task<bool> ExchangeAsync(int dust, CardCounts cards);
     Task<bool> ExchangeOneAsync(int dust, int cardId, int copies);
 

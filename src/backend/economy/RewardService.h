@@ -9,7 +9,7 @@ namespace tessivar {
 
 struct WriteBatch;
 
-/// Gives the rewards of a mail or an achievement to the signed-in player.
+// Gives the rewards of a mail or an achievement to the signed-in player.
 struct RewardService {
     struct GrantResult {
         bool HasCurrencyRewards() const { return gold > 0 || dust > 0 || gems > 0 || packs > 0; }
@@ -20,16 +20,16 @@ struct RewardService {
         int dust = 0;
         int gems = 0;
         int packs = 0;
-        std::vector<int> cardIds; ///< One entry for each copy.
+        std::vector<int> cardIds; // One entry for each copy.
     };
 
-    /// Changes the records at once and then saves them. It fails only when there is no profile: rewards whose
-    /// save fails wait in memory for the next one. A card reward is one copy, and profile icons are not
-    /// granted. `source` is for the log.
+    // Changes the records at once and then saves them. It fails only when there is no profile: rewards whose
+    // save fails wait in memory for the next one. A card reward is one copy, and profile icons are not
+    // granted. `source` is for the log.
     static Task<GrantResult> GrantRewardsAsync(std::vector<RewardEntry> rewards, std::string source);
 
-    /// The writes that store the profile as it will be with these rewards' currencies. Nothing changes in
-    /// memory. Needs a profile.
+    // The writes that store the profile as it will be with these rewards' currencies. Nothing changes in
+    // memory. Needs a profile.
     static WriteBatch WritesForCurrencies(const std::vector<RewardEntry>& rewards);
 };
 

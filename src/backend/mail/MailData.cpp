@@ -33,7 +33,7 @@ constexpr Attachment Attachments[] = {
     {"packs", RewardType::Pack, &MailData::packs},
 };
 
-/// A number without its fraction; 0 for anything else.
+// A number without its fraction; 0 for anything else.
 int GetInt(const Value& value) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(value.AsNumber().value_or(0), Limits::min(), Limits::max()));

@@ -10,17 +10,17 @@ namespace tessivar {
 
 struct DocumentSnapshot;
 
-/// One mail, addressed to this player or, when global, to every player.
+// One mail, addressed to this player or, when global, to every player.
 struct MailData {
     bool HasRewards() const { return gold > 0 || dust > 0 || gems > 0 || packs > 0; }
     bool IsExpired() const { return Time::UtcNow() > expiresAt; }
-    /// Whole days only.
+    // Whole days only.
     int DaysUntilExpiry() const;
     bool CanClaim() const { return HasRewards() && !claimed && !IsExpired(); }
     std::vector<RewardEntry> GetRewardEntries() const;
 
     std::string id;
-    std::string type = "system"; ///< Or "reward", "compensation" or "event".
+    std::string type = "system"; // Or "reward", "compensation" or "event".
     std::string title;
     std::string body;
     int gold = 0;
@@ -35,7 +35,7 @@ struct MailData {
 };
 
 struct MailConverter {
-    /// Nothing for a missing document. Throws when a field is of the wrong kind.
+    // Nothing for a missing document. Throws when a field is of the wrong kind.
     static std::optional<MailData> FromDocument(const DocumentSnapshot& document, bool isGlobal);
 };
 

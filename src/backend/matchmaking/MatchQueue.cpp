@@ -56,7 +56,7 @@ std::string GenerateSessionName() {
     return Format("game_{0}_{1}", now.count(), Random::Shared().Range(1000, 9999));
 }
 
-/// The part of an entry that says whom its owner will meet.
+// The part of an entry that says whom its owner will meet.
 ValueMap Pairing(const char* status, const Searcher& opponent, const std::string& sessionName) {
     return {{"status", status},
             {"matchedWith", opponent.userId},

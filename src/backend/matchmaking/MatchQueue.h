@@ -6,7 +6,7 @@
 
 namespace tessivar {
 
-/// Whom the player was paired with, and where they meet.
+// Whom the player was paired with, and where they meet.
 struct MatchResult {
     bool success = false;
     std::string sessionName;
@@ -16,7 +16,7 @@ struct MatchResult {
     int opponentIconId = 0;
 };
 
-/// The searching player, as their entry in the queue shows them.
+// The searching player, as their entry in the queue shows them.
 struct Searcher {
     std::string userId;
     std::string displayName;
@@ -26,8 +26,8 @@ struct Searcher {
     bool speedMode = false;
 };
 
-/// One player's dealings with the queue, which holds a document for each searching player. The clients pair
-/// themselves: one claims another's waiting entry in a transaction, so an entry is claimed at most once.
+// One player's dealings with the queue, which holds a document for each searching player. The clients pair
+// themselves: one claims another's waiting entry in a transaction, so an entry is claimed at most once.
 class MatchQueue : public Owner {
 public:
     static constexpr double STALE_THRESHOLD_SECONDS = 180;
@@ -35,15 +35,15 @@ public:
 
     explicit MatchQueue(const ServiceLog& log) : log(log) {}
 
-    /// The waiting player of the same mode whose rating is in the window and nearest, or an empty text.
-    /// Deletes the stale entries that it meets. Throws when the queue cannot be read.
+    // The waiting player of the same mode whose rating is in the window and nearest, or an empty text.
+    // Deletes the stale entries that it meets. Throws when the queue cannot be read.
     Task<std::string> FindWaitingOpponentAsync(EloRatingSystem::RatingRange window);
-    /// Not a success when the opponent has left or somebody else was quicker, or when the player is
-    /// registered and has been claimed in turn.
+    // Not a success when the opponent has left or somebody else was quicker, or when the player is
+    // registered and has been claimed in turn.
     Task<MatchResult> TryMatchWithAsync(std::string opponentId, bool isRegistered = false);
-    /// Throws when the entry cannot be written.
+    // Throws when the entry cannot be written.
     Task<> RegisterToQueueAsync();
-    /// Only logs a failure: an entry left behind goes stale.
+    // Only logs a failure: an entry left behind goes stale.
     Task<> CleanupMyEntryAsync();
 
     void StartListening(std::function<void(const MatchResult&)> onClaimed);

@@ -7,10 +7,10 @@ namespace tessivar {
 struct DeckValidationResult {
     bool IsValid() const { return errors.empty(); }
 
-    std::vector<std::string> errors; ///< One message for each problem.
+    std::vector<std::string> errors; // One message for each problem.
 };
 
-/// Creates, stores, deletes and selects the player's decks. The list changes only once the database has.
+// Creates, stores, deletes and selects the player's decks. The list changes only once the database has.
 class DeckShelf : public Owner {
 public:
     explicit DeckShelf(PlayerStore& store) : store(store) {}
@@ -19,7 +19,7 @@ public:
     const DeckData* SelectedDeck() const;
 
     Task<std::optional<DeckData>> CreateDeckAsync(std::string name);
-    /// Stores a deck that is new and puts it at the end of the list. `alongside` is in the same commit.
+    // Stores a deck that is new and puts it at the end of the list. `alongside` is in the same commit.
     Task<bool> AddDeckAsync(DeckData deck, WriteBatch alongside);
     Task<bool> SaveDeckAsync(DeckData deck);
     Task<bool> DeleteDeckAsync(std::string deckId);
@@ -31,7 +31,7 @@ public:
     DeckValidationResult ValidateDeck(const DeckData& deck) const;
 
 private:
-    /// False also when the list that the write was meant for has been dropped meanwhile.
+    // False also when the list that the write was meant for has been dropped meanwhile.
     Task<bool> WriteAsync(WriteBatch batch, const char* action);
     WriteBatch WithDeck(WriteBatch batch, const DeckData& deck) const;
 

@@ -20,7 +20,7 @@ constexpr ChallengeReward ChallengeRewards[] = {{1, FIRST_CLEAR_EASY, REPEAT_EAS
                                                 {2, FIRST_CLEAR_NORMAL, REPEAT_NORMAL},
                                                 {3, FIRST_CLEAR_HARD, REPEAT_HARD}};
 
-/// An unknown difficulty pays like the easiest.
+// An unknown difficulty pays like the easiest.
 const ChallengeReward& RewardOf(int difficulty) {
     const auto* row = std::ranges::find(ChallengeRewards, difficulty, &ChallengeReward::difficulty);
     return row != std::end(ChallengeRewards) ? *row : ChallengeRewards[0];

@@ -4,14 +4,14 @@
 
 namespace tessivar {
 
-/// Turns the end of a match into results, a rating, statistics and gold. What it gives stays in memory when
-/// the save fails.
+// Turns the end of a match into results, a rating, statistics and gold. What it gives stays in memory when
+// the save fails.
 class MatchLedger : public Owner {
 public:
     explicit MatchLedger(PlayerStore& store) : store(store) {}
 
     static int GetMatchRewardAmount(bool isPvE, bool won);
-    /// The gold for a challenge of that difficulty.
+    // The gold for a challenge of that difficulty.
     static int GetFirstClearReward(int difficulty);
     static int GetRepeatReward(int difficulty);
 

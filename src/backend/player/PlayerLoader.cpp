@@ -8,7 +8,7 @@
 namespace tessivar {
 namespace {
 
-/// What new players were given before ratings started from zero.
+// What new players were given before ratings started from zero.
 constexpr int FormerStartingRating = 1000;
 
 std::string AccountName() {

@@ -4,12 +4,12 @@
 
 namespace tessivar {
 
-/// Fills the store from an account's documents, creates those that a new player lacks, and wipes them.
+// Fills the store from an account's documents, creates those that a new player lacks, and wipes them.
 class PlayerLoader : public Owner {
 public:
     explicit PlayerLoader(PlayerStore& store) : store(store) {}
 
-    /// False when it failed, or was overtaken by a sign-out or another load.
+    // False when it failed, or was overtaken by a sign-out or another load.
     Task<bool> LoadUserDataAsync(std::string userId);
     Task<bool> ResetAllDataAsync();
     bool IsLoading() const { return loadsUnderWay > 0; }
@@ -19,12 +19,12 @@ private:
     Task<> LoadProfileAsync();
     Task<> LoadCollectionAsync();
     Task<> LoadDecksAsync();
-    /// Never fails: the game can be played without statistics.
+    // Never fails: the game can be played without statistics.
     Task<> LoadStatsAsync(Task<> profileStep);
     UserStatsData StatsFromProfile() const;
     Task<> DeleteDocumentsAsync(std::string userId);
 
-    /// The request's result, or `TaskCancelled` if the store has moved on to another generation meanwhile.
+    // The request's result, or `TaskCancelled` if the store has moved on to another generation meanwhile.
     template <class T>
     Task<T> UnlessOvertaken(Task<T> request);
 

@@ -11,32 +11,32 @@
 
 namespace tessivar {
 
-/// The one owner of the signed-in player's data. It loads when somebody signs in and raises the events of
-/// `PlayerDataEvents`. Others change the records in place and ask for a save. No operation throws.
-///
-/// A record is null until it is loaded, and a load, a reset or a sign-out replaces it: ask again after each
-/// wait. The operations run to their end even if their caller is destroyed.
+// The one owner of the signed-in player's data. It loads when somebody signs in and raises the events of
+// `PlayerDataEvents`. Others change the records in place and ask for a save. No operation throws.
+//
+// A record is null until it is loaded, and a load, a reset or a sign-out replaces it: ask again after each
+// wait. The operations run to their end even if their caller is destroyed.
 class UserDataManager : public Component,
                         public Singleton<UserDataManager>,
                         public PlayerDataEvents,
                         public IPlayerDecks {
 public:
-    /// With the shipped starter decks.
+    // With the shipped starter decks.
     UserDataManager();
     explicit UserDataManager(const StarterDeckConfigSO* starterDeckConfig);
 
-    /// The profile of `Instance()`; null without either.
+    // The profile of `Instance()`; null without either.
     static UserProfileData* CurrentProfile();
 
     const std::string& UserId() const { return store.userId; }
     bool IsLoaded() const { return store.isLoaded; }
     bool IsLoading() const { return loader.IsLoading(); }
-    /// The last load created the profile, and the tutorial has not been finished since.
+    // The last load created the profile, and the tutorial has not been finished since.
     bool IsNewUser() const { return store.isNewUser; }
     bool NeedsOnboarding() const;
 
     UserProfileData* Profile() const { return store.profile.get(); }
-    /// For telling later whether `Profile()` is still the same record.
+    // For telling later whether `Profile()` is still the same record.
     std::weak_ptr<UserProfileData> ProfileHandle() const { return store.profile; }
     UserCollectionData* Collection() const { return store.collection.get(); }
     UserStatsData* StatsData() const { return store.stats.get(); }
@@ -46,13 +46,13 @@ public:
     Task<bool> LoadUserDataAsync(std::string userId) { return loader.LoadUserDataAsync(std::move(userId)); }
     Task<bool> SaveProfileAsync() { return store.SaveProfileAsync(); }
     Task<bool> SaveCollectionAsync() { return store.SaveCollectionAsync(); }
-    /// Makes the next save of the profile or the collection write both or neither. For cards that must not be
-    /// stored without the profile's record of having given them.
+    // Makes the next save of the profile or the collection write both or neither. For cards that must not be
+    // stored without the profile's record of having given them.
     void JoinNextSave() { store.JoinNextSave(); }
-    /// See `PlayerStore::WritesFor`.
+    // See `PlayerStore::WritesFor`.
     WriteBatch WritesFor(const UserProfileData& changed) const;
     Task<bool> SaveStatsAsync() { return store.SaveStatsAsync(); }
-    /// Deletes the account's documents, except its mail, and loads again as a new player.
+    // Deletes the account's documents, except its mail, and loads again as a new player.
     Task<bool> ResetAllDataAsync() { return loader.ResetAllDataAsync(); }
 
     // Decks. A pointer to one lasts until the list next changes.
@@ -65,19 +65,19 @@ public:
     Task<std::optional<DeckData>> CreateDeckAsync(std::string name) {
         return shelf.CreateDeckAsync(std::move(name));
     }
-    /// Stores the deck whatever it holds, and puts it in the place of the listed one with its identifier.
+    // Stores the deck whatever it holds, and puts it in the place of the listed one with its identifier.
     Task<bool> SaveDeckAsync(DeckData deck) { return shelf.SaveDeckAsync(std::move(deck)); }
     Task<bool> DeleteDeckAsync(std::string deckId) { return shelf.DeleteDeckAsync(std::move(deckId)); }
-    /// Accepts a deck of any size. An empty identifier clears the selection.
+    // Accepts a deck of any size. An empty identifier clears the selection.
     void SetSelectedDeck(const std::string& deckId, bool saveToServer = true) {
         shelf.SetSelectedDeck(deckId, saveToServer);
     }
     Task<> SetSelectedDeckAsync(std::string deckId) { return shelf.SetSelectedDeckAsync(std::move(deckId)); }
-    /// Accepts only a full deck.
+    // Accepts only a full deck.
     Task<bool> SelectDeckAsync(std::string deckId) { return shelf.SelectDeckAsync(std::move(deckId)); }
     DeckValidationResult ValidateDeck(const DeckData& deck) const { return shelf.ValidateDeck(deck); }
 
-    /// Grants the element's starter deck, or else the first. False when the player did not get a deck.
+    // Grants the element's starter deck, or else the first. False when the player did not get a deck.
     Task<bool> GrantStarterContentAsync(std::string_view element = {}) {
         return grants.GrantStarterContentAsync(element);
     }
@@ -85,7 +85,7 @@ public:
 
     // The end of a match.
 
-    /// Answers the change of the rating, which moves only in PvP and when `opponentRating` is not negative.
+    // Answers the change of the rating, which moves only in PvP and when `opponentRating` is not negative.
     Task<int> RecordGameResultAsync(bool won, int opponentRating, bool isPvE,
                                     MatchStatsResult battleStats = {}) {
         return ledger.RecordGameResultAsync(won, opponentRating, isPvE, std::move(battleStats));
@@ -93,7 +93,7 @@ public:
     static int GetMatchRewardAmount(bool isPvE, bool won) {
         return MatchLedger::GetMatchRewardAmount(isPvE, won);
     }
-    /// Both answer the gold granted.
+    // Both answer the gold granted.
     Task<int> GrantMatchRewardAsync(bool isPvE, bool won) { return ledger.GrantMatchRewardAsync(isPvE, won); }
     Task<int> GrantPveRewardAsync(std::string element, int difficulty, bool won) {
         return ledger.GrantPveRewardAsync(std::move(element), difficulty, won);
@@ -101,7 +101,7 @@ public:
     bool IsPveCleared(std::string_view element, int difficulty) const {
         return ledger.IsPveCleared(element, difficulty);
     }
-    /// Bits 0 to 2 stand for the difficulties 1 to 3.
+    // Bits 0 to 2 stand for the difficulties 1 to 3.
     int GetPveClearedMask(std::string_view element) const { return ledger.GetPveClearedMask(element); }
 
     Task<> SetTutorialCompletedAsync();
@@ -132,15 +132,15 @@ public:
         return store.collection ? store.collection->GetCardCount(cardId) : 0;
     }
     bool OwnsCard(int cardId) const { return GetOwnedCardCount(cardId) > 0; }
-    /// Tells the achievements how large the collection is.
+    // Tells the achievements how large the collection is.
     void NotifyCardCollectionChanged() const { vault.NotifyCardCollectionChanged(); }
 
-    /// Does not look at how many copies are owned already.
+    // Does not look at how many copies are owned already.
     Task<bool> CraftCardAsync(int cardId, Rarity rarity) { return vault.CraftCardAsync(cardId, rarity); }
     Task<bool> DisenchantCardAsync(int cardId, Rarity rarity) {
         return vault.DisenchantCardAsync(cardId, rarity);
     }
-    /// Disenchants every copy beyond the second, Legendary cards excepted.
+    // Disenchants every copy beyond the second, Legendary cards excepted.
     Task<DisenchantTotal> DisenchantAllExtrasAsync() { return vault.DisenchantAllExtrasAsync(); }
     DisenchantTotal PreviewDisenchantAllExtras() const { return vault.PreviewDisenchantAllExtras(); }
     BulkDisenchantPreview PreviewDisenchantAllExtrasDetailed() const {

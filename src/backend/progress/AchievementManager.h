@@ -9,9 +9,9 @@ namespace tessivar {
 
 struct UserProfileData;
 
-/// How far the player has come with one achievement.
+// How far the player has come with one achievement.
 struct AchievementStatus {
-    /// From 0 to 1.
+    // From 0 to 1.
     float ProgressRatio() const;
     bool CanClaim() const { return isCompleted && !isClaimed; }
 
@@ -22,8 +22,8 @@ struct AchievementStatus {
     bool isVisible = true;
 };
 
-/// Follows what the player does, completes achievements and pays each once. Progress never goes down, and
-/// reaches the profile `SyncDelay` seconds after the last report, or sooner if the game pauses or ends.
+// Follows what the player does, completes achievements and pays each once. Progress never goes down, and
+// reaches the profile `SyncDelay` seconds after the last report, or sooner if the game pauses or ends.
 class AchievementManager : public Component, public Singleton<AchievementManager> {
 public:
     static constexpr float SyncDelay = 2.f;
@@ -31,15 +31,15 @@ public:
     explicit AchievementManager(const AchievementConfigSO* config = AchievementConfigSO::Shipped())
         : config(config) {}
 
-    /// Takes the statuses from the profile. Progress that is still waiting for its save is kept, unless the
-    /// profile has been replaced since.
+    // Takes the statuses from the profile. Progress that is still waiting for its save is kept, unless the
+    // profile has been replaced since.
     void Initialize();
 
     // What the game reports. Ignored before `Initialize`.
 
-    /// Call it once the statistics hold the win.
+    // Call it once the statistics hold the win.
     void OnBattleWon(int turnCount, bool isPvp, int damageTaken);
-    /// Call it once the campaign has recorded the win: the stars are read from there.
+    // Call it once the campaign has recorded the win: the stars are read from there.
     void OnStageClear(std::string_view stageId, int stars);
     void OnCardCollectionChanged(int totalCards, int legendaryCount);
     void OnCardCrafted();
@@ -48,17 +48,17 @@ public:
 
     Task<bool> ClaimReward(std::string achievementId);
 
-    /// Null for an unknown id. A status keeps its address for as long as the manager lives.
+    // Null for an unknown id. A status keeps its address for as long as the manager lives.
     const AchievementStatus* GetStatus(std::string_view achievementId) const;
     bool CanClaim(std::string_view achievementId) const;
     bool IsCompleted(std::string_view achievementId) const;
-    /// The visible ones, in the configuration's order.
+    // The visible ones, in the configuration's order.
     std::vector<const AchievementStatus*> GetAll(std::optional<AchievementCategory> category = {}) const;
     int GetCompletedCount() const;
-    /// The visible ones that can be claimed: the badge's number.
+    // The visible ones that can be claimed: the badge's number.
     int GetUnclaimedCount() const;
 
-    /// "ch2" for "ch2_s3".
+    // "ch2" for "ch2_s3".
     static std::string_view ExtractChapterId(std::string_view stageId);
 
     Event<const std::string&, const AchievementDef&> OnAchievementCompleted;
@@ -68,7 +68,7 @@ public:
     ServiceLog log{"[Achievement] "};
 
 private:
-    /// The progress that a report amounts to for a status.
+    // The progress that a report amounts to for a status.
     using Measure = std::function<int(const AchievementStatus&)>;
 
     void Awake() override { ClaimInstance(this); }
@@ -85,16 +85,16 @@ private:
     void UpdateSuccessorVisibility(std::string_view completedId);
     AchievementStatus* Find(std::string_view achievementId);
 
-    /// The profile that the statuses were taken from, or null when it is no longer the player's.
+    // The profile that the statuses were taken from, or null when it is no longer the player's.
     UserProfileData* TrackedProfile() const;
     void WriteProgressTo(UserProfileData& profile) const;
     void SyncIfWaiting();
     Task<bool> SyncToBackend();
 
     const AchievementConfigSO* config;
-    std::vector<AchievementStatus> statuses; ///< Empty before `Initialize`.
+    std::vector<AchievementStatus> statuses; // Empty before `Initialize`.
     std::weak_ptr<UserProfileData> trackedProfile;
-    std::optional<double> syncDueAt; ///< In real time.
+    std::optional<double> syncDueAt; // In real time.
 };
 
 } // namespace tessivar

@@ -10,9 +10,9 @@ namespace tessivar {
 
 struct UserProfileData;
 
-/// The player's way through the campaign: which stages are open, their stars and rewards, what a chapter
-/// unlocks, and the star milestones. All progress is in the profile, which is read anew at every call;
-/// without a profile or a configuration the answers are 0, false or empty.
+// The player's way through the campaign: which stages are open, their stars and rewards, what a chapter
+// unlocks, and the star milestones. All progress is in the profile, which is read anew at every call;
+// without a profile or a configuration the answers are 0, false or empty.
 class CampaignManager : public Component, public Singleton<CampaignManager>, public ICampaignStages {
 public:
     static constexpr int StarsPerStage = 3;
@@ -23,16 +23,16 @@ public:
     UserProfileData* Profile() const;
     const CampaignStage* GetStageConfig(std::string_view stageId) const override;
 
-    /// The first stage is open, and any other once the one before it has a star.
+    // The first stage is open, and any other once the one before it has a star.
     bool IsStageUnlocked(std::string_view stageId) const;
     int GetStageStars(std::string_view stageId) const;
     int GetChapterStars(std::string_view chapterId) const;
     int GetTotalStars() const;
     int GetMaxStars() const;
-    /// The first stage without a star; empty when there is none.
+    // The first stage without a star; empty when there is none.
     std::string GetCurrentStageId() const;
     bool IsChapterCleared(std::string_view chapterId) const;
-    /// The share of stages that have a star, from 0 to 1.
+    // The share of stages that have a star, from 0 to 1.
     float GetChapterProgress(std::string_view chapterId) const;
     float GetOverallProgress() const;
 
@@ -41,22 +41,22 @@ public:
     bool IsFreePveUnlocked() const;
     bool IsCampaignCompleted() const;
 
-    /// Fills the match context for an open stage. The caller starts the session and loads the battle.
+    // Fills the match context for an open stage. The caller starts the session and loads the battle.
     bool StartStage(std::string_view stageId);
-    /// Records a win. A first clear pays the stage's rewards, and a better rating a share of its gold.
+    // Records a win. A first clear pays the stage's rewards, and a better rating a share of its gold.
     Task<std::optional<StageResult>> RecordStageClear(std::string stageId, int turnCount);
 
     bool CanClaimMilestone(int requiredStars) const;
     bool IsMilestoneClaimed(int requiredStars) const;
     std::vector<StarMilestone> GetClaimableMilestones() const;
     Task<bool> ClaimMilestoneAsync(StarMilestone milestone);
-    /// Answers the milestones that it claimed.
+    // Answers the milestones that it claimed.
     Task<std::vector<StarMilestone>> ClaimAllAvailableMilestonesAsync();
 
     void LogCampaignState() const;
 
     Event<const StageResult&> OnStageClearRecorded;
-    /// After every win of the last stage of a cleared chapter that unlocks something, not only the first.
+    // After every win of the last stage of a cleared chapter that unlocks something, not only the first.
     Event<UnlockType> OnContentUnlocked;
     Event<const StarMilestone&> OnMilestoneClaimed;
 

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// What one win of a campaign stage brought.
+// What one win of a campaign stage brought.
 struct StageResult {
     bool IsNewClear() const { return previousStars == 0; }
     bool IsNewBest() const { return previousStars < stars; }
@@ -12,9 +12,9 @@ struct StageResult {
 
     int stars = 0;
     int previousStars = 0;
-    std::vector<RewardEntry> rewards; ///< Already granted.
+    std::vector<RewardEntry> rewards; // Already granted.
     UnlockType unlocked = UnlockType::None;
-    std::string nextStageId; ///< Empty after the last stage.
+    std::string nextStageId; // Empty after the last stage.
     int turnCount = 0;
 };
 

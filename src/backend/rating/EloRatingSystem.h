@@ -5,8 +5,8 @@
 
 namespace tessivar {
 
-/// The rating update after a PvP match, the ranks shown to players and the matchmaking window. Holds no
-/// state.
+// The rating update after a PvP match, the ranks shown to players and the matchmaking window. Holds no
+// state.
 class EloRatingSystem {
 public:
     static constexpr int DefaultRating = 0;
@@ -26,13 +26,13 @@ public:
 
     enum class Tier { Bronze, Silver, Gold, Diamond, Elite };
 
-    /// IV is the lowest hundred points of a tier and I the highest. Elite has none.
+    // IV is the lowest hundred points of a tier and I the highest. Elite has none.
     enum class Division { None, I, II, III, IV };
 
-    /// The older six-step ranking, kept beside the tiers.
+    // The older six-step ranking, kept beside the tiers.
     enum class Rank { Bronze, Silver, Gold, Platinum, Diamond, Master };
 
-    /// Equality looks at tier and division only, whereas the order also ranks Elite players by their rating.
+    // Equality looks at tier and division only, whereas the order also ranks Elite players by their rating.
     struct RankInfo {
         Tier tier = Tier::Bronze;
         Division division = Division::IV;
@@ -43,7 +43,7 @@ public:
         int TierIconIndex() const { return static_cast<int>(tier); }
         int OrderValue() const;
         std::string DisplayNameEN() const;
-        /// The name in the current language.
+        // The name in the current language.
         std::string DisplayNameKR() const;
         std::string ShortName() const;
         float DivisionProgress() const;
@@ -58,7 +58,7 @@ public:
         }
     };
 
-    /// Both ends belong to the range.
+    // Both ends belong to the range.
     struct RatingRange {
         int lowest = MinRating;
         int highest = MaxRating;
@@ -71,7 +71,7 @@ public:
 
     static float GetExpectedScore(int myRating, int opponentRating);
     static int GetKFactor(int rating, int gamesPlayed);
-    /// `totalGames` includes the match being rated. A player below Silver loses no points.
+    // `totalGames` includes the match being rated. A player below Silver loses no points.
     static int CalculateNewRating(int myRating, int opponentRating, bool won, int totalGames);
     static int GetRatingChange(int myRating, int opponentRating, bool won, int totalGames);
 
@@ -83,7 +83,7 @@ public:
 
     static std::string GetTierNameEN(Tier tier);
     static std::string GetTierShortEN(Tier tier);
-    /// The name in the current language.
+    // The name in the current language.
     static std::string GetTierNameKR(Tier tier);
     static std::string DivisionToRoman(Division division);
 
@@ -91,7 +91,7 @@ public:
     static std::string GetRankName(Rank rank);
     static std::string GetRankNameEN(Rank rank);
 
-    /// The acceptable opponents: `baseRange` either way, wider by `expansion` for each whole interval waited.
+    // The acceptable opponents: `baseRange` either way, wider by `expansion` for each whole interval waited.
     static RatingRange GetMatchRange(int rating, float waitSeconds, int baseRange, int expansion,
                                      float intervalSeconds, int maxRange);
     static bool IsInMatchRange(int ratingA, int ratingB, float waitSecondsOfA);

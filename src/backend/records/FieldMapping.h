@@ -18,15 +18,15 @@ namespace tessivar {
 template <class Record>
 struct RecordKeys;
 
-/// A whole number from an integer, a double (halves go to the even neighbour) or a number's text; nothing for
-/// any other value, or one beyond 32 bits.
+// A whole number from an integer, a double (halves go to the even neighbour) or a number's text; nothing for
+// any other value, or one beyond 32 bits.
 std::optional<int> ToInt32(const Value& value);
 
 template <class Record>
 ValueMap WriteFields(const Record& record);
 
-/// Sets the members whose keys are present and not null, and ignores unknown keys. Throws when a value is
-/// of the wrong kind, so that a damaged document is never taken for an empty one and then overwritten.
+// Sets the members whose keys are present and not null, and ignores unknown keys. Throws when a value is
+// of the wrong kind, so that a damaged document is never taken for an empty one and then overwritten.
 template <class Record>
 Record ReadRecord(const ValueMap& fields);
 

@@ -4,12 +4,12 @@
 
 namespace tessivar {
 
-/// The packs opened since the last rare pull, which make the tenth and the fortieth a certainty.
+// The packs opened since the last rare pull, which make the tenth and the fortieth a certainty.
 struct GachaPityData {
     static constexpr int PacksBeforeEpic = 9;
     static constexpr int PacksBeforeLegendary = 39;
 
-    int epicPity = 0; ///< Packs since the last that held an Epic or a Legendary card.
+    int epicPity = 0; // Packs since the last that held an Epic or a Legendary card.
     int legendaryPity = 0;
     int totalPacks = 0;
 

@@ -24,7 +24,7 @@ ValueMap ToDocument(const DeckData& deck);
 UserProfileData ReadProfile(const DocumentSnapshot& document);
 UserCollectionData ReadCollection(const DocumentSnapshot& document);
 UserStatsData ReadStats(const DocumentSnapshot& document);
-/// A deck whose stored identifier could not name a document takes the name of its own.
+// A deck whose stored identifier could not name a document takes the name of its own.
 DeckData ReadDeck(const DocumentSnapshot& document);
 
 } // namespace tessivar

@@ -10,11 +10,11 @@
 
 namespace tessivar {
 
-/// The player's profile. Change the one that `UserDataManager` holds in place, then have it saved.
+// The player's profile. Change the one that `UserDataManager` holds in place, then have it saved.
 struct UserProfileData {
     static UserProfileData CreateNew(std::string displayName);
 
-    /// In percent.
+    // In percent.
     float WinRate() const;
     EloRatingSystem::RankInfo CurrentRank() const { return EloRatingSystem::GetDetailedRank(rating); }
 
@@ -33,13 +33,13 @@ struct UserProfileData {
     int freePacks = 0;
     GachaPityData gachaPity;
 
-    std::string selectedDeckId; ///< Empty when no deck is selected.
+    std::string selectedDeckId; // Empty when no deck is selected.
     bool tutorialCompleted = false;
     bool lobbyTutorialDone = false;
     int profileIconId = 0;
     bool basicDeckGranted = false;
     bool starterDeckGranted = false;
-    /// By element and difficulty, as in "Fire_2". Only a key's presence counts.
+    // By element and difficulty, as in "Fire_2". Only a key's presence counts.
     std::map<std::string, bool, std::less<>> pveClearedStages;
 
     bool tosAccepted = false;
@@ -48,12 +48,12 @@ struct UserProfileData {
     bool marketingConsent = false;
     UtcTime nicknameChangedAt;
 
-    std::map<std::string, int, std::less<>> campaignStars; ///< The best stars, by stage id.
+    std::map<std::string, int, std::less<>> campaignStars; // The best stars, by stage id.
     bool shopUnlocked = false;
     bool pvpUnlocked = false;
     bool freePveUnlocked = false;
     bool campaignCompleted = false;
-    std::vector<int> claimedStarMilestones; ///< By their required stars.
+    std::vector<int> claimedStarMilestones; // By their required stars.
     std::map<std::string, int, std::less<>> achievementProgress;
     std::vector<std::string> claimedAchievements;
 

@@ -8,7 +8,7 @@
 
 namespace tessivar {
 
-/// What was counted during one match.
+// What was counted during one match.
 struct MatchStatsResult {
     static MatchStatsResult Empty() { return {}; }
 
@@ -18,25 +18,25 @@ struct MatchStatsResult {
     int spellsCast = 0;
     int manaSpent = 0;
     std::string deckElement;
-    bool isValid = false; ///< The five counts were measured.
+    bool isValid = false; // The five counts were measured.
 };
 
-/// The player's season and lifetime battle statistics.
+// The player's season and lifetime battle statistics.
 struct UserStatsData {
-    /// Matches by deck element, in the order first met, which settles a tie for the most played.
+    // Matches by deck element, in the order first met, which settles a tie for the most played.
     using ElementUsage = std::vector<std::pair<std::string, int>>;
 
     static UserStatsData CreateNew() { return {.updatedAt = Time::UtcNow()}; }
 
     int PvpTotalGames() const { return pvpWins + pvpLosses; }
     int PveTotalGames() const { return pveWins + pveLosses; }
-    /// In percent.
+    // In percent.
     float PvpWinRate() const;
     bool IsOnWinStreak() const { return currentStreak > 0; }
     bool IsOnLoseStreak() const { return currentStreak < 0; }
     int StreakCount() const { return std::abs(currentStreak); }
 
-    /// `currentRating` is the rating after the match.
+    // `currentRating` is the rating after the match.
     void RecordMatch(bool won, bool isPvE, int currentRating, const MatchStatsResult& battleStats);
     void UpdateMostPlayedElement();
     void ResetForNewSeason(int newSeason);
@@ -47,7 +47,7 @@ struct UserStatsData {
     int pvpLosses = 0;
     int pveWins = 0;
     int pveLosses = 0;
-    int currentStreak = 0; ///< Wins in a row when positive, losses when negative, over both modes.
+    int currentStreak = 0; // Wins in a row when positive, losses when negative, over both modes.
     int bestWinStreak = 0;
     int seasonBestWinStreak = 0;
     int totalCardsPlayed = 0;

@@ -18,8 +18,8 @@ class MatchOpening;
 class NoticeView;
 class UnitSelectionManager;
 
-/// The root of the battle screen. It hands each event of the battle and each tap to the part that deals
-/// with it, and has the boards' highlights drawn anew whenever the selection changes.
+// The root of the battle screen. It hands each event of the battle and each tap to the part that deals
+// with it, and has the boards' highlights drawn anew whenever the selection changes.
 class BattleHUDController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +40,7 @@ public:
 
     void RefreshAll();
 
-    /// Drops what is selected and asks for an attacker. A tap on an own unit begins an attack without this.
+    // Drops what is selected and asks for an attacker. A tap on an own unit begins an attack without this.
     void EnterAttackMode();
     void ToggleAttackMode();
     void SwitchToCombatMode() { EnterAttackMode(); }

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// What the lobby's main panel shows of the player, kept current for the scene to bind to.
+// What the lobby's main panel shows of the player, kept current for the scene to bind to.
 class PlayerSummary : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +19,7 @@ public:
     SCENE_VALUE(QString, gems, SetGems);
     SCENE_VALUE(int, freePacks, SetFreePacks);
     SCENE_VALUE(QString, deckName, SetDeckName);
-    /// Empty once every stage is cleared.
+    // Empty once every stage is cleared.
     SCENE_VALUE(QString, nextStage, SetNextStage);
     SCENE_VALUE(int, stars, SetStars);
     SCENE_VALUE(int, maxStars, SetMaxStars);

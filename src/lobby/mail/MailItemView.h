@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// One row of the mailbox's list.
+// One row of the mailbox's list.
 class MailItemView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +26,7 @@ public:
 
     void Setup(MailData mail);
     void SetSelected(bool selected);
-    /// The mailbox has rebuilt its rows by then, so only the animation is left.
+    // The mailbox has rebuilt its rows by then, so only the animation is left.
     void RefreshAfterClaim();
     const MailData& Data() const { return data; }
 

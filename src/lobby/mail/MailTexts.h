@@ -7,9 +7,9 @@ namespace tessivar {
 struct MailData;
 
 std::string MailKindText(const MailData& mail);
-/// When it came, in local time, and how long it lasts.
+// When it came, in local time, and how long it lasts.
 std::string MailDatesText(const MailData& mail);
-/// A row's short date, as markup: the days left when they are few, and otherwise its age.
+// A row's short date, as markup: the days left when they are few, and otherwise its age.
 std::string MailRowDateMarkup(const MailData& mail);
 bool ExpiresSoon(const MailData& mail);
 

@@ -9,7 +9,7 @@ class RewardPopupController;
 class RewardPreviewGroup;
 struct MailData;
 
-/// The mailbox: the list of mail beside the opened one, whose rewards can be claimed.
+// The mailbox: the list of mail beside the opened one, whose rewards can be claimed.
 class MailboxPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

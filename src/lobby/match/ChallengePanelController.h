@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// The three difficulties of one element, with their gold and a mark on those already cleared.
+// The three difficulties of one element, with their gold and a mark on those already cleared.
 class ChallengePanelController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -23,7 +23,7 @@ public:
     SCENE_REF(Button, backButton);
     SCENE_VALUE(QString, currentElement, SetCurrentElement);
 
-    /// Bits 0 to 2 of the mask stand for the difficulties.
+    // Bits 0 to 2 of the mask stand for the difficulties.
     void Setup(const std::string& element, int clearedMask);
     void SelectDifficulty(int difficulty);
     void OnClickBack();

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Offers the five elements as opponents.
+// Offers the five elements as opponents.
 class EnemySelectPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -9,8 +9,8 @@ class MatchingPanel;
 enum class MatchmakingState;
 struct ComputerMatch;
 
-/// Starts the lobby's matches: against the computer, the tutorial, and the PvP search with its fallback to
-/// a computer opponent. Each starts a session, fills the match context and has the battle loaded.
+// Starts the lobby's matches: against the computer, the tutorial, and the PvP search with its fallback to
+// a computer opponent. Each starts a session, fills the match context and has the battle loaded.
 class MatchStarter : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +22,7 @@ public:
     SCENE_SETTING(bool, fallbackToAiOnTimeout) = true;
     SCENE_SETTING(bool, fallbackToAiOnCcuFull) = true;
     SCENE_SETTING(float, fallbackAiSkillLevel) = 0.8f;
-    /// A matched opponent who has not joined after this long counts as a failed join.
+    // A matched opponent who has not joined after this long counts as a failed join.
     SCENE_SETTING(float, opponentWaitSeconds) = 30;
 
     Task<> StartAIMatch(std::string element, int difficulty);
@@ -54,7 +54,7 @@ private:
     void GiveUp(const std::string& text);
 
     RoutineHandle joining;
-    /// From the start of a search until it ends, or both players are in the session.
+    // From the start of a search until it ends, or both players are in the session.
     bool isSearching = false;
     int curPlayers = 0;
     int expPlayers = 0;

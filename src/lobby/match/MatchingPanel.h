@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Shown during a PvP search. Each time it opens it checks the PvP hours and asks for a search.
+// Shown during a PvP search. Each time it opens it checks the PvP hours and asks for a search.
 class MatchingPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@ class MatchStarter;
 class PlayModePanel;
 struct DeckData;
 
-/// Leads from a chosen deck through the panels of modes, opponents and difficulties to a match.
+// Leads from a chosen deck through the panels of modes, opponents and difficulties to a match.
 class PlayMenu : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -24,7 +24,7 @@ public:
     SCENE_REF(Link<ChallengePanelController>, challengePanel);
     SCENE_REF(Widget, matchingPanel);
 
-    /// Opens the modes if the deck has the size that the current mode asks for, and else says so.
+    // Opens the modes if the deck has the size that the current mode asks for, and else says so.
     void OnPlayRequested(const DeckData& deck);
 
 private:

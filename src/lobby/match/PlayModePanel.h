@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Offers a match against the computer or another player, each locked until the campaign opens it.
+// Offers a match against the computer or another player, each locked until the campaign opens it.
 class PlayModePanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

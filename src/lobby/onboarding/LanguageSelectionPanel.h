@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// Asks for the language the first time the game runs on a device.
+// Asks for the language the first time the game runs on a device.
 class LanguageSelectionPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -10,24 +10,24 @@ namespace tessivar {
 
 class UserDataManager;
 
-/// In UTF-16 units, as a text field counts.
+// In UTF-16 units, as a text field counts.
 int NicknameLength(std::string_view name);
-/// Hangul syllables, ASCII letters and digits.
+// Hangul syllables, ASCII letters and digits.
 bool HasOnlyNicknameCharacters(std::string_view name);
-/// An adjective, a noun and a number in the current language, shortened to fit.
+// An adjective, a noun and a number in the current language, shortened to fit.
 std::string RandomNickname(int maxLength);
 
-/// What the backend said about a name.
+// What the backend said about a name.
 struct NicknameVerdict {
     bool accepted = false;
-    /// For the player; empty when no reason was given.
+    // For the player; empty when no reason was given.
     std::string reason;
 };
 
 // Both give nothing for an answer that cannot be read, and throw when the call fails.
 Task<std::optional<NicknameVerdict>> CheckNicknameAsync(const Owner& owner, std::string name);
-/// On success the profile in memory takes the name, and for a change the time of it. The call belongs to
-/// `player`: were it cut off with a screen, the next save would write the old name over the new one.
+// On success the profile in memory takes the name, and for a change the time of it. The call belongs to
+// `player`: were it cut off with a screen, the next save would write the old name over the new one.
 Task<std::optional<NicknameVerdict>> RegisterNicknameAsync(UserDataManager& player, std::string name,
                                                            bool isChange);
 

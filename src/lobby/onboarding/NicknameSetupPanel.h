@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Where a new player chooses a nickname. It is checked while they type, and registered on confirming.
+// Where a new player chooses a nickname. It is checked while they type, and registered on confirming.
 class NicknameSetupPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +29,7 @@ private:
 
     void Awake() override;
     std::string TypedName() const;
-    /// What is wrong with the name, if anything. An empty name is wrong without a message.
+    // What is wrong with the name, if anything. An empty name is wrong without a message.
     std::optional<std::string> FaultOf(const std::string& name) const;
     void HandleInputChanged();
     Routine CheckCo(std::string name);
@@ -37,7 +37,7 @@ private:
     void ShowValidation(const std::string& message, ValidationState state, bool canConfirm = false);
 
     RoutineHandle pendingCheck;
-    /// The name that the last finished check found free.
+    // The name that the last finished check found free.
     std::string lastFreeName;
     bool isSaving = false;
 };

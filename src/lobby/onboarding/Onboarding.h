@@ -11,8 +11,8 @@ class NicknameSetupPanel;
 class StarterDeckSelectionPanel;
 class TosPanel;
 
-/// Takes a new player through language, nickname, the tutorial battle and the starter deck. Each pass takes
-/// at most one visible step, whose end starts the next pass.
+// Takes a new player through language, nickname, the tutorial battle and the starter deck. Each pass takes
+// at most one visible step, whose end starts the next pass.
 class Onboarding : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -25,14 +25,14 @@ public:
     SCENE_REF(Link<TosPanel>, tosPanel);
     SCENE_REF(Link<StarterDeckSelectionPanel>, starterDeckPanel);
 
-    /// Does nothing until the player's data is loaded.
+    // Does nothing until the player's data is loaded.
     void CheckOnboarding();
 
     // Steps that the sequence leaves out for now.
     void ShowTosPanel();
     void ShowStarterDeckPanel();
 
-    /// A pass has found nothing left to do.
+    // A pass has found nothing left to do.
     Event<> OnCompleted;
 
 private:

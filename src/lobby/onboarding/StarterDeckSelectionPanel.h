@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Lets a new player pick a starter deck by its element.
+// Lets a new player pick a starter deck by its element.
 class StarterDeckSelectionPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -13,10 +13,10 @@ public:
     SCENE_SETTING(QStringList, elementNames);
     SCENE_REF(Label, descriptionLabel);
     SCENE_REF(Button, confirmButton);
-    /// -1 for none.
+    // -1 for none.
     SCENE_VALUE(int, selectedIndex, SetSelectedIndex);
 
-    /// The choice goes to the callback, or without one to `OnDeckConfirmed`.
+    // The choice goes to the callback, or without one to `OnDeckConfirmed`.
     void Show(std::function<void(const std::string&)> onConfirmed = {});
     Q_INVOKABLE void select(int index);
 

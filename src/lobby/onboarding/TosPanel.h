@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Shows the terms of service and the privacy policy, and asks for consent to both.
+// Shows the terms of service and the privacy policy, and asks for consent to both.
 class TosPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

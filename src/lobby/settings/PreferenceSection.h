@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// The settings that stay on the device: sound, language and speed mode.
+// The settings that stay on the device: sound, language and speed mode.
 class PreferenceSection : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

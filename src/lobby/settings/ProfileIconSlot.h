@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// One button of the grid of profile icons.
+// One button of the grid of profile icons.
 class ProfileIconSlot : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@ namespace tessivar {
 
 struct UserProfileData;
 
-/// The settings' view of the player: their figures, and the change of nickname.
+// The settings' view of the player: their figures, and the change of nickname.
 class ProfileSection : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +32,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void Refresh();
-    /// Empty when the rename may be tried.
+    // Empty when the rename may be tried.
     std::string ReasonToRefuse(const std::string& name) const;
     Task<> RenameAsync();
     void ShowNameStatus(const std::string& text, bool isSuccess = false);

@@ -6,8 +6,8 @@ namespace tessivar {
 
 class ProfileIconSlot;
 
-/// The settings overlay. It holds the profile and preference sections, and itself offers the profile icon,
-/// signing out and the reset of the player's data.
+// The settings overlay. It holds the profile and preference sections, and itself offers the profile icon,
+// signing out and the reset of the player's data.
 class SettingsPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Counts the achievements that wait to be claimed, on any screen.
+// Counts the achievements that wait to be claimed, on any screen.
 class AchievementBadge : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@ struct AchievementStatus;
 class RewardPopupController;
 class RewardPreviewGroup;
 
-/// One achievement in the list: what it asks, how far the player is, and what it pays.
+// One achievement in the list: what it asks, how far the player is, and what it pays.
 class AchievementItemUI : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -7,13 +7,13 @@
 
 namespace tessivar {
 
-/// Lists the visible achievements by category, the claimable ones first, and claims them.
+// Lists the visible achievements by category, the claimable ones first, and claims them.
 class AchievementPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    /// "All", and then the categories in their order.
+    // "All", and then the categories in their order.
     SCENE_REF(Dropdown, tabs);
     SCENE_REF(Widget, contentRoot);
     SCENE_TEMPLATE(AchievementItemUI, rowTemplate);
@@ -25,7 +25,7 @@ public:
 
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
-    /// No category is all of them.
+    // No category is all of them.
     void SetFilter(std::optional<AchievementCategory> filter);
 
     Event<> OnClosed;

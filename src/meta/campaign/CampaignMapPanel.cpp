@@ -16,7 +16,7 @@ namespace {
 
 constexpr double NoticeSeconds = 3;
 
-/// Empty without a manager or a configuration.
+// Empty without a manager or a configuration.
 std::span<const CampaignChapter> Chapters() {
     const auto* campaign = CampaignManager::Instance();
     if (!campaign || !campaign->Config()) return {};

@@ -10,7 +10,7 @@ class KeywordHintPopup;
 class StagePopup;
 class StarMilestoneBarUI;
 
-/// The campaign's world map. It leads from a chapter to a stage, and from there into the battle.
+// The campaign's world map. It leads from a chapter to a stage, and from there into the battle.
 class CampaignMapPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -24,16 +24,16 @@ public:
     SCENE_REF(Button, backToLobbyButton);
     SCENE_REF(Label, totalStarsText);
     SCENE_REF(Label, progressText);
-    /// Shown for a while when a stage could not be started.
+    // Shown for a while when a stage could not be started.
     SCENE_REF(Widget, startFailedNotice);
-    /// While a stage's session is being started, when the scene takes no taps.
+    // While a stage's session is being started, when the scene takes no taps.
     SCENE_VALUE(bool, starting, SetStarting);
 
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
-    /// The first chapter is, and any other once the one before it is cleared.
+    // The first chapter is, and any other once the one before it is cleared.
     static bool IsChapterUnlocked(std::string_view chapterId);
-    /// The first that is not cleared, or else the last.
+    // The first that is not cleared, or else the last.
     static bool IsCurrentChapter(std::string_view chapterId);
 
     Event<> OnBackToLobby;

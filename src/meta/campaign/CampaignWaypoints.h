@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// A place to go on a campaign map. The scene draws its stars, its lock and its marker from these values.
+// A place to go on a campaign map. The scene draws its stars, its lock and its marker from these values.
 class CampaignWaypoint : public SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
@@ -16,10 +16,10 @@ public:
     SCENE_VALUE(QString, title, SetTitle);
     SCENE_VALUE(int, filledStars, SetFilledStars);
     SCENE_VALUE(bool, unlocked, SetUnlocked);
-    /// Where the player is to go next.
+    // Where the player is to go next.
     SCENE_VALUE(bool, current, SetCurrent);
 
-    /// With the chapter's or the stage's identifier.
+    // With the chapter's or the stage's identifier.
     Event<const std::string&> OnClicked;
 
 protected:
@@ -29,7 +29,7 @@ private:
     void Awake() override;
 };
 
-/// A chapter's region on the world map.
+// A chapter's region on the world map.
 class ChapterNodeUI : public CampaignWaypoint {
     Q_OBJECT
     QML_ELEMENT
@@ -45,7 +45,7 @@ public:
                bool isCurrent, bool isCleared);
 };
 
-/// A stage on its chapter's road.
+// A stage on its chapter's road.
 class StageSlotUI : public CampaignWaypoint {
     Q_OBJECT
     QML_ELEMENT

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// The stages of one chapter, in its own landscape.
+// The stages of one chapter, in its own landscape.
 class ChapterDetailPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

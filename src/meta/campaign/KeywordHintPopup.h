@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Explains a keyword, once on each device.
+// Explains a keyword, once on each device.
 class KeywordHintPopup : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -17,10 +17,10 @@ public:
     SCENE_REF(Widget, popupBody);
     SCENE_SETTING(float, fadeInDuration) = 0.3f;
     SCENE_SETTING(float, scaleFrom) = 0.8f;
-    /// The key that `TryShow` showed last, for the scene to illustrate.
+    // The key that `TryShow` showed last, for the scene to illustrate.
     SCENE_VALUE(QString, hintKey, SetHintKey);
 
-    /// The key is such as "keyword.rush". False when it was shown before, or has no description.
+    // The key is such as "keyword.rush". False when it was shown before, or has no description.
     bool TryShow(const std::string& keywordHintKey);
     void Show(std::string_view keywordName, std::string_view description);
     void Dismiss();

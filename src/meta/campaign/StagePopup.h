@@ -6,7 +6,7 @@ namespace tessivar {
 
 struct CampaignStage;
 
-/// Describes a stage before it is played: the opponent, the turn limits of its stars, and its rewards.
+// Describes a stage before it is played: the opponent, the turn limits of its stars, and its rewards.
 class StagePopup : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

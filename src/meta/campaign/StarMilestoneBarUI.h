@@ -6,7 +6,7 @@ namespace tessivar {
 
 class RewardPopupController;
 
-/// The player's stars against all there are, with the rewards along the way.
+// The player's stars against all there are, with the rewards along the way.
 class StarMilestoneBarUI : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -14,7 +14,7 @@ class StarMilestoneBarUI : public SceneComponent {
 public:
     SCENE_REF(ProgressBar, progressFill);
     SCENE_REF(Label, starsText);
-    /// One slot is made in `track` for each milestone.
+    // One slot is made in `track` for each milestone.
     SCENE_TEMPLATE(StarMilestoneSlot, slotTemplate);
     SCENE_REF(Widget, track);
     SCENE_REF(Link<RewardPopupController>, rewardPopup);

@@ -7,7 +7,7 @@ namespace tessivar {
 
 class RewardItemSlot;
 
-/// One reward on the bar of stars. Its star pulses while it can be claimed.
+// One reward on the bar of stars. Its star pulses while it can be claimed.
 class StarMilestoneSlot : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +16,7 @@ public:
     SCENE_REF(Button, button);
     SCENE_REF(Picture, starIcon);
     SCENE_REF(Link<RewardItemSlot>, rewardSlot);
-    /// Stands in for a missing `rewardSlot`.
+    // Stands in for a missing `rewardSlot`.
     SCENE_REF(Label, rewardText);
     SCENE_VALUE(int, requiredStars, SetRequiredStars);
 

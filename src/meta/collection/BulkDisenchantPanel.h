@@ -6,13 +6,13 @@ namespace tessivar {
 
 struct BulkDisenchantPreview;
 
-/// Lists the surplus copies by rarity, disenchants them all when confirmed, and shows the outcome.
+// Lists the surplus copies by rarity, disenchants them all when confirmed, and shows the outcome.
 class BulkDisenchantPanel : public FadingPanel {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    /// Besides `cancelButton`.
+    // Besides `cancelButton`.
     SCENE_LIST(Button, closeButtons);
     SCENE_REF(Button, confirmButton);
     SCENE_REF(Button, cancelButton);
@@ -20,10 +20,10 @@ public:
     SCENE_REF(Label, totalDustText);
     SCENE_REF(Widget, resultContainer);
     SCENE_REF(Label, resultText);
-    /// One for each rarity that has a surplus: `rarity` (its enumerator's name), `countText` and `dustText`.
+    // One for each rarity that has a surplus: `rarity` (its enumerator's name), `countText` and `dustText`.
     SCENE_VALUE(QVariantList, rarityRows, SetRarityRows);
 
-    /// The number of copies and their dust; never for none.
+    // The number of copies and their dust; never for none.
     Event<int, int> OnDisenchanted;
 
     void Show(const BulkDisenchantPreview& preview);

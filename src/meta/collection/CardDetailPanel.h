@@ -6,7 +6,7 @@ namespace tessivar {
 
 struct CardDef;
 
-/// One card in full, with the buttons that craft and disenchant it. Neither asks first.
+// One card in full, with the buttons that craft and disenchant it. Neither asks first.
 class CardDetailPanel : public FadingPanel {
     Q_OBJECT
     QML_ELEMENT
@@ -18,11 +18,11 @@ public:
     SCENE_REF(Label, rarityText);
     SCENE_REF(Label, ownedText);
     SCENE_REF(Label, dustBalanceText);
-    /// Says why crafting is not possible, or that an exchange failed.
+    // Says why crafting is not possible, or that an exchange failed.
     SCENE_REF(Label, refusalText);
     SCENE_REF(Button, craftButton);
     SCENE_REF(Button, disenchantButton);
-    /// For how long after an exchange a press counts as the second half of a double tap.
+    // For how long after an exchange a press counts as the second half of a double tap.
     SCENE_SETTING(float, doubleTapSeconds) = 0.35f;
     SCENE_VALUE(int, cardId, SetCardId);
     SCENE_VALUE(int, ownedCount, SetOwnedCount);

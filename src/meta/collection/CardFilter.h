@@ -10,10 +10,10 @@ namespace tessivar {
 
 struct CardDef;
 
-/// What the player has chosen in the filter panel.
+// What the player has chosen in the filter panel.
 struct FilterState {
     static constexpr int NoCost = -1;
-    /// The last cost button stands for its own cost and all above it.
+    // The last cost button stands for its own cost and all above it.
     static constexpr int CostButtonCount = 10;
 
     bool HasElementFilter() const { return element != Element::None; }
@@ -22,21 +22,21 @@ struct FilterState {
 
     Element element = Element::None;
     Tribe tribe = Tribe::None;
-    /// The index of a cost button; the first stands for a cost of 1.
+    // The index of a cost button; the first stands for a cost of 1.
     int cost = NoCost;
-    /// Cards that the player does not own pass too.
+    // Cards that the player does not own pass too.
     bool showAllCards = false;
 
     bool operator==(const FilterState&) const = default;
 };
 
-/// Answers a number of copies for a card's identifier.
+// Answers a number of copies for a card's identifier.
 using CopyCounter = std::function<int(int)>;
 
-/// The order of every list of cards: by cost, then by the name shown.
+// The order of every list of cards: by cost, then by the name shown.
 bool IsListedBefore(const CardDef& a, const CardDef& b);
 
-/// The collectible cards that pass the filter and whose Korean or shown name contains `search`, in order.
+// The collectible cards that pass the filter and whose Korean or shown name contains `search`, in order.
 std::vector<int> FilterCards(const FilterState& filter, std::string_view search, const CopyCounter& owned);
 
 } // namespace tessivar

@@ -6,8 +6,8 @@ namespace tessivar {
 
 class PointerArea;
 
-/// One card of the collection's grid. In deck mode a tap asks for a copy; in collection mode a tap on a card
-/// that is not owned asks to craft it.
+// One card of the collection's grid. In deck mode a tap asks for a copy; in collection mode a tap on a card
+// that is not owned asks to craft it.
 class CollectionCardSlot : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -20,23 +20,23 @@ public:
     SCENE_SETTING(float, clickPunchDuration) = 0.1f;
 
     SCENE_VALUE(int, cardId, SetCardId);
-    /// The copies that are owned and not in the deck.
+    // The copies that are owned and not in the deck.
     SCENE_VALUE(int, availableCount, SetAvailableCount);
     SCENE_VALUE(int, inDeckCount, SetInDeckCount);
     SCENE_VALUE(int, maxInDeck, SetMaxInDeck);
-    /// In deck mode, no further copy can be added.
+    // In deck mode, no further copy can be added.
     SCENE_VALUE(bool, exhausted, SetExhausted);
-    /// Above 0 for a card that is not owned, in collection mode.
+    // Above 0 for a card that is not owned, in collection mode.
     SCENE_VALUE(int, craftCost, SetCraftCost);
 
-    /// Also for a card that cannot be added, so that the player can be told why.
+    // Also for a card that cannot be added, so that the player can be told why.
     Event<int> OnClicked;
     Event<int> OnCraftRequested;
     Event<int> OnLongPressed;
 
     void Setup(int card, int inDeck, int owned, bool collectionMode);
     void UpdateDeckCount(int inDeck);
-    /// Empties and hides the slot.
+    // Empties and hides the slot.
     void Clear();
 
     bool IsEmpty() const { return cardId == 0; }

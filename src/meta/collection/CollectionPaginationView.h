@@ -7,7 +7,7 @@ namespace tessivar {
 
 class CollectionCardSlot;
 
-/// The cards that pass a filter, a page at a time, in a fixed set of slots. Empty until `Initialize`.
+// The cards that pass a filter, a page at a time, in a fixed set of slots. Empty until `Initialize`.
 class CollectionPaginationView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +15,7 @@ class CollectionPaginationView : public SceneComponent {
 public:
     static constexpr int CardsPerPage = 8;
 
-    /// Holds the slots, and slides when the page turns.
+    // Holds the slots, and slides when the page turns.
     SCENE_REF(Widget, grid);
     SCENE_REF(Widget, emptyNotice);
     SCENE_REF(Button, prevButton);
@@ -28,18 +28,18 @@ public:
     Event<int> OnCardClicked;
     Event<int> OnCraftRequested;
     Event<int> OnCardLongPressed;
-    /// The page, counted from 1, and the number of pages.
+    // The page, counted from 1, and the number of pages.
     Event<int, int> OnPageChanged;
 
     void Initialize(CopyCounter ownedCount, CopyCounter deckCount);
     bool HasCallbacks() const { return getOwnedCount != nullptr; }
     bool IsShowAllCardsMode() const { return showAllCardsMode; }
-    /// Starts again at the first page.
+    // Starts again at the first page.
     void ApplyFilter(const FilterState& filter, std::string_view searchQuery);
-    /// After the deck has gained or lost a copy of the card.
+    // After the deck has gained or lost a copy of the card.
     void RefreshCard(int cardId);
     void RefreshAllCards();
-    /// At once, without a slide.
+    // At once, without a slide.
     void GoToFirstPage();
 
     // All are ignored while a page turns.

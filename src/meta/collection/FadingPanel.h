@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// A window over the deck builder, which grows into view and fades away.
+// A window over the deck builder, which grows into view and fades away.
 class FadingPanel : public SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
@@ -14,14 +14,14 @@ public:
     SCENE_SETTING(float, fadeInDuration) = 0.2f;
     SCENE_SETTING(float, scaleInDuration) = 0.25f;
 
-    /// After the closing animation, and so not for an immediate `Hide`.
+    // After the closing animation, and so not for an immediate `Hide`.
     Event<> OnPanelClosed;
 
     void Hide(bool immediate = false);
 
 protected:
     void ShowAnimation();
-    /// False from the moment it begins to close.
+    // False from the moment it begins to close.
     bool IsShowing() const { return isShowing; }
 
 private:

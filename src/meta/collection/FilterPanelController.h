@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// The filters above the collection: either an element, with a tribe under it, or a cost.
+// The filters above the collection: either an element, with a tribe under it, or a cost.
 class FilterPanelController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -19,14 +19,14 @@ public:
 
     Event<FilterState> OnFilterChanged;
 
-    /// None for an index that has no button.
+    // None for an index that has no button.
     static Element IndexToElement(int index);
     static Tribe IndexToTribe(int index);
 
     FilterState CurrentFilter() const;
-    /// Back to the beginning: nothing chosen, owned cards only, the costs open.
+    // Back to the beginning: nothing chosen, owned cards only, the costs open.
     void ResetFilterState();
-    /// Clears the choices and closes the rows. Show-all stays.
+    // Clears the choices and closes the rows. Show-all stays.
     void ResetFilter();
 
     bool IsShowAllCards() const { return showAllCards; }
@@ -37,7 +37,7 @@ public:
     void OpenElementPanel() { elementButtons->Open(); }
     void OpenTribePanel() { tribeButtons->Open(); }
     void OpenCostPanel() { costButtons->Open(); }
-    /// Takes the tribes with it.
+    // Takes the tribes with it.
     void CloseElementPanel();
     void CloseTribePanel() { tribeButtons->Close(); }
     void CloseCostPanel() { costButtons->Close(); }

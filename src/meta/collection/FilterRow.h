@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// A row of buttons, its children, of which at most one is chosen. They slide in and out one after another.
+// A row of buttons, its children, of which at most one is chosen. They slide in and out one after another.
 class FilterRow : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -22,20 +22,20 @@ public:
 
     explicit FilterRow(QQuickItem* parent = nullptr);
 
-    /// Chooses the button, or none if it was the chosen one.
+    // Chooses the button, or none if it was the chosen one.
     void ToggleChoice(int index) { SetChosen(index == chosen ? NoChoice : index); }
     void ClearChoice() { SetChosen(NoChoice); }
 
     // Both slide, and keep the choice.
     void Open();
     void Close();
-    /// Hides the row at once, with nothing chosen.
+    // Hides the row at once, with nothing chosen.
     void Reset();
 
 private:
     void Awake() override;
     void HideImmediate();
-    /// The first button is the first to come and the last to go.
+    // The first button is the first to come and the last to go.
     void Slide(bool in);
 
     std::vector<Button> buttons;

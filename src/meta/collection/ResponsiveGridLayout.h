@@ -7,14 +7,14 @@
 
 namespace tessivar {
 
-/// Sizes its children from its own width and places them in rows, whenever its size changes.
+// Sizes its children from its own width and places them in rows, whenever its size changes.
 class ResponsiveGridLayout : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     SCENE_SETTING(int, columns) = 4;
-    /// A cell's height over its width.
+    // A cell's height over its width.
     SCENE_SETTING(double, aspectRatio) = 1.417;
     SCENE_SETTING(double, spacingXRatio) = 0.015;
     SCENE_SETTING(double, spacingYRatio) = 0.05;

@@ -9,9 +9,9 @@ namespace tessivar {
 
 struct CardDef;
 
-/// An unknown rarity reads as Common.
+// An unknown rarity reads as Common.
 std::string GetRarityString(Rarity rarity);
-/// Such as "Fire / Demon", or the element alone for a card without a tribe.
+// Such as "Fire / Demon", or the element alone for a card without a tribe.
 std::string TypeLineOf(const CardDef& card);
 
 } // namespace tessivar

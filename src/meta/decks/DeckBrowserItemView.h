@@ -6,7 +6,7 @@ namespace tessivar {
 
 struct DeckData;
 
-/// One slot of the deck browser, with a deck in it or empty.
+// One slot of the deck browser, with a deck in it or empty.
 class DeckBrowserItemView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -17,9 +17,9 @@ public:
     SCENE_VALUE(bool, selected, SetSelected);
     SCENE_VALUE(QString, deckName, SetDeckName);
     SCENE_VALUE(QString, countText, SetCountText);
-    /// The deck has the size that the current mode asks for.
+    // The deck has the size that the current mode asks for.
     SCENE_VALUE(bool, complete, SetComplete);
-    /// The sprite of the deck's cover card, and the name of its element.
+    // The sprite of the deck's cover card, and the name of its element.
     SCENE_VALUE(QString, artwork, SetArtwork);
     SCENE_VALUE(QString, element, SetElement);
 

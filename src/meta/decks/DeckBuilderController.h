@@ -14,8 +14,8 @@ class FilterPanelController;
 class StatusLine;
 class TextPrompt;
 
-/// The screen on which one deck is edited, and from which cards are crafted and disenchanted. The rules of
-/// editing are `DeckDraft`'s. Until a deck is opened, every edit does nothing.
+// The screen on which one deck is edited, and from which cards are crafted and disenchanted. The rules of
+// editing are `DeckDraft`'s. Until a deck is opened, every edit does nothing.
 class DeckBuilderController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -47,12 +47,12 @@ public:
 
     SCENE_REF(Link<StatusLine>, status);
     SCENE_REF(Widget, loadingPanel);
-    /// Lists the first owned cards in the log when a deck is opened.
+    // Lists the first owned cards in the log when a deck is opened.
     SCENE_SETTING(bool, enableDebugLog) = true;
-    /// The deck has the size that the current mode asks for.
+    // The deck has the size that the current mode asks for.
     SCENE_VALUE(bool, deckIsValid, SetDeckIsValid);
 
-    /// Back saves first, so true, for unsaved changes, means that the save failed.
+    // Back saves first, so true, for unsaved changes, means that the save failed.
     Event<bool> OnExitRequested;
     Event<const DeckData&> OnDeckSaved;
 
@@ -60,7 +60,7 @@ public:
     Task<> OpenForNewDeck();
     const DeckData* GetCurrentDeck() const { return draft ? &draft->Deck() : nullptr; }
     bool HasUnsavedChanges() const { return draft && draft->IsDirty(); }
-    /// Stores the deck, whatever its size.
+    // Stores the deck, whatever its size.
     Task<> SaveCurrentDeck();
     void DiscardChanges();
 
@@ -69,9 +69,9 @@ public:
     void ClearDeck();
     void OpenRenamePanel();
 
-    /// Nothing for an empty deck.
+    // Nothing for an empty deck.
     std::optional<std::string> ExportDeckCode() const;
-    /// A malformed code leaves the deck as it is.
+    // A malformed code leaves the deck as it is.
     DeckImport ImportDeckCode(std::string_view code);
 
 private:
@@ -83,9 +83,9 @@ private:
     void LoadDeckInternal(const DeckData& deck, bool isNew);
     int GetDeckCardCount(int cardId) const;
     void RefreshUI();
-    /// The deck's side of the screen: its name, its count and its rows.
+    // The deck's side of the screen: its name, its count and its rows.
     void RefreshDeckInfoUI();
-    /// The collection's side: the grid, from its first page, the dust and the surplus.
+    // The collection's side: the grid, from its first page, the dust and the surplus.
     void RefreshCollection();
     void SetStatus(const std::string& message);
 

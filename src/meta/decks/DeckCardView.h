@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// One row of a deck's list: a card and its number of copies.
+// One row of a deck's list: a card and its number of copies.
 class DeckCardView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -14,10 +14,10 @@ public:
     SCENE_VALUE(int, cost, SetCost);
     SCENE_VALUE(QString, cardName, SetCardName);
     SCENE_VALUE(QString, thumbnail, SetThumbnail);
-    /// The enumerator's name.
+    // The enumerator's name.
     SCENE_VALUE(QString, element, SetElement);
     SCENE_VALUE(int, count, SetCount);
-    /// The row stands for copies that an import could not add.
+    // The row stands for copies that an import could not add.
     SCENE_VALUE(bool, missing, SetMissing);
 
     Event<> OnClicked;

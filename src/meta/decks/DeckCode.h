@@ -13,8 +13,8 @@ struct DeckData;
 
 std::string EncodeDeck(const DeckData& deck);
 
-/// The code's groups in their order, each of one or two copies, neither merged nor checked against the
-/// catalogue. Groups that cannot be read are left out. None at all means that the code is malformed.
+// The code's groups in their order, each of one or two copies, neither merged nor checked against the
+// catalogue. Groups that cannot be read are left out. None at all means that the code is malformed.
 std::vector<CardStack> DecodeDeckCode(std::string_view code);
 
 } // namespace tessivar

@@ -19,22 +19,22 @@ struct CardStack {
     bool operator==(const CardStack&) const = default;
 };
 
-/// The copies of all the cards together.
+// The copies of all the cards together.
 int TotalCopies(const CardCounts& cards);
 
-/// In the order of `IsListedBefore`.
+// In the order of `IsListedBefore`.
 std::vector<CardStack> SortedStacks(const CardCounts& cards);
 
-/// Copies by cost; the last holds a cost of 7 and all above.
+// Copies by cost; the last holds a cost of 7 and all above.
 using ManaCurve = std::array<int, 8>;
 ManaCurve ManaCurveOf(std::span<const int> cardIds);
 
-/// The card that stands for a deck: its rarest and then its most costly. 0 for an empty deck.
+// The card that stands for a deck: its rarest and then its most costly. 0 for an empty deck.
 int CoverCardOf(std::span<const int> cardIds);
 
-/// The size of a full deck in the current mode.
+// The size of a full deck in the current mode.
 int MaxDeckSize();
-/// Such as "12/30".
+// Such as "12/30".
 std::string CardCountText(const DeckData& deck);
 
 } // namespace tessivar

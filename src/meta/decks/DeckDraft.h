@@ -8,19 +8,19 @@
 
 namespace tessivar {
 
-/// Why an edit was not made, in the player's language; nothing when it was made.
+// Why an edit was not made, in the player's language; nothing when it was made.
 using Refusal = std::optional<std::string>;
 
 struct DeckImport {
     int added = 0;
-    /// The copies that are not owned, or for which the deck had no room.
+    // The copies that are not owned, or for which the deck had no room.
     CardCounts missing;
 };
 
-/// A copy of a deck under edit, and the rules for changing it. The player's own list does not see the edits.
+// A copy of a deck under edit, and the rules for changing it. The player's own list does not see the edits.
 class DeckDraft {
 public:
-    /// In UTF-16 units.
+    // In UTF-16 units.
     static constexpr int DECK_NAME_MIN = 2;
     static constexpr int DECK_NAME_MAX = 12;
 
@@ -28,20 +28,20 @@ public:
 
     const DeckData& Deck() const { return deck; }
     bool IsDirty() const { return isDirty; }
-    /// The copies that are owned and not in the deck.
+    // The copies that are owned and not in the deck.
     int GetAvailableCount(int cardId) const;
 
     Refusal Add(int cardId);
     bool Remove(int cardId);
     void Clear();
-    /// Trims the name.
+    // Trims the name.
     Refusal Rename(std::string_view name);
-    /// Replaces the cards by as many of these as may be added. Unknown cards are dropped.
+    // Replaces the cards by as many of these as may be added. Unknown cards are dropped.
     DeckImport Import(std::span<const CardStack> stacks);
 
-    /// `stored` is what was written, which is behind the draft if that was edited during the save.
+    // `stored` is what was written, which is behind the draft if that was edited during the save.
     void MarkSaved(const DeckData& stored);
-    /// Back to the deck as it was last loaded or saved.
+    // Back to the deck as it was last loaded or saved.
     void Revert();
 
 private:

@@ -8,8 +8,8 @@ class DeckBrowserController;
 class DeckBuilderController;
 struct DeckData;
 
-/// The lobby's deck area. It opens on the browser, shows that or the builder, and asks before it leaves
-/// changes that are not saved.
+// The lobby's deck area. It opens on the browser, shows that or the builder, and asks before it leaves
+// changes that are not saved.
 class DeckManagerController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,7 @@ public:
     enum class ScreenState { Browser, Builder };
 
     SCENE_REF(Link<DeckBrowserController>, browserController);
-    /// The builder is large, so it is made when it is first needed.
+    // The builder is large, so it is made when it is first needed.
     SCENE_TEMPLATE(DeckBuilderController, builderTemplate);
     SCENE_REF(Widget, builderContainer);
     SCENE_REF(Widget, unsavedChangesDialog);
@@ -45,9 +45,9 @@ private:
 
     void CreateBuilder();
     void Switch(ScreenState screen);
-    /// Runs the action at once, or after the dialog if the builder has unsaved changes.
+    // Runs the action at once, or after the dialog if the builder has unsaved changes.
     void LeaveBuilder(std::function<void()> action);
-    /// Hides the dialog and hands over what was waiting for its answer: nothing, on a second answer.
+    // Hides the dialog and hands over what was waiting for its answer: nothing, on a second answer.
     std::function<void()> TakePendingAction();
     Task<> OnDialogSave();
     void OnDialogDiscard();

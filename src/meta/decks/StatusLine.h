@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// A deck screen's latest message, which shows for a while and goes to the log.
+// A deck screen's latest message, which shows for a while and goes to the log.
 class StatusLine : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// A window that asks for one line of text. Cancel closes it; after a confirmation its owner decides.
+// A window that asks for one line of text. Cancel closes it; after a confirmation its owner decides.
 class TextPrompt : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +19,7 @@ public:
     Event<const std::string&> OnConfirmed;
 
     void Open(const std::string& text);
-    /// What the confirm button and the Return key do.
+    // What the confirm button and the Return key do.
     Q_INVOKABLE void confirm();
 
 private:

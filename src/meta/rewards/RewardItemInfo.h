@@ -7,9 +7,9 @@
 
 namespace tessivar {
 
-/// One reward as the player sees it.
+// One reward as the player sees it.
 struct RewardItemInfo {
-    /// Such as "x1,500".
+    // Such as "x1,500".
     std::string AmountText() const;
 
     std::string name;
@@ -18,7 +18,7 @@ struct RewardItemInfo {
     int amount = 0;
 };
 
-/// Nothing for an unknown kind of reward.
+// Nothing for an unknown kind of reward.
 std::optional<RewardItemInfo> RewardEntryToInfo(const RewardEntry& entry);
 
 } // namespace tessivar

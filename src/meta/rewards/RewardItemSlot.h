@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// One tappable reward: a cell of the popup's grid, or a button of a preview row.
+// One tappable reward: a cell of the popup's grid, or a button of a preview row.
 class RewardItemSlot : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -14,7 +14,7 @@ public:
     SCENE_REF(Picture, iconImage);
     SCENE_REF(Label, amountText);
     SCENE_REF(Button, slotButton);
-    /// Smaller amounts are not written.
+    // Smaller amounts are not written.
     SCENE_SETTING(int, leastAmountShown) = 0;
 
     void Setup(RewardItemInfo shown);

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// The popup that every reward-bearing screen shares: a titled grid of rewards, and a view of one of them.
+// The popup that every reward-bearing screen shares: a titled grid of rewards, and a view of one of them.
 class RewardPopupController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +25,7 @@ public:
     SCENE_REF(Label, detailDesc);
     SCENE_REF(Button, detailCloseButton);
 
-    /// Both do nothing without a reward. The default title is "Rewards!".
+    // Both do nothing without a reward. The default title is "Rewards!".
     void ShowWithRewards(std::span<const RewardEntry> rewards, std::optional<std::string> title = {});
     void ShowWithTotals(int gold, int dust, int gems, int packs, std::optional<std::string> title = {});
     void ShowDetail(const RewardItemInfo& info);

@@ -6,7 +6,7 @@ namespace tessivar {
 
 class RewardPopupController;
 
-/// A row of small buttons that previews rewards. A tap on one opens the popup's view of it.
+// A row of small buttons that previews rewards. A tap on one opens the popup's view of it.
 class RewardPreviewGroup : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +15,7 @@ public:
     SCENE_TEMPLATE(RewardItemSlot, buttonTemplate);
     SCENE_REF(Widget, container);
     SCENE_REF(Link<RewardPopupController>, rewardPopup);
-    /// 0 or less is no limit.
+    // 0 or less is no limit.
     SCENE_SETTING(int, maxButtons) = 4;
     SCENE_SETTING(bool, hideWhenEmpty) = true;
 

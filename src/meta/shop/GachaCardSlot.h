@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// One card of a pack that is being opened: its back, and then its face with what it is worth.
+// One card of a pack that is being opened: its back, and then its face with what it is worth.
 class GachaCardSlot : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -21,12 +21,12 @@ public:
     SCENE_VALUE(int, cardId, SetCardId);
     SCENE_VALUE(QString, rarityName, SetRarityName);
 
-    /// Face down, without a card, and not tappable.
+    // Face down, without a card, and not tappable.
     void Initialize(int index);
     void SetCardResult(const GachaCardResult& result);
     void SetInteractable(bool interactable) { button.SetInteractable(interactable); }
     void ShowBack();
-    /// A card that the catalogue lacks stays face down.
+    // A card that the catalogue lacks stays face down.
     void ShowFront();
     void PlayEpicEffect();
     void PlayLegendaryEffect();

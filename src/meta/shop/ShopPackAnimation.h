@@ -4,8 +4,8 @@
 
 namespace tessivar {
 
-/// The shop: it sells a pack, and then shakes, spreads and turns its cards. The pack is the player's before
-/// anything moves, so leaving halfway loses only the show.
+// The shop: it sells a pack, and then shakes, spreads and turns its cards. The pack is the player's before
+// anything moves, so leaving halfway loses only the show.
 class ShopPackAnimation : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -23,11 +23,11 @@ public:
     SCENE_REF(Label, dustText);
     SCENE_REF(Label, freePackText);
     SCENE_REF(Label, summaryText);
-    /// Says why no pack can be had.
+    // Says why no pack can be had.
     SCENE_REF(Label, refusalText);
-    /// From the purchase until the cards are gathered.
+    // From the purchase until the cards are gathered.
     SCENE_VALUE(bool, opening, SetOpening);
-    /// The chance of each rarity in percent, Common first.
+    // The chance of each rarity in percent, Common first.
     Q_PROPERTY(QList<int> odds READ Odds CONSTANT)
 
     SCENE_SETTING(QPointF, stackPosition) = {350, 0};
@@ -44,7 +44,7 @@ public:
     SCENE_SETTING(float, openAllInterval) = 0.12f;
     SCENE_SETTING(bool, logStatus) = true;
 
-    /// Always on the stack of an unopened pack.
+    // Always on the stack of an unopened pack.
     void Open();
     void Close();
     ShopState State() const { return state; }
@@ -83,16 +83,16 @@ private:
     GachaCardSlot& Slot(int index) const { return *cardSlots[static_cast<std::size_t>(index)]; }
     int SlotCount() const { return static_cast<int>(cardSlots.size()); }
     Vec2 StackPoint() const;
-    /// Where each slot lies in the row.
+    // Where each slot lies in the row.
     std::vector<Vec2> CalculateSpreadPositions() const;
 
     ShopState state = ShopState::Idle;
     bool isPurchasing = false;
     PackResult currentPack;
-    /// The slots whose turn has not begun. A card leaves once, so it cannot be counted twice.
+    // The slots whose turn has not begun. A card leaves once, so it cannot be counted twice.
     std::vector<int> faceDown;
     int turnsUnderWay = 0;
-    /// Owns the wait for the purchase and every sequence of the opening.
+    // Owns the wait for the purchase and every sequence of the opening.
     Owner show;
 };
 

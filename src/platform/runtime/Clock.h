@@ -12,22 +12,22 @@ using UtcTime = std::chrono::sys_time<std::chrono::microseconds>;
 
 enum class TimeBase { Scaled, Real };
 
-/// A moment as a calendar and a wall clock show it.
+// A moment as a calendar and a wall clock show it.
 struct DateTime {
     static DateTime FromUtc(UtcTime time, std::chrono::seconds offset = {});
-    /// Replaces yyyy, MM, dd, HH, mm and ss in the pattern.
+    // Replaces yyyy, MM, dd, HH, mm and ss in the pattern.
     std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
 
     int year, month, day, hour, minute, second;
-    /// 0 is Sunday.
+    // 0 is Sunday.
     int weekday;
 };
 
-/// A runtime's time. Scaled and real time advance only with the frames; UTC and the local zone are the
-/// system's until they are set.
+// A runtime's time. Scaled and real time advance only with the frames; UTC and the local zone are the
+// system's until they are set.
 class Clock {
 public:
-    /// Sums of frame times fall short of round figures by less than this.
+    // Sums of frame times fall short of round figures by less than this.
     static constexpr double Tolerance = 1e-6;
 
     void Advance(double realSeconds);
@@ -37,7 +37,7 @@ public:
     std::uint64_t Frame() const { return frame; }
 
     UtcTime UtcNow() const;
-    /// From here on UTC advances with the frames.
+    // From here on UTC advances with the frames.
     void SetUtc(UtcTime now);
     DateTime ToLocal(UtcTime time) const;
     void SetLocalOffset(std::chrono::seconds offset) { localOffset = offset; }
@@ -53,11 +53,11 @@ private:
     std::optional<std::chrono::seconds> localOffset;
 };
 
-/// Reads the current runtime's clock. Times are in seconds.
+// Reads the current runtime's clock. Times are in seconds.
 struct Time {
     static double Now();
     static double RealNow();
-    /// The length of this frame.
+    // The length of this frame.
     static float Delta();
     static float RealDelta();
     static std::uint64_t Frame();

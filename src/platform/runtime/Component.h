@@ -9,29 +9,29 @@ namespace tessivar {
 
 class Scene;
 
-/// Something that lives in a scene and is told of its life's steps.
-///
-/// Every component wakes once, active or not. It is enabled while it and all its ancestors are active;
-/// routines go on while it is disabled, unless they belong to `WhileEnabled`.
+// Something that lives in a scene and is told of its life's steps.
+//
+// Every component wakes once, active or not. It is enabled while it and all its ancestors are active;
+// routines go on while it is disabled, unless they belong to `WhileEnabled`.
 class Component : public Owner {
 public:
     virtual ~Component();
 
-    /// Runs the enable or disable step, of this component and those under it, before it returns.
+    // Runs the enable or disable step, of this component and those under it, before it returns.
     virtual void SetActive(bool value);
     virtual bool IsActiveSelf() const { return active; }
     bool IsEnabled() const { return enabled; }
 
-    /// Ends this component and those under it at once. Their memory stays until the frame ends, so a
-    /// component may destroy itself.
+    // Ends this component and those under it at once. Their memory stays until the frame ends, so a
+    // component may destroy itself.
     virtual void Destroy();
     bool IsDestroyed() const { return destroyed; }
 
     Scene& GetScene() const { return *scene; }
-    /// Both are in the same scene.
+    // Both are in the same scene.
     void SetParent(Component& newParent);
 
-    /// The first `T` under this component, depth first.
+    // The first `T` under this component, depth first.
     template <class T>
     T* FindChild() const {
         for (auto* child : children) {
@@ -44,19 +44,19 @@ public:
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
-    /// Once, before the first `Update`.
+    // Once, before the first `Update`.
     virtual void Start() {}
     virtual void Update() {}
-    /// After the frame's updates, tweens and routines.
+    // After the frame's updates, tweens and routines.
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    /// An owner that is released each time the component is disabled: subscribe with it in `OnEnable`.
+    // An owner that is released each time the component is disabled: subscribe with it in `OnEnable`.
     Owner& WhileEnabled() { return whileEnabled; }
 
-    /// Call while waking. Makes this component `T::Instance()` and answers true, unless there is one
-    /// already: then this one is destroyed.
+    // Call while waking. Makes this component `T::Instance()` and answers true, unless there is one
+    // already: then this one is destroyed.
     template <class T>
     bool ClaimInstance(T* self) {
         auto& services = Services::Current();
@@ -69,7 +69,7 @@ protected:
     }
 
     virtual bool IsActiveInHierarchy() const { return active && (!parent || parent->IsActiveInHierarchy()); }
-    /// Runs the enable or disable step if `IsActiveInHierarchy` calls for it.
+    // Runs the enable or disable step if `IsActiveInHierarchy` calls for it.
     void RefreshActivation();
     bool IsInScene() const { return scene != nullptr; }
 
@@ -92,7 +92,7 @@ private:
     bool destroyed = false;
 };
 
-/// Gives a component its `Instance()`: the one that called `ClaimInstance`, or null.
+// Gives a component its `Instance()`: the one that called `ClaimInstance`, or null.
 template <class T>
 struct Singleton {
     static T* Instance() { return Services::Current().Find<T>(); }

@@ -17,7 +17,7 @@ enum class Ease {
 };
 // clang-format on
 
-/// Maps progress from 0 to 1 onto the curve; exact at both ends.
+// Maps progress from 0 to 1 onto the curve; exact at both ends.
 float Eased(Ease ease, float t);
 
 } // namespace tessivar

@@ -10,7 +10,7 @@
 
 namespace tessivar {
 
-/// The names of an enumeration's values, read from the compiler's spelling of them.
+// The names of an enumeration's values, read from the compiler's spelling of them.
 class EnumNames {
 public:
     struct Entry {
@@ -18,14 +18,14 @@ public:
         std::string_view name;
     };
 
-    /// The enumerators of `E` among the `Count` values from `First` on. `E` needs a fixed underlying type.
+    // The enumerators of `E` among the `Count` values from `First` on. `E` needs a fixed underlying type.
     template <class E, int First = 0, int Count = 256>
     static const EnumNames& Of() {
         static const EnumNames names(Spell<E, First>(std::make_integer_sequence<int, Count>{}), First);
         return names;
     }
 
-    /// Empty for a value that has no name.
+    // Empty for a value that has no name.
     std::string_view NameOf(int value) const;
     std::optional<int> ValueOf(std::string_view name, bool ignoreCase = false) const;
     std::span<const Entry> Entries() const { return entries; }
@@ -45,8 +45,8 @@ private:
     std::vector<Entry> entries;
 };
 
-/// The enumerator's name, or its number when it has none. Covers the values 0 to 255; an enumeration
-/// with others declares a `ToString` beside itself, which `Format` prefers.
+// The enumerator's name, or its number when it has none. Covers the values 0 to 255; an enumeration
+// with others declares a `ToString` beside itself, which `Format` prefers.
 template <class E>
 requires std::is_enum_v<E> std::string EnumName(E value) {
     const auto name = EnumNames::Of<E>().NameOf(static_cast<int>(value));
@@ -59,7 +59,7 @@ std::optional<E> ParseEnum(std::string_view name, bool ignoreCase = false) {
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 
-/// Every named value, ascending.
+// Every named value, ascending.
 template <class E>
 std::vector<E> EnumValues() {
     std::vector<E> values;

@@ -9,7 +9,7 @@
 
 namespace tessivar {
 
-/// Ends a subscription before its owner ends. Dropping the handle leaves the subscription as it is.
+// Ends a subscription before its owner ends. Dropping the handle leaves the subscription as it is.
 class Subscription {
 public:
     Subscription() = default;
@@ -23,8 +23,8 @@ private:
     std::weak_ptr<Lifetime> life;
 };
 
-/// Calls its subscribers at once and in the order they subscribed. A handler may raise the event again,
-/// subscribe (it is called from the next time on), or destroy any subscriber or the event itself.
+// Calls its subscribers at once and in the order they subscribed. A handler may raise the event again,
+// subscribe (it is called from the next time on), or destroy any subscriber or the event itself.
 template <class... Args>
 class Event {
 public:
@@ -32,7 +32,7 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    /// The handler takes the event's arguments, or none; whatever it returns is dropped.
+    // The handler takes the event's arguments, or none; whatever it returns is dropped.
     template <class Handler>
     Subscription Subscribe(const Owner& owner, Handler handler) {
         if constexpr (std::invocable<Handler&, Args...>)
@@ -41,13 +41,13 @@ public:
             return Add(owner.Life(), [handler](Args...) mutable { handler(); });
     }
 
-    /// Subscribes a member function of the owner: `OnChanged.Subscribe(*this, &Panel::Refresh)`.
+    // Subscribes a member function of the owner: `OnChanged.Subscribe(*this, &Panel::Refresh)`.
     template <std::derived_from<Owner> Self, class Method, class Class>
     Subscription Subscribe(Self& owner, Method Class::*method) {
         return Subscribe(owner, std::bind_front(method, &owner));
     }
 
-    /// Raises the event.
+    // Raises the event.
     void operator()(Args... args) const {
         if (const auto current = slots)
             for (const auto& slot : *current)

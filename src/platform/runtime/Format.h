@@ -12,8 +12,8 @@
 
 namespace tessivar {
 
-/// One argument of `Format`: a number, a boolean (True, False), a text, an enumerator (its name), or
-/// anything that has a `ToString`, as a member or beside it.
+// One argument of `Format`: a number, a boolean (True, False), a text, an enumerator (its name), or
+// anything that has a `ToString`, as a member or beside it.
 struct FormatArg {
     template <class T>
     FormatArg(const T& source) {
@@ -38,12 +38,12 @@ struct FormatArg {
     std::variant<long long, float, double, std::string> value;
 };
 
-/// Fills in `{index}`, `{index:format}` and `{index,width}`; `{{` and `}}` are braces. Number formats are
-/// F2, N0 (with thousands separators), D2, X2 and pictures such as 0.## and 00. A malformed pattern or a
-/// missing argument gives no answer.
+// Fills in `{index}`, `{index:format}` and `{index,width}`; `{{` and `}}` are braces. Number formats are
+// F2, N0 (with thousands separators), D2, X2 and pictures such as 0.## and 00. A malformed pattern or a
+// missing argument gives no answer.
 std::optional<std::string> TryFormat(std::string_view pattern, std::span<const FormatArg> args);
 
-/// As `TryFormat`, but a pattern that cannot be filled in comes back as it is.
+// As `TryFormat`, but a pattern that cannot be filled in comes back as it is.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
     const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};

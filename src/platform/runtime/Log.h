@@ -10,11 +10,11 @@ namespace tessivar {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// A runtime's log, and through its static functions the way to write to the current one. On a thread
-/// without a runtime, warnings and errors go straight to the terminal.
+// A runtime's log, and through its static functions the way to write to the current one. On a thread
+// without a runtime, warnings and errors go straight to the terminal.
 class Log {
 public:
-    /// Nothing is formatted for a line that is off, so pass objects and not their texts.
+    // Nothing is formatted for a line that is off, so pass objects and not their texts.
     template <class... Args>
     static void Info(std::string_view pattern, const Args&... args) {
         Print(LogLevel::Info, pattern, args...);
@@ -31,7 +31,7 @@ public:
     static bool IsOn(LogLevel level);
     static void Write(LogLevel level, const std::string& line);
 
-    /// Lines below this level are off.
+    // Lines below this level are off.
     LogLevel threshold = LogLevel::Warning;
     bool toTerminal = true;
     Event<LogLevel, const std::string&> OnLine;

@@ -19,12 +19,12 @@ struct Vec2 {
     friend constexpr Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
 };
 
-/// A point or direction in the world: x to the right, y up, z away from the viewer.
+// A point or direction in the world: x to the right, y up, z away from the viewer.
 struct Vec3 {
     float x = 0, y = 0, z = 0;
 
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
-    /// The zero vector stays zero.
+    // The zero vector stays zero.
     Vec3 Normalized() const { return Length() > 1e-5f ? *this * (1 / Length()) : Vec3{}; }
     bool operator==(const Vec3&) const = default;
     friend constexpr Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -36,7 +36,7 @@ constexpr float Dot(Vec3 a, Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
-/// Red, green, blue and alpha, each from 0 to 1.
+// Red, green, blue and alpha, each from 0 to 1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
@@ -55,13 +55,13 @@ constexpr float Clamp01(float value) {
     return std::clamp(value, 0.f, 1.f);
 }
 
-/// Does not clamp `t`, so that eases may overshoot.
+// Does not clamp `t`, so that eases may overshoot.
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t) {
     return t == 1.f ? to : from + (to - from) * t;
 }
 
-/// The nearest integer; a half goes to the even neighbour.
+// The nearest integer; a half goes to the even neighbour.
 inline int RoundToInt(double value) {
     return static_cast<int>(std::lrint(value));
 }

@@ -8,7 +8,7 @@ namespace tessivar {
 class Routine;
 class Strand;
 
-/// Tells whether an owner is still there. A default one never was.
+// Tells whether an owner is still there. A default one never was.
 class Lifetime {
 public:
     Lifetime() = default;
@@ -20,12 +20,12 @@ private:
     std::shared_ptr<const bool> alive;
 };
 
-/// Refers to a started routine. Dropping the handle leaves the routine running.
+// Refers to a started routine. Dropping the handle leaves the routine running.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
     bool IsRunning() const;
-    /// A routine that stops itself runs on to its next `co_await` and no further.
+    // A routine that stops itself runs on to its next `co_await` and no further.
     void Stop();
 
 private:
@@ -34,8 +34,8 @@ private:
     std::weak_ptr<Strand> strand;
 };
 
-/// What subscriptions, routines, tasks, tweens and services belong to: they all end with their owner.
-/// Every component is one; a collaborator derives from it, or holds one to end a group of things at once.
+// What subscriptions, routines, tasks, tweens and services belong to: they all end with their owner.
+// Every component is one; a collaborator derives from it, or holds one to end a group of things at once.
 class Owner {
 public:
     Owner() = default;
@@ -43,11 +43,11 @@ public:
     Owner& operator=(const Owner&) = delete;
     ~Owner() { Release(); }
 
-    /// Runs the routine up to its first wait. An exception that leaves it is logged as an error.
+    // Runs the routine up to its first wait. An exception that leaves it is logged as an error.
     RoutineHandle StartRoutine(Routine routine);
-    /// Leaves tasks running.
+    // Leaves tasks running.
     void StopAllRoutines();
-    /// Ends everything that is owned. The owner can be used again afterwards.
+    // Ends everything that is owned. The owner can be used again afterwards.
     void Release();
 
     Lifetime Life() const;
@@ -60,7 +60,7 @@ private:
     mutable std::vector<std::shared_ptr<Strand>> strands;
 };
 
-/// A pointer to an owner, usually a component, that reads null once it has been destroyed.
+// A pointer to an owner, usually a component, that reads null once it has been destroyed.
 template <class T>
 class Ref {
 public:

@@ -7,10 +7,10 @@
 
 namespace tessivar {
 
-/// Small settings kept on the device. A key holds one type; read as another, it gives the fallback.
+// Small settings kept on the device. A key holds one type; read as another, it gives the fallback.
 class Preferences {
 public:
-    /// Without a file the settings live in memory. A corrupt file is set aside with a warning.
+    // Without a file the settings live in memory. A corrupt file is set aside with a warning.
     explicit Preferences(std::string file = {});
 
     static Preferences& Current();
@@ -27,8 +27,8 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
 
-    /// Writes what has changed; the runtime also does when it is paused and when it ends. A failure is
-    /// logged, and the changes stay for the next save.
+    // Writes what has changed; the runtime also does when it is paused and when it ends. A failure is
+    // logged, and the changes stay for the next save.
     void Save();
 
 private:

@@ -6,12 +6,12 @@
 
 namespace tessivar {
 
-/// A uniform random source (SplitMix64) whose sequence for a seed is the same everywhere. Not for secrets.
+// A uniform random source (SplitMix64) whose sequence for a seed is the same everywhere. Not for secrets.
 class Random {
 public:
     explicit Random(std::uint64_t seed) : state(seed) {}
 
-    /// The current runtime's source.
+    // The current runtime's source.
     static Random& Shared();
 
     std::uint64_t Next() {
@@ -21,17 +21,17 @@ public:
         return bits ^ bits >> 31;
     }
 
-    /// From `min` up to but excluding `max`; `min` when the range is empty.
+    // From `min` up to but excluding `max`; `min` when the range is empty.
     int Range(int min, int max) {
         if (max <= min) return min;
         const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
         return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
     }
     float Range(float min, float max) { return min + (max - min) * Value(); }
-    /// From 0 up to but excluding 1.
+    // From 0 up to but excluding 1.
     float Value() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
 
-    /// `items` must not be empty.
+    // `items` must not be empty.
     template <class Items>
     auto& Pick(Items& items) {
         return items[Next() % std::size(items)];

@@ -8,9 +8,9 @@
 
 namespace tessivar {
 
-/// A timed sequence. It does nothing until `Owner::StartRoutine` starts it or another routine or a task
-/// awaits it; awaited, it runs as part of its parent, which receives its exceptions. Take parameters
-/// by value: a reference may be gone after the first wait.
+// A timed sequence. It does nothing until `Owner::StartRoutine` starts it or another routine or a task
+// awaits it; awaited, it runs as part of its parent, which receives its exceptions. Take parameters
+// by value: a reference may be gone after the first wait.
 class [[nodiscard]] Routine {
 public:
     struct promise_type : StrandPromise {
@@ -60,20 +60,20 @@ private:
     Handle frame;
 };
 
-/// Waits for the next frame.
+// Waits for the next frame.
 struct NextFrame : Awaitable<NextFrame> {
     NextFrame() {}
     bool Park(Strand& strand) const;
 };
 
-/// Waits for scaled time to pass. No time takes no frame.
+// Waits for scaled time to pass. No time takes no frame.
 struct Seconds : Awaitable<Seconds> {
     explicit Seconds(double duration) : duration(duration) {}
     bool Park(Strand& strand) const;
     double duration;
 };
 
-/// Waits for real time to pass. No time takes no frame.
+// Waits for real time to pass. No time takes no frame.
 struct RealSeconds : Awaitable<RealSeconds> {
     explicit RealSeconds(double duration) : duration(duration) {}
     bool Park(Strand& strand) const;
@@ -82,10 +82,10 @@ struct RealSeconds : Awaitable<RealSeconds> {
 
 inline constexpr double NoTimeLimit = std::numeric_limits<double>::infinity();
 
-/// Tests the condition now and once a frame, for at most `limit` scaled seconds.
+// Tests the condition now and once a frame, for at most `limit` scaled seconds.
 Routine WaitUntil(std::function<bool()> condition, double limit = NoTimeLimit);
 
-/// Calls `action` after `seconds` of scaled time: `StartRoutine(After(0.5, [this] { Hide(); }))`.
+// Calls `action` after `seconds` of scaled time: `StartRoutine(After(0.5, [this] { Hide(); }))`.
 Routine After(double seconds, std::function<void()> action);
 
 } // namespace tessivar

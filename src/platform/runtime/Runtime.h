@@ -22,21 +22,21 @@ namespace tessivar {
 class Tweener;
 
 struct RuntimeOptions {
-    /// Where the preferences are kept; in memory when empty.
+    // Where the preferences are kept; in memory when empty.
     std::string dataDir = {};
     std::string assetRoot = Assets::InstalledRoot();
-    /// Without one, every run differs.
+    // Without one, every run differs.
     std::optional<std::uint64_t> seed = {};
 };
 
-/// Everything that a running game shares. Each thread has a current runtime, which the static facades and
-/// every `Instance()` read: the newest one, or the one that is stepping or entered.
+// Everything that a running game shares. Each thread has a current runtime, which the static facades and
+// every `Instance()` read: the newest one, or the one that is stepping or entered.
 class Runtime {
 public:
-    /// The length of a frame on the virtual clock.
+    // The length of a frame on the virtual clock.
     static constexpr double FrameSeconds = 1.0 / 60;
 
-    /// Makes a runtime the current one while it lasts.
+    // Makes a runtime the current one while it lasts.
     class Scope {
     public:
         explicit Scope(Runtime& runtime);
@@ -51,19 +51,19 @@ public:
     Runtime(const Runtime&) = delete;
     ~Runtime();
 
-    /// There must be one.
+    // There must be one.
     static Runtime& Current();
     static Runtime* CurrentOrNull();
     [[nodiscard]] Scope Enter() { return Scope(*this); }
 
-    /// Runs one frame: a pending scene load, posted calls, `OnFrameStart`, the components' start and
-    /// update, tweens, routines, the late update, `OnFrameEnd`, and the freeing of what was destroyed.
+    // Runs one frame: a pending scene load, posted calls, `OnFrameStart`, the components' start and
+    // update, tweens, routines, the late update, `OnFrameEnd`, and the freeing of what was destroyed.
     void Step(double realSeconds = FrameSeconds);
 
-    /// Runs one frame on the virtual clock, which first lets other threads finish their work.
+    // Runs one frame on the virtual clock, which first lets other threads finish their work.
     void StepVirtual(double realSeconds = FrameSeconds);
     void RunFor(double seconds);
-    /// Steps until the condition holds; false if it still does not after `limit` virtual seconds.
+    // Steps until the condition holds; false if it still does not after `limit` virtual seconds.
     bool RunUntil(const std::function<bool()>& condition, double limit = 60);
 
     Tweener& Tweens() { return *tweener; }
@@ -83,10 +83,10 @@ public:
     Scheduler scheduler{clock};
     Services services;
     SceneManager scenes;
-    /// Owns what should last as long as the runtime.
+    // Owns what should last as long as the runtime.
     Owner root;
 
-    /// Where links take in what has arrived, and send what the frame produced.
+    // Where links take in what has arrived, and send what the frame produced.
     Event<> OnFrameStart, OnFrameEnd;
 
 private:

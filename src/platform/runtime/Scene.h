@@ -8,14 +8,14 @@
 
 namespace tessivar {
 
-/// Components that are loaded and unloaded together.
+// Components that are loaded and unloaded together.
 class Scene {
 public:
     Scene() = default;
     Scene(const Scene&) = delete;
     ~Scene() { Clear(); }
 
-    /// Makes a component that the scene owns. It has woken on return, unless this is inside `Together`.
+    // Makes a component that the scene owns. It has woken on return, unless this is inside `Together`.
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -31,13 +31,13 @@ public:
         return *added;
     }
 
-    /// Adds a component whose memory someone else owns, unless `storage` hands it over.
+    // Adds a component whose memory someone else owns, unless `storage` hands it over.
     void Attach(Component& component, std::unique_ptr<Component> storage = nullptr);
 
-    /// All components that `add` adds wake after it has run, in order, and before any of them is enabled.
+    // All components that `add` adds wake after it has run, in order, and before any of them is enabled.
     void Together(const std::function<void()>& add);
 
-    /// Every `T`, which may be an interface, in the order they were added; inactive ones too.
+    // Every `T`, which may be an interface, in the order they were added; inactive ones too.
     template <class T>
     std::vector<T*> FindAll() const {
         std::vector<T*> found;
@@ -49,9 +49,9 @@ public:
 
     void Update();
     void LateUpdate();
-    /// Frees the components that were destroyed.
+    // Frees the components that were destroyed.
     void Sweep();
-    /// Disables all components, then destroys them.
+    // Disables all components, then destroys them.
     void Clear();
 
 private:

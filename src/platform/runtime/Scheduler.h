@@ -10,12 +10,12 @@ namespace tessivar {
 
 class Strand;
 
-/// Resumes waiting routines and tasks when their time has come, in the order they began to wait.
+// Resumes waiting routines and tasks when their time has come, in the order they began to wait.
 class Scheduler {
 public:
     explicit Scheduler(const Clock& clock) : clock(clock) {}
 
-    /// Resumes the strand after `seconds`, and never in the current frame.
+    // Resumes the strand after `seconds`, and never in the current frame.
     void Wake(Strand& strand, TimeBase base, double seconds);
     void ResumeDue();
 

@@ -8,7 +8,7 @@
 
 namespace tessivar {
 
-/// A runtime's registry, by type: of objects that others provide, and of state that it keeps itself.
+// A runtime's registry, by type: of objects that others provide, and of state that it keeps itself.
 class Services {
 public:
     Services() = default;
@@ -17,7 +17,7 @@ public:
 
     static Services& Current();
 
-    /// `Find<T>` answers `service` until the owner ends or another is provided.
+    // `Find<T>` answers `service` until the owner ends or another is provided.
     template <class T>
     void Provide(const Owner& owner, std::type_identity_t<T>& service) {
         SlotOf<T>() = {&service, owner.Life()};
@@ -30,7 +30,7 @@ public:
                                                                    : nullptr;
     }
 
-    /// Provides a service that the runtime keeps until it ends.
+    // Provides a service that the runtime keeps until it ends.
     template <class T>
     T& Install(std::shared_ptr<T> service) {
         Provide<T>(keeper, *service);
@@ -38,14 +38,14 @@ public:
         return *service;
     }
 
-    /// The runtime's one `T`, made on first use. This is where a static facade keeps its state.
+    // The runtime's one `T`, made on first use. This is where a static facade keeps its state.
     template <class T>
     T& State() {
         T* state = Find<T>();
         return state ? *state : Install(std::make_shared<T>());
     }
 
-    /// Destroys what is kept, the newest first.
+    // Destroys what is kept, the newest first.
     void Clear();
 
 private:

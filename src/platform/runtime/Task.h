@@ -10,21 +10,21 @@
 
 namespace tessivar {
 
-/// Thrown into whoever awaits a task that was cancelled, or whose owner went away.
+// Thrown into whoever awaits a task that was cancelled, or whose owner went away.
 struct TaskCancelled : std::runtime_error {
     TaskCancelled() : std::runtime_error("A task was canceled.") {}
 };
 
-/// How a task ended and who waits for it. Internal to the runtime.
+// How a task ended and who waits for it. Internal to the runtime.
 class TaskOutcome {
 public:
     TaskOutcome() = default;
     TaskOutcome(const TaskOutcome&) = delete;
     ~TaskOutcome();
 
-    /// Resumes the waiters at once. Only the first outcome counts.
+    // Resumes the waiters at once. Only the first outcome counts.
     void Finish(std::exception_ptr error = nullptr);
-    /// Stops the work. The waiters resume on the next frame, since this also runs from destructors.
+    // Stops the work. The waiters resume on the next frame, since this also runs from destructors.
     void Cancel();
     bool Park(Strand& waiter);
     void RethrowFailure();
@@ -49,11 +49,11 @@ struct TaskState : TaskOutcome {
 template <class T>
 class TaskPromise;
 
-/// An operation that ends later with a value or an exception. It starts when it is called, runs on the
-/// main thread, and goes on whether or not anyone keeps or awaits it.
-///
-/// A coroutine that returns a task belongs to the first `Owner` among its object and its parameters, and
-/// ends with it. Take the other parameters by value.
+// An operation that ends later with a value or an exception. It starts when it is called, runs on the
+// main thread, and goes on whether or not anyone keeps or awaits it.
+//
+// A coroutine that returns a task belongs to the first `Owner` among its object and its parameters, and
+// ends with it. Take the other parameters by value.
 template <class T = void>
 class Task : public Awaitable<Task<T>> {
 public:
@@ -62,11 +62,11 @@ public:
     explicit Task(std::shared_ptr<TaskState<T>> state) : state(std::move(state)) {}
 
     bool IsCompleted() const { return state->IsDone(); }
-    /// Ended with an exception or was cancelled.
+    // Ended with an exception or was cancelled.
     bool IsFaulted() const { return state->HasFailed(); }
     void Cancel() const { state->Cancel(); }
 
-    /// The value of a completed task; rethrows its exception.
+    // The value of a completed task; rethrows its exception.
     T Result() const {
         if (!IsCompleted()) throw std::logic_error("The task has not completed.");
         state->RethrowFailure();
@@ -80,8 +80,8 @@ private:
     std::shared_ptr<TaskState<T>> state;
 };
 
-/// Completes a task by hand, on the main thread. Copies share the task; when the last one goes without
-/// an outcome, the task is cancelled.
+// Completes a task by hand, on the main thread. Copies share the task; when the last one goes without
+// an outcome, the task is cancelled.
 template <class T = void>
 class TaskSource {
 public:
@@ -106,7 +106,7 @@ private:
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
 };
 
-/// A task that has already ended: `return CompletedTask<bool>(false);`.
+// A task that has already ended: `return CompletedTask<bool>(false);`.
 template <class T = void, class... Value>
 Task<T> CompletedTask(Value&&... value) {
     TaskSource<T> source;
@@ -114,7 +114,7 @@ Task<T> CompletedTask(Value&&... value) {
     return source.GetTask();
 }
 
-/// Waits until every task has ended, then rethrows the first failure. Read the values with `Result`.
+// Waits until every task has ended, then rethrows the first failure. Read the values with `Result`.
 template <class... T>
 Routine WhenAll(Task<T>... tasks) {
     std::exception_ptr first;

@@ -10,15 +10,15 @@
 
 namespace tessivar {
 
-/// Which value a tween changes, and whether it is still there.
+// Which value a tween changes, and whether it is still there.
 struct TweenTarget {
     const void* object = nullptr;
-    /// Tells the values of one object apart.
+    // Tells the values of one object apart.
     int channel = 0;
     std::function<bool()> exists;
 };
 
-/// A value that can be tweened: a float, `Vec2`, `Vec3` or `Color`. Widget handles hand these out.
+// A value that can be tweened: a float, `Vec2`, `Vec3` or `Color`. Widget handles hand these out.
 template <class T>
 struct Property {
     TweenTarget target;
@@ -26,7 +26,7 @@ struct Property {
     std::function<void(T)> set;
 };
 
-/// A member of `owner` as a property. `changed` runs after each write.
+// A member of `owner` as a property. `changed` runs after each write.
 template <class T>
 Property<T> Field(const Owner& owner, T& value, std::function<void()> changed = {}) {
     return {{&value, 0, [life = owner.Life()] { return life.IsAlive(); }},
@@ -41,21 +41,21 @@ enum class LoopType { Restart, Yoyo };
 
 struct Timeline;
 
-/// A handle to an animation, which plays from the moment it is made, on scaled time and out-quad unless
-/// told otherwise, until it completes, is killed or loses its target. Of two tweens that run on one
-/// property the newer wins, and the older only keeps its time. Awaiting one waits until it is over.
+// A handle to an animation, which plays from the moment it is made, on scaled time and out-quad unless
+// told otherwise, until it completes, is killed or loses its target. Of two tweens that run on one
+// property the newer wins, and the older only keeps its time. Awaiting one waits until it is over.
 class Tween : public Awaitable<Tween> {
 public:
     static constexpr int Forever = -1;
 
     Tween() = default;
 
-    /// From the value that the property has when the tween begins to move.
+    // From the value that the property has when the tween begins to move.
     template <class T>
     Tween(const Property<T>& property, std::type_identity_t<T> to, float seconds)
         : Tween(Along(property, seconds, [to](const T& from, float t) { return Lerp(from, to, t); })) {}
 
-    /// Sets the property to `path(start value, eased progress)`.
+    // Sets the property to `path(start value, eased progress)`.
     template <class T, class Path>
     static Tween Along(const Property<T>& property, float seconds, Path path) {
         return Tween(property.target, seconds, [property, path]() -> Step {
@@ -63,11 +63,11 @@ public:
         });
     }
 
-    /// Calls `step` with the eased progress from 0 to 1.
+    // Calls `step` with the eased progress from 0 to 1.
     static Tween Over(const Owner& owner, float seconds, std::function<void(float)> step);
 
-    /// Swings out by `amount` and settles back. `vibrato` counts swings a second (two at least), and
-    /// `elasticity` is how far those that go the other way reach.
+    // Swings out by `amount` and settles back. `vibrato` counts swings a second (two at least), and
+    // `elasticity` is how far those that go the other way reach.
     template <class T>
     static Tween Punch(const Property<T>& property, std::type_identity_t<T> amount, float seconds,
                        int vibrato = 10, float elasticity = 1) {
@@ -78,7 +78,7 @@ public:
             .SetEase(Ease::Linear);
     }
 
-    /// Trembles by up to `strength` on each axis, dying down to where it began.
+    // Trembles by up to `strength` on each axis, dying down to where it began.
     template <class T>
     static Tween Shake(const Property<T>& property, std::type_identity_t<T> strength, float seconds,
                        int vibrato = 10) {
@@ -93,19 +93,19 @@ public:
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-    /// Plays on real time. Within a sequence, the sequence decides.
+    // Plays on real time. Within a sequence, the sequence decides.
     Tween Unscaled() const;
-    /// Also ends the tween when `owner` ends.
+    // Also ends the tween when `owner` ends.
     Tween OwnedBy(const Owner& owner) const;
-    /// The callback runs only if `owner` is still there.
+    // The callback runs only if `owner` is still there.
     Tween OnComplete(const Owner& owner, std::function<void()> callback) const;
 
     bool IsActive() const;
-    /// Stops where it is, without completing or calling back.
+    // Stops where it is, without completing or calling back.
     void Kill() const;
-    /// Jumps to the end, with the callbacks on the way. An endless tween is killed.
+    // Jumps to the end, with the callbacks on the way. An endless tween is killed.
     void Complete() const;
-    /// Kills the tweens of one target object, those inside sequences excepted.
+    // Kills the tweens of one target object, those inside sequences excepted.
     static void KillAllOf(const void* object);
 
     bool Park(Strand& waiter) const;
@@ -129,16 +129,16 @@ private:
     }
 };
 
-/// Tweens and callbacks on one timeline, which ends with its owner. Fill it in the frame that makes it,
-/// and set each tween's delay and loops before adding it. An empty sequence still completes.
+// Tweens and callbacks on one timeline, which ends with its owner. Fill it in the frame that makes it,
+// and set each tween's delay and loops before adding it. An empty sequence still completes.
 class Sequence : public Tween {
 public:
     Sequence() = default;
     explicit Sequence(const Owner& owner);
 
-    /// After everything so far.
+    // After everything so far.
     Sequence Append(const Tween& tween) const;
-    /// Together with what was appended last.
+    // Together with what was appended last.
     Sequence Join(const Tween& tween) const;
     Sequence Insert(float atSeconds, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;

@@ -8,14 +8,14 @@
 
 namespace tessivar {
 
-/// The state behind a `Tween`: either one moving value, or a sequence of other timelines.
+// The state behind a `Tween`: either one moving value, or a sequence of other timelines.
 struct Timeline {
     struct Part {
         double start;
         std::shared_ptr<Timeline> timeline;
     };
 
-    /// With the delay and all loops; an endless timeline counts one loop.
+    // With the delay and all loops; an endless timeline counts one loop.
     double TotalSeconds() const { return delay + seconds * std::max(loops, 1); }
     bool IsLive() const {
         return !over && (!target.exists || target.exists()) && (!owned || owner.IsAlive());
@@ -34,7 +34,7 @@ struct Timeline {
     Ease ease = Ease::OutQuad;
     TimeBase timeBase = TimeBase::Scaled;
 
-    /// Reads the start value and gives the function that applies progress.
+    // Reads the start value and gives the function that applies progress.
     std::function<std::function<void(float)>()> begin;
     std::function<void(float)> step;
     std::vector<Part> parts;
@@ -51,7 +51,7 @@ struct Timeline {
     bool over = false;
 };
 
-/// Plays a runtime's tweens.
+// Plays a runtime's tweens.
 class Tweener {
 public:
     explicit Tweener(const Clock& clock) : clock(clock) {}
@@ -70,7 +70,7 @@ private:
 
     const Clock& clock;
     std::vector<std::shared_ptr<Timeline>> playing;
-    /// Those that are writing to a property.
+    // Those that are writing to a property.
     std::vector<std::shared_ptr<Timeline>> claims;
     std::uint64_t created = 0;
 };

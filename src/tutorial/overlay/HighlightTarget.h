@@ -2,7 +2,7 @@
 
 namespace tessivar {
 
-/// The areas of the screen that a tutorial can frame.
+// The areas of the screen that a tutorial can frame.
 enum class HighlightTarget : int {
     None,
     HandCard,

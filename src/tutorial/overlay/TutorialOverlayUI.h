@@ -9,14 +9,14 @@
 
 namespace tessivar {
 
-/// What both tutorials show: pages over a dimmed screen, a mission toast, and a pulsing frame round one area.
-/// Only the pages take taps.
+// What both tutorials show: pages over a dimmed screen, a mission toast, and a pulsing frame round one area.
+// Only the pages take taps.
 class TutorialOverlayUI : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    /// Holds the dim, the panel and all that is on it.
+    // Holds the dim, the panel and all that is on it.
     SCENE_REF(Widget, modalGroup);
     SCENE_REF(Label, titleText);
     SCENE_REF(Label, bodyText);
@@ -37,7 +37,7 @@ public:
     SCENE_SETTING(QColor, completeBgColor) = QColor::fromRgbF(0.1f, 0.3f, 0.1f, 0.85f);
 
     SCENE_REF(Widget, highlightFrame);
-    /// Lies in the frame, and goes where it goes.
+    // Lies in the frame, and goes where it goes.
     SCENE_REF(Panel, highlightGlow);
     SCENE_REF(Widget, handAreaRect);
     SCENE_REF(Widget, endTurnButtonRect);
@@ -51,20 +51,20 @@ public:
     SCENE_SETTING(float, fadeInDuration) = 0.25f;
     SCENE_SETTING(float, fadeOutDuration) = 0.15f;
 
-    /// The player has closed the pages.
+    // The player has closed the pages.
     Event<> OnModalClosed;
 
-    /// Does nothing without pages. A negative step, counted from 0, or no steps hides the counter.
+    // Does nothing without pages. A negative step, counted from 0, or no steps hides the counter.
     void ShowModal(std::vector<TutorialPage> newPages, int currentStep, int totalSteps);
     void CloseModal();
-    /// One page without a title; or, unless `isManual`, only a toast with the instruction.
+    // One page without a title; or, unless `isManual`, only a toast with the instruction.
     void Show(const std::string& instruction, const std::string& sub, bool isManual,
               std::string screenshot = {});
 
     void ShowToast(const std::string& mission);
     void CompleteToast();
     void HideToast();
-    /// Puts the toast aside, or brings it back unless it has faded.
+    // Puts the toast aside, or brings it back unless it has faded.
     void SetPanelVisible(bool visible);
 
     void ApplyHighlight(HighlightTarget target);

@@ -15,11 +15,11 @@ using namespace practice;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The screen of the peer that runs the rules (0) and of the one that follows them (1).
+// The screen of the peer that runs the rules (0) and of the one that follows them (1).
 struct HudTest : testing::TestWithParam<int> {
     explicit HudTest(MatchSetup setup = TwoPeers()) : hud(std::move(setup), GetParam()) {}
 
-    /// The cells of a board that invite a tap.
+    // The cells of a board that invite a tap.
     static std::vector<int> Lit(BoardSide side) {
         std::vector<int> cells;
         for (int cell = 0; cell < CellCount; ++cell)

@@ -10,15 +10,15 @@ namespace tessivar {
 class CloudService;
 class Database;
 
-/// Counts one client's calls and makes them fail as a lost connection would. A transaction is two calls,
-/// its read and its commit; attaching and stopping a listener are not counted.
+// Counts one client's calls and makes them fail as a lost connection would. A transaction is two calls,
+// its read and its commit; attaching and stopping a listener are not counted.
 class CloudCalls {
 public:
-    /// The `n`th call from now, counting from 1, never reaches the service.
+    // The `n`th call from now, counting from 1, never reaches the service.
     void FailCall(int n) { failing = count + n; }
-    /// The `n`th call from now is carried out, but its caller sees it fail.
+    // The `n`th call from now is carried out, but its caller sees it fail.
     void LoseAnswer(int n) { unanswered = count + n; }
-    /// While offline, no call reaches the service.
+    // While offline, no call reaches the service.
     void SetOffline(bool value) { offline = value; }
     int CallCount() const { return count; }
 
@@ -31,17 +31,17 @@ private:
     bool offline = false;
 };
 
-/// The real service on a database of its own, for any number of runtimes. It must outlive them. A call is
-/// carried out before it returns and answered in the next frame, so that runs repeat exactly.
+// The real service on a database of its own, for any number of runtimes. It must outlive them. A call is
+// carried out before it returns and answered in the next frame, so that runs repeat exactly.
 class TestCloud {
 public:
     TestCloud();
     ~TestCloud();
 
-    /// Gives the current runtime a client. The same device name again finds its session stored.
+    // Gives the current runtime a client. The same device name again finds its session stored.
     CloudCalls& Install(const std::string& device = "phone");
 
-    /// An operator's view, by paths such as "users/abc/decks": no access rules apply, and listeners notice.
+    // An operator's view, by paths such as "users/abc/decks": no access rules apply, and listeners notice.
     DocumentSnapshot Get(const std::string& path);
     std::vector<DocumentSnapshot> List(const std::string& path);
     void Set(const std::string& path, ValueMap fields);

@@ -6,21 +6,21 @@
 
 namespace tessivar {
 
-/// A match in which one peer, whose runtime is current, shows the real battle screen. The other peer has no
-/// screen, and moves only when it is told to.
+// A match in which one peer, whose runtime is current, shows the real battle screen. The other peer has no
+// screen, and moves only when it is told to.
 class HudMatch {
 public:
     explicit HudMatch(MatchSetup setup, int playerSide = 0, QSize size = {1280, 720});
     ~HudMatch();
 
-    /// Keeps both opening hands and waits for the first turn.
+    // Keeps both opening hands and waits for the first turn.
     void KeepHands();
-    /// The same, and then it is the player's turn, with ten energy and these cards.
+    // The same, and then it is the player's turn, with ten energy and these cards.
     void Arrange(const std::vector<CardId>& hand);
-    /// Until everything has been played and shown.
+    // Until everything has been played and shown.
     void Settle();
 
-    /// Each leaves a moment before the next tap. Cells are the battle's indexes.
+    // Each leaves a moment before the next tap. Cells are the battle's indexes.
     void TapCard(int slot);
     void TapCell(int cellSide, int cell);
 
@@ -35,7 +35,7 @@ private:
 
 public:
     TestMatch match;
-    /// Steps both peers.
+    // Steps both peers.
     Pilot pilot{screen, match.PeerOf(side).runtime};
 
 private:

@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// A new, empty folder that is removed with all it holds.
+// A new, empty folder that is removed with all it holds.
 class TemporaryFolder {
 public:
     TemporaryFolder();

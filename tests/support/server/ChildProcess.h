@@ -6,27 +6,27 @@
 
 namespace tessivar {
 
-/// A program whose output, errors included, is read through a pipe. It never outlives this object or the
-/// test.
+// A program whose output, errors included, is read through a pipe. It never outlives this object or the
+// test.
 class ChildProcess {
 public:
-    /// With `user`, which only root may give, the program runs as that user.
+    // With `user`, which only root may give, the program runs as that user.
     explicit ChildProcess(const std::vector<std::string>& command, uid_t user = 0);
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
 
     pid_t Id() const { return id; }
     void Signal(int number) const;
-    /// Writes to its standard input. A program that has ended takes no notice.
+    // Writes to its standard input. A program that has ended takes no notice.
     void Send(const std::string& text) const;
 
-    /// Waits for a line that holds `text`, and gives what follows it there. Throws if the output ends first.
+    // Waits for a line that holds `text`, and gives what follows it there. Throws if the output ends first.
     std::string AwaitLine(const std::string& text);
 
-    /// Ends its input and waits for its end. Gives the exit status, or 128 plus the signal's number.
+    // Ends its input and waits for its end. Gives the exit status, or 128 plus the signal's number.
     int Wait();
 
-    /// All that has been read so far.
+    // All that has been read so far.
     std::string output;
 
 private:

@@ -7,7 +7,7 @@
 
 namespace tessivar {
 
-/// A throwaway PostgreSQL that listens only on a socket in its own folder. For root it runs as "nobody".
+// A throwaway PostgreSQL that listens only on a socket in its own folder. For root it runs as "nobody".
 class PostgresCluster {
 public:
     PostgresCluster();

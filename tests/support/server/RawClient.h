@@ -5,8 +5,8 @@
 
 namespace tessivar {
 
-/// A bare connection to a server, for saying what the game's client never would, or saying it much faster.
-/// The waiting calls run `loop` on the caller's thread.
+// A bare connection to a server, for saying what the game's client never would, or saying it much faster.
+// The waiting calls run `loop` on the caller's thread.
 class RawClient {
 public:
     RawClient(EventLoop& loop, const ServerUrl& server, const std::string& target);
@@ -16,16 +16,16 @@ public:
     void Send(std::string message);
     void StopReading();
 
-    /// The next message. Throws when the connection ends first.
+    // The next message. Throws when the connection ends first.
     std::string Receive();
     SocketEnd AwaitEnd();
     bool HasEnded() const;
 
-    /// Sends a request and waits for the next reply.
+    // Sends a request and waits for the next reply.
     ReplyBody Ask(const std::string& token, RequestBody body);
     reply::Session SignIn();
 
-    /// From now on, messages go to `onMessage` as they arrive.
+    // From now on, messages go to `onMessage` as they arrive.
     void OnEachMessage(std::function<void(std::string_view)> onMessage);
 
 private:

@@ -5,13 +5,13 @@
 
 namespace tessivar {
 
-/// The path of this build's `tessivar-server`.
+// The path of this build's `tessivar-server`.
 std::string ServerProgram();
 
-/// A real server on the loopback interface, listening when the constructor returns.
+// A real server on the loopback interface, listening when the constructor returns.
 class ServerProcess : public ChildProcess {
 public:
-    /// Port 0 takes any that is free.
+    // Port 0 takes any that is free.
     explicit ServerProcess(const std::string& database, std::uint16_t port = 0);
 
     const ServerUrl url;

@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// A runtime on the true calendar, with the backend installed as the game installs it.
+// A runtime on the true calendar, with the backend installed as the game installs it.
 class TestDevice : public TestRuntime {
 public:
     TestDevice(const std::string& dataDir, const std::string& serverUrl);
@@ -17,7 +17,7 @@ public:
     const std::string& Id() { return Auth().CurrentUser()->id; }
     DocumentPath Profile() { return Collection("users").Document(Id()); }
 
-    /// Waits for the task, and gives its error if it failed.
+    // Waits for the task, and gives its error if it failed.
     template <class T>
     std::optional<CloudErrorCode> ErrorOf(const Task<T>& task) {
         try {
@@ -28,7 +28,7 @@ public:
         }
     }
 
-    /// Steps until the condition holds, for what other processes send in their own time; false after 30 s.
+    // Steps until the condition holds, for what other processes send in their own time; false after 30 s.
     bool Eventually(const std::function<bool()>& condition);
 };
 

@@ -11,7 +11,7 @@ namespace tessivar {
 class BattleSettingsPanel;
 class GameResultPanel;
 
-/// Every way out of a battle: its result and what follows it, and giving up through the settings.
+// Every way out of a battle: its result and what follows it, and giving up through the settings.
 class MatchClosing : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +21,7 @@ public:
     SCENE_REF(Link<BattleSettingsPanel>, battleSettingsPanel);
     SCENE_REF(Button, settingsButton);
 
-    /// Records the match and shows its result. Only the first call counts.
+    // Records the match and shows its result. Only the first call counts.
     void Conclude(bool didIWin);
 
 private:

@@ -10,8 +10,8 @@ class CoinFlipEffect;
 class HandPresenter;
 class MulliganScreen;
 
-/// Carries the player from the loading screen through the coin flip and the mulligan into play. The battle
-/// does not wait for the screen, so each step is skipped when the battle is already past it.
+// Carries the player from the loading screen through the coin flip and the mulligan into play. The battle
+// does not wait for the screen, so each step is skipped when the battle is already past it.
 class MatchOpening : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -23,13 +23,13 @@ public:
     SCENE_REF(Link<MulliganScreen>, mulligan);
     SCENE_REF(Link<HandPresenter>, hands);
 
-    /// The battle is spawned, and the loading screen still covers it.
+    // The battle is spawned, and the loading screen still covers it.
     Event<> OnBattleReady;
-    /// Once, whichever way led there.
+    // Once, whichever way led there.
     Event<> OnPlayStarted;
 
     void Begin();
-    /// For a match that ends before its first turn.
+    // For a match that ends before its first turn.
     void Abort();
 
 private:

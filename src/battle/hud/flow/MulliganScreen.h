@@ -11,7 +11,7 @@ namespace tessivar {
 
 class BattleCardView;
 
-/// The opening hand, in which the player marks the cards to replace. It starts hidden; Mulligan.qml draws it.
+// The opening hand, in which the player marks the cards to replace. It starts hidden; Mulligan.qml draws it.
 class MulliganScreen : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -22,12 +22,12 @@ public:
     SCENE_REF(Label, mulliganGuideText);
     SCENE_REF(Widget, mulliganCardRoot);
     SCENE_TEMPLATE(BattleCardView, cardTemplate);
-    /// The player's own choice has been carried out, and the opponent's is awaited.
+    // The player's own choice has been carried out, and the opponent's is awaited.
     SCENE_VALUE(bool, done, SetDone);
 
     void ShowMulliganUI(bool alreadyDone);
     void HideMulliganUI();
-    /// Shows the kept and the new cards, and takes no more taps.
+    // Shows the kept and the new cards, and takes no more taps.
     void Complete();
     void RefreshMulliganCardsFromHand();
 
@@ -44,7 +44,7 @@ private:
     void OnMulliganConfirmClicked();
     void LockChoice();
 
-    /// By hand slot.
+    // By hand slot.
     std::map<int, BattleCardView*> cardViews;
     std::set<int> selectedSlots;
     bool isChoosing = false;

@@ -7,12 +7,12 @@
 
 namespace tessivar {
 
-/// Where each card of a hand sits: a fan that drops and tilts towards both ends, with the selected card
-/// lifted, larger and straighter. It only computes. y is up and angles turn counter-clockwise.
+// Where each card of a hand sits: a fan that drops and tilts towards both ends, with the selected card
+// lifted, larger and straighter. It only computes. y is up and angles turn counter-clockwise.
 class BattleHandFanLayout {
 public:
     struct Shape {
-        /// The centre of a fan that has no origin.
+        // The centre of a fan that has no origin.
         Vec2 fanOriginOffset;
         float fanSpacingX = 260;
         float fanCurveY = 36;
@@ -23,7 +23,7 @@ public:
         bool operator==(const Shape&) const = default;
     };
 
-    /// The fan's centre, and the width that the cards' centres are squeezed into.
+    // The fan's centre, and the width that the cards' centres are squeezed into.
     struct Origin {
         Vec2 center;
         float width = 0;
@@ -35,11 +35,11 @@ public:
         float scale = 1;
     };
 
-    /// One target for each slot, by whether it holds a card. An empty slot lies at the centre.
+    // One target for each slot, by whether it holds a card. An empty slot lies at the centre.
     std::vector<Target> BuildTargets(const std::vector<bool>& occupied, int selectedIndex,
                                      std::optional<Origin> fanOrigin = {}) const;
 
-    /// Takes over the shape that a hand view was given: once, and only if this layout has none of its own.
+    // Takes over the shape that a hand view was given: once, and only if this layout has none of its own.
     void TryMigrateFromLegacy(const Shape& legacy);
 
     bool MirrorX() const { return mirrorX; }

@@ -11,11 +11,11 @@ namespace tessivar {
 class BattleCardView;
 class BattleStateManager;
 
-/// A hand on the screen: it lays its slots out as a fan and animates them, on real time. Its owner fills the
-/// slots and shows or hides them. Hand.qml and EnemyHand.qml draw it.
-///
-/// One sequence runs at a time, and the local hand locks input meanwhile. The next one cuts it off, though
-/// a discarded card still arrives.
+// A hand on the screen: it lays its slots out as a fan and animates them, on real time. Its owner fills the
+// slots and shows or hides them. Hand.qml and EnemyHand.qml draw it.
+//
+// One sequence runs at a time, and the local hand locks input meanwhile. The next one cuts it off, though
+// a discarded card still arrives.
 class BattleHandView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -47,29 +47,29 @@ public:
     SCENE_SETTING(float, discardHoldDuration) = 0.14f;
     SCENE_SETTING(float, discardReturnDuration) = 0.14f;
 
-    /// After a draw or a reveal, never after a discard.
+    // After a draw or a reveal, never after a discard.
     Event<> OnAnimComplete;
 
     BattleHandFanLayout& FanLayout() { return fanLayout; }
     bool IsAnimating() const { return isAnimating; }
-    /// They start hidden, and are named after the view: "hand.0", "hand.1" and so on.
+    // They start hidden, and are named after the view: "hand.0", "hand.1" and so on.
     const std::vector<BattleCardView*>& GetSlotViews();
 
     void RefreshLayout(bool animate = true, float duration = 0.12f);
     void RefreshLayout(int selected) { RefreshLayout(true, 0.12f, selected); }
     void RefreshLayout(bool animate, float duration, int selected);
-    /// Lifts the slot and draws it on top; -1 for none.
+    // Lifts the slot and draws it on top; -1 for none.
     void SetSelected(int index);
     void SnapSlotToFanTarget(int slotIndex, int activeCount);
     void HideAllCards();
 
-    /// Shows the first `activeCount` slots, of which the last `drawCount` fly in from the deck.
+    // Shows the first `activeCount` slots, of which the last `drawCount` fly in from the deck.
     void PlayDrawSingle(int activeCount, int drawCount);
-    /// Every card that is shown flies in again.
+    // Every card that is shown flies in again.
     void PlayDraw();
     void RevealAllCardsWithDrawFx(int cardCount);
 
-    /// The callback, if any, runs exactly once: at once when the slot shows no card.
+    // The callback, if any, runs exactly once: at once when the slot shows no card.
     void PlayDiscard(int slotIndex, std::function<void()> onArrivedDiscard, bool returnToHand,
                      bool hideAfter);
     void PlayDiscardAndHide(int slotIndex, std::function<void()> onArrivedDiscard) {
@@ -104,7 +104,7 @@ private:
     BattleHandFanLayout fanLayout;
     std::vector<BattleCardView*> slotViews;
     int selectedIndex = -1;
-    /// Null for a hand that does not report.
+    // Null for a hand that does not report.
     Ref<BattleStateManager> stateManager;
 
     Sequence sequence;

@@ -10,7 +10,7 @@ class BattleHandView;
 class UnitInfoCardView;
 struct CardDef;
 
-/// Keeps the two hands on the screen in step with the battle, and shows cards as they come and go.
+// Keeps the two hands on the screen in step with the battle, and shows cards as they come and go.
 class HandPresenter : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -18,29 +18,29 @@ class HandPresenter : public SceneComponent {
 public:
     SCENE_REF(Link<BattleHandView>, handView);
     SCENE_REF(Link<BattleHandView>, enemyHandView);
-    /// For played and burnt cards.
+    // For played and burnt cards.
     SCENE_REF(Link<UnitInfoCardView>, cardDisplayView);
-    /// For a card that is held down.
+    // For a card that is held down.
     SCENE_REF(Link<UnitInfoCardView>, handCardPreview);
     SCENE_SETTING(float, handSlideOffset) = 200;
     SCENE_SETTING(float, enemyHandSlideOffset) = 100;
     SCENE_SETTING(float, handSlideDuration) = 0.3f;
-    /// Whose card `cardDisplayView` shows.
+    // Whose card `cardDisplayView` shows.
     SCENE_VALUE(bool, showsOwnCard, SetShowsOwnCard);
 
     Event<int> OnSlotClicked;
 
-    /// The own hand stays hidden until this flies it in. Only the first call counts.
+    // The own hand stays hidden until this flies it in. Only the first call counts.
     void RevealHand();
     void RefreshHandUI();
 
-    /// The hand closes the gap once the card has arrived.
+    // The hand closes the gap once the card has arrived.
     void FlyToDiscard(int slot);
     void ShowDraw(int side, int drawCount, int prevHandCount);
     void ShowPlayedCard(CardId card, bool isMine);
     void ShowBurntCard(const CardDef& card);
 
-    /// Moves both hands out of the way of an attack, or back.
+    // Moves both hands out of the way of an attack, or back.
     void UpdateHandSlideForCombatMode(bool away);
     void ResetHandSlideImmediate();
 

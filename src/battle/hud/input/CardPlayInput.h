@@ -10,7 +10,7 @@ namespace tessivar {
 class HandPresenter;
 class NoticeView;
 
-/// Turns taps into the play of a card: choosing it in the hand, then its unit's cell and its target.
+// Turns taps into the play of a card: choosing it in the hand, then its unit's cell and its target.
 class CardPlayInput : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -22,17 +22,17 @@ public:
     SCENE_REF(Link<NoticeView>, notices);
 
     void OnHandSlotClicked(int slot);
-    /// These two are for while a card is selected and the player may act.
+    // These two are for while a card is selected and the player may act.
     void HandleCellClick(BoardSide side, int cell);
     void HandleEnemyBaseClick();
 
     bool CanTargetEnemyBase() const;
-    /// Lights the cells that the selected card may go to next, on boards that were just cleared.
+    // Lights the cells that the selected card may go to next, on boards that were just cleared.
     void ShowHighlights();
-    /// The area that the spell would cover if it were aimed there. A tap on the same cell confirms it.
+    // The area that the spell would cover if it were aimed there. A tap on the same cell confirms it.
     void ShowSpellPatternPreview(BoardSide side, int cell, const CardDef& spell);
     void ClearSpellPatternPreview() { previewed.reset(); }
-    /// Marks a cell and asks the player to act on it, until the selection changes.
+    // Marks a cell and asks the player to act on it, until the selection changes.
     void SetSpellTargetPreview(int cell, BoardSide side);
 
 private:
@@ -53,7 +53,7 @@ private:
     void TryPlaySelectedCard();
 
     double lastCardClickTime = -1;
-    /// The origin of the area that is shown, and that a second tap there confirms.
+    // The origin of the area that is shown, and that a second tap there confirms.
     std::optional<Place> previewed;
 };
 

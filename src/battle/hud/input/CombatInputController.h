@@ -10,8 +10,8 @@ namespace tessivar {
 class NoticeView;
 class UnitView;
 
-/// Turns taps into attacks: choosing the attacker, then a unit with two taps or the base with one. Attack
-/// mode is the selection's stage `AttackReady`, so whatever clears the selection ends it.
+// Turns taps into attacks: choosing the attacker, then a unit with two taps or the base with one. Attack
+// mode is the selection's stage `AttackReady`, so whatever clears the selection ends it.
 class CombatInputController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -20,13 +20,13 @@ public:
     SCENE_REF(Button, attackBaseButton);
     SCENE_REF(Label, statusText);
     SCENE_REF(Link<NoticeView>, notices);
-    /// Also from `EnterCombatMode` until the attacker is chosen.
+    // Also from `EnterCombatMode` until the attacker is chosen.
     SCENE_VALUE(bool, attacking, SetAttacking);
 
     Event<int /*attacker*/> OnAttackerSelected;
-    /// Not for the base.
+    // Not for the base.
     Event<int /*attacker*/, int /*target*/> OnAttackRequested;
-    /// Of either side.
+    // Of either side.
     Event<int /*attacker*/, int /*target*/> OnAttackExecuted;
 
     bool IsInAttackMode() const { return SelectedAttackerIndex() >= 0; }
@@ -36,18 +36,18 @@ public:
     int SelectedTargetIndex() const;
     bool CanClickEnemyBase() const;
 
-    /// For while no card is selected and the player may act.
+    // For while no card is selected and the player may act.
     void HandleCellClick(BoardSide side, int cell);
     void OnEnemyCellSelected(int cell);
     void OnEnemyBaseClicked();
 
-    /// Asks for an attacker before one is tapped.
+    // Asks for an attacker before one is tapped.
     void EnterCombatMode();
     void CancelAttackMode();
-    /// Takes the bar and the attacker's mark away, and leaves the selection alone.
+    // Takes the bar and the attacker's mark away, and leaves the selection alone.
     void ForceIdle();
 
-    /// Shows the attacker and what it can reach, on boards that were just cleared.
+    // Shows the attacker and what it can reach, on boards that were just cleared.
     void ShowHighlights();
     void HighlightTarget(int cell) const;
 

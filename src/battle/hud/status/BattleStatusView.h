@@ -9,7 +9,7 @@ namespace tessivar {
 class PlayerPortraitView;
 class TurnTimerView;
 
-/// Keeps the turn, its timer, the energy and the two players' corners up to date.
+// Keeps the turn, its timer, the energy and the two players' corners up to date.
 class BattleStatusView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +22,7 @@ public:
     SCENE_REF(Link<TurnTimerView>, turnTimerView);
     SCENE_REF(Link<PlayerPortraitView>, myPortraitView);
     SCENE_REF(Link<PlayerPortraitView>, enemyPortraitView);
-    /// Both bases in one line, for a layout without portraits.
+    // Both bases in one line, for a layout without portraits.
     SCENE_REF(Label, baseHpText);
     SCENE_REF(Label, myNameText);
     SCENE_REF(Label, enemyNameText);
@@ -32,7 +32,7 @@ public:
     SCENE_VALUE(int, energy, SetEnergy);
     SCENE_VALUE(int, energyCap, SetEnergyCap);
 
-    /// Pictures, names and full bases. Only the first call on a spawned battle counts.
+    // Pictures, names and full bases. Only the first call on a spawned battle counts.
     void SetupPlayerPortraits();
     void BeginTurn(bool isMyTurn);
     void RefreshTurnUI();

@@ -6,8 +6,8 @@
 
 namespace tessivar {
 
-/// The toast and the turn banner, on real time. A new one replaces the last of its kind. Notices.qml draws
-/// it.
+// The toast and the turn banner, on real time. A new one replaces the last of its kind. Notices.qml draws
+// it.
 class NoticeView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -10,8 +10,8 @@ class BoardWorldCellView;
 class BoardWorldView;
 class UnitView;
 
-/// Turns a press that no control took into a tap on a cell, or on nothing. A unit's figure counts as its
-/// cell. What a tap means is for the subscribers to decide. All indexes are data indexes.
+// Turns a press that no control took into a tap on a cell, or on nothing. A unit's figure counts as its
+// cell. What a tap means is for the subscribers to decide. All indexes are data indexes.
 class BoardSelectionManager : public PointerArea, public Singleton<BoardSelectionManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -21,12 +21,12 @@ public:
 
     Event<int, BoardWorldCellView*> OnLocalCellClicked;
     Event<int, BoardWorldCellView*> OnEnemyCellClicked;
-    /// One of these two follows the cell's event, according to what the cell shows.
+    // One of these two follows the cell's event, according to what the cell shows.
     Event<int, UnitView*, BoardSide> OnUnitClicked;
     Event<int, BoardSide> OnEmptyCellClicked;
     Event<> OnEmptyClicked;
 
-    /// The cell that a press there would tap, or null.
+    // The cell that a press there would tap, or null.
     static BoardWorldCellView* CellAt(QPointF windowPlace);
 
     void SetLocalBoard(BoardWorldView* board);

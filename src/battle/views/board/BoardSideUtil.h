@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Between the boards as the local player sees them and the battle's sides 0 and 1.
+// Between the boards as the local player sees them and the battle's sides 0 and 1.
 struct BoardSideUtil {
     static constexpr bool IsLocal(int networkSide, int localSide) { return networkSide == localSide; }
     static constexpr bool IsEnemy(int networkSide, int localSide) { return networkSide != localSide; }

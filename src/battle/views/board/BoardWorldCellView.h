@@ -8,7 +8,7 @@ namespace tessivar {
 class UnitView;
 struct EffectClip;
 
-/// One tile of a board, with its highlights and the view of whichever unit stands on it.
+// One tile of a board, with its highlights and the view of whichever unit stands on it.
 class BoardWorldCellView : public GroundItem {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +19,7 @@ public:
 
     SCENE_REF(Link<UnitView>, unitView);
 
-    /// These two are transparent while they are off.
+    // These two are transparent while they are off.
     SCENE_VALUE(QColor, highlightColor, SetHighlightColor);
     SCENE_VALUE(QColor, targetColor, SetTargetColor);
     SCENE_VALUE(bool, beckons, SetBeckons);
@@ -27,9 +27,9 @@ public:
     SCENE_VALUE(bool, tileLit, SetTileLit);
 
     void Initialize(int viewIndex);
-    /// The cell's place in its board's view order, which `GetMirroredDataIndex` takes to the battle's.
+    // The cell's place in its board's view order, which `GetMirroredDataIndex` takes to the battle's.
     int DataIndex() const { return dataIndex; }
-    /// The same view for the whole battle, hidden while the cell is empty.
+    // The same view for the whole battle, hidden while the cell is empty.
     UnitView* GetUnitView() const;
 
     CellState CurrentState() const { return look.State(); }

@@ -13,11 +13,11 @@ class BattleNetGameManager;
 class BoardWorldCellView;
 class UnitView;
 
-/// One side's twelve cells on screen. It follows the replicated board, except during playback, when the
-/// visualizer alone changes its units.
-///
-/// The battle numbers cells by data index. The board lists them by view index, from left to right on screen,
-/// which mirrors the enemy's columns. Masks are by data index.
+// One side's twelve cells on screen. It follows the replicated board, except during playback, when the
+// visualizer alone changes its units.
+//
+// The battle numbers cells by data index. The board lists them by view index, from left to right on screen,
+// which mirrors the enemy's columns. Masks are by data index.
 class BoardWorldView : public SceneComponent, public IBoardView {
     Q_OBJECT
     QML_ELEMENT
@@ -26,17 +26,17 @@ public:
     using SceneComponent::SceneComponent;
 
     SCENE_VALUE(bool, isEnemy, SetIsEnemy);
-    /// Seconds between two polls; at 0 every frame polls.
+    // Seconds between two polls; at 0 every frame polls.
     SCENE_SETTING(float, refreshInterval) = 0.05f;
 
-    /// Starts showing a side of the battle.
+    // Starts showing a side of the battle.
     void Bind(BattleNetGameManager& battle, int side);
     int GetViewedSide() const { return viewSide; }
     BoardSide Side() const { return isEnemy ? BoardSide::Enemy : BoardSide::Local; }
-    /// Figures face right unless they are flipped.
+    // Figures face right unless they are flipped.
     bool FlipsUnits() const { return isEnemy; }
 
-    /// An index off the board maps to itself, and has no cell and no unit.
+    // An index off the board maps to itself, and has no cell and no unit.
     int GetMirroredDataIndex(int viewIndex) const;
     int GetViewIndexFromData(int dataIndex) const { return GetMirroredDataIndex(dataIndex); }
     BoardWorldCellView* GetCell(int viewIndex) const;
@@ -50,14 +50,14 @@ public:
     void EnableAutoSync() override { autoSyncEnabled = true; }
     void SyncAll() override;
     void SyncCell(int dataIndex);
-    /// Shows this value in the cell, whatever the battle holds there.
+    // Shows this value in the cell, whatever the battle holds there.
     void SyncCellView(int viewIndex, BoardCell data) {
         ShowCell(GetMirroredDataIndex(viewIndex), data, false);
     }
-    /// Null during playback: the mirror's changes would come before their animations.
+    // Null during playback: the mirror's changes would come before their animations.
     IUnitView* GetUnitViewByDataIndex(int dataIndex) override;
 
-    /// Only a look: it raises no event.
+    // Only a look: it raises no event.
     void SelectCell(int dataIndex);
     void ClearSelection();
     int SelectedDataIndex() const { return selectedDataIndex; }
@@ -83,7 +83,7 @@ public:
     void SetTauntProtectedMask(CellSet tauntMask, CellSet protectedMask);
     void ClearTauntProtectedMask() { SetTauntProtectedMask({}, {}); }
 
-    /// Marks the units that may attack now. `cellIndex` is a data index.
+    // Marks the units that may attack now. `cellIndex` is a data index.
     void RefreshActionableUnits(const BattleNetGameManager* gm, bool isMyTurn, int localSide);
     void RefreshUnitActionable(const BattleNetGameManager* gm, int cellIndex, bool isMyTurn, int localSide);
     void ClearActionableUnits();
@@ -107,7 +107,7 @@ private:
     int viewSide = 0;
     bool autoSyncEnabled = true;
     float sinceLastPoll = 0;
-    /// What each cell was last drawn from, by data index.
+    // What each cell was last drawn from, by data index.
     BoardCells drawn{};
     bool needsFullSync = true;
 

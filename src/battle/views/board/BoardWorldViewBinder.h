@@ -6,8 +6,8 @@ namespace tessivar {
 
 class BoardWorldView;
 
-/// Waits for the battle and its two players, tells each board which side it shows, and hands the boards to
-/// the tap selection and to whoever else waits for them.
+// Waits for the battle and its two players, tells each board which side it shows, and hands the boards to
+// the tap selection and to whoever else waits for them.
 class BoardWorldViewBinder : public SceneComponent, public Singleton<BoardWorldViewBinder> {
     Q_OBJECT
     QML_ELEMENT
@@ -19,10 +19,10 @@ public:
     SCENE_REF(Link<BoardWorldView>, enemyView);
 
     bool IsBound() const { return isBound; }
-    /// The board that shows a side of the battle. Null for any other number, and before the binding.
+    // The board that shows a side of the battle. Null for any other number, and before the binding.
     BoardWorldView* GetBoardView(int side) const;
 
-    /// Raised once, after every component of the scene has woken and been enabled.
+    // Raised once, after every component of the scene has woken and been enabled.
     Event<BoardWorldView* /*local*/, BoardWorldView* /*enemy*/> OnBound;
 
 private:

@@ -9,16 +9,16 @@ namespace tessivar {
 
 enum class CellState { None = 0, Summonable = 1, AttackTarget = 2, Selected = 3, Pattern = 4 };
 
-/// The colour set of a pattern preview.
+// The colour set of a pattern preview.
 enum class PatternColorMode : std::uint8_t { Pattern = 0, Damage = 1, Buff = 2 };
 
-/// Everything that a cell may be marked as, and the one look that follows from it.
+// Everything that a cell may be marked as, and the one look that follows from it.
 struct CellLook {
-    /// The colour of the brackets round the tile, if it has any.
+    // The colour of the brackets round the tile, if it has any.
     std::optional<Color> Target() const;
-    /// The colour that the tile is lit in, if it is lit.
+    // The colour that the tile is lit in, if it is lit.
     std::optional<Color> Highlight() const;
-    /// Whether the highlight invites a tap, and does not merely tell of a taunt.
+    // Whether the highlight invites a tap, and does not merely tell of a taunt.
     bool Beckons() const;
     bool ShowsArrow() const;
     CellState State() const;

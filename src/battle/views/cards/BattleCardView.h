@@ -8,7 +8,7 @@ namespace tessivar {
 
 struct CardDef;
 
-/// One card of a hand, the mulligan or the discard list: a face, a back or nothing. BattleCard.qml draws it.
+// One card of a hand, the mulligan or the discard list: a face, a back or nothing. BattleCard.qml draws it.
 class BattleCardView : public PointerArea {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,7 @@ public:
 
     explicit BattleCardView(QQuickItem* parent = nullptr);
 
-    /// Any callback may be empty. A long press works on a card that cannot be tapped too, and is no tap.
+    // Any callback may be empty. A long press works on a card that cannot be tapped too, and is no tap.
     void Bind(int slotIndex, std::function<void(int)> onClick, std::function<void(int)> onLongPress = {},
               std::function<void()> onLongPressRelease = {});
 
@@ -33,13 +33,13 @@ public:
     bool IsMulliganSelected() const { return mulliganSelected; }
     SCENE_VALUE(bool, mulliganSelected, SetMulliganSelected);
 
-    /// 0 while it shows no face.
+    // 0 while it shows no face.
     SCENE_VALUE(int, cardId, SetCardId);
     SCENE_VALUE(bool, showsBack, SetShowsBack);
     SCENE_VALUE(bool, highlighted, SetHighlighted);
-    /// How strongly it is drawn, by whether it can be played. Its opacity is left to animations.
+    // How strongly it is drawn, by whether it can be played. Its opacity is left to animations.
     SCENE_VALUE(float, strength, SetStrength);
-    /// How far to the right the next card of a fan lies; 0 without one.
+    // How far to the right the next card of a fan lies; 0 without one.
     SCENE_VALUE(float, neighbourDistance, SetNeighbourDistance);
 
 private:

@@ -8,8 +8,8 @@ namespace tessivar {
 
 struct CardDef;
 
-/// A card in large: a unit's or a hand card's information, or the reveal of a card that was played or burnt.
-/// A reveal takes itself away. It starts hidden and lets every tap through. InfoCard.qml draws it.
+// A card in large: a unit's or a hand card's information, or the reveal of a card that was played or burnt.
+// A reveal takes itself away. It starts hidden and lets every tap through. InfoCard.qml draws it.
 class UnitInfoCardView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +17,7 @@ class UnitInfoCardView : public SceneComponent {
 public:
     enum class DisplayMode { Info, PlayedCard, Overflow };
 
-    /// What fades, grows and flies, while the view itself stays where the scene put it.
+    // What fades, grows and flies, while the view itself stays where the scene put it.
     SCENE_REF(Widget, body);
     SCENE_REF(Widget, discardTargetPoint);
     SCENE_SETTING(float, fadeDuration) = 0.15f;
@@ -32,24 +32,24 @@ public:
     SCENE_SETTING(QColor, damagedColor) = QColor::fromRgbF(1, 0.4f, 0.4f);
     SCENE_SETTING(QColor, buffedColor) = QColor::fromRgbF(0.4f, 1, 0.4f);
 
-    /// What the card face is given, by the names of its properties. What is absent comes from the card.
+    // What the card face is given, by the names of its properties. What is absent comes from the card.
     SCENE_VALUE(QVariantMap, face, SetFace);
     SCENE_VALUE(bool, burning, SetBurning);
 
     void Show(const CardDef& cardDef);
     void Show(const CardDef& cardDef, int currentHp, int maxHp, int currentAtk, int baseAtk);
     void ShowInstant(const CardDef& cardDef) { Show(cardDef); }
-    /// For a unit that no card summons.
+    // For a unit that no card summons.
     void ShowUnitOnly(std::string_view unitName, std::string_view unitSprite, int currentHp, int maxHp,
                       int currentAtk, int baseAtk, Tribe tribe);
     void UpdateUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk);
-    /// Answers whether the card is shown now.
+    // Answers whether the card is shown now.
     bool Toggle(const CardDef& cardDef);
 
     void ShowAsPlayedCard(const CardDef& cardDef, bool playSound = true);
     void ShowAsOverflow(const CardDef& cardDef, bool playSound = true);
 
-    /// Leaves a reveal alone.
+    // Leaves a reveal alone.
     void Hide();
     void HideImmediate();
     void ForceHide() { HideImmediate(); }

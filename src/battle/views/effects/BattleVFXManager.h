@@ -12,8 +12,8 @@ class BoardWorldCellView;
 class BoardWorldView;
 class UnitView;
 
-/// The battle's effects: which clip plays where, the popups, and the entrances of units that come straight
-/// from a pile. Sides are the battle's and indexes are data indexes. Whatever is missing is passed over.
+// The battle's effects: which clip plays where, the popups, and the entrances of units that come straight
+// from a pile. Sides are the battle's and indexes are data indexes. Whatever is missing is passed over.
 class BattleVFXManager : public SceneComponent, public Singleton<BattleVFXManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -24,10 +24,10 @@ public:
     SCENE_SETTING(float, popupYOffset) = 0.8f;
     SCENE_SETTING(float, preSummonFxDuration) = 0.35f;
 
-    /// Null until the boards are bound.
+    // Null until the boards are bound.
     BoardWorldView* GetBoardView(int side) const;
     BoardWorldCellView* GetTargetCell(int side, int index) const;
-    /// The same view whether or not a unit stands there.
+    // The same view whether or not a unit stands there.
     UnitView* GetUnitView(int side, int index) const;
     const EffectClips& Clips() const;
 
@@ -49,28 +49,28 @@ public:
         PlayFXOnUnit(unit, "spell", element);
     }
     void PlayImpactFX(const UnitView& unit, Tribe tribe, Element element) const;
-    /// A bolt from a unit to the one that its effect hits.
+    // A bolt from a unit to the one that its effect hits.
     void PlayLaunchFX(const UnitView& unit, const UnitView& target) const;
 
-    /// The first two need a unit in the cell.
+    // The first two need a unit in the cell.
     void PlayFXOnCell(int side, int index, std::string_view clip) const;
     void PlayImpactFXOnCell(int side, int index, Tribe tribe, Element element) const;
     void PlayFXOnCellPosition(int side, int index, std::string_view clip) const;
     void PlayFXAtPosition(Vec3 position, std::string_view clip, Element element = Element::None) const;
 
-    /// The element's spell clip on each of the cells, but with `skipOccupied` only on the empty ones.
+    // The element's spell clip on each of the cells, but with `skipOccupied` only on the empty ones.
     void PlayAreaSpellFX(int side, Element element, bool skipOccupied = false) const;
     void PlayFilteredAreaFX(int casterSide, TargetFilter filter, Element element,
                             bool skipOccupied = false) const;
     void PlayPatternFX(int side, int originCell, PatternId pattern, Element element,
                        bool skipOccupied = false) const;
 
-    /// Hides the view, plays the element's summon clip, and lets the unit appear with its printed values.
+    // Hides the view, plays the element's summon clip, and lets the unit appear with its printed values.
     Routine PlayEntrance(UnitView* unit, int unitType) const;
     void OnGrantKeyword(UnitView& unit, int keywordId) const;
     void ShowFullHeal(UnitView& unit) const;
-    /// Lets in the next units that were announced as coming from a pile. The other peer hears of them before
-    /// it has played back what led to them, so they wait for their action.
+    // Lets in the next units that were announced as coming from a pile. The other peer hears of them before
+    // it has played back what led to them, so they wait for their action.
     void AdmitRecruits(int count);
 
 private:

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// A number or a word that punches, rises, fades and then destroys itself.
+// A number or a word that punches, rises, fades and then destroys itself.
 class FloatingText : public WorldItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -28,7 +28,7 @@ private:
     Sequence animSequence;
 };
 
-/// Damage, healing and free text.
+// Damage, healing and free text.
 class DamagePopup : public FloatingText {
     Q_OBJECT
     QML_ELEMENT
@@ -36,10 +36,10 @@ class DamagePopup : public FloatingText {
 public:
     using FloatingText::FloatingText;
 
-    /// Not yet shown. Null in a scene without a `PopupLayer`.
+    // Not yet shown. Null in a scene without a `PopupLayer`.
     static DamagePopup* CreateDynamic(Vec3 position);
 
-    /// Damage is written on a burst.
+    // Damage is written on a burst.
     SCENE_VALUE(bool, isDamage, SetIsDamage);
 
     void ShowDamage(int damage, bool isCritical = false);
@@ -53,7 +53,7 @@ private:
 
 enum class StatPopupType { AtkBuff = 0, AtkDebuff = 1, HpBuff = 2, HpDamage = 3, HpHeal = 4 };
 
-/// A change of attack or hit points, with its sign.
+// A change of attack or hit points, with its sign.
 class StatPopup : public FloatingText {
     Q_OBJECT
     QML_ELEMENT
@@ -61,15 +61,15 @@ class StatPopup : public FloatingText {
 public:
     using FloatingText::FloatingText;
 
-    /// Not yet shown. Null in a scene without a `PopupLayer`.
+    // Not yet shown. Null in a scene without a `PopupLayer`.
     static StatPopup* CreateDynamic(Vec3 position);
     static Color GetColor(StatPopupType type);
 
     SCENE_SETTING(float, horizontalSpread) = 0.3f;
 
-    /// Takes its place in a row of popups that appear together. Call it before showing.
+    // Takes its place in a row of popups that appear together. Call it before showing.
     void ApplyHorizontalOffset(int index, int total);
-    /// The type gives the sign; that of the amount is dropped.
+    // The type gives the sign; that of the amount is dropped.
     void ShowStat(StatPopupType type, int amount, std::string_view statLabel);
     void ShowAtkBuff(int amount) { ShowStat(StatPopupType::AtkBuff, amount, "ATK"); }
     void ShowAtkDebuff(int amount) { ShowStat(StatPopupType::AtkDebuff, amount, "ATK"); }
@@ -78,7 +78,7 @@ public:
     void ShowHpHeal(int amount) { ShowStat(StatPopupType::HpHeal, amount, "HP"); }
 };
 
-/// Holds the popups. It has the camera's geometry.
+// Holds the popups. It has the camera's geometry.
 class PopupLayer : public SceneComponent, public Singleton<PopupLayer> {
     Q_OBJECT
     QML_ELEMENT

@@ -8,16 +8,16 @@
 
 namespace tessivar {
 
-/// Draws many short-lived sprites without an item for each.
+// Draws many short-lived sprites without an item for each.
 class SpriteBatch : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     struct Sprite {
-        /// The batch keeps a texture of every image that it has drawn.
+        // The batch keeps a texture of every image that it has drawn.
         QImage image;
-        /// From the image's pixels, counted from its centre, to the item.
+        // From the image's pixels, counted from its centre, to the item.
         QTransform placement;
         float opacity;
     };
@@ -25,7 +25,7 @@ public:
     explicit SpriteBatch(QQuickItem* parent = nullptr);
 
     void Clear();
-    /// Later sprites lie on top.
+    // Later sprites lie on top.
     void Add(const Sprite& sprite);
 
 private:

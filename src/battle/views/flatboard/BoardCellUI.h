@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// A button that shows a unit's picture and numbers. FlatUnitCell.qml draws it.
+// A button that shows a unit's picture and numbers. FlatUnitCell.qml draws it.
 class BoardCellUI : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -14,7 +14,7 @@ public:
     SCENE_REF(Picture, icon);
     SCENE_REF(Label, text);
 
-    /// Replaces the earlier binding.
+    // Replaces the earlier binding.
     void Bind(int index, std::function<void(int)> onClick);
     void SetEmpty();
     void SetUnit(int unitType, int hp, int atk, std::string_view sprite, Color ownerColor);

@@ -9,18 +9,18 @@ namespace tessivar {
 
 class BattleNetGameManager;
 
-/// One side's board as twelve buttons, which polls the battle by itself. A tap on an empty cell of one's own
-/// selects it or summons there. The battle's own screen does not use it. FlatBoard.qml draws it.
+// One side's board as twelve buttons, which polls the battle by itself. A tap on an empty cell of one's own
+// selects it or summons there. The battle's own screen does not use it. FlatBoard.qml draws it.
 class BoardView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    /// For `viewSide`, besides a side's number.
+    // For `viewSide`, besides a side's number.
     static constexpr int LocalSide = -1;
     static constexpr int OpponentSide = -2;
 
-    /// A button with a `color`, which shows its selection as `checked`.
+    // A button with a `color`, which shows its selection as `checked`.
     SCENE_TEMPLATE(Button, cellTemplate);
     SCENE_REF(Widget, cellsRoot);
     SCENE_SETTING(int, viewSide) = LocalSide;
@@ -56,7 +56,7 @@ public:
     int SelectedDataIndex() const { return selectedDataIndex; }
 
     static std::string_view UnitShortName(int unitType);
-    /// Whether the two look the same here.
+    // Whether the two look the same here.
     static bool CellEquals(const BoardCell& a, const BoardCell& b);
 
 private:

@@ -6,13 +6,13 @@ namespace tessivar {
 
 class BoardView;
 
-/// Makes the outermost flat boards of a scene the local player's and the opponent's, facing each other.
+// Makes the outermost flat boards of a scene the local player's and the opponent's, facing each other.
 class BoardViewBinder : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    /// Every board of the scene, when empty.
+    // Every board of the scene, when empty.
     SCENE_LIST(Link<BoardView>, targets);
     SCENE_SETTING(bool, bindOnStart) = true;
     SCENE_SETTING(bool, leftIsLocal) = true;
@@ -21,7 +21,7 @@ public:
     SCENE_SETTING(bool, autoMirrorYByFrontRow) = true;
     SCENE_SETTING(bool, manualMirrorY) = false;
 
-    /// Does nothing without a battle.
+    // Does nothing without a battle.
     void Bind();
 
 private:

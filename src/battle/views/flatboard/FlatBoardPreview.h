@@ -10,8 +10,8 @@ class BoardCellUI;
 class BoardView;
 class SessionRunner;
 
-/// Runs a battle against the computer for the FlatBoard scene, in which units are bought straight onto the
-/// selected cell.
+// Runs a battle against the computer for the FlatBoard scene, in which units are bought straight onto the
+// selected cell.
 class FlatBoardPreview : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

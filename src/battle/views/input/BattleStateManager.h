@@ -10,8 +10,8 @@
 
 namespace tessivar {
 
-/// Whether the local player may act now, with its copy of the hand, energy and side, the current selection
-/// and the animation lock. The battle writes into it and the screen follows its events; it sends nothing.
+// Whether the local player may act now, with its copy of the hand, energy and side, the current selection
+// and the animation lock. The battle writes into it and the screen follows its events; it sends nothing.
 class BattleStateManager : public SceneComponent, public IBattleInputState {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +33,7 @@ public:
         Resolving
     };
 
-    /// Logs an error when there is none; ask `HasInstance` where that can be.
+    // Logs an error when there is none; ask `HasInstance` where that can be.
     static BattleStateManager* Instance();
     static bool HasInstance();
 
@@ -43,7 +43,7 @@ public:
     Event<> OnSelectionChanged;
     Event<bool /*isMyTurn*/> OnMyTurnChanged;
     Event<> OnHandChanged;
-    /// These two are of the local player's cards only.
+    // These two are of the local player's cards only.
     Event<int /*newCount*/, int /*drawCount*/> OnDrawFx;
     Event<int /*handIndex*/, CardId> OnCardPlayedFx;
     Event<int /*side*/> OnSideConfirmed;
@@ -60,7 +60,7 @@ public:
     bool CanInteract() const { return currentMode == InputMode::Ready; }
     bool CanInteractWithHand() const { return CanInteract() && isMyTurn && !IsAnimationLocked(); }
     bool CanViewBoardInfo() const { return gmLife.IsAlive(); }
-    /// A change of turn also ends the resolving mode.
+    // A change of turn also ends the resolving mode.
     void SetTurn(bool myTurn) override;
     void BeginResolving() override;
     void EndResolving() override;
@@ -74,7 +74,7 @@ public:
     int EnergyCap() const { return energyCap; }
     void SetEnergy(int current, int cap) override;
 
-    /// The number of slots that hold a card.
+    // The number of slots that hold a card.
     int HandCount() const override;
     CardId GetCard(int index) const override;
     void GetHandSnapshot(std::span<CardId> destination) const;
@@ -84,7 +84,7 @@ public:
     void SetHand(std::span<const std::uint8_t> cardIds, int offset, int count);
     void ForceHandRefresh() override { OnHandChanged(); }
 
-    /// The cells, by data index, that the current card or attack may target. An empty mask clears it.
+    // The cells, by data index, that the current card or attack may target. An empty mask clears it.
     void SetTargetableMask(std::span<const bool> mask);
     void ClearTargetableMask();
     bool HasTargetableMask() const { return hasTargetableMask; }
@@ -93,7 +93,7 @@ public:
 
     bool IsAnimationLocked() const { return animationLocked || animationLockTimer > 0; }
     AnimationState CurrentAnimationState() const { return currentAnimState; }
-    /// Locks input until `EndAnimation`; calls do not nest.
+    // Locks input until `EndAnimation`; calls do not nest.
     void BeginAnimation(AnimationState animation);
     void BeginDrawAnimation() override { BeginAnimation(AnimationState::Drawing); }
     void EndAnimation();
@@ -102,10 +102,10 @@ public:
 
     SelectionContext& Selection() { return selection; }
     const SelectionContext& Selection() const { return selection; }
-    /// Only while `Ready`. The slot that is already selected is deselected.
+    // Only while `Ready`. The slot that is already selected is deselected.
     void SelectCard(int handIndex);
     void DeselectCard();
-    /// Only while `Ready`, and only a unit that may attack.
+    // Only while `Ready`, and only a unit that may attack.
     void SelectAttacker(int cellIndex);
     void CancelCurrentAction();
     void ClearAllSelections() { CancelCurrentAction(); }
@@ -138,7 +138,7 @@ private:
     void Trace(std::string_view pattern, const Args&... args) const;
 
     BattleNetGameManager* gm = nullptr;
-    /// Of `gm`, which may go before the scene does.
+    // Of `gm`, which may go before the scene does.
     Lifetime gmLife;
     Owner relays;
 

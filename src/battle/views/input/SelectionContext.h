@@ -11,8 +11,8 @@ namespace tessivar {
 enum class SelectionType : int { None, CardSelected, Targeting, AttackReady };
 enum class TargetingType : int { None, SummonPosition, Play, Spell, Attack };
 
-/// What the local player has chosen so far: a card with its cell and target, or an attacker with its target.
-/// It checks the order of the steps and nothing else. Cells are data indexes, and -1 is none.
+// What the local player has chosen so far: a card with its cell and target, or an attacker with its target.
+// It checks the order of the steps and nothing else. Cells are data indexes, and -1 is none.
 class SelectionContext {
 public:
     struct SummonData {
@@ -29,7 +29,7 @@ public:
         int attackerIndex, attackTargetIndex;
     };
 
-    /// After every change, and after the change's own event.
+    // After every change, and after the change's own event.
     Event<> OnChanged;
     Event<int /*handIndex*/, tessivar::CardId> OnCardSelected;
     Event<tessivar::TargetingType, tessivar::TargetFilter> OnTargetingStarted;
@@ -54,14 +54,14 @@ public:
     bool HasAttacker() const { return AttackerIndex() >= 0; }
     bool HasAttackTarget() const { return AttackTargetIndex() >= 0; }
 
-    /// Starts over with this card; no card deselects.
+    // Starts over with this card; no card deselects.
     void SelectCard(int handIndex, tessivar::CardId cardId);
-    /// Leaves an attacker selected.
+    // Leaves an attacker selected.
     void DeselectCard();
     void SetSummonPosition(int cellIndex, bool needsPlay, tessivar::TargetFilter playFilter);
     void BeginSpellTargeting(tessivar::TargetFilter filter);
     void SetTarget(int side, int cellIndex);
-    /// Starts over with this attacker.
+    // Starts over with this attacker.
     void SelectAttacker(int cellIndex);
     void SetAttackTarget(int cellIndex);
     void Clear() { ClearInternal(false); }

@@ -6,8 +6,8 @@
 
 namespace tessivar {
 
-/// The sound settings and the one way out that fits the battle, behind a question. It starts hidden.
-/// BattleSettings.qml draws it.
+// The sound settings and the one way out that fits the battle, behind a question. It starts hidden.
+// BattleSettings.qml draws it.
 class BattleSettingsPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -11,8 +11,8 @@ namespace tessivar {
 class BattleCardView;
 class BattleNetGameManager;
 
-/// Lists the cards that each player has played and no effect has taken back, as this client saw it happen.
-/// It must stay active to keep count; only `panelRoot` is shown and hidden. DiscardPile.qml draws it.
+// Lists the cards that each player has played and no effect has taken back, as this client saw it happen.
+// It must stay active to keep count; only `panelRoot` is shown and hidden. DiscardPile.qml draws it.
 class DiscardPileView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -31,7 +31,7 @@ public:
     SCENE_REF(Label, countText);
     SCENE_REF(Widget, emptyMessage);
     SCENE_TEMPLATE(BattleCardView, cardItemTemplate);
-    /// For a card that the catalogue lacks, and for every card when there is no card template.
+    // For a card that the catalogue lacks, and for every card when there is no card template.
     SCENE_TEMPLATE(Label, textItemTemplate);
     SCENE_SETTING(bool, logEvents) = true;
     SCENE_VALUE(bool, showingMySide, SetShowingMySide);
@@ -41,7 +41,7 @@ public:
     void Toggle();
     void ShowSide(bool showMySide);
 
-    /// Sides are the network's, 0 and 1; any other has an empty list.
+    // Sides are the network's, 0 and 1; any other has an empty list.
     void AddToLocalCache(int side, CardId cardId);
     void RemoveFromLocalCache(int side, CardId cardId);
     void ClearLocalCache();
@@ -57,7 +57,7 @@ private:
     void OnCardPlayed(int side, int /*handIndex*/, CardId cardId) { AddToLocalCache(side, cardId); }
     void RefreshDisplay();
     void DisplayCardItem(CardId cardId);
-    /// Null without a card template.
+    // Null without a card template.
     BattleCardView* GetPoolItem();
     void ReturnAllToPool();
     template <class... Args>
@@ -65,7 +65,7 @@ private:
 
     Lifetime manager;
     std::array<std::vector<CardId>, 2> localDiscardCache;
-    /// The first `activeCount` are in use.
+    // The first `activeCount` are in use.
     std::vector<BattleCardView*> pool;
     std::size_t activeCount = 0;
     std::vector<Label> textRows;

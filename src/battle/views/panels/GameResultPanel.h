@@ -8,8 +8,8 @@ namespace tessivar {
 
 struct StageResult;
 
-/// The end of a match or of a campaign stage. Show it after the result was recorded, because it reads the
-/// new rating from the profile. It starts hidden, and no button hides it. GameResult.qml draws it.
+// The end of a match or of a campaign stage. Show it after the result was recorded, because it reads the
+// new rating from the profile. It starts hidden, and no button hides it. GameResult.qml draws it.
 class GameResultPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -47,21 +47,21 @@ public:
     SCENE_SETTING(float, delayBeforeShow) = 0.5f;
 
     SCENE_VALUE(bool, victory, SetVictory);
-    /// The scene shows the parts of one mode only.
+    // The scene shows the parts of one mode only.
     SCENE_VALUE(bool, campaignMode, SetCampaignMode);
-    /// Not while it comes or goes.
+    // Not while it comes or goes.
     SCENE_VALUE(bool, acceptsTaps, SetAcceptsTaps);
 
-    /// Also when the countdown runs out.
+    // Also when the countdown runs out.
     Event<> OnConfirmClicked;
     Event<> OnRetryClicked;
     Event<> OnNextStageClicked;
     Event<> OnCampaignMapClicked;
 
-    /// An override of 0 means no countdown, and a negative one `autoReturnSeconds`. Ignored while showing.
+    // An override of 0 means no countdown, and a negative one `autoReturnSeconds`. Ignored while showing.
     void Show(bool isVictory, int goldReward, int expReward, int ratingChange, float autoReturnOverride = -1,
               bool isDisconnectWin = false);
-    /// `result` may be null and the name empty. Ignored while showing.
+    // `result` may be null and the name empty. Ignored while showing.
     void ShowCampaign(bool isVictory, const StageResult* result, std::string_view stageDisplayName);
     void Hide();
     bool IsShowing() const { return isShowing; }

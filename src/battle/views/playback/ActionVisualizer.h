@@ -11,8 +11,8 @@ namespace tessivar {
 class BattleVFXManager;
 struct Playback;
 
-/// Turns each resolved action into what the players see and hear. It reads only the action and the views,
-/// so both peers show a battle alike. Sides are the battle's and indexes are data indexes.
+// Turns each resolved action into what the players see and hear. It reads only the action and the views,
+// so both peers show a battle alike. Sides are the battle's and indexes are data indexes.
 class ActionVisualizer : public SceneComponent, public IBattleVisualizer, public Singleton<ActionVisualizer> {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +25,7 @@ public:
 
     Event<int /*side*/, int /*index*/, int /*unitType*/> OnUnitSpawned;
     Event<int /*side*/, int /*index*/, int /*unitType*/> OnUnitDied;
-    /// With the attacker's cell, which is negative when an effect hit a base.
+    // With the attacker's cell, which is negative when an effect hit a base.
     Event<int /*side*/, int /*index*/> OnAttackCompleted;
     Event<> OnVisualizationComplete;
 
@@ -34,9 +34,9 @@ public:
     void ClearSpellCache() override;
     void SetLocalSide(int side) override;
     void SetGameManager(BattleNetGameManager* manager) override;
-    /// Abandons the visualization that was started last.
+    // Abandons the visualization that was started last.
     void Stop();
-    /// None for a base, and before the boards are bound.
+    // None for a base, and before the boards are bound.
     std::optional<Vec3> GetCellPosition(int side, int index) const;
 
 private:

@@ -15,7 +15,7 @@ enum class CardPlayPhase : std::uint8_t {
     ShowingPopup = 3
 };
 
-/// How far the showing of one played card has come.
+// How far the showing of one played card has come.
 struct CardPlayContext {
     static constexpr CardPlayContext None() { return {}; }
     static constexpr CardPlayContext Create(int side, int slot, CardId card, int sequence, bool mine) {

@@ -7,8 +7,8 @@ namespace tessivar {
 class UnitFigure;
 struct UnitController;
 
-/// A scene of its own for looking at the units' clips: one large figure with a button for each clip of the
-/// chosen controller, and a crowd that idles.
+// A scene of its own for looking at the units' clips: one large figure with a button for each clip of the
+// chosen controller, and a crowd that idles.
 class VexmoorDemo : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -24,11 +24,11 @@ public:
     SCENE_REF(Widget, buttonRow);
     SCENE_TEMPLATE(Button, buttonTemplate);
     SCENE_REF(Link<UnitFigure>, anim);
-    /// Every figure in it idles.
+    // Every figure in it idles.
     SCENE_REF(Widget, crowd);
 
     void SetAnimator(int idx);
-    /// Past either end it comes round to the other.
+    // Past either end it comes round to the other.
     void NextAnim(int step);
     void Randomize();
     void PlayAnim(std::string_view state) const;

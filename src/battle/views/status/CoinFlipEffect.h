@@ -4,8 +4,8 @@
 
 namespace tessivar {
 
-/// Tosses a coin that lands on a result already decided: who plays first. It shows itself while it plays,
-/// and is hidden otherwise. CoinFlip.qml draws it.
+// Tosses a coin that lands on a result already decided: who plays first. It shows itself while it plays,
+// and is hidden otherwise. CoinFlip.qml draws it.
 class CoinFlipEffect : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -13,7 +13,7 @@ class CoinFlipEffect : public SceneComponent {
 public:
     SCENE_REF(Widget, coinTransform);
     SCENE_REF(Widget, resultLabel);
-    /// The length in the scene of one unit of the throw, which rises from 2 below the centre to 2 above.
+    // The length in the scene of one unit of the throw, which rises from 2 below the centre to 2 above.
     SCENE_SETTING(float, unitLength) = 150;
     SCENE_SETTING(int, flipCount) = 5;
     SCENE_SETTING(float, riseTime) = 0.4f;
@@ -27,10 +27,10 @@ public:
     SCENE_SETTING(bool, testOnStart) = false;
     SCENE_SETTING(bool, testIsFirst) = true;
 
-    /// Which face is up. The result label reads it too.
+    // Which face is up. The result label reads it too.
     SCENE_VALUE(bool, showsFirst, SetShowsFirst);
 
-    /// Also when it cannot start.
+    // Also when it cannot start.
     Event<> OnFlipComplete;
 
     void PlayCoinFlip(bool isFirstPlayer);

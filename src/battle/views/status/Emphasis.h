@@ -5,16 +5,16 @@
 // The small motions with which the battle's widgets draw the eye.
 namespace tessivar {
 
-/// Swells and settles back to full size, also when it cuts an earlier punch short.
+// Swells and settles back to full size, also when it cuts an earlier punch short.
 Tween PunchScale(const Widget& widget, float amount, float seconds, int vibrato);
 
-/// Shakes and comes to rest in its place, likewise.
+// Shakes and comes to rest in its place, likewise.
 Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato);
 
-/// Fades to `alpha` and back until it is killed.
+// Fades to `alpha` and back until it is killed.
 Tween PulseAlpha(const Widget& widget, float alpha, float halfPeriod);
 
-/// Hands `show` the whole numbers on the way.
+// Hands `show` the whole numbers on the way.
 Tween Count(const Owner& owner, int from, int to, float seconds, std::function<void(int)> show);
 
 } // namespace tessivar

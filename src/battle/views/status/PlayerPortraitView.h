@@ -4,8 +4,8 @@
 
 namespace tessivar {
 
-/// A player's picture and base hit points, which reacts to hits and glows on that player's turn and while
-/// the base can be attacked. PlayerPortrait.qml draws it.
+// A player's picture and base hit points, which reacts to hits and glows on that player's turn and while
+// the base can be attacked. PlayerPortrait.qml draws it.
 class PlayerPortraitView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -42,11 +42,11 @@ public:
     SCENE_SETTING(bool, animateHpChange) = true;
     SCENE_SETTING(float, hpChangeDuration) = 0.3f;
 
-    /// An empty path shows the default picture.
+    // An empty path shows the default picture.
     void SetPortrait(std::string_view portrait);
-    /// A full base of this size, with no reaction. Call it before the match's first `SetHp`.
+    // A full base of this size, with no reaction. Call it before the match's first `SetHp`.
     void SetStartingHp(int hp);
-    /// A drop plays the hit reaction.
+    // A drop plays the hit reaction.
     void SetHp(int hp, bool animate = true);
     void SetHpImmediate(int hp);
     void SetMaxHp(int max);

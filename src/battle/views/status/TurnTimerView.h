@@ -4,8 +4,8 @@
 
 namespace tessivar {
 
-/// Shows the time that it is fed: one bar in a turn's last seconds or, in speed mode, both players' bars all
-/// the time. TurnTimer.qml draws it.
+// Shows the time that it is fed: one bar in a turn's last seconds or, in speed mode, both players' bars all
+// the time. TurnTimer.qml draws it.
 class TurnTimerView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +27,7 @@ public:
     SCENE_SETTING(float, blinkInterval) = 0.5f;
     SCENE_SETTING(float, appearDuration) = 0.3f;
 
-    /// At the start of every turn.
+    // At the start of every turn.
     void Initialize(float turnSeconds, bool myTurn);
     void UpdateTime(float remainingTime);
     void Hide();

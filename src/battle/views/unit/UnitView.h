@@ -12,9 +12,9 @@ class StatPopup;
 class UnitFigure;
 struct EffectClip;
 
-/// The unit that stands in one cell: its figure, its numbers and its animations. It lives as long as the
-/// cell, is set up anew for each unit that comes, and is hidden in between. The item's centre is the unit's
-/// feet.
+// The unit that stands in one cell: its figure, its numbers and its animations. It lives as long as the
+// cell, is set up anew for each unit that comes, and is hidden in between. The item's centre is the unit's
+// feet.
 class UnitView : public WorldItem, public IUnitView {
     Q_OBJECT
     QML_ELEMENT
@@ -23,14 +23,14 @@ public:
     using WorldItem::WorldItem;
     using Callback = std::function<void()>;
 
-    /// How a number compares with the unit's base value.
+    // How a number compares with the unit's base value.
     enum Standing { Normal, Damaged, Buffed };
     Q_ENUM(Standing)
 
     SCENE_REF(Link<UnitFigure>, figure);
-    /// The figure with its shadow and marks: what appears, fades and shrinks.
+    // The figure with its shadow and marks: what appears, fades and shrinks.
     SCENE_REF(Widget, body);
-    /// The numbers. They lie in a layer above all figures, and have this item's size.
+    // The numbers. They lie in a layer above all figures, and have this item's size.
     SCENE_REF(Widget, statsUIRoot);
     SCENE_REF(Widget, hpText);
     SCENE_REF(Widget, atkText);
@@ -52,7 +52,7 @@ public:
     SCENE_VALUE(bool, stealthed, StoreStealthed);
     SCENE_VALUE(bool, actionable, StoreActionable);
 
-    /// These go on describing a unit after it is gone, until the next is set up.
+    // These go on describing a unit after it is gone, until the next is set up.
     int UnitType() const { return unitType; }
     CardId SourceCardId() const { return sourceCardId; }
     std::string UnitName() const;
@@ -65,23 +65,23 @@ public:
     bool IsSelected() const { return selected; }
     bool IsStealthed() const { return stealthed; }
     bool IsDying() const { return isDying; }
-    /// Whether the player sees a unit here, be it a dying one.
+    // Whether the player sees a unit here, be it a dying one.
     bool IsShown() const { return body.IsActive(); }
-    /// Shown and not dying: what an action can still happen to.
+    // Shown and not dying: what an action can still happen to.
     bool IsAlive() const { return IsShown() && !isDying; }
     bool Covers(QPointF windowPlace) const;
 
-    /// Makes the view a fresh unit of this kind, without showing it.
+    // Makes the view a fresh unit of this kind, without showing it.
     void Setup(const UnitDef& def, int hp, int atk);
     void SetUnitType(int type) { unitType = type; }
     void SetSourceCardId(CardId cardId) { sourceCardId = cardId; }
-    /// Sets the view up only if it does not show such a unit already.
+    // Sets the view up only if it does not show such a unit already.
     void ShowUnit(const UnitDef& def, int hp, int atk) override;
-    /// `Show` and `Hide` leave a dying unit alone.
+    // `Show` and `Hide` leave a dying unit alone.
     void Show();
     void Hide();
     void ForceHide() override;
-    /// Keeps the unit unseen until its entrance.
+    // Keeps the unit unseen until its entrance.
     void HideVisual();
     void SetDyingState(bool dying) { isDying = dying; }
 
@@ -90,12 +90,12 @@ public:
     void UpdateHpWithPopup(int newHp) { UpdateStatsWithPopup(newHp, displayedAtk); }
     void UpdateAtkWithPopup(int newAtk) { UpdateStatsWithPopup(displayedHp, newAtk); }
     void SetBaseStats(int hp, int atk);
-    /// Each of these changes the numbers exactly as the rules do.
+    // Each of these changes the numbers exactly as the rules do.
     void ApplyBuff(int hpChange, int atkChange);
     void TakeDamage(int damage);
     void Heal(int amount);
     void Silence();
-    /// These pop up what was really lost or regained.
+    // These pop up what was really lost or regained.
     void TakeDamageWithPopup(int damage);
     void HealWithPopup(int amount);
 
@@ -106,27 +106,27 @@ public:
     void BreakStealth() { SetStealthed(false); }
     void SetActionable(bool value);
 
-    /// Without the lunge a unit attacks from where it stands, and without the knockback it takes a hit
-    /// unmoved. The animations last as long either way.
+    // Without the lunge a unit attacks from where it stands, and without the knockback it takes a hit
+    // unmoved. The animations last as long either way.
     void SetAttackLungeEnabled(bool enabled) { enableAttackLunge = enabled; }
     void SetHitKnockbackEnabled(bool enabled) { enableHitKnockback = enabled; }
     void SetHitFlashEnabled(bool enabled) { enableHitFlash = enabled; }
     bool IsAttackLungeEnabled() const { return enableAttackLunge; }
     bool IsHitKnockbackEnabled() const { return enableHitKnockback; }
 
-    /// One animation runs at a time. The next stops it, and its callbacks then never run.
+    // One animation runs at a time. The next stops it, and its callbacks then never run.
     void PlayAttackAnimation(Vec3 targetPosition, Callback onHit, Callback onComplete);
     void PlayHitAnimation(Callback onComplete = {});
-    /// Ends with the view hidden.
+    // Ends with the view hidden.
     void PlayDeathAnimation(Callback onComplete = {});
     void PlaySpawnAnimation();
-    /// Shrinks the unit away, and ends with the view hidden.
+    // Shrinks the unit away, and ends with the view hidden.
     void PlayBounceAnimation(float seconds);
-    /// Effects overlap, and outlast the unit.
+    // Effects overlap, and outlast the unit.
     void PlayFX(const EffectClip* clip) const;
     void StopFX() const;
 
-    /// The unit's own clip, or else the general cue.
+    // The unit's own clip, or else the general cue.
     void PlayAttackSound() const;
     void PlayHitSound() const;
     void PlayDeathSound() const;

@@ -4,8 +4,8 @@
 
 namespace tessivar {
 
-/// The root of the battle's world. It starts the music, adds the rules' components if none are there, and
-/// picks the landscape.
+// The root of the battle's world. It starts the music, adds the rules' components if none are there, and
+// picks the landscape.
 class BattleStage : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -13,7 +13,7 @@ class BattleStage : public SceneComponent {
 public:
     using SceneComponent::SceneComponent;
 
-    /// The element whose country the battle is fought in: the chapter's, the computer's deck's, or "None".
+    // The element whose country the battle is fought in: the chapter's, the computer's deck's, or "None".
     SCENE_VALUE(QString, region, SetRegion);
 
 private:

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// A piece of scenery that stands in the world and turns to the viewer in one of several ways.
+// A piece of scenery that stands in the world and turns to the viewer in one of several ways.
 class BillboardSprite : public WorldItem {
     Q_OBJECT
     QML_ELEMENT
@@ -12,12 +12,12 @@ class BillboardSprite : public WorldItem {
 public:
     using WorldItem::WorldItem;
 
-    /// Towards the camera's position; parallel to the screen; or turned by `fixedYawY` degrees for good.
+    // Towards the camera's position; parallel to the screen; or turned by `fixedYawY` degrees for good.
     enum Mode { PositionFacing = 0, ViewFacing = 1, FixedYaw = 2 };
     Q_ENUM(Mode)
 
     SCENE_SETTING(Mode, mode) = ViewFacing;
-    /// Turns about the vertical axis only.
+    // Turns about the vertical axis only.
     SCENE_SETTING(bool, yawOnly) = false;
     SCENE_SETTING(bool, useCameraUpWhenFull) = true;
     SCENE_SETTING(bool, flipFacing) = false;

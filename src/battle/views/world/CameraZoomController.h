@@ -9,8 +9,8 @@ namespace tessivar {
 class BattleStateManager;
 class Camera;
 
-/// Keeps the camera in the card pose, or in the closer combat pose while the player has chosen an attacker,
-/// and shakes it. While actions resolve the camera stays where it is.
+// Keeps the camera in the card pose, or in the closer combat pose while the player has chosen an attacker,
+// and shakes it. While actions resolve the camera stays where it is.
 class CameraZoomController : public SceneComponent, public Singleton<CameraZoomController> {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +19,7 @@ public:
     using SceneComponent::SceneComponent;
 
     SCENE_REF(Link<Camera>, mainCamera);
-    /// Height, depth and pitch in degrees.
+    // Height, depth and pitch in degrees.
     SCENE_SETTING(float, cardModeY) = 0;
     SCENE_SETTING(float, cardModeZ) = -14;
     SCENE_SETTING(float, cardModeRotX) = -3.5f;
@@ -33,10 +33,10 @@ public:
 
     void ShakeOnBaseHit() { Shake(shakeBaseDuration, shakeBaseStrength, shakeBaseVibrato); }
     void Shake(float duration, float strength, int vibrato);
-    /// To any pose, on scaled time.
+    // To any pose, on scaled time.
     void MoveTo(float targetY, float targetZ, std::optional<float> targetRotX = {},
                 std::optional<float> duration = {});
-    /// Back to the pose that the selection calls for.
+    // Back to the pose that the selection calls for.
     void ResetPosition();
 
 private:

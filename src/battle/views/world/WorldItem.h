@@ -6,8 +6,8 @@ namespace tessivar {
 
 class Camera;
 
-/// An item that stands somewhere in the battle's world and follows the scene's camera. Its parent must have
-/// the camera's geometry. The ground is the plane y = 0.
+// An item that stands somewhere in the battle's world and follows the scene's camera. Its parent must have
+// the camera's geometry. The ground is the plane y = 0.
 class WorldItem : public SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
@@ -18,7 +18,7 @@ public:
     SCENE_SETTING(float, worldX) = 0;
     SCENE_SETTING(float, worldY) = 0;
     SCENE_SETTING(float, worldZ) = 0;
-    /// Of the item's own pixels, to a world unit.
+    // Of the item's own pixels, to a world unit.
     SCENE_SETTING(float, pixelsPerUnit) = 100;
 
     Vec3 WorldPosition() const { return {worldX, worldY, worldZ}; }
@@ -26,9 +26,9 @@ public:
 
 protected:
     void Awake() override;
-    /// Stands the item up, facing the viewer.
+    // Stands the item up, facing the viewer.
     virtual void Place(const Camera& view);
-    /// Half its width and height, in world units.
+    // Half its width and height, in world units.
     Vec2 HalfExtent() const;
 
 private:
@@ -37,7 +37,7 @@ private:
     Ref<Camera> camera;
 };
 
-/// A world item that lies on the ground, its top edge away from the viewer.
+// A world item that lies on the ground, its top edge away from the viewer.
 class GroundItem : public WorldItem {
     Q_OBJECT
     QML_ELEMENT

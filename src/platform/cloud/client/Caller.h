@@ -9,8 +9,8 @@ namespace tessivar {
 
 class Clock;
 
-/// What the three clients share: it signs requests with the session's token, matches answers to them and
-/// gives up on those that take too long. It belongs to the runtime that is current when it is made.
+// What the three clients share: it signs requests with the session's token, matches answers to them and
+// gives up on those that take too long. It belongs to the runtime that is current when it is made.
 class Caller : public Owner {
 public:
     static constexpr double TimeoutSeconds = 15;
@@ -19,10 +19,10 @@ public:
 
     Caller(std::unique_ptr<Channel> channel, std::string sessionFile);
 
-    /// Gives the request's id. `onAnswer` is called exactly once, in a later frame.
+    // Gives the request's id. `onAnswer` is called exactly once, in a later frame.
     std::uint32_t Send(RequestBody body, AnswerHandler onAnswer = {});
 
-    /// The answer must be a `T`, or `reply::Done` for `void`; any other fails the task with `CloudError`.
+    // The answer must be a `T`, or `reply::Done` for `void`; any other fails the task with `CloudError`.
     template <class T>
     Task<T> Call(RequestBody body) {
         const TaskSource<T> source;
@@ -42,7 +42,7 @@ public:
 
     Event<> OnSessionRevoked;
     Event<> OnConnectionLost;
-    /// With the id of the request that attached the listener.
+    // With the id of the request that attached the listener.
     Event<std::uint32_t, const DocumentSnapshot&> OnDocumentChanged;
 
 private:

@@ -10,15 +10,15 @@ namespace tessivar {
 
 class Channel;
 
-/// The game's way to its backend, the same whether the service runs in this process or on a server.
-/// No call blocks. Calls reach the service in the order they were made, their tasks complete on the main
-/// thread in a later frame, and awaiting one that failed throws `CloudError`.
+// The game's way to its backend, the same whether the service runs in this process or on a server.
+// No call blocks. Calls reach the service in the order they were made, their tasks complete on the main
+// thread in a later frame, and awaiting one that failed throws `CloudError`.
 class CloudClient {
 public:
-    /// The client in the current runtime's services, or null when there is none.
+    // The client in the current runtime's services, or null when there is none.
     static CloudClient* Instance();
 
-    /// `sessionFile` keeps the signed-in user between runs.
+    // `sessionFile` keeps the signed-in user between runs.
     CloudClient(std::unique_ptr<Channel> channel, std::string sessionFile);
     ~CloudClient();
 

@@ -9,12 +9,12 @@ namespace tessivar {
 
 class Caller;
 
-/// Calls the service's functions, "checkNickname" and "registerNickname", as the signed-in user.
+// Calls the service's functions, "checkNickname" and "registerNickname", as the signed-in user.
 class FunctionsClient : public Owner {
 public:
     explicit FunctionsClient(Caller& caller) : caller(caller) {}
 
-    /// The result is a map. A refusal is a result too: its "error" entry is a text key without arguments.
+    // The result is a map. A refusal is a result too: its "error" entry is a text key without arguments.
     Task<Value> Call(std::string name, ValueMap arguments);
 
 private:

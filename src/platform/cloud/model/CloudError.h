@@ -6,7 +6,7 @@
 
 namespace tessivar {
 
-/// Why a call to the backend failed. The numbers travel on the wire and never change.
+// Why a call to the backend failed. The numbers travel on the wire and never change.
 enum class CloudErrorCode : std::uint8_t {
     Internal = 1,         // The service's storage failed.
     InvalidArgument = 2,  // An unusable path, an oversized document, an unknown function.
@@ -25,7 +25,7 @@ enum class CloudErrorCode : std::uint8_t {
     WeakPassword = 23,
 };
 
-/// Thrown by awaiting a backend call that failed. `what()` is an English sentence.
+// Thrown by awaiting a backend call that failed. `what()` is an English sentence.
 class CloudError : public std::runtime_error {
 public:
     CloudError(CloudErrorCode code, const std::string& message) : std::runtime_error(message), code(code) {}

@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// An account, as its owner sees it.
+// An account, as its owner sees it.
 struct CloudUser {
     std::string id;
     std::string email; // Empty for an anonymous account.

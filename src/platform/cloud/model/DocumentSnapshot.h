@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// A document as it was read, or the certain knowledge that there is none.
+// A document as it was read, or the certain knowledge that there is none.
 struct DocumentSnapshot {
     DocumentPath path;
     ValueMap fields;
@@ -15,7 +15,7 @@ struct DocumentSnapshot {
     const std::string& Id() const { return path.id; }
     bool Contains(std::string_view key) const { return fields.contains(key); }
 
-    /// The field, or a null value.
+    // The field, or a null value.
     const Value& operator[](std::string_view key) const { return FieldOf(fields, key); }
 };
 

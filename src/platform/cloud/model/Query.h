@@ -4,8 +4,8 @@
 
 namespace tessivar {
 
-/// A choice of documents from one collection, in the order of their names unless another is asked for.
-/// A document that lacks a field that is filtered or ordered by is left out.
+// A choice of documents from one collection, in the order of their names unless another is asked for.
+// A document that lacks a field that is filtered or ordered by is left out.
 struct Query {
     enum class Comparison : std::uint8_t { Equal, Greater };
 
@@ -30,10 +30,10 @@ struct Query {
     Query& OrderByDescending(std::string field);
     Query& Limit(std::uint32_t count);
 
-    /// Integers and doubles compare as numbers; values of otherwise different types never match.
+    // Integers and doubles compare as numbers; values of otherwise different types never match.
     bool Matches(const ValueMap& fields) const;
 
-    /// Orders and limits matching documents, which are given in the order of their names.
+    // Orders and limits matching documents, which are given in the order of their names.
     void Arrange(std::vector<DocumentSnapshot>& matches) const;
 };
 

@@ -17,7 +17,7 @@ struct DocumentWrite {
     ValueMap fields;
 };
 
-/// Writes that are applied together or not at all. Each document may be written once.
+// Writes that are applied together or not at all. Each document may be written once.
 struct WriteBatch {
     struct Precondition {
         DocumentPath path;
@@ -32,7 +32,7 @@ struct WriteBatch {
     WriteBatch& Update(DocumentPath path, ValueMap fields);
     WriteBatch& Delete(DocumentPath path);
 
-    /// Makes the commit fail with `Conflict` unless the document is still as it was read.
+    // Makes the commit fail with `Conflict` unless the document is still as it was read.
     WriteBatch& IfUnchanged(const DocumentSnapshot& read);
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/cloud/protocol/Messages.h"
 
-/// The binary form of messages and of stored documents. Encoding throws `CloudError` for a value nested
+// The binary form of messages and of stored documents. Encoding throws `CloudError` for a value nested
 // beyond `MaxValueDepth`. Decoding trusts nothing, and gives nothing unless all the bytes make one message.
 
 namespace tessivar {

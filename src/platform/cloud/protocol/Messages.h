@@ -5,7 +5,7 @@
 #include "platform/cloud/model/Query.h"
 #include "platform/cloud/model/WriteBatch.h"
 
-/// Everything a client and the service say to each other. The order of members and of variant
+// Everything a client and the service say to each other. The order of members and of variant
 // alternatives is the wire format: changing either calls for a new `ProtocolVersion`.
 
 namespace tessivar {
@@ -45,7 +45,7 @@ struct GetDocument {
     DocumentPath path;
 };
 
-/// Answered with the document; `reply::DocumentChanged` then follows under the same request id.
+// Answered with the document; `reply::DocumentChanged` then follows under the same request id.
 struct Listen {
     DocumentPath path;
 };
@@ -67,8 +67,8 @@ using RequestBody =
                  request::DeleteAccount, request::SignOut, request::GetDocument, Query, WriteBatch,
                  request::Listen, request::StopListening, request::CallFunction>;
 
-/// Every request carries its own proof of identity, so a new connection has nothing to restore and a
-/// revoked token stops working at once, on every server.
+// Every request carries its own proof of identity, so a new connection has nothing to restore and a
+// revoked token stops working at once, on every server.
 struct Request {
     std::uint32_t id = 0;
     std::string token;
@@ -102,7 +102,7 @@ struct Reply {
     std::uint32_t id = 0;
     ReplyBody body;
 
-    /// Each request gets exactly one answer; a listener's later snapshots are not answers.
+    // Each request gets exactly one answer; a listener's later snapshots are not answers.
     bool IsAnswer() const { return !std::holds_alternative<reply::DocumentChanged>(body); }
 };
 

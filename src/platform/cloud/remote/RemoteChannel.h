@@ -7,8 +7,8 @@ namespace tessivar {
 
 class NetworkThread;
 
-/// The way to a server's service. It connects for the first request, and again for the first after a loss.
-/// Requests that a lost connection leaves unanswered fail, and are never sent again.
+// The way to a server's service. It connects for the first request, and again for the first after a loss.
+// Requests that a lost connection leaves unanswered fail, and are never sent again.
 class RemoteChannel : public Channel {
 public:
     RemoteChannel(std::shared_ptr<NetworkThread> network, ServerUrl server);

@@ -8,7 +8,7 @@ namespace tessivar {
 class AuthClient;
 class NetworkThread;
 
-/// Opens links to a server's relay, each on a connection of its own, as the user whom `auth` has signed in.
+// Opens links to a server's relay, each on a connection of its own, as the user whom `auth` has signed in.
 class RemoteLinks : public SessionLinkFactory {
 public:
     RemoteLinks(std::shared_ptr<NetworkThread> network, ServerUrl server, const AuthClient& auth);

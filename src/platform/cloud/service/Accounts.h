@@ -6,17 +6,17 @@
 
 namespace tessivar {
 
-/// A call's answer, or the password work that must be done before the call is handled a second time.
+// A call's answer, or the password work that must be done before the call is handled a second time.
 using Outcome = std::variant<ReplyBody, PasswordWork>;
 
-/// The id of the user whom a token stands for, or an empty text.
+// The id of the user whom a token stands for, or an empty text.
 std::string UserIdOfToken(Database& database, const std::string& token);
 
-/// Handles one call about an account. Accounts are documents that no access rule admits anyone to:
-/// "accounts" by user id, "emails" by the address's fingerprint, and "sessions" by the token's.
+// Handles one call about an account. Accounts are documents that no access rule admits anyone to:
+// "accounts" by user id, "emails" by the address's fingerprint, and "sessions" by the token's.
 class Accounts {
 public:
-    /// `provenHash` is absent the first time round, and then the result of the password work.
+    // `provenHash` is absent the first time round, and then the result of the password work.
     Accounts(CallContext& call, const std::string& token, const std::optional<std::string>& provenHash)
         : call(call), token(token), provenHash(provenHash) {}
 

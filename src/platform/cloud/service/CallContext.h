@@ -5,8 +5,8 @@
 
 namespace tessivar {
 
-/// Who is calling, and when, inside which transaction. A call changes the database by at most one
-/// `Commit`, as its last step, so a call that is refused has changed nothing.
+// Who is calling, and when, inside which transaction. A call changes the database by at most one
+// `Commit`, as its last step, so a call that is refused has changed nothing.
 struct CallContext {
     Database& database;
     Timestamp now;

@@ -5,23 +5,23 @@
 
 namespace tessivar {
 
-/// The backend: accounts, documents and functions, the same inside the game and inside the server.
-///
-/// One thread owns the database. It takes all the requests that are waiting, handles them in order in one
-/// transaction, and answers once that is durable; so the busier it is, the more writes share a disk flush.
+// The backend: accounts, documents and functions, the same inside the game and inside the server.
+//
+// One thread owns the database. It takes all the requests that are waiting, handles them in order in one
+// transaction, and answers once that is durable; so the busier it is, the more writes share a disk flush.
 class CloudService {
 public:
-    /// Is told of storage failures, on the service's thread.
+    // Is told of storage failures, on the service's thread.
     using ErrorLog = std::function<void(const std::string&)>;
 
-    /// Throws `StoreError` when the database cannot be used.
+    // Throws `StoreError` when the database cannot be used.
     explicit CloudService(std::unique_ptr<Store> store, ErrorLog errorLog = {});
 
-    /// Finishes the requests that are waiting.
+    // Finishes the requests that are waiting.
     ~CloudService();
 
-    /// May be called on any thread. `now` is the service's time for this request. The client's listeners
-    /// end when it is destroyed.
+    // May be called on any thread. `now` is the service's time for this request. The client's listeners
+    // end when it is destroyed.
     void Submit(std::shared_ptr<ServiceClient> client, Request request, Timestamp now);
 
 private:

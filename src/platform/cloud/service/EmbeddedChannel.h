@@ -8,7 +8,7 @@ class Clock;
 class CloudService;
 class ServiceClient;
 
-/// The way to a service in this process, whose time is that of the runtime current at construction.
+// The way to a service in this process, whose time is that of the runtime current at construction.
 class EmbeddedChannel : public Channel {
 public:
     explicit EmbeddedChannel(std::shared_ptr<CloudService> service);

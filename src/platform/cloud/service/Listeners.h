@@ -7,22 +7,22 @@
 
 namespace tessivar {
 
-/// The document listeners of all clients. It belongs to the service's thread.
+// The document listeners of all clients. It belongs to the service's thread.
 class Listeners {
 public:
     static constexpr std::size_t MaxPerClient = 16;
 
-    /// `sent` is the snapshot that answers the request. False when the client has too many listeners.
+    // `sent` is the snapshot that answers the request. False when the client has too many listeners.
     bool Attach(const std::shared_ptr<ServiceClient>& client, const Request& listen,
                 const DocumentSnapshot& sent);
     void Detach(const std::shared_ptr<ServiceClient>& client, std::uint32_t listenId);
 
-    /// Forgets the listeners of clients that no longer exist.
+    // Forgets the listeners of clients that no longer exist.
     void Sweep();
 
     bool IsEmpty() const { return byClient.empty(); }
 
-    /// Sends each listener its document if that has changed and the listener may still read it.
+    // Sends each listener its document if that has changed and the listener may still read it.
     void Publish(Database& database);
 
 private:

@@ -6,15 +6,15 @@
 
 namespace tessivar {
 
-/// The service's end of one client's connection.
+// The service's end of one client's connection.
 class ServiceClient {
 public:
     virtual ~ServiceClient() = default;
 
-    /// Called on the service's thread; it must not block.
+    // Called on the service's thread; it must not block.
     virtual void Deliver(Reply reply) = 0;
 
-    /// Whether any request of this client has come from a signed-in user.
+    // Whether any request of this client has come from a signed-in user.
     bool HasSignedIn() const { return signedIn; }
     void MarkSignedIn() { signedIn = true; }
 

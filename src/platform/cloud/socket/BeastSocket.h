@@ -19,7 +19,7 @@ namespace beast = boost::beast;
 
 using TcpSocket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::executor_type>;
 
-/// A socket as its loop sees it. Time is counted in the loop's ticks, so that no message has to set a timer.
+// A socket as its loop sees it. Time is counted in the loop's ticks, so that no message has to set a timer.
 class LoopSocket : public WebSocket {
 public:
     static constexpr std::chrono::milliseconds TickInterval{500};
@@ -28,11 +28,11 @@ public:
     virtual bool HasEnded() const = 0;
 };
 
-/// Starts connecting over TLS.
+// Starts connecting over TLS.
 std::shared_ptr<LoopSocket> ConnectSecurely(asio::io_context& io, const ServerUrl& server,
                                             std::string_view target, std::shared_ptr<SocketHandler> handler);
 
-/// A WebSocket on `Transport`. A subclass makes the connection and then calls `Opened`.
+// A WebSocket on `Transport`. A subclass makes the connection and then calls `Opened`.
 template <class Transport>
 class BeastSocket : public LoopSocket, public std::enable_shared_from_this<BeastSocket<Transport>> {
 public:
@@ -81,8 +81,8 @@ protected:
         stream.control_callback([this](auto&&...) { quietTicks = 0; });
     }
 
-    /// A completion handler that keeps the socket alive, ends it on an error and otherwise goes on with
-    /// `next`.
+    // A completion handler that keeps the socket alive, ends it on an error and otherwise goes on with
+    // `next`.
     auto Then(auto next) {
         return [self = this->shared_from_this(), next](beast::error_code error, auto&&... results) mutable {
             if (error)
@@ -93,7 +93,7 @@ protected:
         };
     }
 
-    /// Looks the server up and connects to it.
+    // Looks the server up and connects to it.
     void Dial(const HostAndPort& address, auto next) {
         const auto resolver = std::make_shared<asio::ip::tcp::resolver>(stream.get_executor());
         resolver->async_resolve(
@@ -153,7 +153,7 @@ private:
                            }));
     }
 
-    /// One ping for each spell of silence.
+    // One ping for each spell of silence.
     void Ping() {
         const bool isFirstTick = (quietTicks - 1) * TickInterval <= limits.silence / 3;
         if (!isFirstTick || !isOpen || closeCode || std::exchange(isPinging, true)) return;

@@ -10,35 +10,35 @@ namespace tessivar {
 
 struct LoopState;
 
-/// Serves any number of WebSockets on the one thread that runs it. Only `Post` may be called from another.
+// Serves any number of WebSockets on the one thread that runs it. Only `Post` may be called from another.
 class EventLoop {
 public:
-    /// Is given each accepted socket with the path that it asked for. Without a handler it is to close the
-    /// socket.
+    // Is given each accepted socket with the path that it asked for. Without a handler it is to close the
+    // socket.
     using Acceptor = std::function<std::shared_ptr<SocketHandler>(const std::shared_ptr<WebSocket>&,
                                                                   std::string_view target)>;
 
     EventLoop();
     ~EventLoop();
 
-    /// Returns after `Shutdown`, once every socket has ended.
+    // Returns after `Shutdown`, once every socket has ended.
     void Run();
-    /// Waits for one thing to do, and does it.
+    // Waits for one thing to do, and does it.
     void RunOne();
 
     void Post(std::function<void()> call);
 
-    /// Stops accepting and closes every socket in good order.
+    // Stops accepting and closes every socket in good order.
     void Shutdown();
 
-    /// Makes SIGTERM and SIGINT call `handler` and not end the process.
+    // Makes SIGTERM and SIGINT call `handler` and not end the process.
     void OnTermination(std::function<void()> handler);
 
-    /// Gives the address with the port that was chosen for 0. Throws `std::runtime_error` when it is not
-    /// free.
+    // Gives the address with the port that was chosen for 0. Throws `std::runtime_error` when it is not
+    // free.
     HostAndPort Listen(const HostAndPort& address, Acceptor acceptor);
 
-    /// For "wss", the server's certificate must be valid for its name and trusted by the system.
+    // For "wss", the server's certificate must be valid for its name and trusted by the system.
     std::weak_ptr<WebSocket> Connect(const ServerUrl& server, std::string_view target,
                                      const SocketLimits& limits, std::shared_ptr<SocketHandler> handler);
 

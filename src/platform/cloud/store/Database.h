@@ -9,28 +9,28 @@
 
 namespace tessivar {
 
-/// Documents on top of a `Store`, without any access rules. Reads and writes belong inside `Transact`.
-/// An unusable request throws `CloudError` and leaves the transaction usable; `StoreError` ends it.
+// Documents on top of a `Store`, without any access rules. Reads and writes belong inside `Transact`.
+// An unusable request throws `CloudError` and leaves the transaction usable; `StoreError` ends it.
 class Database {
 public:
     static constexpr int SchemaVersion = 1;
 
-    /// Gives a new database its table and its configuration documents; refuses one of another version.
+    // Gives a new database its table and its configuration documents; refuses one of another version.
     explicit Database(std::unique_ptr<Store> store);
 
-    /// Runs `work` as one transaction, again after a collision. It is durable when this returns.
+    // Runs `work` as one transaction, again after a collision. It is durable when this returns.
     void Transact(Store::Access access, const std::function<void()>& work);
 
     DocumentSnapshot Get(const DocumentPath& path);
     std::vector<DocumentSnapshot> Find(const Query& query);
 
-    /// The names in a collection, however many.
+    // The names in a collection, however many.
     std::vector<std::string> Names(const CollectionPath& collection);
 
-    /// Applies all of the batch or, by throwing `CloudError`, none of it. `now` fills server timestamps.
+    // Applies all of the batch or, by throwing `CloudError`, none of it. `now` fills server timestamps.
     void Apply(const WriteBatch& batch, Timestamp now);
 
-    /// What may have changed since the last call, through this object or from outside.
+    // What may have changed since the last call, through this object or from outside.
     DocumentChanges TakeChanges();
 
 private:
@@ -41,11 +41,11 @@ private:
     std::set<std::string> changedPaths;
 };
 
-/// Throws `CloudError` unless the path is valid.
+// Throws `CloudError` unless the path is valid.
 void RequireValid(const DocumentPath& path);
 void RequireValid(const CollectionPath& path);
 
-/// Throws `CloudError` unless the batch is of a modest size, has valid paths and writes no document twice.
+// Throws `CloudError` unless the batch is of a modest size, has valid paths and writes no document twice.
 void RequireValid(const WriteBatch& batch);
 
 } // namespace tessivar

@@ -6,7 +6,7 @@
 
 namespace tessivar {
 
-/// Connects to the database at a "postgresql://" URL, and again whenever the connection has been lost.
+// Connects to the database at a "postgresql://" URL, and again whenever the connection has been lost.
 std::unique_ptr<Store> OpenPostgresStore(const std::string& url);
 
 } // namespace tessivar

@@ -8,16 +8,16 @@
 
 namespace tessivar {
 
-/// `byteCount` unguessable bytes, as hexadecimal text.
+// `byteCount` unguessable bytes, as hexadecimal text.
 std::string RandomHex(std::size_t byteCount);
 
-/// A number above zero that will not come up twice.
+// A number above zero that will not come up twice.
 std::int64_t RandomRevision();
 
-/// A quick one-way hash as hexadecimal text: for random tokens and for names, never for passwords.
+// A quick one-way hash as hexadecimal text: for random tokens and for names, never for passwords.
 std::string Fingerprint(std::string_view text);
 
-/// Argon2id, which takes a noticeable time on purpose. Hashing gives an empty text when memory runs out.
+// Argon2id, which takes a noticeable time on purpose. Hashing gives an empty text when memory runs out.
 std::string HashPassword(std::string_view password);
 bool PasswordMatches(std::string_view password, const std::string& hash);
 

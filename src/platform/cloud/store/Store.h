@@ -9,13 +9,13 @@
 
 namespace tessivar {
 
-/// The storage failed, and the transaction under way is lost.
+// The storage failed, and the transaction under way is lost.
 class StoreError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
 };
 
-/// The transaction collided with another or lost its connection before committing; it is safe to repeat.
+// The transaction collided with another or lost its connection before committing; it is safe to repeat.
 class StoreRetry : public StoreError {
 public:
     using StoreError::StoreError;
@@ -27,14 +27,14 @@ struct StoredDocument {
     std::string body;
 };
 
-/// The documents that may have been changed by someone else: some, by path, or any at all.
+// The documents that may have been changed by someone else: some, by path, or any at all.
 struct DocumentChanges {
     std::set<std::string> paths;
     bool everything = false;
 };
 
-/// One connection to a table of opaque documents, with serialisable, durable transactions. Other processes
-/// may use the same table. One thread at a time may call it; failures throw `StoreError`.
+// One connection to a table of opaque documents, with serialisable, durable transactions. Other processes
+// may use the same table. One thread at a time may call it; failures throw `StoreError`.
 class Store {
 public:
     enum class Access {
@@ -49,20 +49,20 @@ public:
     virtual void Commit() = 0;
     virtual void Rollback() noexcept = 0;
 
-    /// 0 for a database without tables. Needs an `Exclusive` transaction, as does `CreateSchema`.
+    // 0 for a database without tables. Needs an `Exclusive` transaction, as does `CreateSchema`.
     virtual int SchemaVersion() = 0;
     virtual void CreateSchema(int version) = 0;
 
     virtual std::optional<StoredDocument> Read(const std::string& collection, const std::string& id) = 0;
 
-    /// Up to `count` documents whose names follow `afterId`, in byte order.
+    // Up to `count` documents whose names follow `afterId`, in byte order.
     virtual std::vector<StoredDocument> ReadPage(const std::string& collection, const std::string& afterId,
                                                  int count) = 0;
 
     virtual void Write(const std::string& collection, const StoredDocument& document) = 0;
     virtual void Erase(const std::string& collection, const std::string& id) = 0;
 
-    /// What other connections have committed since the last call. Call it outside a transaction.
+    // What other connections have committed since the last call. Call it outside a transaction.
     virtual DocumentChanges TakeOutsideChanges() = 0;
 };
 

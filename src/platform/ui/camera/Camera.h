@@ -5,13 +5,13 @@
 
 namespace tessivar {
 
-/// A flat rectangle in the world: its centre, and its half-extents towards its right and its top edge.
+// A flat rectangle in the world: its centre, and its half-extents towards its right and its top edge.
 struct WorldQuad {
     Vec3 center, right, up;
 };
 
-/// Shows the world in its own area by placing flat items. An item that it places must have a parent with
-/// the camera's own geometry, and be placed again on `OnChanged`.
+// Shows the world in its own area by placing flat items. An item that it places must have a parent with
+// the camera's own geometry, and be placed again on `OnChanged`.
 class Camera : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -19,26 +19,26 @@ class Camera : public SceneComponent {
 public:
     using SceneComponent::SceneComponent;
 
-    /// Degrees across the height of the reference stage. A wider or taller stage sees more of the world.
+    // Degrees across the height of the reference stage. A wider or taller stage sees more of the world.
     SCENE_SETTING(float, fieldOfView) = 60;
 
     Property<Vec3> Position();
     Property<float> Pitch();
-    /// Added to the position, so that a shake and a move do not disturb each other.
+    // Added to the position, so that a shake and a move do not disturb each other.
     Property<Vec3> ShakeOffset();
 
     Projection View() const;
 
-    /// Lays the item, whatever its size, over the quad. Taps then find it through that transform.
+    // Lays the item, whatever its size, over the quad. Taps then find it through that transform.
     void PlaceFlat(const Widget& item, const WorldQuad& quad) const;
-    /// Centres the item on the point, facing the camera, with `pixelsPerUnit` of its own pixels to a world
-    /// unit. Nearer items are drawn over farther ones.
+    // Centres the item on the point, facing the camera, with `pixelsPerUnit` of its own pixels to a world
+    // unit. Nearer items are drawn over farther ones.
     void PlaceUpright(const Widget& item, Vec3 point, float pixelsPerUnit) const;
 
     Ray RayThrough(QPointF windowPlace) const;
     bool Hits(QPointF windowPlace, const WorldQuad& quad) const;
 
-    /// At the end of a frame in which the view changed, and of the first frame.
+    // At the end of a frame in which the view changed, and of the first frame.
     Event<> OnChanged;
 
 private:

@@ -11,17 +11,17 @@ constexpr Vec3 Cross(Vec3 a, Vec3 b) {
 }
 
 struct Ray {
-    /// Where it meets the plane through `point`, if that is in front of it.
+    // Where it meets the plane through `point`, if that is in front of it.
     std::optional<Vec3> Hit(Vec3 point, Vec3 normal) const;
 
     Vec3 origin, direction;
 };
 
-/// A perspective view of the world. Places in the view are measured from its centre, y up.
+// A perspective view of the world. Places in the view are measured from its centre, y up.
 struct Projection {
-    /// How far in front of the camera a point is.
+    // How far in front of the camera a point is.
     float Depth(Vec3 point) const { return Dot(point - position, Forward()); }
-    /// Pixels to a world unit at the point's depth.
+    // Pixels to a world unit at the point's depth.
     float ScaleAt(Vec3 point) const;
     Vec2 Project(Vec3 point) const;
     Ray RayThrough(Vec2 place) const;
@@ -30,9 +30,9 @@ struct Projection {
     Vec3 Up() const;
 
     Vec3 position;
-    /// Degrees; positive looks down. At 0 the camera looks along z.
+    // Degrees; positive looks down. At 0 the camera looks along z.
     float pitch = 0;
-    /// Pixels to a world unit at a depth of 1.
+    // Pixels to a world unit at a depth of 1.
     float focalLength = 1000;
 };
 

@@ -2,7 +2,7 @@
 
 namespace tessivar {
 
-/// Sends Qt's and QML's messages to the game's log.
+// Sends Qt's and QML's messages to the game's log.
 void RouteQtMessagesToLog();
 
 } // namespace tessivar

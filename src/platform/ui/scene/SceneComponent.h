@@ -11,8 +11,8 @@
 
 namespace tessivar {
 
-/// A component that is also an item of a QML scene, which fills in its references and settings. It is
-/// active while it is visible; leave `visible` unbound on whatever C++ shows and hides.
+// A component that is also an item of a QML scene, which fills in its references and settings. It is
+// active while it is visible; leave `visible` unbound on whatever C++ shows and hides.
 class SceneComponent : public QQuickItem, public Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -20,10 +20,10 @@ class SceneComponent : public QQuickItem, public Component {
 public:
     explicit SceneComponent(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
 
-    /// The components in an item's tree, parents first and otherwise in the order they are written.
+    // The components in an item's tree, parents first and otherwise in the order they are written.
     static std::vector<QPointer<SceneComponent>> AllIn(QQuickItem& root);
 
-    /// This component's own item.
+    // This component's own item.
     Widget Self() { return this; }
 
     void SetActive(bool active) override { Self().SetActive(active); }

@@ -21,8 +21,8 @@ class Scene;
 class SceneComponent;
 class Stage;
 
-/// Shows a runtime's scenes in a window. Every QML file of the program that is named `<Name>Scene.qml` is
-/// the scene `Name`. The runtime and the window outlive the host, which unloads the scenes as it ends.
+// Shows a runtime's scenes in a window. Every QML file of the program that is named `<Name>Scene.qml` is
+// the scene `Name`. The runtime and the window outlive the host, which unloads the scenes as it ends.
 class SceneHost : public Owner {
 public:
     SceneHost(Runtime& runtime, QQuickWindow& window);
@@ -32,13 +32,13 @@ public:
 
     void RegisterScene(std::string name, const QUrl& source);
 
-    /// Makes an item of a module's type, such as ("App", "FadeOverlay"), that fills the stage above every
-    /// scene and survives their loads.
+    // Makes an item of a module's type, such as ("App", "FadeOverlay"), that fills the stage above every
+    // scene and survives their loads.
     QQuickItem* AddPersistent(std::string_view module, std::string_view type);
 
-    /// Makes an item in `parent`, and wakes its components. Logs an error and gives null on failure.
+    // Makes an item in `parent`, and wakes its components. Logs an error and gives null on failure.
     QQuickItem* Instantiate(QQmlComponent& source, QQuickItem& parent);
-    /// For a component that QML made by itself, as a repeater does: it wakes on the next frame.
+    // For a component that QML made by itself, as a repeater does: it wakes on the next frame.
     void WakeLater(SceneComponent& component);
 
     QQmlEngine& Engine() { return *engine; }

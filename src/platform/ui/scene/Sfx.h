@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// The sound that the kit's controls make.
+// The sound that the kit's controls make.
 class Sfx : public QObject {
     Q_OBJECT
     QML_ELEMENT

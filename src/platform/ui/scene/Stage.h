@@ -10,13 +10,13 @@ class QQmlEngine;
 
 namespace tessivar {
 
-/// The area that scenes are laid out in. It is 1920 x 1080 reference pixels, grown in one direction to the
-/// window's shape and scaled to fill it.
+// The area that scenes are laid out in. It is 1920 x 1080 reference pixels, grown in one direction to the
+// window's shape and scaled to fill it.
 class Stage : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// Device pixels to a reference pixel.
+    // Device pixels to a reference pixel.
     Q_PROPERTY(qreal pixelScale MEMBER pixelScale NOTIFY pixelScaleChanged)
 
 public:
@@ -29,7 +29,7 @@ public:
     QQuickItem& SceneLayer() { return sceneLayer; }
     QQuickItem& PersistentLayer() { return persistentLayer; }
 
-    /// Every key press in the window, whichever item has the focus.
+    // Every key press in the window, whichever item has the focus.
     Event<Qt::Key> OnKey;
 
     Q_SIGNAL void pixelScaleChanged();

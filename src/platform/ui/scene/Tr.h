@@ -8,8 +8,8 @@
 
 namespace tessivar {
 
-/// The game's texts for QML. Write `Tr.texts.get(key)`: a binding that goes through `texts` runs again
-/// when the language changes.
+// The game's texts for QML. Write `Tr.texts.get(key)`: a binding that goes through `texts` runs again
+// when the language changes.
 class Tr : public QObject, private Owner {
     Q_OBJECT
     QML_ELEMENT
@@ -23,7 +23,7 @@ public:
 
     Q_INVOKABLE QString get(const QString& key) const;
     Q_INVOKABLE QString format(const QString& key, const QVariantList& args) const;
-    /// The game's markup as styled text, for a rich label.
+    // The game's markup as styled text, for a rich label.
     Q_INVOKABLE QString styled(const QString& markup) const;
 
     // A `LocalizedFont`'s answers for the current language.

@@ -13,8 +13,8 @@ namespace tessivar {
 
 class Runtime;
 
-/// A window without a display, whose animations follow the virtual clock and which draws only when asked.
-/// It brings its own `QGuiApplication` if the process has none.
+// A window without a display, whose animations follow the virtual clock and which draws only when asked.
+// It brings its own `QGuiApplication` if the process has none.
 class VirtualScreen {
 public:
     explicit VirtualScreen(QSize size = {1280, 720});
@@ -22,9 +22,9 @@ public:
 
     QQuickWindow& Window() { return *window; }
 
-    /// One virtual frame of the runtime and of the scene's own animations and layouts.
+    // One virtual frame of the runtime and of the scene's own animations and layouts.
     void Step(Runtime& runtime);
-    /// Draws what has changed since the last call, and gives the whole picture.
+    // Draws what has changed since the last call, and gives the whole picture.
     const QImage& Draw();
 
     // Real input events. Places are in the window.
@@ -32,7 +32,7 @@ public:
     void Move(QPointF place);
     void Release(QPointF place);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    /// Arrives as from an input method, so any script works.
+    // Arrives as from an input method, so any script works.
     void Type(const QString& text);
 
 private:

@@ -5,7 +5,7 @@
 
 namespace tessivar {
 
-/// The system's clipboard.
+// The system's clipboard.
 struct Clipboard {
     static std::string Text();
     static void SetText(std::string_view text);

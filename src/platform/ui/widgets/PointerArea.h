@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-/// Takes the presses that nothing above it takes, and times a long press on the runtime's clock.
+// Takes the presses that nothing above it takes, and times a long press on the runtime's clock.
 class PointerArea : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -12,16 +12,16 @@ class PointerArea : public SceneComponent {
 public:
     explicit PointerArea(QQuickItem* parent = nullptr);
 
-    /// With the place in the window, which `QQuickItem::mapFromScene` takes into any item.
+    // With the place in the window, which `QQuickItem::mapFromScene` takes into any item.
     Event<QPointF> OnPressed;
-    /// After `holdSeconds` of real time. No tap follows it.
+    // After `holdSeconds` of real time. No tap follows it.
     Event<> OnLongPress;
-    /// Whenever a press ends, also when it slides off or a list takes it over for scrolling.
+    // Whenever a press ends, also when it slides off or a list takes it over for scrolling.
     Event<> OnReleased;
-    /// After `OnReleased`, for a short press that ended inside.
+    // After `OnReleased`, for a short press that ended inside.
     Event<> OnTap;
 
-    /// 0 means that no press is long.
+    // 0 means that no press is long.
     SCENE_SETTING(float, holdSeconds) = 0;
     SCENE_VALUE(bool, pressed, SetPressed);
 

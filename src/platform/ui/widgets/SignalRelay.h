@@ -6,7 +6,7 @@
 
 namespace tessivar {
 
-/// Turns one signal of a QML item, known only by its signature, into an event. It lives as long as the item.
+// Turns one signal of a QML item, known only by its signature, into an event. It lives as long as the item.
 class SignalRelay : public QObject {
     Q_OBJECT
 

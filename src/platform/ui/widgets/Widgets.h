@@ -8,7 +8,7 @@
 // Handles to the kinds of item in the kit.
 namespace tessivar {
 
-/// Any item that has a `color`.
+// Any item that has a `color`.
 class Panel : public Widget {
 public:
     using Widget::Widget;
@@ -17,18 +17,18 @@ public:
     Property<Color> Tint() const;
 };
 
-/// Any item that has a `text`.
+// Any item that has a `text`.
 class Label : public Panel {
 public:
     using Panel::Panel;
 
-    /// Shows the text as it stands; on a rich label, call `SetMarkup` instead.
+    // Shows the text as it stands; on a rich label, call `SetMarkup` instead.
     void SetText(std::string_view text) const;
-    /// For a rich label. See Markup.h, and escape what comes from players or the network.
+    // For a rich label. See Markup.h, and escape what comes from players or the network.
     void SetMarkup(std::string_view markup) const;
-    /// Shows the key's text, in whichever language is chosen from now on.
+    // Shows the key's text, in whichever language is chosen from now on.
     void SetKey(std::string key) const;
-    /// Shows what `compose` answers, now and after each change of language while the owner lives.
+    // Shows what `compose` answers, now and after each change of language while the owner lives.
     void SetLocalized(const Owner& owner, std::function<std::string()> compose) const;
     std::string Text() const { return FromQt(Read("text").toString()); }
 };
@@ -37,7 +37,7 @@ class Picture : public Panel {
 public:
     using Panel::Panel;
 
-    /// An empty path shows nothing.
+    // An empty path shows nothing.
     void SetSprite(std::string_view path) const { Write("sprite", ToQt(path)); }
     std::string Sprite() const { return FromQt(Read("sprite").toString()); }
     void SetGreyscale(bool greyscale) const { Write("greyscale", greyscale); }
@@ -47,7 +47,7 @@ class Button : public Label {
 public:
     using Label::Label;
 
-    /// The handler is a callable or a member function of the owner; a task it returns runs on.
+    // The handler is a callable or a member function of the owner; a task it returns runs on.
     template <class Self, class Handler>
     Subscription OnClick(Self& owner, Handler handler) const {
         auto* clicked = Signal("clicked()");
@@ -55,8 +55,8 @@ public:
     }
 };
 
-/// A control that holds a `T` in the property `Names::Value` and raises `Names::Edited` when the player
-/// changes it.
+// A control that holds a `T` in the property `Names::Value` and raises `Names::Edited` when the player
+// changes it.
 template <class T, class Names>
 class ValueControl : public Widget {
 public:
@@ -76,7 +76,7 @@ public:
             Write(Names::Value, value);
     }
 
-    /// Tells the subscribers, as if the player had done it, when the value changes.
+    // Tells the subscribers, as if the player had done it, when the value changes.
     void SetValue(const T& value) const {
         const T before = Value();
         SetValueWithoutNotify(value);
@@ -103,11 +103,11 @@ struct TextFieldNames {
     static constexpr const char *Value = "text", *Edited = "textEdited()";
 };
 
-/// A switch, or any checkable button.
+// A switch, or any checkable button.
 using Toggle = ValueControl<bool, ToggleNames>;
 using Slider = ValueControl<float, SliderNames>;
 
-/// A dropdown or a row of tabs; its value is the index of the choice.
+// A dropdown or a row of tabs; its value is the index of the choice.
 class Dropdown : public ValueControl<int, ChoiceNames> {
 public:
     using ValueControl::ValueControl;
@@ -121,7 +121,7 @@ public:
     void SetPlaceholder(std::string_view text) const { Write("placeholderText", ToQt(text)); }
     void SetCharacterLimit(int limit) const { Write("maximumLength", limit); }
     void Focus() const;
-    /// When the player confirms the text or leaves the field.
+    // When the player confirms the text or leaves the field.
     Subscription OnEndEdit(const Owner& owner, std::function<void(std::string)> handler) const;
 };
 
@@ -129,12 +129,12 @@ class ProgressBar : public Panel {
 public:
     using Panel::Panel;
 
-    /// From 0 to 1.
+    // From 0 to 1.
     void SetFill(float fill) const { Write("value", fill); }
     Property<float> Fill() const;
 };
 
-/// A list, a grid or a scrolling pane.
+// A list, a grid or a scrolling pane.
 class ScrollView : public Widget {
 public:
     using Widget::Widget;

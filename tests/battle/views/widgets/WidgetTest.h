@@ -12,7 +12,7 @@
 
 namespace tessivar {
 
-/// A screen with a few of the battle's widgets on it. A warning or an error that the test leaves fails it.
+// A screen with a few of the battle's widgets on it. A warning or an error that the test leaves fails it.
 struct WidgetTest : testing::Test, TestScreen {
     void TearDown() override {
         EXPECT_THAT(runtime.warnings, testing::IsEmpty());
@@ -20,7 +20,7 @@ struct WidgetTest : testing::Test, TestScreen {
         runtime.scenes.Active().Clear();
     }
 
-    /// Loads the items, and gives the first `T` among them.
+    // Loads the items, and gives the first `T` among them.
     template <class T>
     T& Place(const std::string& items) {
         LoadQml("import Tessivar.BattleViews; Item { " + items + " }");
@@ -31,7 +31,7 @@ struct WidgetTest : testing::Test, TestScreen {
         return *runtime.scenes.Active().FindAll<T>().at(0);
     }
 
-    /// Adds a battle against the computer to the scene, and runs it to the mulligan.
+    // Adds a battle against the computer to the scene, and runs it to the mulligan.
     BattleNetGameManager& StartBattle() {
         MatchContext::IsSinglePlayer() = true;
         session.StartSinglePlayer();
