@@ -137,6 +137,7 @@ BattleHUDController {
     MatchClosing {
         id: matchClosing
         gameResultPanel: resultPanel
+        notices: noticeView
         battleSettingsPanel: settingsPanel
         settingsButton: settings
     }

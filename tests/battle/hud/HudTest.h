@@ -17,7 +17,8 @@ using testing::IsEmpty;
 
 // The screen of the peer that runs the rules (0) and of the one that follows them (1).
 struct HudTest : testing::TestWithParam<int> {
-    explicit HudTest(MatchSetup setup = TwoPeers()) : hud(std::move(setup), GetParam()) {}
+    explicit HudTest(MatchSetup setup = TwoPeers(), HudMatch::ScreenChange change = {})
+        : hud(std::move(setup), GetParam(), {1280, 720}, std::move(change)) {}
 
     // The cells of a board that invite a tap.
     static std::vector<int> Lit(BoardSide side) {

@@ -6,8 +6,9 @@
 
 namespace tessivar {
 
-HudMatch::HudMatch(MatchSetup setup, int playerSide, QSize size)
-    : side(playerSide), enemy(OtherSide(playerSide)), screen(size), match(WithScreen(std::move(setup))) {
+HudMatch::HudMatch(MatchSetup setup, int playerSide, QSize size, ScreenChange change)
+    : side(playerSide), enemy(OtherSide(playerSide)), screen(size), change(std::move(change)),
+      match(WithScreen(std::move(setup))) {
     pilot.afterStep = [this] {
         if (match.HasGuest()) match.PeerOf(enemy).runtime.Step();
         match.Network().Advance(Runtime::FrameSeconds);
@@ -27,7 +28,10 @@ MatchSetup HudMatch::WithScreen(MatchSetup setup) {
         scenes.Persistent().Add<AudioManager>();
         host = std::make_unique<SceneHost>(peer.runtime, screen.Window());
         scenes.Register("Battle", [&peer](Scene& scene) { peer.BuildBattleScene(scene); });
-        scenes.OnSceneLoaded.Subscribe(*host, [this] { host->AddPersistent("BattleHud", "BattleScene"); });
+        scenes.OnSceneLoaded.Subscribe(*host, [this] {
+            auto* battle = host->AddPersistent("BattleHud", "BattleScene");
+            if (change && battle) change(*host, *battle);
+        });
     };
     return setup;
 }

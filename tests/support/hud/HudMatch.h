@@ -10,7 +10,11 @@ namespace tessivar {
 // screen, and moves only when it is told to.
 class HudMatch {
 public:
-    explicit HudMatch(MatchSetup setup, int playerSide = 0, QSize size = {1280, 720});
+    // Changes the battle screen as it appears, before the match reaches it.
+    using ScreenChange = std::function<void(SceneHost& host, QQuickItem& battle)>;
+
+    explicit HudMatch(MatchSetup setup, int playerSide = 0, QSize size = {1280, 720},
+                      ScreenChange change = {});
     ~HudMatch();
 
     // Keeps both opening hands and waits for the first turn.
@@ -31,6 +35,7 @@ public:
 private:
     MatchSetup WithScreen(MatchSetup setup);
 
+    ScreenChange change;
     std::unique_ptr<SceneHost> host;
 
 public:

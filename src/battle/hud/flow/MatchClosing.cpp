@@ -2,8 +2,10 @@
 
 #include "backend/progress/CampaignManager.h"
 #include "battle/hud/LocalBattle.h"
+#include "battle/hud/status/NoticeView.h"
 #include "battle/views/panels/BattleSettingsPanel.h"
 #include "battle/views/panels/GameResultPanel.h"
+#include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "net/MatchContext.h"
 #include "net/NetRunnerController.h"
@@ -27,41 +29,73 @@ int CalcDamageTaken(const BattleNetGameManager& gm) {
     return std::max(0, gm.StartingBaseHp(side) - gm.State().baseHp[side]);
 }
 
+constexpr float ResultToastSeconds = 1.2f;
+
 } // namespace
 
+std::string ResultToastText(bool won, bool isDisconnectWin, int ratingChange, int gold) {
+    std::string text = Loc::Get(won ? "battle.toast.victory" : "battle.toast.defeat");
+    if (won && isDisconnectWin) text += " " + Loc::Get("battle.toast.opponent_left");
+    if (ratingChange != 0)
+        text += " " + Loc::Format("battle.toast.rating", ratingChange > 0 ? Format("+{0}", ratingChange)
+                                                                          : Format("{0}", ratingChange));
+    if (gold > 0) text += " " + Loc::Format("battle.toast.gold", gold);
+    return text;
+}
+
+std::string StageResultToastText(bool won, int stars) {
+    return won ? Loc::Format("battle.toast.stage_clear", stars) : Loc::Get("battle.toast.defeat");
+}
+
 void MatchClosing::Awake() {
-    const auto request = [this](void (BattleNetGameManager::*leave)()) {
-        return [this, leave] {
+    const auto request = [this](const char* what, void (BattleNetGameManager::*leave)()) {
+        return [this, what, leave] {
+            Log::Info("[HUD] {0} confirmed via BattleSettingsPanel", what);
             if (auto* gm = LocalBattle::Manager()) return (gm->*leave)();
             ReturnToLobby();
         };
     };
     settingsButton.OnClick(*this, &MatchClosing::OnSettingsButtonClicked);
-    auto& settings = *battleSettingsPanel;
-    settings.OnSurrenderConfirmed.Subscribe(*this, request(&BattleNetGameManager::RequestSurrender));
-    settings.OnCampaignForfeitConfirmed.Subscribe(*this, request(&BattleNetGameManager::RequestLeaveToLobby));
-    settings.OnLeaveConfirmed.Subscribe(*this, request(&BattleNetGameManager::RequestLeaveToLobby));
-
-    auto& result = *gameResultPanel;
-    result.OnConfirmClicked.Subscribe(*this, &MatchClosing::ReturnToLobby);
-    result.OnCampaignMapClicked.Subscribe(*this, &MatchClosing::ReturnToLobby);
-    result.OnRetryClicked.Subscribe(*this, &MatchClosing::OnCampaignRetry);
-    result.OnNextStageClicked.Subscribe(*this, &MatchClosing::OnCampaignNextStage);
+    if (auto* settings = battleSettingsPanel.Get()) {
+        settings->OnSurrenderConfirmed.Subscribe(
+            *this, request("Surrender", &BattleNetGameManager::RequestSurrender));
+        settings->OnCampaignForfeitConfirmed.Subscribe(
+            *this, request("Campaign forfeit", &BattleNetGameManager::RequestLeaveToLobby));
+        settings->OnLeaveConfirmed.Subscribe(*this,
+                                             request("Leave", &BattleNetGameManager::RequestLeaveToLobby));
+    }
+    if (auto* result = gameResultPanel.Get()) {
+        result->OnConfirmClicked.Subscribe(*this, [this] {
+            Log::Info("[HUD] Result confirm clicked - returning to lobby");
+            ReturnToLobby();
+        });
+        result->OnCampaignMapClicked.Subscribe(*this, [this] {
+            Log::Info("[HUD] Campaign map - returning to lobby");
+            ReturnToLobby();
+        });
+        result->OnRetryClicked.Subscribe(*this, &MatchClosing::OnCampaignRetry);
+        result->OnNextStageClicked.Subscribe(*this, &MatchClosing::OnCampaignNextStage);
+    }
 }
 
 void MatchClosing::OnCampaignRetry() {
+    Log::Info("[HUD] Campaign retry: {0}", MatchContext::CampaignStageId());
     StartStageAsync(MatchContext::CampaignStageId());
 }
 
 void MatchClosing::OnCampaignNextStage() {
-    StartStageAsync(report.stageClear ? report.stageClear->nextStageId : "");
+    const std::string next = report.stageClear ? report.stageClear->nextStageId : "";
+    Log::Info("[HUD] Campaign next stage: {0}", next);
+    StartStageAsync(next);
 }
 
 void MatchClosing::OnSettingsButtonClicked() {
-    if (battleSettingsPanel->IsShowing())
-        battleSettingsPanel->Hide();
+    auto* settings = battleSettingsPanel.Get();
+    if (!settings) return;
+    if (settings->IsShowing())
+        settings->Hide();
     else
-        battleSettingsPanel->Show(CurrentMode());
+        settings->Show(CurrentMode());
 }
 
 // A broken session despawns the battle right after this call, so everything is read from it here.
@@ -69,25 +103,43 @@ void MatchClosing::Conclude(bool didIWin) {
     auto* gm = LocalBattle::Manager();
     if (!gm || std::exchange(isConcluded, true)) return;
     Log::Info("[HUD] Match ended - didIWin={0}", didIWin);
-    gm->SuppressAutoReturn();
+    // The player leaves through the panel; without one the battle goes back to the lobby by itself.
+    if (gameResultPanel.Get()) gm->SuppressAutoReturn();
     settingsButton.SetInteractable(false);
-    if (battleSettingsPanel->IsShowing()) battleSettingsPanel->Hide();
+    if (auto* settings = battleSettingsPanel.Get(); settings && settings->IsShowing()) settings->Hide();
     StartRoutine(ShowResultCo({didIWin, gm->IsSinglePlayer(), gm->TurnCount(), CalcDamageTaken(*gm)}));
 }
 
 Routine MatchClosing::ShowResultCo(MatchOutcome outcome) {
     co_await report.RecordCo(outcome);
+    if (gameResultPanel.Get()) {
+        ShowResultPanel(outcome.won);
+        co_return;
+    }
+    const std::string text =
+        MatchContext::IsCampaignStage()
+            ? StageResultToastText(outcome.won, report.stageClear ? report.stageClear->stars : 0)
+            : ResultToastText(outcome.won, BattleNetGameManager::LastMatchWasDisconnect(),
+                              report.ratingChange, report.gold);
+    if (auto* toast = notices.Get()) toast->ShowToast(text, ResultToastSeconds);
+}
+
+void MatchClosing::ShowResultPanel(bool won) {
     if (MatchContext::IsCampaignStage())
-        gameResultPanel->ShowCampaign(outcome.won, report.stageClear ? &*report.stageClear : nullptr,
+        gameResultPanel->ShowCampaign(won, report.stageClear ? &*report.stageClear : nullptr,
                                       FormatStageDisplayName(MatchContext::CampaignStageId()));
     else
-        gameResultPanel->Show(outcome.won, report.gold, 0, report.ratingChange, -1,
+        gameResultPanel->Show(won, report.gold, 0, report.ratingChange, -1,
                               BattleNetGameManager::LastMatchWasDisconnect());
+}
+
+void MatchClosing::HideResultPanel() {
+    if (auto* panel = gameResultPanel.Get()) panel->Hide();
 }
 
 // The new session must be running before the battle is loaded through it.
 Task<> MatchClosing::StartStageAsync(std::string stageId) {
-    gameResultPanel->Hide();
+    HideResultPanel();
     auto* campaign = CampaignManager::Instance();
     bool started = campaign && !stageId.empty() && campaign->StartStage(stageId);
     if (started) started = co_await NetRunnerController::Instance()->StartSinglePlayerAsync();
@@ -100,7 +152,7 @@ Task<> MatchClosing::StartStageAsync(std::string stageId) {
 }
 
 void MatchClosing::ReturnToLobby() {
-    gameResultPanel->Hide();
+    HideResultPanel();
     if (auto* router = SceneRouter::Instance())
         router->LoadLobby();
     else

@@ -10,6 +10,7 @@ namespace tessivar {
 
 class BattleSettingsPanel;
 class GameResultPanel;
+class NoticeView;
 
 // Every way out of a battle: its result and what follows it, and giving up through the settings.
 class MatchClosing : public SceneComponent {
@@ -17,7 +18,9 @@ class MatchClosing : public SceneComponent {
     QML_ELEMENT
 
 public:
+    // Without it the result is a toast, and the battle goes back to the lobby by itself.
     SCENE_REF(Link<GameResultPanel>, gameResultPanel);
+    SCENE_REF(Link<NoticeView>, notices);
     SCENE_REF(Link<BattleSettingsPanel>, battleSettingsPanel);
     SCENE_REF(Button, settingsButton);
 
@@ -31,11 +34,17 @@ private:
     void OnCampaignRetry();
     void OnCampaignNextStage();
     Routine ShowResultCo(MatchOutcome outcome);
+    void ShowResultPanel(bool won);
+    void HideResultPanel();
     Task<> StartStageAsync(std::string stageId);
     void ReturnToLobby();
 
     MatchReport report;
     bool isConcluded = false;
 };
+
+// The result as one line, for a scene without a result panel.
+std::string ResultToastText(bool won, bool isDisconnectWin, int ratingChange, int gold);
+std::string StageResultToastText(bool won, int stars);
 
 } // namespace tessivar

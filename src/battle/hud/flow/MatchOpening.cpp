@@ -64,8 +64,8 @@ void MatchOpening::Begin() {
 
 void MatchOpening::Abort() {
     steps.Release();
-    HideLoadingUI();
-    coinFlipEffect->Stop();
+    HideAllStartImages();
+    if (auto* coin = coinFlipEffect.Get()) coin->Stop();
     mulligan->HideMulliganUI();
 }
 
@@ -76,7 +76,12 @@ Routine MatchOpening::OpenCo() {
     if (!loaded) co_return;
 
     co_await WaitForGameStartPhase();
-    if (!MatchContext::IsTutorial() && !IsMulliganOver()) co_await LocalGameStartSequence();
+    if (MatchContext::IsTutorial())
+        Log::Info("[HUD] Tutorial: skipping coin flip & mulligan UI");
+    else if (IsMulliganOver())
+        Log::Info("[HUD] Already in Playing phase during wait");
+    else
+        co_await LocalGameStartSequence();
     co_await WaitUntil(LocalBattle::IsPlaying);
     hands->RevealHand();
     OnPlayStarted();
@@ -108,6 +113,7 @@ Routine MatchOpening::AdvanceBarUntil(bool (*condition)(), float from, double li
 }
 
 Routine MatchOpening::WaitForGameStartPhase() {
+    Log::Info("[HUD] WaitForGameStartPhase started");
     co_await WaitUntil(HasBegun, PhaseWaitSeconds);
     if (!HasBegun())
         Log::Warning("[HUD] WaitForGameStartPhase timeout! CurrentPhase={0}", LocalBattle::Phase());
@@ -115,22 +121,62 @@ Routine MatchOpening::WaitForGameStartPhase() {
 }
 
 Routine MatchOpening::LocalGameStartSequence() {
+    Log::Info("[HUD] LocalGameStartSequence started");
     co_await WaitUntil(AreSidesKnown, SideWaitSeconds);
     if (!IsSpawned()) co_return;
     if (!AreSidesKnown()) Log::Warning("[HUD] MySide not confirmed in time, using fallback");
+    if (LocalBattle::IsClient()) Log::Info("[HUD] Pre-coinflip: requested hand sync from host");
     LocalBattle::RequestHandIfClient();
 
+    // An unconfirmed side shows the player as second.
+    const int mySide = LocalBattle::Input().MySide();
     const int firstSide = std::max(LocalBattle::Manager()->FirstPlayerSide(), 0);
-    coinFlipEffect->PlayCoinFlip(firstSide == LocalBattle::Input().MySide());
-    const auto hasLanded = [this] { return !coinFlipEffect->IsPlaying(); };
-    co_await WaitUntil(hasLanded, CoinWaitSeconds);
+    Log::Info("[HUD] Coin flip: mySide={0}, firstSide={1}, isFirst={2}", mySide, firstSide,
+              firstSide == mySide);
+    co_await ShowCoinFlip(firstSide == mySide);
 
     // The battle would drop a choice that came before its mulligan began.
     co_await WaitUntil(IsPastSetup);
     if (IsMulliganOver()) co_return;
+    Log::Info("[HUD] Starting Mulligan UI");
     FollowMulligan();
     co_await WaitUntil(IsMulliganOver);
     co_await EndMulliganCo();
+    Log::Info("[HUD] LocalGameStartSequence completed");
+}
+
+Routine MatchOpening::ShowCoinFlip(bool isFirst) {
+    if (auto* coin = coinFlipEffect.Get()) {
+        const double started = Time::Now();
+        coin->PlayCoinFlip(isFirst);
+        const auto hasLanded = [this] { return !coinFlipEffect.Get() || !coinFlipEffect->IsPlaying(); };
+        co_await WaitUntil(hasLanded, CoinWaitSeconds);
+        Log::Info("[HUD] Coin flip completed in {0:F2}s", Time::Now() - started);
+    } else if (coinFlipFirstImage || coinFlipSecondImage) {
+        Log::Info("[HUD] Using legacy coin flip");
+        co_await CoinFlipCo_Legacy(isFirst);
+    } else {
+        Log::Warning("[HUD] No coin flip effect assigned!");
+    }
+}
+
+// The result as a still picture, for a scene that has no coin to toss.
+Routine MatchOpening::CoinFlipCo_Legacy(bool isFirst) {
+    Log::Info("[HUD] CoinFlip legacy animation: isFirst={0}", isFirst);
+    coinFlipFirstImage.SetActive(false);
+    coinFlipSecondImage.SetActive(false);
+    const Widget& result = isFirst ? coinFlipFirstImage : coinFlipSecondImage;
+    if (!result)
+        Log::Warning(isFirst ? "[HUD] coinFlipFirstImage is null!" : "[HUD] coinFlipSecondImage is null!");
+    result.SetActive(true);
+    co_await Seconds(coinFlipDisplayDuration);
+    HideAllStartImages();
+}
+
+void MatchOpening::HideAllStartImages() {
+    coinFlipFirstImage.SetActive(false);
+    coinFlipSecondImage.SetActive(false);
+    HideLoadingUI();
 }
 
 void MatchOpening::FollowMulligan() {
@@ -159,7 +205,11 @@ Routine MatchOpening::EndMulliganCo() {
 
 Routine MatchOpening::EnsureHandSyncOnPlayingPhase() {
     co_await Seconds(0.1);
-    if (!IsHandEmpty()) co_return;
+    if (IsHandEmpty()) co_await RequestMissingHandCo();
+    Log::Info("[HUD] EnsureHandSync complete. HandCount={0}", LocalBattle::Input().HandCount());
+}
+
+Routine MatchOpening::RequestMissingHandCo() {
     Log::Warning("[HUD] Hand is empty on Playing phase! Requesting hand sync...");
     LocalBattle::RequestHandIfClient();
     co_await Seconds(0.3);
@@ -167,6 +217,7 @@ Routine MatchOpening::EnsureHandSyncOnPlayingPhase() {
     Log::Warning("[HUD] Hand still empty! Retrying...");
     co_await Seconds(0.5);
     LocalBattle::RequestHandIfClient();
+    co_await Seconds(0.3);
 }
 
 Routine MatchOpening::DelayedTutorialStart() {
@@ -177,7 +228,9 @@ Routine MatchOpening::DelayedTutorialStart() {
     }
     tutorial->Initialize(LocalBattle::Manager());
     co_await Seconds(TutorialDelaySeconds);
-    if (tutorial) tutorial->StartTutorial();
+    if (!tutorial) co_return;
+    tutorial->StartTutorial();
+    Log::Info("[HUD] Tutorial started");
 }
 
 } // namespace tessivar

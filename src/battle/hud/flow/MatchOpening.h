@@ -20,6 +20,10 @@ public:
     SCENE_REF(Widget, loadingPanel);
     SCENE_REF(ProgressBar, loadingBar);
     SCENE_REF(Link<CoinFlipEffect>, coinFlipEffect);
+    // Still pictures of the result, for a scene without a coin.
+    SCENE_REF(Widget, coinFlipFirstImage);
+    SCENE_REF(Widget, coinFlipSecondImage);
+    SCENE_SETTING(float, coinFlipDisplayDuration) = 1.8f;
     SCENE_REF(Link<MulliganScreen>, mulligan);
     SCENE_REF(Link<HandPresenter>, hands);
 
@@ -41,8 +45,12 @@ private:
     Routine LoadCo(bool& loaded);
     Routine AdvanceBarUntil(bool (*condition)(), float from, double limit);
     Routine LocalGameStartSequence();
+    Routine ShowCoinFlip(bool isFirst);
+    Routine CoinFlipCo_Legacy(bool isFirst);
+    void HideAllStartImages();
     Routine EndMulliganCo();
     Routine EnsureHandSyncOnPlayingPhase();
+    Routine RequestMissingHandCo();
     Routine DelayedTutorialStart();
     void FollowMulligan();
 

@@ -82,12 +82,14 @@ Routine MatchReport::RecordTutorialCo() {
 
 Routine MatchReport::RecordStageClearCo(MatchOutcome outcome) {
     auto* campaign = CampaignManager::Instance();
-    if (!outcome.won || !campaign) co_return;
     const std::string stageId = MatchContext::CampaignStageId();
+    if (!outcome.won) Log::Info("[HUD] Campaign defeat: {0}", stageId);
+    if (!outcome.won || !campaign) co_return;
     const auto expected = ExpectedClear(*campaign, stageId, outcome.turnCount);
     const auto record = campaign->RecordStageClear(stageId, outcome.turnCount);
     co_await WaitBriefly(record);
     stageClear = ResultOr(record, expected, "Campaign RecordStageClear");
+    Log::Info("[HUD] Campaign clear: {0}", stageId);
 
     auto* achievements = AchievementManager::Instance();
     if (!achievements) co_return;

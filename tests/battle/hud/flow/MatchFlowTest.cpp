@@ -1,8 +1,12 @@
 #include "../HudTest.h"
 #include "backend/BackendServices.h"
 #include "backend/progress/AchievementManager.h"
+#include "battle/hud/flow/MatchClosing.h"
 #include "support/cloud/TestCloud.h"
 #include "support/hud/TapPlayer.h"
+#include "support/ui/TestScreen.h"
+
+#include <QQmlComponent>
 
 namespace tessivar {
 namespace {
@@ -100,6 +104,54 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     for (const char* opening : {"loading", "coin", "mulligan"})
         EXPECT_FALSE(Shows(opening)) << opening;
     EXPECT_TRUE(pilot.CanTap("result.confirm"));
+}
+
+// A battle screen laid out without the coin and the result panel: the result of the toss is a still picture,
+// and the result of the match a toast.
+void LeaveOutCoinAndResult(SceneHost& host, QQuickItem& battle) {
+    QQmlComponent pictures(&host.Engine());
+    pictures.setData("import QtQuick; Item { anchors.fill: parent;"
+                     " Item { objectName: 'firstImage'; width: 10; height: 10; visible: false }"
+                     " Item { objectName: 'secondImage'; width: 10; height: 10; visible: false } }",
+                     {});
+    auto* still = qobject_cast<QQuickItem*>(pictures.create());
+    ASSERT_TRUE(still) << pictures.errorString().toStdString();
+    still->setParentItem(&battle);
+    auto* opening = battle.property("opening").value<QQuickItem*>();
+    opening->setProperty("coinFlipEffect", QVariant::fromValue<QQuickItem*>(nullptr));
+    opening->setProperty("coinFlipFirstImage", QVariant::fromValue(still->childItems().at(0)));
+    opening->setProperty("coinFlipSecondImage", QVariant::fromValue(still->childItems().at(1)));
+    battle.property("closing").value<QQuickItem*>()->setProperty("gameResultPanel",
+                                                                 QVariant::fromValue<QQuickItem*>(nullptr));
+}
+
+struct PlainScreen : HudTest {
+    PlainScreen() : HudTest(TwoPeers(), LeaveOutCoinAndResult) {}
+};
+INSTANTIATE_TEST_SUITE_P(OnEitherPeer, PlainScreen, testing::Values(0, 1));
+
+TEST_P(PlainScreen, ShowsTheTossAsAPictureAndTheResultAsAToast) {
+    const bool goesFirst = match.State().firstPlayerSide == me;
+    ASSERT_TRUE(Awaits(goesFirst ? "firstImage" : "secondImage"));
+    EXPECT_FALSE(Shows(goesFirst ? "secondImage" : "firstImage"));
+    EXPECT_FALSE(Shows("loading"));
+    EXPECT_FALSE(Shows("coin"));
+    EXPECT_TRUE(pilot.WaitUntil([&] { return !Shows("firstImage") && !Shows("secondImage"); }, 2));
+
+    hud.KeepHands();
+    match.PeerOf(foe)->RequestSurrender();
+    EXPECT_TRUE(Awaits("battle.toast", "Victory!"));
+    EXPECT_FALSE(Shows("result.title"));
+}
+
+TEST(ResultToast, ReadsAsOneLine) {
+    const TestScreen screen;
+    EXPECT_EQ(ResultToastText(true, false, 12, 100), "Victory! (Rating +12) +100G");
+    EXPECT_EQ(ResultToastText(false, false, -8, 30), "Defeat... (Rating -8) +30G");
+    EXPECT_EQ(ResultToastText(true, true, 0, 0), "Victory! (opponent left)");
+    EXPECT_EQ(ResultToastText(false, true, 0, 0), "Defeat...");
+    EXPECT_EQ(StageResultToastText(true, 3), "Stage Clear! *3");
+    EXPECT_EQ(StageResultToastText(false, 0), "Defeat...");
 }
 
 TEST(SpeedMatch, IsTimedFromItsFirstTurnAndPlaysToItsEnd) {
