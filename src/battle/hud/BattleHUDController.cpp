@@ -19,6 +19,7 @@
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "net/LocalPlayerState.h"
+#include "platform/runtime/Log.h"
 #include "tutorial/TutorialManager.h"
 
 namespace tessivar {
@@ -108,7 +109,10 @@ void BattleHUDController::SubscribeToButtons() {
     Owner& owner = WhileEnabled();
     hands->OnSlotClicked.Subscribe(owner, [this](int slot) { cardInput->OnHandSlotClicked(slot); });
     enemyBaseButton.OnClick(owner, [this] { OnEnemyBaseButtonClicked(); });
-    combatCancelButton.OnClick(owner, [this] { ClearAllSelections(); });
+    combatCancelButton.OnClick(owner, [this] {
+        Log::Info("[HUD/Combat] Cancel button clicked");
+        ClearAllSelections();
+    });
     endTurnButton.OnClick(owner, [this] { OnEndTurnClicked(); });
 }
 
@@ -133,7 +137,9 @@ void BattleHUDController::StartPlayingPhase() {
 }
 
 void BattleHUDController::ShowTurn(bool isMyTurn) {
-    if (!hasPlayStarted || !LocalBattle::IsPlaying()) return;
+    Log::Info("[HUD] OnStateManager_TurnChanged: isMyTurn={0}, playStarted={1}", isMyTurn, hasPlayStarted);
+    if (!hasPlayStarted || !LocalBattle::IsPlaying())
+        return Log::Info("[HUD] Skipping turn notification during coin flip / mulligan");
     discardPileView->Hide();
     ClearAllSelections();
     hands->ResetHandSlideImmediate();
@@ -164,6 +170,8 @@ void BattleHUDController::RefreshActionableUnits() const {
     const auto& input = LocalBattle::Input();
     if (auto* board = LocalBattle::Board(BoardSide::Local))
         board->RefreshActionableUnits(LocalBattle::Manager(), input.IsMyTurn(), input.MySide());
+    Log::Info("[HUD/Combat] RefreshActionableUnits: isMyTurn={0}, localSide={1}", input.IsMyTurn(),
+              input.MySide());
 }
 
 // A tap has one owner, chosen by what was selected before it. The unit's card is shown besides, unless the
@@ -185,10 +193,15 @@ void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
 }
 
 void BattleHUDController::EnterAttackMode() {
-    if (!LocalBattle::CanProcessInput() || combatController->IsInAttackMode()) return;
+    const auto& input = LocalBattle::Input();
+    if (!input.IsMyTurn()) return Log::Info("[HUD/Combat] EnterAttackMode blocked - not my turn");
+    if (!LocalBattle::CanProcessInput())
+        return Log::Info("[HUD/Combat] EnterAttackMode blocked - not Ready ({0})", input.CurrentMode());
+    if (combatController->IsInAttackMode()) return Log::Info("[HUD/Combat] Already in AttackReady");
     ClearAllSelections();
     combatController->EnterCombatMode();
     hands->UpdateHandSlideForCombatMode(true);
+    Log::Info("[HUD/Combat] EnterAttackMode completed");
 }
 
 void BattleHUDController::ToggleAttackMode() {
@@ -199,6 +212,7 @@ void BattleHUDController::ToggleAttackMode() {
 }
 
 void BattleHUDController::OnEnemyBaseButtonClicked() {
+    Log::Info("[HUD/Combat] Enemy base button clicked");
     if (!LocalBattle::CanProcessInput()) return;
     if (LocalBattle::Input().Selection().HasCard())
         cardInput->HandleEnemyBaseClick();
@@ -229,6 +243,7 @@ void BattleHUDController::RefreshSelectionHighlights() {
 void BattleHUDController::ClearAllSelections() {
     LocalBattle::Input().CancelCurrentAction();
     RefreshSelectionHighlights();
+    Log::Info("[HUD/Combat] ClearAllSelections completed");
 }
 
 } // namespace tessivar

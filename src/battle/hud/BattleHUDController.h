@@ -43,8 +43,6 @@ public:
     // Drops what is selected and asks for an attacker. A tap on an own unit begins an attack without this.
     void EnterAttackMode();
     void ToggleAttackMode();
-    void SwitchToCombatMode() { EnterAttackMode(); }
-    void SwitchToCardMode() { ClearAllSelections(); }
 
 private:
     void OnEnable() override;

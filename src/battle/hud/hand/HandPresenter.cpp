@@ -143,6 +143,8 @@ void HandPresenter::ShowBurntCard(const CardDef& card) {
 
 void HandPresenter::UpdateHandSlideForCombatMode(bool away) {
     if (std::exchange(isSlidAway, away) == away) return;
+    Log::Info(away ? "[HUD/Combat] Hands sliding for combat mode"
+                   : "[HUD/Combat] Hands sliding back to original");
     const float share = away ? 1 : 0;
     slide.Kill();
     slide = Sequence(*this)

@@ -30,8 +30,6 @@ public:
     Event<int /*attacker*/, int /*target*/> OnAttackExecuted;
 
     bool IsInAttackMode() const { return SelectedAttackerIndex() >= 0; }
-    bool IsInCombatMode() const { return IsInAttackMode(); }
-    bool IsSelectingTarget() const { return IsInAttackMode(); }
     int SelectedAttackerIndex() const;
     int SelectedTargetIndex() const;
     bool CanClickEnemyBase() const;
