@@ -114,10 +114,13 @@ Routine VisualizeAttack(Playback& playback, const GameAction& action) {
 
 Routine VisualizeAttackBase(Playback& playback, const GameAction& action) {
     if (UnitView* attacker = playback.GetLivingUnit(action.sourceSide, action.sourceIndex)) {
+        Log::Info("[ActionVisualizer] AttackBase: attacker={0}, damage={1}", action.sourceIndex,
+                  action.value);
         const Vec3 aim = BasePosition(playback, OtherSide(action.sourceSide), attacker->worldZ);
         const UnitView::Callback strike = [&playback, aim] { StrikeBase(playback, aim); };
         co_await Lunge(playback, *attacker, aim, strike);
     } else {
+        Log::Info("[ActionVisualizer] AttackBase (effect): no attacker unit, damage={0}", action.value);
         co_await Seconds(BaseEffectPause);
         const int side = IsSide(action.targetSide) ? action.targetSide : OtherSide(action.sourceSide);
         StrikeBase(playback, BasePosition(playback, side, 0));
@@ -127,7 +130,13 @@ Routine VisualizeAttackBase(Playback& playback, const GameAction& action) {
 
 Routine VisualizeTakeDamage(Playback& playback, const GameAction& action) {
     UnitView* target = playback.GetLivingUnit(action.targetSide, action.targetIndex);
-    if (!target) co_return;
+    if (!target) {
+        Log::Info("[ActionVisualizer] TakeDamage: target not found - TargetSide={0}, TargetIndex={1}",
+                  action.targetSide, action.targetIndex);
+        co_return;
+    }
+    Log::Info("[ActionVisualizer] TakeDamage: target={0}, damage={1}, resultsInDeath={2}", action.targetIndex,
+              action.value, action.resultsInDeath);
     if (action.unitType > 0 && action.unitType != target->UnitType()) {
         Log::Info("[ActionVisualizer] TakeDamage: unit type mismatch! Expected={0}, Actual={1} - SKIPPING",
                   action.unitType, target->UnitType());
@@ -149,6 +158,8 @@ Routine VisualizeTakeDamage(Playback& playback, const GameAction& action) {
     target->PlayHitAnimation(hit.Callback());
     co_await hit.Wait(HitLimit);
     co_await Seconds(isLethal ? PauseBeforeDeath : PauseAfterHit);
+    Log::Info("[ActionVisualizer] TakeDamage complete: ({0},{1}) dmg={2}", action.targetSide,
+              action.targetIndex, action.value);
     if (!isLethal) co_return;
     ++playback.deathsShown[action.targetSide][action.targetIndex];
     co_await Die(playback, *target, action.targetSide, action.targetIndex);
@@ -172,10 +183,15 @@ Routine VisualizeTakeHeal(Playback& playback, const GameAction& action) {
 Routine VisualizeDeath(Playback& playback, const GameAction& action) {
     UnitView* unit = playback.GetUnitView(action.sourceSide, action.sourceIndex);
     if (!unit) co_return;
-    if (int& shown = playback.deathsShown[action.sourceSide][action.sourceIndex]; shown > 0)
+    if (int& shown = playback.deathsShown[action.sourceSide][action.sourceIndex]; shown > 0) {
         --shown;
-    else if (unit->IsAlive())
+    } else if (unit->IsAlive()) {
         co_await Die(playback, *unit, action.sourceSide, action.sourceIndex);
+        Log::Info("[ActionVisualizer] Death complete: ({0},{1})", action.sourceSide, action.sourceIndex);
+    } else {
+        Log::Info("[ActionVisualizer] Death: unit already removed ({0},{1}) - skipping", action.sourceSide,
+                  action.sourceIndex);
+    }
 }
 
 } // namespace tessivar

@@ -53,13 +53,17 @@ Routine VisualizeSpawnVisual(Playback& playback, const GameAction& action) {
                      action.sourceIndex);
         co_return;
     }
+    Log::Info("[ActionVisualizer] SummonUnit: ({0},{1}) type={2}", action.sourceSide, action.sourceIndex,
+              action.unitType);
     co_await playback.vfx.PlayEntrance(unit, action.unitType);
     unit->SetStealthed(UnitContent::HasStealth(action.unitType));
     co_await Seconds(SummonAnimDuration);
+    Log::Info("[ActionVisualizer] SpawnVisual complete: ({0},{1})", action.sourceSide, action.sourceIndex);
     playback.visualizer.OnUnitSpawned(action.sourceSide, action.sourceIndex, action.unitType);
 }
 
 Routine VisualizeEffect(Playback& playback, const GameAction& action) {
+    Log::Info("[ActionVisualizer] Effect: {0}, CardId={1}", action.effectType, action.cardId);
     if (action.effectType == EffectType::SummonFromDeck || action.effectType == EffectType::SummonFromDiscard)
         playback.vfx.AdmitRecruits(action.value);
     else if (UnitView* unit = playback.GetLivingUnit(action.targetSide, action.targetIndex))
@@ -82,6 +86,8 @@ Routine VisualizeAreaFX(Playback& playback, const GameAction& action) {
 Routine VisualizeApplyBuff(Playback& playback, const GameAction& action, UnitView& unit) {
     ShowBuff(playback.vfx, unit, action.value, action.value2);
     co_await Seconds(BuffAnimDuration);
+    Log::Info("[ActionVisualizer] ApplyBuff complete: ({0},{1}) ATK+{2}/HP+{3}", action.targetSide,
+              action.targetIndex, action.value, action.value2);
 }
 
 Routine VisualizeSilence(Playback& playback, const GameAction&, UnitView& unit) {
