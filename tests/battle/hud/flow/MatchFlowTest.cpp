@@ -2,6 +2,7 @@
 #include "backend/BackendServices.h"
 #include "backend/progress/AchievementManager.h"
 #include "battle/hud/flow/MatchClosing.h"
+#include "content/audio/AudioManager.h"
 #include "support/cloud/TestCloud.h"
 #include "support/hud/TapPlayer.h"
 #include "support/ui/TestScreen.h"
@@ -18,6 +19,7 @@ TEST_P(MatchFlow, ReplacesTheMarkedCardsAndWaitsForTheOpponent) {
     const bool goesFirst = match.State().firstPlayerSide == me;
     EXPECT_TRUE(Shows("loading"));
     ASSERT_TRUE(Awaits("coin"));
+    EXPECT_EQ(AudioManager::Instance()->CurrentBGM(), BGMType::Battle);
     pilot.Wait(2);
     EXPECT_TRUE(Shows("coin.result", goesFirst ? "first" : "second"));
 
