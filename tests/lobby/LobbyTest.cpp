@@ -9,6 +9,7 @@
 #include "content/decks/StarterDeckConfigSO.h"
 #include "drive/Drive.h"
 #include "drive/Script.h"
+#include "lobby/LobbyStatus.h"
 #include "lobby/mail/MailTexts.h"
 #include "lobby/match/ComputerMatch.h"
 #include "lobby/match/PlayMenu.h"
@@ -112,6 +113,19 @@ TEST_F(Lobby, AFullServerStartsTheFallbackOnce) {
     Run("wait 2");
     EXPECT_EQ(fallbacks, 1);
     EXPECT_EQ(MatchContext::AiDifficulty(), 0);
+}
+
+// Nothing in the game takes matchmaking away; this stands for whatever cuts a search off as it starts.
+TEST_F(Lobby, ASearchCutOffSaysWhyAndWithoutMatchmakingNoneStarts) {
+    drive.Allow("[LobbyUI] Matchmaking failed");
+    Run("language en\n profile {\"pvpUnlocked\": true}\n include play-modes.steps\n tap modes.pvp");
+    ASSERT_EQ(MatchmakingManager::Instance()->State(), MatchmakingState::Registering);
+    MatchmakingManager::Instance()->Destroy();
+    Run("until matching.status Something went wrong: A task was canceled.");
+    EXPECT_FALSE(FindComponent<LobbyStatus>()->isBusy);
+
+    Run("tap matching.cancel\n tap decks.play\n tap modes.pvp\n until matching.status not available");
+    EXPECT_FALSE(FindComponent<LobbyStatus>()->isBusy);
 }
 
 TEST_F(Lobby, TheTermsNeedBothConsentsAndTheStarterChoiceGrantsItsElement) {
