@@ -1,12 +1,13 @@
 #include <sstream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "backend/mail/MailData.h"
 #include "backend/matchmaking/MatchmakingManager.h"
 #include "backend/player/UserDataManager.h"
 #include "content/decks/AIDeckPoolSO.h"
 #include "content/decks/StarterDeckConfigSO.h"
+#include "content/text/Loc.h"
 #include "drive/Drive.h"
 #include "drive/Script.h"
 #include "lobby/LobbyStatus.h"
@@ -126,6 +127,40 @@ TEST_F(Lobby, ASearchCutOffSaysWhyAndWithoutMatchmakingNoneStarts) {
 
     Run("tap matching.cancel\n tap decks.play\n tap modes.pvp\n until matching.status not available");
     EXPECT_FALSE(FindComponent<LobbyStatus>()->isBusy);
+}
+
+// Whatever the script, the faults come up at its next line.
+TEST_F(Lobby, TheDriverFailsAScriptOnAKeyShownInPlaceOfItsText) {
+    const auto failureOfNextLine = [this](const std::string& status) -> std::string {
+        FindComponent<LobbyStatus>()->SetStatus(status);
+        try {
+            Run("wait 0.1");
+        } catch (const PilotError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    Run("language en");
+    const struct {
+        std::string shown, fault;
+    } cases[] = {
+        {"lobby.close", "lobby.status shows the key lobby.close"},
+        {"lobby.no_such_text", "lobby.status shows the key lobby.no_such_text"},
+        {"tessivar.example", ""},
+        {"v1.2.3", ""},
+    };
+    for (const auto& [shown, fault] : cases) {
+        const std::string failure = failureOfNextLine(shown);
+        EXPECT_THAT(failure, fault.empty() ? testing::Matcher<std::string>(testing::IsEmpty())
+                                           : testing::HasSubstr(fault))
+            << shown;
+        EXPECT_THAT(failureOfNextLine("Ready"), testing::IsEmpty()) << "after " << shown;
+    }
+    // A text that was asked for and is missing fails every line from then on.
+    EXPECT_THAT(failureOfNextLine(Loc::Get("lobby.no_such_text")),
+                testing::HasSubstr("Missing 'en' key: lobby.no_such_text"));
+    EXPECT_THAT(failureOfNextLine("Ready"), testing::HasSubstr("the text en:lobby.no_such_text is missing"));
+    drive.Allow("lobby.no_such_text");
 }
 
 TEST_F(Lobby, TheTermsNeedBothConsentsAndTheStarterChoiceGrantsItsElement) {
