@@ -27,16 +27,20 @@ const std::set<std::string> Optional = {
     // Keywords that may be given a hint; a stage that names one without texts shows none.
     "keyword.airdrop", "keyword.fury", "keyword.provoke", "keyword.ranged"};
 
-struct Asked {
-    std::map<std::string, std::string> placeOfKey;
-    // Keys whose texts are the key followed by ".name" and ".desc", and the like.
-    std::map<std::string, std::string> placeOfStem;
+// Where each key was found first.
+using Places = std::map<std::string, std::string>;
 
-    void Add(std::map<std::string, std::string>& into, const std::string& key, const fs::path& file,
-             int line) {
-        into.emplace(key, file.string() + ":" + std::to_string(line));
-    }
+struct Asked {
+    Places keys;
+    // Each a key, or the beginning of keys, which go on after a "." or "_".
+    Places stems;
+    // Keys whose texts are the key followed by ".name" and ".desc".
+    Places hints;
 };
+
+void Note(Places& places, const std::string& key, const fs::path& file, int line) {
+    places.emplace(key, file.string() + ":" + std::to_string(line));
+}
 
 std::vector<fs::path> FilesUnder(const fs::path& folder, std::set<std::string> extensions) {
     std::vector<fs::path> files;
@@ -70,8 +74,10 @@ void ScanCpp(Asked& asked, const std::set<std::string>& prefixes) {
             const std::regex& pattern = isLookup ? argument : literal;
             for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match) {
                 const std::string key = (*match)[1];
-                if (isLookup || prefixes.contains(key.substr(0, key.find('.'))))
-                    asked.Add(asked.placeOfKey, key, file, number);
+                if (isLookup)
+                    Note(asked.keys, key, file, number);
+                else if (prefixes.contains(key.substr(0, key.find('.'))))
+                    Note(asked.stems, key, file, number);
             }
         });
 }
@@ -86,7 +92,7 @@ void ScanQml(Asked& asked) {
                 const std::string text(statement);
                 for (std::sregex_iterator match(text.begin(), text.end(), argument), end; match != end;
                      ++match)
-                    asked.Add(asked.placeOfKey, (*match)[1], file, number);
+                    Note(asked.keys, (*match)[1], file, number);
             }
         });
 }
@@ -102,10 +108,10 @@ void ScanNode(Asked& asked, const nlohmann::json& node, const fs::path& file) {
         ScanNode(asked, value, file);
         if (!value.is_string() || value.get<std::string>().empty()) continue;
         if (field == "keywordHintKey")
-            asked.Add(asked.placeOfStem, value, file, 0);
+            Note(asked.hints, value, file, 0);
         else if (field.ends_with("Key") ||
                  (isStarterDecks && (field == "deckName" || field == "description")))
-            asked.Add(asked.placeOfKey, value, file, 0);
+            Note(asked.keys, value, file, 0);
     }
 }
 
@@ -119,6 +125,7 @@ void ScanContent(Asked& asked) {
 }
 
 TEST(AskedTextsTest, EveryKeyThatTheCodeAndTheContentNameHasATextInBothLanguages) {
+    ASSERT_TRUE(fs::is_directory("src") && fs::is_directory("assets")) << "run it from the source folder";
     const TestRuntime runtime;
     const LocaleTable tables[] = {LoadLocaleFile("en"), LoadLocaleFile("ko")};
     std::set<std::string> prefixes;
@@ -129,7 +136,7 @@ TEST(AskedTextsTest, EveryKeyThatTheCodeAndTheContentNameHasATextInBothLanguages
     ScanCpp(asked, prefixes);
     ScanQml(asked);
     ScanContent(asked);
-    ASSERT_GT(asked.placeOfKey.size(), 400u) << "the scan has lost its way";
+    ASSERT_GT(asked.keys.size(), 400u) << "the scan has lost its way";
 
     const auto hasStem = [](const LocaleTable& table, const std::string& stem) {
         const auto next = table.upper_bound(stem);
@@ -137,12 +144,14 @@ TEST(AskedTextsTest, EveryKeyThatTheCodeAndTheContentNameHasATextInBothLanguages
                (next->first[stem.size()] == '.' || next->first[stem.size()] == '_');
     };
     for (const auto& table : tables) {
-        for (const auto& [key, place] : asked.placeOfKey)
-            EXPECT_TRUE(Optional.contains(key) || table.contains(key) || hasStem(table, key))
-                << key << " at " << place;
-        for (const auto& [stem, place] : asked.placeOfStem) {
-            EXPECT_TRUE(table.contains(stem + ".name")) << stem << " at " << place;
-            EXPECT_TRUE(table.contains(stem + ".desc")) << stem << " at " << place;
+        for (const auto& [key, place] : asked.keys)
+            EXPECT_TRUE(table.contains(key)) << key << " at " << place;
+        for (const auto& [stem, place] : asked.stems)
+            EXPECT_TRUE(Optional.contains(stem) || table.contains(stem) || hasStem(table, stem))
+                << stem << " at " << place;
+        for (const auto& [hint, place] : asked.hints) {
+            EXPECT_TRUE(table.contains(hint + ".name")) << hint << " at " << place;
+            EXPECT_TRUE(table.contains(hint + ".desc")) << hint << " at " << place;
         }
     }
 }
