@@ -1,14 +1,16 @@
 #include <sstream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "backend/mail/MailData.h"
 #include "backend/matchmaking/MatchmakingManager.h"
 #include "backend/player/UserDataManager.h"
 #include "content/decks/AIDeckPoolSO.h"
 #include "content/decks/StarterDeckConfigSO.h"
+#include "content/text/Loc.h"
 #include "drive/Drive.h"
 #include "drive/Script.h"
+#include "lobby/LobbyStatus.h"
 #include "lobby/mail/MailTexts.h"
 #include "lobby/match/ComputerMatch.h"
 #include "lobby/match/PlayMenu.h"
@@ -112,6 +114,53 @@ TEST_F(Lobby, AFullServerStartsTheFallbackOnce) {
     Run("wait 2");
     EXPECT_EQ(fallbacks, 1);
     EXPECT_EQ(MatchContext::AiDifficulty(), 0);
+}
+
+// Nothing in the game takes matchmaking away; this stands for whatever cuts a search off as it starts.
+TEST_F(Lobby, ASearchCutOffSaysWhyAndWithoutMatchmakingNoneStarts) {
+    drive.Allow("[LobbyUI] Matchmaking failed");
+    Run("language en\n profile {\"pvpUnlocked\": true}\n include play-modes.steps\n tap modes.pvp");
+    ASSERT_EQ(MatchmakingManager::Instance()->State(), MatchmakingState::Registering);
+    MatchmakingManager::Instance()->Destroy();
+    Run("until matching.status Something went wrong: A task was canceled.");
+    EXPECT_FALSE(FindComponent<LobbyStatus>()->isBusy);
+
+    Run("tap matching.cancel\n tap decks.play\n tap modes.pvp\n until matching.status not available");
+    EXPECT_FALSE(FindComponent<LobbyStatus>()->isBusy);
+}
+
+// Whatever the script, the faults come up at its next line.
+TEST_F(Lobby, TheDriverFailsAScriptOnAKeyShownInPlaceOfItsText) {
+    const auto failureOfNextLine = [this](const std::string& status) -> std::string {
+        FindComponent<LobbyStatus>()->SetStatus(status);
+        try {
+            Run("wait 0.1");
+        } catch (const PilotError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    Run("language en");
+    const struct {
+        std::string shown, fault;
+    } cases[] = {
+        {"lobby.close", "lobby.status shows the key lobby.close"},
+        {"lobby.no_such_text", "lobby.status shows the key lobby.no_such_text"},
+        {"tessivar.example", ""},
+        {"v1.2.3", ""},
+    };
+    for (const auto& [shown, fault] : cases) {
+        const std::string failure = failureOfNextLine(shown);
+        EXPECT_THAT(failure, fault.empty() ? testing::Matcher<std::string>(testing::IsEmpty())
+                                           : testing::HasSubstr(fault))
+            << shown;
+        EXPECT_THAT(failureOfNextLine("Ready"), testing::IsEmpty()) << "after " << shown;
+    }
+    // A text that was asked for and is missing fails every line from then on.
+    EXPECT_THAT(failureOfNextLine(Loc::Get("lobby.no_such_text")),
+                testing::HasSubstr("Missing 'en' key: lobby.no_such_text"));
+    EXPECT_THAT(failureOfNextLine("Ready"), testing::HasSubstr("the text en:lobby.no_such_text is missing"));
+    drive.Allow("lobby.no_such_text");
 }
 
 TEST_F(Lobby, TheTermsNeedBothConsentsAndTheStarterChoiceGrantsItsElement) {

@@ -2,9 +2,35 @@
 
 #include <thread>
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "content/text/LocaleManager.h"
+#include "platform/ui/widgets/Convert.h"
+#include "support/ui/Visibility.h"
 
 namespace tessivar {
+namespace {
+
+bool IsKeyCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Dotted lower case, as "lobby.match.found", beginning with a word without digits.
+bool LooksLikeKey(std::string_view text) {
+    const auto dot = text.find('.');
+    if (dot == 0 || dot == text.npos || text.ends_with('.') || text.find("..") != text.npos) return false;
+    return std::ranges::all_of(text, [](char c) { return IsKeyCharacter(c) || c == '.'; }) &&
+           std::ranges::none_of(text.substr(0, dot), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool HasFeature(const LocaleTable& table, std::string_view key) {
+    const std::string feature(key.substr(0, key.find('.') + 1));
+    const auto next = table.lower_bound(feature);
+    return next != table.end() && next->first.starts_with(feature);
+}
+
+} // namespace
 
 Drive::Drive(LaunchOptions launch, QSize size) : options(std::move(launch)), screen(size) {
     Start();
@@ -33,6 +59,17 @@ void Drive::ThrowIfFaulty() {
     for (const auto& fault : std::exchange(faults, {}))
         if (std::ranges::none_of(allowed, [&](const auto& text) { return fault.find(text) != fault.npos; }))
             throw PilotError(fault);
+}
+
+void Drive::CheckShownTexts() {
+    const auto* texts = game ? LocaleManager::Instance() : nullptr;
+    if (!texts) return;
+    const auto& table = texts->Texts(texts->CurrentLanguage());
+    for (auto* item : ShownItems(*screen.Window().contentItem())) {
+        const std::string text = FromQt(item->property("text").toString());
+        if (LooksLikeKey(text) && (table.contains(text) || HasFeature(table, text)))
+            faults.push_back(Describe(*item) + " shows the key " + text);
+    }
 }
 
 void Drive::Start() {

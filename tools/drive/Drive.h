@@ -11,7 +11,8 @@
 namespace tessivar {
 
 // The whole game on a virtual screen. A frame that logs a warning or an error, or asks for a text
-// that is missing, throws `PilotError`. With a server it runs in real time.
+// that is missing, throws `PilotError`, and so does a screen that shows a text's key in its place. With a
+// server it runs in real time.
 class Drive {
 public:
     Drive(LaunchOptions options, QSize size);
@@ -26,6 +27,8 @@ public:
     // Lines of the log that contain the text are expected from now on.
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     void ThrowIfFaulty();
+    // Notes each shown text that is a key of the texts, or reads like one of a feature that has texts.
+    void CheckShownTexts();
 
     // From now on every `frames`th frame is drawn, as a window would draw them all.
     void DrawEvery(int frames) { drawInterval = frames; }

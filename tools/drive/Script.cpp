@@ -235,6 +235,7 @@ void RunLine(Drive& drive, std::string_view line, const std::string& script) {
     if (command == std::end(Commands)) throw PilotError("there is no such command");
     command->run(call);
     if (!call.rest.empty()) throw PilotError("too many arguments");
+    drive.CheckShownTexts();
     drive.ThrowIfFaulty();
 }
 

@@ -29,24 +29,29 @@ void MatchStarter::Awake() {
     sessions.OnPlayerCountChanged.Subscribe(*this, &MatchStarter::HandlePlayerCountChanged);
     sessions.OnPlayersReady.Subscribe(*this, &MatchStarter::HandlePlayersReady);
 
-    auto& matchmaking = *MatchmakingManager::Instance();
-    matchmaking.OnStateChanged.Subscribe(*this, &MatchStarter::HandleMatchmakingStateChanged);
-    matchmaking.OnMatchFound.Subscribe(*this, &MatchStarter::HandleMatchFound);
-    matchmaking.OnMatchError.Subscribe(*this, &MatchStarter::HandleMatchmakingError);
+    if (auto* matchmaking = MatchmakingManager::Instance()) {
+        matchmaking->OnStateChanged.Subscribe(*this, &MatchStarter::HandleMatchmakingStateChanged);
+        matchmaking->OnMatchFound.Subscribe(*this, &MatchStarter::HandleMatchFound);
+        matchmaking->OnMatchError.Subscribe(*this, &MatchStarter::HandleMatchmakingError);
+    }
 
     matchingPanel->OnMatchRequested.Subscribe(*this, &MatchStarter::HandleMatchingPanelMatchRequest);
     matchingPanel->OnCancelRequested.Subscribe(*this, &MatchStarter::HandleMatchingPanelCancel);
 }
 
 // The session reports its one player ready, and so asks for the battle, while it starts. The load runs on a
-// later frame, by when the context is written.
-Task<bool> MatchStarter::BeginSessionAsync(const Owner&, ComputerMatch match) {
-    const bool started = co_await NetRunnerController::Instance()->StartSinglePlayerAsync();
-    if (!started) co_return false;
-    match.WriteContext();
-    AudioManager::Play(SFXType::MatchFound);
-    SceneRouter::Instance()->LoadBattle();
-    co_return true;
+// later frame, by when the context is written. An exception on the way is caught, and its message given back.
+Task<MatchStarter::SessionStart> MatchStarter::BeginSessionAsync(const Owner&, ComputerMatch match) {
+    try {
+        const bool started = co_await NetRunnerController::Instance()->StartSinglePlayerAsync();
+        if (!started) co_return SessionStart{};
+        match.WriteContext();
+        AudioManager::Play(SFXType::MatchFound);
+        SceneRouter::Instance()->LoadBattle();
+        co_return SessionStart{.started = true};
+    } catch (const std::exception& error) {
+        co_return SessionStart{.error = error.what()};
+    }
 }
 
 Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
@@ -56,9 +61,11 @@ Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
     status->SetStatus(Loc::Get("lobby.ai.starting"));
     AudioManager::Play(SFXType::MatchSearching);
     const auto match = ComputerMatch::Challenge(std::move(element), difficulty);
-    const bool started = co_await BeginSessionAsync(*this, match);
-    if (started)
+    const SessionStart start = co_await BeginSessionAsync(*this, match);
+    if (start.started)
         status->SetStatus(Loc::Get("lobby.ai.started"));
+    else if (start.error)
+        status->Fail(Loc::Format("lobby.error", *start.error));
     else
         status->Fail(Loc::Get("lobby.ai.failed"));
 }
@@ -67,11 +74,10 @@ Task<> MatchStarter::StartTutorialMatch() {
     status->SetBusy(true);
     status->SetStatus(Loc::Get("lobby.tutorial.preparing"));
     const auto match = ComputerMatch::Tutorial();
-    const bool started = co_await BeginSessionAsync(*this, match);
-    if (started)
-        Log::Info("[LobbyUI] Tutorial match starting...");
-    else
-        status->Fail(Loc::Get("lobby.tutorial.failed"));
+    const SessionStart start = co_await BeginSessionAsync(*this, match);
+    if (start.started) co_return Log::Info("[LobbyUI] Tutorial match starting...");
+    if (start.error) Log::Error("[LobbyUI] Tutorial match exception: {0}", *start.error);
+    status->Fail(Loc::Get("lobby.tutorial.failed"));
 }
 
 Task<> MatchStarter::StartFallbackAIMatch() {
@@ -83,10 +89,12 @@ Task<> MatchStarter::StartFallbackAIMatch() {
     status->SetBusy(true);
     status->SetStatus(Loc::Format("lobby.fallback.switching", match.OpponentLabel()));
     matchingPanel->SetMatchingState(Loc::Get("lobby.match.ai_preparing"));
-    const bool started = co_await BeginSessionAsync(*this, match);
-    if (started) {
+    const SessionStart start = co_await BeginSessionAsync(*this, match);
+    if (start.started) {
         status->SetStatus(Loc::Format("lobby.fallback.started", match.OpponentLabel()));
         matchingPanel->OnMatchComplete();
+    } else if (start.error) {
+        GiveUp(Loc::Format("lobby.fallback.error", *start.error), Loc::Format("lobby.error", *start.error));
     } else {
         GiveUp(Loc::Get("lobby.fallback.failed"));
     }
@@ -108,6 +116,11 @@ Task<> MatchStarter::OnClickQuickMatch() {
         Log::Info("[LobbyUI] PvP blocked: not open ({0})", schedule.GetTodayScheduleText());
         co_return GiveUp(Loc::Get("lobby.match.pvp_closed") + "\n" + schedule.GetTodayScheduleText());
     }
+    auto* matchmaking = MatchmakingManager::Instance();
+    if (!matchmaking) {
+        Log::Info("[LobbyUI] Matchmaking system not available.");
+        co_return GiveUp(Loc::Get("lobby.match.unavailable"));
+    }
     isSearching = true;
     status->SetBusy(true);
     status->SetStatus(Loc::Get("lobby.match.searching"));
@@ -115,18 +128,23 @@ Task<> MatchStarter::OnClickQuickMatch() {
 
     const auto* deck = UserDataManager::Instance()->SelectedDeck();
     const std::string deckId = deck ? deck->id : "";
-    const bool registered = co_await MatchmakingManager::Instance()->StartMatchmakingAsync(deckId);
-    if (!registered && isSearching) GiveUp(Loc::Get("lobby.match.register_failed"));
+    try {
+        const bool registered = co_await matchmaking->StartMatchmakingAsync(deckId);
+        if (!registered && isSearching) GiveUp(Loc::Get("lobby.match.register_failed"));
+    } catch (const std::exception& error) {
+        Log::Error("[LobbyUI] Matchmaking failed: {0}", error.what());
+        GiveUp(Loc::Format("lobby.error", error.what()));
+    }
 }
 
 // A match that was found already is abandoned too, and must not pass for the next one played.
 Task<> MatchStarter::OnClickCancelMatch() {
-    auto& matchmaking = *MatchmakingManager::Instance();
     isSearching = false;
     joining.Stop();
-    if (matchmaking.Result().success) matchmaking.ResetState();
+    if (auto* matchmaking = MatchmakingManager::Instance(); matchmaking && matchmaking->Result().success)
+        matchmaking->ResetState();
     co_await NetRunnerController::Instance()->ShutdownAsync();
-    co_await matchmaking.CancelMatchmakingAsync();
+    if (auto* matchmaking = MatchmakingManager::Instance()) co_await matchmaking->CancelMatchmakingAsync();
     status->Fail(Loc::Get("lobby.match.cancelled"));
 }
 
@@ -231,9 +249,13 @@ void MatchStarter::Report(const std::string& text) {
 }
 
 void MatchStarter::GiveUp(const std::string& text) {
+    GiveUp(text, text);
+}
+
+void MatchStarter::GiveUp(const std::string& statusText, const std::string& panelText) {
     isSearching = false;
-    status->Fail(text);
-    matchingPanel->OnMatchFailed(text);
+    status->Fail(statusText);
+    matchingPanel->OnMatchFailed(panelText);
 }
 
 } // namespace tessivar

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/ui/scene/SceneComponent.h"
 
 namespace tessivar {
@@ -36,7 +39,12 @@ private:
     Task<> OnClickQuickMatch();
     Task<> OnClickCancelMatch();
     Task<> StartFallbackAIMatch();
-    static Task<bool> BeginSessionAsync(const Owner& owner, ComputerMatch match);
+    struct SessionStart {
+        bool started = false;
+        // The message of an exception that stopped the start.
+        std::optional<std::string> error;
+    };
+    static Task<SessionStart> BeginSessionAsync(const Owner& owner, ComputerMatch match);
 
     void HandleMatchmakingStateChanged(MatchmakingState state);
     void HandleMatchmakingError(const std::string& error);
@@ -52,6 +60,7 @@ private:
 
     void Report(const std::string& text);
     void GiveUp(const std::string& text);
+    void GiveUp(const std::string& statusText, const std::string& panelText);
 
     RoutineHandle joining;
     // From the start of a search until it ends, or both players are in the session.

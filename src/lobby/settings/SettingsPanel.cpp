@@ -3,6 +3,7 @@
 #include "backend/account/AuthManager.h"
 #include "backend/player/UserDataManager.h"
 #include "content/profile/ProfileIconDatabaseSO.h"
+#include "content/text/Loc.h"
 #include "lobby/settings/ProfileIconSlot.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
@@ -89,14 +90,26 @@ void SettingsPanel::Logout() {
 }
 
 Task<> SettingsPanel::ResetAsync() {
+    auto* player = UserDataManager::Instance();
+    if (!player) co_return ShowStatus("settings.reset.no_manager");
     isResetting = true;
     ShowStatus("settings.reset.processing");
     resetButton.SetInteractable(false);
-    const bool done = co_await UserDataManager::Instance()->ResetAllDataAsync();
+    std::optional<bool> done;
+    try {
+        done = co_await player->ResetAllDataAsync();
+    } catch (const std::exception& error) {
+        Log::Error("[SettingsPanel] Reset error: {0}", error.what());
+        statusText.SetLocalized(*this, [message = std::string(error.what())] {
+            return Loc::Format("settings.reset.error", message);
+        });
+        statusText.SetColor({});
+    }
     isResetting = false;
     resetButton.SetInteractable(true);
-    ShowStatus(done ? "settings.reset.success" : "settings.reset.failed");
     if (!done) co_return;
+    ShowStatus(*done ? "settings.reset.success" : "settings.reset.failed");
+    if (!*done) co_return;
 
     Log::Info("[SettingsPanel] Profile reset complete");
     OnProfileReset();
