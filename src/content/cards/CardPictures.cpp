@@ -6,13 +6,15 @@
 namespace tessivar {
 
 std::string CardPictures::Existing(const std::string& path) {
-    try {
-        if (!art) art.emplace();
-    } catch (const std::exception& error) {
-        Log::Error("[CardContent] {0}", error.what());
-        return {};
+    if (!art && !isArtUnreadable) {
+        try {
+            art.emplace();
+        } catch (const std::exception& error) {
+            isArtUnreadable = true;
+            Log::Error("[CardContent] {0}", error.what());
+        }
     }
-    return art->Contains(path) ? path : std::string();
+    return art && art->Contains(path) ? path : std::string();
 }
 
 const std::string& CardPictures::CardBack() {

@@ -9,7 +9,8 @@
 namespace tessivar {
 
 // Which card pictures exist, and which picture is the card back. The art manifest is read at the first
-// question, and again after `Forget`.
+// question, and again after `Forget`; one that cannot be read is reported once, and meanwhile no picture
+// exists.
 class CardPictures {
 public:
     explicit CardPictures(std::string_view cardBackPath) : cardBackPath(cardBackPath) {}
@@ -21,10 +22,14 @@ public:
     const std::string& CardBackPath() const { return cardBackPath; }
     // A blank path is ignored.
     void SetCardBackPath(std::string_view path);
-    void Forget() { art.reset(); }
+    void Forget() {
+        art.reset();
+        isArtUnreadable = false;
+    }
 
 private:
     std::optional<ArtManifest> art;
+    bool isArtUnreadable = false;
     std::string cardBackPath;
     std::optional<std::string> cardBack; // empty text: looked for and not found
 };
