@@ -1,7 +1,7 @@
 #include "content/cards/CardContent.h"
 
-#include "content/art/ArtManifest.h"
 #include "content/cards/CardCatalogue.h"
+#include "content/cards/CardPictures.h"
 #include "content/data/DatabaseFiles.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Services.h"
@@ -23,10 +23,7 @@ struct CardState {
     CardCatalogue catalogue;
     std::vector<CardId> defaultHand;
     int defaultHandSize = PreferredHandSize;
-
-    std::optional<ArtManifest> art;
-    std::string cardBackPath{CardContent::DefaultCardBackPath};
-    std::optional<std::string> cardBack; // empty text: looked for and not found
+    CardPictures pictures{CardContent::DefaultCardBackPath};
 };
 
 CardState& State() {
@@ -70,7 +67,7 @@ void Load(CardState& state) {
     state.loaded = true;
     state.catalogue = {};
     state.defaultHand.clear();
-    state.art.reset();
+    state.pictures.Forget();
     if (!state.installed) {
         Log::Info("[CardContent] Loading from: {0}", Path);
         state.database = LoadCardDatabase(Path);
@@ -86,17 +83,6 @@ CardState& EnsureLoaded() {
     if (!state.loaded) [[unlikely]]
         Load(state);
     return state;
-}
-
-// The path if it names a picture, else the empty text.
-std::string ExistingSprite(CardState& state, const std::string& path) {
-    try {
-        if (!state.art) state.art.emplace();
-    } catch (const std::exception& error) {
-        Log::Error("[CardContent] {0}", error.what());
-        return {};
-    }
-    return state.art->Contains(path) ? path : std::string();
 }
 
 } // namespace
@@ -177,32 +163,23 @@ std::string CardContent::GetCardSprite(int cardId) {
         if (authored != database->cards.end() && !authored->GetEffectiveArtwork().empty())
             return authored->GetEffectiveArtwork();
     }
-    return ExistingSprite(State(), DefaultCardSprite(cardId));
+    return State().pictures.Existing(DefaultCardSprite(cardId));
 }
 
 void CardContent::ClearSpriteCache() {
-    State().art.reset();
+    State().pictures.Forget();
 }
 
 const std::string& CardContent::CardBackSprite() {
-    auto& state = State();
-    if (!state.cardBack) {
-        state.cardBack = ExistingSprite(state, state.cardBackPath);
-        if (state.cardBack->empty())
-            Log::Warning("[CardContent] ⚠️ CardBack NOT FOUND: Resources/{0}", state.cardBackPath);
-    }
-    return *state.cardBack;
+    return State().pictures.CardBack();
 }
 
 const std::string& CardContent::CardBackSpriteResourcesPath() {
-    return State().cardBackPath;
+    return State().pictures.CardBackPath();
 }
 
 void CardContent::SetCardBackSpriteResourcesPath(std::string_view path) {
-    auto& state = State();
-    if (IsBlank(path) || path == state.cardBackPath) return;
-    state.cardBackPath = path;
-    state.cardBack.reset();
+    State().pictures.SetCardBackPath(path);
 }
 
 void CardContent::UpdateDef(int cardId, CardDef def) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Services.h"
 
@@ -64,18 +65,27 @@ private:
     std::vector<std::string_view> keysRead;
 };
 
-// The asset at Asset::ResourcesPath, which the current runtime keeps once it has loaded. Null while it is
-// missing or malformed.
+// What the current runtime made of the asset at Asset::ResourcesPath.
+template <class Asset>
+struct ShippedAsset {
+    std::optional<Asset> asset;
+    bool isMalformed = false;
+};
+
+// The asset at Asset::ResourcesPath, which the current runtime keeps once it has read it. Null when it is
+// missing, and then looked for again at the next call; null for good when it is malformed, which is
+// reported once.
 template <class Asset>
 const Asset* LoadShipped(void (*read)(AssetRecord&, Asset&)) {
-    auto& kept = Services::Current().State<std::optional<Asset>>();
-    if (!kept) {
+    auto& kept = Services::Current().State<ShippedAsset<Asset>>();
+    if (!kept.asset && !kept.isMalformed) {
         Asset asset;
-        if (!AssetRecord::Load(Asset::ResourcesPath, [&](AssetRecord& root) { read(root, asset); }))
-            return nullptr;
-        kept = std::move(asset);
+        if (AssetRecord::Load(Asset::ResourcesPath, [&](AssetRecord& root) { read(root, asset); }))
+            kept.asset = std::move(asset);
+        else
+            kept.isMalformed = Assets::Current().Exists(std::string(Asset::ResourcesPath) + ".json");
     }
-    return &*kept;
+    return kept.asset ? &*kept.asset : nullptr;
 }
 
 } // namespace tessivar

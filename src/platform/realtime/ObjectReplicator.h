@@ -24,8 +24,6 @@ class ObjectReplicator {
 public:
     ObjectReplicator(SessionRunner& runner, SessionPacket& outgoing);
 
-    NetworkObject* Object() const { return object; }
-
     void SpawnIfReady();
     void Despawn();
     // The survivor takes the authority. An object that has yet to spawn hears of the leaving once it has.

@@ -42,7 +42,6 @@ public:
     void Leave(RelayPeer& peer);
 
     std::size_t PlayerCount() const { return sessionOf.size(); }
-    std::size_t SessionCount() const { return sessions.size(); }
 
 private:
     struct Seat {

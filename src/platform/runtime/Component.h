@@ -31,16 +31,6 @@ public:
     // Both are in the same scene.
     void SetParent(Component& newParent);
 
-    // The first `T` under this component, depth first.
-    template <class T>
-    T* FindChild() const {
-        for (auto* child : children) {
-            if (auto* match = dynamic_cast<T*>(child)) return match;
-            if (auto* match = child->FindChild<T>()) return match;
-        }
-        return nullptr;
-    }
-
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}

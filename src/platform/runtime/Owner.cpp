@@ -20,11 +20,6 @@ RoutineHandle Owner::StartRoutine(Routine routine) {
     return RoutineHandle(strand);
 }
 
-void Owner::StopAllRoutines() {
-    for (const auto& strand : std::vector(strands))
-        if (strand->kind == Strand::Kind::Routine) strand->Stop();
-}
-
 void Owner::Release() {
     if (alive) *std::exchange(alive, nullptr) = false;
     for (const auto& strand : std::exchange(strands, {}))

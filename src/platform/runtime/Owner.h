@@ -45,8 +45,6 @@ public:
 
     // Runs the routine up to its first wait. An exception that leaves it is logged as an error.
     RoutineHandle StartRoutine(Routine routine);
-    // Leaves tasks running.
-    void StopAllRoutines();
     // Ends everything that is owned. The owner can be used again afterwards.
     void Release();
 

@@ -30,7 +30,6 @@ public:
     void RethrowFailure();
 
     bool IsDone() const { return done; }
-    bool HasFailed() const { return failure != nullptr; }
 
     std::weak_ptr<Strand> work;
 
@@ -62,8 +61,6 @@ public:
     explicit Task(std::shared_ptr<TaskState<T>> state) : state(std::move(state)) {}
 
     bool IsCompleted() const { return state->IsDone(); }
-    // Ended with an exception or was cancelled.
-    bool IsFaulted() const { return state->HasFailed(); }
     void Cancel() const { state->Cancel(); }
 
     // The value of a completed task; rethrows its exception.

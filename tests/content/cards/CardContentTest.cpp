@@ -6,9 +6,13 @@
 #include "content/cards/UnitContent.h"
 #include "content/cards/UnitDatabaseSO.h"
 #include "content/effects/EffectPresets.h"
+#include "support/runtime/TemporaryFolder.h"
 #include "support/runtime/TestRuntime.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace tessivar {
 namespace {
@@ -107,6 +111,24 @@ TEST_F(CardContentTest, AMissingCardBackIsReportedOnceForEachPath) {
     EXPECT_EQ(CardContent::CardBackSprite(), "");
     EXPECT_EQ(CardContent::CardBackSprite(), "");
     EXPECT_EQ(runtime.warnings.size(), 1u);
+}
+
+TEST_F(CardContentTest, AnUnreadableArtManifestIsReportedOnceUntilTheCacheIsCleared) {
+    const TemporaryFolder assets;
+    std::filesystem::create_directory(assets / "Art");
+    std::ofstream(assets / "Art/Broken.json") << R"({"sprites": {"Card": {"figure": 7}}})";
+    runtime.assets = Assets(assets.Path());
+    CardContent::Install({.cards = {{.cardId = 1000}}});
+
+    EXPECT_EQ(CardContent::GetCardSprite(1000), "");
+    EXPECT_EQ(CardContent::GetCardSprite(1000), "");
+    EXPECT_EQ(CardContent::CardBackSprite(), "");
+    ASSERT_EQ(runtime.errors.size(), 1u);
+    EXPECT_THAT(runtime.errors[0], testing::HasSubstr("Broken.json"));
+
+    CardContent::ClearSpriteCache();
+    EXPECT_EQ(CardContent::GetCardSprite(1000), "");
+    EXPECT_EQ(runtime.errors.size(), 2u);
 }
 
 TEST_F(CardContentTest, SearchFiltersTestTheCardAndItsUnit) {

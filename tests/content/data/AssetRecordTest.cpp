@@ -1,3 +1,4 @@
+#include "content/data/AssetRecord.h"
 #include "content/data/DatabaseFiles.h"
 #include "support/runtime/TestRuntime.h"
 
@@ -40,6 +41,31 @@ TEST(AssetRecord, OmittedBoundsAreOpenAndAConditionMayGoByEitherName) {
     EXPECT_EQ(effects[0].condition, EffectCondition::IfUnitCountLessThan);
     EXPECT_EQ(effects[1].condition, EffectCondition::IfUnitCountLessThan);
     EXPECT_TRUE(runtime.Logged("Null CardDefSO in list"));
+}
+
+struct Sample {
+    static constexpr std::string_view ResourcesPath = "Sample";
+    int size = 0;
+};
+
+void ReadSample(AssetRecord& root, Sample& sample) {
+    root.Read("size", sample.size);
+}
+
+TEST(AssetRecord, AShippedAssetThatIsMalformedIsReadAndReportedOnce) {
+    TestRuntime runtime;
+    runtime.assets.Put("Sample.json", std::nullopt);
+    EXPECT_EQ(LoadShipped(ReadSample), nullptr);
+    runtime.assets.Put("Sample.json", R"({"size": "large"})");
+    EXPECT_EQ(LoadShipped(ReadSample), nullptr);
+    runtime.assets.Put("Sample.json", R"({"size": 3})");
+    EXPECT_EQ(LoadShipped(ReadSample), nullptr);
+    EXPECT_EQ(runtime.errors.size(), 1u);
+
+    TestRuntime next;
+    next.assets.Put("Sample.json", R"({"size": 3})");
+    ASSERT_NE(LoadShipped(ReadSample), nullptr);
+    EXPECT_EQ(LoadShipped(ReadSample)->size, 3);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace tessivar {
 namespace {
 
@@ -47,6 +49,16 @@ TEST(Codec, RefusesCutPaddedAndBottomlessMessages) {
     EXPECT_FALSE(DecodeRequest(bytes + '\0'));
     for (std::size_t size = 0; size < bytes.size(); ++size)
         EXPECT_FALSE(DecodeRequest(bytes.substr(0, size))) << size;
+
+    // A number that does not fit 64 bits is refused, not cut down to its low bits.
+    const auto request = EncodeRequest({0, "", request::SignOut{}});
+    ASSERT_EQ(request.front(), '\0');
+    EXPECT_TRUE(DecodeRequest("\xFF\xFF\xFF\xFF\x0F" + request.substr(1)));
+    EXPECT_FALSE(DecodeRequest(std::string(9, '\x80') + '\x02' + request.substr(1)));
+    const std::string oneNumber = "\x01\x01k\x02"; // one field, "k", holding a whole number
+    EXPECT_EQ(DecodeFields(oneNumber + std::string(9, '\xFF') + '\x01'),
+              ValueMap({{"k", std::numeric_limits<std::int64_t>::min()}}));
+    EXPECT_FALSE(DecodeFields(oneNumber + std::string(9, '\xFF') + '\x03'));
 
     std::string nested = {1, 0};
     for (int level = 0; level < 100'000; ++level)

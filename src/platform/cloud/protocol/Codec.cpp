@@ -192,11 +192,14 @@ private:
         return 0;
     }
 
+    // The tenth digit holds only the 64th bit.
     std::uint64_t TakeUnsigned(std::uint64_t highest) {
+        constexpr int LastShift = 63;
         std::uint64_t number = 0;
-        for (int shift = 0; shift < 64 && !rest.empty(); shift += 7) {
+        for (int shift = 0; shift <= LastShift && !rest.empty(); shift += 7) {
             const auto digit = static_cast<std::uint8_t>(rest.front());
             rest.remove_prefix(1);
+            if (shift == LastShift && digit > 1) return Fail();
             number |= std::uint64_t{digit & 0x7Fu} << shift;
             if (digit < 0x80) return number <= highest ? number : Fail();
         }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/art/ArtManifest.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessivar {
+
+// Which card pictures exist, and which picture is the card back. The art manifest is read at the first
+// question, and again after `Forget`; one that cannot be read is reported once, and meanwhile no picture
+// exists.
+class CardPictures {
+public:
+    explicit CardPictures(std::string_view cardBackPath) : cardBackPath(cardBackPath) {}
+
+    // The path if it names a picture, else the empty text.
+    std::string Existing(const std::string& path);
+    // The empty text, with a warning once, when the card back's path names no picture.
+    const std::string& CardBack();
+    const std::string& CardBackPath() const { return cardBackPath; }
+    // A blank path is ignored.
+    void SetCardBackPath(std::string_view path);
+    void Forget() {
+        art.reset();
+        isArtUnreadable = false;
+    }
+
+private:
+    std::optional<ArtManifest> art;
+    bool isArtUnreadable = false;
+    std::string cardBackPath;
+    std::optional<std::string> cardBack; // empty text: looked for and not found
+};
+
+} // namespace tessivar
