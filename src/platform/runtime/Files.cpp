@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tessivar {
@@ -17,6 +18,16 @@ bool WriteAll(int file, std::string_view contents) {
         if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
     }
     return ::fsync(file) == 0;
+}
+
+// A rename lasts through a power cut only once the folder that holds the name is on disk too. The file is
+// already replaced when this fails, so a failure here is not reported.
+void SyncFolderOf(const std::string& path) {
+    const auto folder = std::filesystem::path(path).parent_path();
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
 }
 
 } // namespace
@@ -39,7 +50,7 @@ void ReplaceFile(const std::string& path, std::string_view contents) {
     const bool replaced = WriteAll(file, contents) && ::rename(draft.c_str(), path.c_str()) == 0;
     const int error = errno;
     ::close(file);
-    if (replaced) return;
+    if (replaced) return SyncFolderOf(path);
     ::unlink(draft.c_str());
     throw std::system_error(error, std::generic_category(), path);
 }
