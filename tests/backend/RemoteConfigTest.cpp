@@ -148,6 +148,15 @@ TEST_F(RemoteConfig, TheScheduleTakesOnlyWhatItsDocumentHas) {
     EXPECT_EQ(config.PvpSchedule().GetTodayScheduleText(), "09:00 ~ 23:00");
     EXPECT_TRUE(config.PvpSchedule().IsOpen());
 
+    Publish("pvp_schedule",
+            R"({"weekday": {"open": -1, "close": 30}, "weekend": {"open": "noon", "close": 24}})");
+    player.Await(config.LoadPvpScheduleAsync());
+    EXPECT_EQ(player.warnings.size(), 3u);
+    EXPECT_EQ(config.PvpSchedule().weekdayOpenHour, 9);
+    EXPECT_EQ(config.PvpSchedule().weekdayCloseHour, 23);
+    EXPECT_EQ(config.PvpSchedule().weekendOpenHour, 14);
+    EXPECT_EQ(config.PvpSchedule().weekendCloseHour, 24);
+
     Publish("pvp_schedule", R"({"enabled": false})");
     player.Await(config.LoadPvpScheduleAsync());
     EXPECT_FALSE(config.PvpSchedule().IsOpen());
