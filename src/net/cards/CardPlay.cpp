@@ -217,10 +217,12 @@ bool CardPlay::CheckDeferredSpellCell(int side, TargetFilter filter, int cell) c
     switch (filter) {
     case TargetFilter::AllyUnit:
     case TargetFilter::EnemyUnit:
+    case TargetFilter::EnemyUnitOrBase:
         if (!isOccupied)
             return log.Refuse("[Card] {0} rejected (empty). side={1} idx={2}", filter, targetSide, cell);
         return targetSide == side || !rules.IsCellStealthed(targetSide, cell) ||
-               log.Refuse("[Card] EnemyUnit rejected (stealthed). targetSide={0} idx={1}", targetSide, cell);
+               log.Refuse("[Card] {0} rejected (stealthed). targetSide={1} idx={2}", filter, targetSide,
+                          cell);
     case TargetFilter::AnyUnit:
         return isOccupied || rules.IsVisibleUnit(OtherSide(side), cell) ||
                log.Refuse("[Card] AnyUnit rejected (empty or stealthed). idx={0}", cell);
