@@ -190,6 +190,19 @@ TEST_F(CardPlays, ADeferredSpellForAnEnemyUnitOrTheBaseHitsTheEnemysCell) {
     EXPECT_EQ(state.handCount[0], 1);
 }
 
+TEST_F(CardPlays, ADeferredSpellForAUnitOfEitherSideHitsTheOneThatStandsThere) {
+    match.Place(0, 4, Guard);
+    match.Place(1, 4, Squire);
+    match.Place(1, 5, Squire);
+    match.SetHand(0, {Hex, Hex});
+    player->RequestPlayCard(Hex, 4, 0);
+    match.RunFor(1.5);
+    player->RequestPlayCard(Hex, 5, 0);
+    match.RunFor(1.5);
+    EXPECT_EQ(std::tuple(state.board[0][4].hp, state.board[1][4].hp, state.board[1][5].hp),
+              std::tuple(3, 2, 1));
+}
+
 TEST_F(CardPlays, TheDebugSummonBuysAUnitWithoutACard) {
     player->RequestSummon(2, Giant);
     player->RequestSummon(3, Guard);
