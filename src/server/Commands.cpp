@@ -17,12 +17,18 @@ void Remark(const std::string& line) {
     std::cerr << "tessivar-server: " + line + "\n";
 }
 
-std::unique_ptr<Store> OpenStore(const std::string& database) {
+enum class Missing { Create, Refuse };
+
+// Only the commands that write make a new file, so that a mistyped name is not answered from an empty one.
+std::unique_ptr<Store> OpenStore(const std::string& database, Missing missing) {
     if (database.starts_with("postgresql://") || database.starts_with("postgres://"))
         return OpenPostgresStore(database);
     if (database.find("://") != std::string::npos)
         throw StoreError("a database is a file or a postgresql:// URL");
-    if (!std::filesystem::exists(database)) Remark("creating a new database in " + database);
+    if (!std::filesystem::exists(database)) {
+        if (missing == Missing::Refuse) throw StoreError("there is no database " + database);
+        Remark("creating a new database in " + database);
+    }
     return OpenSqliteStore(database);
 }
 
@@ -42,14 +48,14 @@ ValueMap FieldsIn(const std::string& json) {
 
 template <class Reading>
 auto Read(const std::string& location, Reading reading) {
-    Database database(OpenStore(location));
+    Database database(OpenStore(location, Missing::Refuse));
     std::invoke_result_t<Reading, Database&> result;
     database.Transact(Store::Access::Read, [&] { result = reading(database); });
     return result;
 }
 
-void Write(const std::string& location, const WriteBatch& batch) {
-    Database database(OpenStore(location));
+void Write(const std::string& location, const WriteBatch& batch, Missing missing) {
+    Database database(OpenStore(location, missing));
     database.Transact(Store::Access::Write, [&] { database.Apply(batch, std::chrono::system_clock::now()); });
 }
 
@@ -60,7 +66,7 @@ void Serve(const std::string& database, const std::string& listenAddress) {
     AllowManyConnections();
     std::signal(SIGPIPE, SIG_IGN);
     const auto logError = [](const std::string& error) { Remark("the database failed: " + error); };
-    Server server(std::make_unique<CloudService>(OpenStore(database), logError));
+    Server server(std::make_unique<CloudService>(OpenStore(database, Missing::Create), logError));
     server.loop.OnTermination([&] { server.Stop(); });
     const auto bound = server.Listen(address);
     std::cout << "Listening on ws://" << bound.ToString() << std::endl;
@@ -81,15 +87,15 @@ void PrintNames(const std::string& database, const std::string& collectionPath) 
 }
 
 void SetDocument(const std::string& database, const std::string& path, const std::string& json) {
-    Write(database, WriteBatch().Set(ParseDocumentPath(path), FieldsIn(json)));
+    Write(database, WriteBatch().Set(ParseDocumentPath(path), FieldsIn(json)), Missing::Create);
 }
 
 void MergeDocument(const std::string& database, const std::string& path, const std::string& json) {
-    Write(database, WriteBatch().Merge(ParseDocumentPath(path), FieldsIn(json)));
+    Write(database, WriteBatch().Merge(ParseDocumentPath(path), FieldsIn(json)), Missing::Create);
 }
 
 void DeleteDocument(const std::string& database, const std::string& path) {
-    Write(database, WriteBatch().Delete(ParseDocumentPath(path)));
+    Write(database, WriteBatch().Delete(ParseDocumentPath(path)), Missing::Refuse);
 }
 
 } // namespace tessivar

@@ -10,7 +10,8 @@ namespace tessivar {
 // Serves until SIGTERM or SIGINT.
 void Serve(const std::string& database, const std::string& listenAddress);
 
-// These work on the database directly, whether or not a server or a game has it open.
+// These work on the database directly, whether or not a server or a game has it open. Only `SetDocument` and
+// `MergeDocument` create a SQLite file that is not there.
 void PrintDocument(const std::string& database, const std::string& path);
 void PrintNames(const std::string& database, const std::string& collectionPath);
 void SetDocument(const std::string& database, const std::string& path, const std::string& json);

@@ -98,16 +98,24 @@ TEST_F(RemoteConfig, APatchIsAnnouncedOnceAndAppliesOfflineFromItsCache) {
 
 TEST_F(RemoteConfig, ABadValueIsSkippedAndTheRestOfThePatchApplies) {
     const CardDef before = CardContent::Get(100);
+    const int costBefore = CardContent::Get(102).cost;
+    const UnitDef unitBefore = *UnitContent::TryGetDef(102);
     Publish("card_balance", R"({"version": 4,
-        "cardOverrides": {"100": {"cost": "cheap", "rarity": "7"}, "101": {"cost": 9, "rarity": "2"}},
-        "unitOverrides": {"101": {"atk": 1e30, "maxHp": 40}}})");
+        "cardOverrides": {"100": {"cost": "cheap", "rarity": "7"}, "101": {"cost": 9, "rarity": "2"},
+                          "102": {"cost": -3}},
+        "unitOverrides": {"101": {"atk": 1e30, "maxHp": 40}, "102": {"atk": -1, "maxHp": 0, "cost": -2}}})");
     player.Await(config.CheckAndApplyPatchAsync());
 
-    EXPECT_EQ(player.warnings.size(), 3u);
+    EXPECT_EQ(player.warnings.size(), 7u);
     EXPECT_EQ(CardContent::Get(100).cost, before.cost);
     EXPECT_EQ(CardContent::Get(100).rarity, before.rarity);
     EXPECT_EQ(CardContent::Get(101).rarity, Rarity::Epic);
+    EXPECT_EQ(CardContent::Get(102).cost, costBefore);
     EXPECT_EQ(UnitContent::GetMaxHp(101), 40);
+    const UnitDef& unitAfter = *UnitContent::TryGetDef(102);
+    EXPECT_EQ(unitAfter.atk, unitBefore.atk);
+    EXPECT_EQ(unitAfter.maxHp, unitBefore.maxHp);
+    EXPECT_EQ(unitAfter.cost, unitBefore.cost);
     EXPECT_EQ(player.preferences.GetInt("PatchVersion"), 4);
 }
 
@@ -139,6 +147,15 @@ TEST_F(RemoteConfig, TheScheduleTakesOnlyWhatItsDocumentHas) {
     player.Await(config.LoadPvpScheduleAsync());
     EXPECT_EQ(config.PvpSchedule().GetTodayScheduleText(), "09:00 ~ 23:00");
     EXPECT_TRUE(config.PvpSchedule().IsOpen());
+
+    Publish("pvp_schedule",
+            R"({"weekday": {"open": -1, "close": 30}, "weekend": {"open": "noon", "close": 24}})");
+    player.Await(config.LoadPvpScheduleAsync());
+    EXPECT_EQ(player.warnings.size(), 3u);
+    EXPECT_EQ(config.PvpSchedule().weekdayOpenHour, 9);
+    EXPECT_EQ(config.PvpSchedule().weekdayCloseHour, 23);
+    EXPECT_EQ(config.PvpSchedule().weekendOpenHour, 14);
+    EXPECT_EQ(config.PvpSchedule().weekendCloseHour, 24);
 
     Publish("pvp_schedule", R"({"enabled": false})");
     player.Await(config.LoadPvpScheduleAsync());

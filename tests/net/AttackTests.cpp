@@ -112,6 +112,11 @@ TEST_F(Attacks, IllegalOrdersAreRefusedWithTheirReason) {
         EXPECT_TRUE(player.runtime.Logged(reason)) << reason;
     }
     EXPECT_TRUE(player->CanUnitAttack(0, 0));
+
+    player->settings.attackMode = AttackMode::Auto;
+    player->RequestAttack(0, 1);
+    EXPECT_FALSE(state.isQueueProcessing);
+    EXPECT_TRUE(player.runtime.Logged("Attacks are not ordered in mode Auto"));
 }
 
 TEST_F(Attacks, AUnitSummonedWhereAnotherAttackedHasItsOwnAttack) {

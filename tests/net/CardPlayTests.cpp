@@ -174,6 +174,35 @@ TEST_F(CardPlays, ADeferredCardWaitsAndTheNextOnesQueueBehindIt) {
     EXPECT_TRUE(player->IsLocalPlayerTurn());
 }
 
+TEST_F(CardPlays, ADeferredSpellForAnEnemyUnitOrTheBaseHitsTheEnemysCell) {
+    match.Place(0, 3, Guard);
+    match.Place(1, 3, Guard);
+    match.SetHand(0, {Fireball, Fireball});
+    player->RequestPlayCard(Fireball, 3, 0);
+    match.RunFor(1.5);
+    EXPECT_FALSE(player->IsOccupied(1, 3));
+    EXPECT_EQ(state.board[0][3].hp, 4);
+
+    match.Place(1, 2, Shade);
+    player->RequestPlayCard(Fireball, 2, 0);
+    match.RunFor(1.5);
+    EXPECT_TRUE(player.runtime.Logged("EnemyUnitOrBase rejected (stealthed)"));
+    EXPECT_EQ(state.handCount[0], 1);
+}
+
+TEST_F(CardPlays, ADeferredSpellForAUnitOfEitherSideHitsTheOneThatStandsThere) {
+    match.Place(0, 4, Guard);
+    match.Place(1, 4, Squire);
+    match.Place(1, 5, Squire);
+    match.SetHand(0, {Hex, Hex});
+    player->RequestPlayCard(Hex, 4, 0);
+    match.RunFor(1.5);
+    player->RequestPlayCard(Hex, 5, 0);
+    match.RunFor(1.5);
+    EXPECT_EQ(std::tuple(state.board[0][4].hp, state.board[1][4].hp, state.board[1][5].hp),
+              std::tuple(3, 2, 1));
+}
+
 TEST_F(CardPlays, TheDebugSummonBuysAUnitWithoutACard) {
     player->RequestSummon(2, Giant);
     player->RequestSummon(3, Guard);

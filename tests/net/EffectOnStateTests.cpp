@@ -69,6 +69,12 @@ TEST_F(EffectsOnState, ABaseHealsToItsNormalMaximumAndIsNeverLowered) {
     context.ApplyBaseHeal(0, 9);
     context.ApplyBaseHeal(1, 9);
     EXPECT_EQ(parts.state.baseHp, (PerSide<int>{24, 30}));
+
+    parts.state.baseHp = {20, 30};
+    EffectContext direct(parts);
+    direct.HealBase(0, 9);
+    direct.HealBase(1, 9);
+    EXPECT_EQ(parts.state.baseHp, (PerSide<int>{24, 30}));
 }
 
 TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {

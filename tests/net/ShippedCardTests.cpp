@@ -129,8 +129,7 @@ protected:
 
     void Play(const CardDef& card) {
         const auto* selected = PlayerView::SelectedEffect(card);
-        const bool aimsAtAlly = selected && selected->targetFilter != TargetFilter::EnemyUnitOrBase &&
-                                TargetSideOf(selected->targetFilter, 0) == 0;
+        const bool aimsAtAlly = selected && TargetSideOf(selected->targetFilter, 0) == 0;
         const int slot = Parts().hands.Add(0, card.Id());
         match.Host()->RequestPlayCardWithPlay(card.Id(), card.IsSummonCard() ? Centre : -1, slot,
                                               aimsAtAlly ? 0 : 1, aimsAtAlly ? ChosenAlly : Centre);

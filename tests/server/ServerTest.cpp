@@ -47,9 +47,11 @@ protected:
         return link.Failure().value();
     }
 
-    std::pair<int, std::string> Operate(std::vector<std::string> words) {
+    std::pair<int, std::string> Operate(std::vector<std::string> words) { return OperateOn(database, words); }
+
+    static std::pair<int, std::string> OperateOn(const std::string& at, std::vector<std::string> words) {
         words.insert(words.begin(), ServerProgram());
-        words.insert(words.end(), {"--database", database});
+        words.insert(words.end(), {"--database", at});
         ChildProcess command(words);
         const int status = command.Wait();
         return {status, command.output};
@@ -205,6 +207,13 @@ TEST_F(RunningServer, AnOperatorEditsDocumentsWhileItRuns) {
         {"get", "globalMail/none"},      {"serve", "--listen", url.address.ToString()}};
     for (const auto& words : mistakes)
         EXPECT_THAT(Operate(words), testing::Pair(1, HasSubstr("tessivar-server: "))) << words.back();
+
+    const std::string typo = folder / "sever.db";
+    const std::vector<std::string> readings[] = {
+        {"list", "globalMail"}, {"get", "globalMail/gift"}, {"delete", "globalMail/gift"}};
+    for (const auto& words : readings)
+        EXPECT_THAT(OperateOn(typo, words), testing::Pair(1, HasSubstr("there is no database"))) << words[0];
+    EXPECT_FALSE(std::filesystem::exists(typo));
 
     EXPECT_EQ(Operate({"list", "globalMail"}).second, "gift\n");
     EXPECT_EQ(Operate({"delete", "globalMail/gift"}), done);

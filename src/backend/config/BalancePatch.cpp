@@ -36,6 +36,17 @@ ValueMap WriteOverrides(const BalancePatch::Overrides& overrides) {
     return section;
 }
 
+// A cost below 0 would give energy, an attack below 0 would heal, and a unit without hit points could never
+// stand.
+template <int Least>
+std::optional<int> ToWholeFrom(const Value& value) {
+    const auto number = ToInt32(value);
+    return number && *number >= Least ? number : std::nullopt;
+}
+
+constexpr auto ToAmount = ToWholeFrom<0>;
+constexpr auto ToHitPoints = ToWholeFrom<1>;
+
 std::optional<bool> ToFlag(const Value& value) {
     if (const auto* flag = value.As<bool>()) return *flag;
     if (const auto number = value.AsNumber()) return *number != 0;
@@ -108,7 +119,7 @@ int BalancePatch::ApplyToCards(const ServiceLog& log) const {
         }
         CardDef card = *current;
         const Override changes{fields, Format("Card {0} ({1})", cardId, card.name), log};
-        changes.Apply("cost", ToInt32, card.cost);
+        changes.Apply("cost", ToAmount, card.cost);
         changes.Apply("rarity", ToRarity, card.rarity);
         CardContent::UpdateDef(cardId, std::move(card));
         ++updated;
@@ -125,9 +136,9 @@ int BalancePatch::ApplyToUnits(const ServiceLog& log) const {
             continue;
         }
         const Override changes{fields, Format("Unit {0} ({1})", unitType, unit->name), log};
-        changes.Apply("atk", ToInt32, unit->atk);
-        changes.Apply("maxHp", ToInt32, unit->maxHp);
-        changes.Apply("cost", ToInt32, unit->cost);
+        changes.Apply("atk", ToAmount, unit->atk);
+        changes.Apply("maxHp", ToHitPoints, unit->maxHp);
+        changes.Apply("cost", ToAmount, unit->cost);
         if (const auto* names = FieldOf(fields, "keywords").As<ValueArray>())
             ReplaceKeywords(*unit, *names, log);
         for (const auto& keyword : Keywords)

@@ -4,6 +4,7 @@
 #include "content/text/Loc.h"
 #include "platform/cloud/model/DocumentSnapshot.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 namespace {
@@ -59,15 +60,23 @@ seconds PvpSchedule::GetTimeUntilOpen() const {
     return days(1) + hours(HoursOn(*this, DayOf(now) + days(1)).open) - sinceMidnight;
 }
 
+// An hour off the clock would be shown as it stands and counted down to beyond the next day.
 void PvpSchedule::LoadFromDocument(const DocumentSnapshot& document) {
-    const auto take = [&](const char* daysKey, const char* hourKey, int& hour) {
-        hour = ToInt32(document[daysKey][hourKey]).value_or(hour);
+    const auto take = [&](const char* daysKey, const char* hourKey, int& hour, int latest) {
+        const Value& value = document[daysKey][hourKey];
+        if (value.IsNull()) return;
+        if (const auto taken = ToInt32(value); taken && *taken >= 0 && *taken <= latest)
+            hour = *taken;
+        else
+            Log::Warning("[GameConfig] PvP schedule: unusable {0}.{1}, kept {2}", daysKey, hourKey, hour);
     };
+    constexpr int LastOpeningHour = 23;
+    constexpr int Midnight = 24;
     enabled = document["enabled"].Or(enabled);
-    take("weekday", "open", weekdayOpenHour);
-    take("weekday", "close", weekdayCloseHour);
-    take("weekend", "open", weekendOpenHour);
-    take("weekend", "close", weekendCloseHour);
+    take("weekday", "open", weekdayOpenHour, LastOpeningHour);
+    take("weekday", "close", weekdayCloseHour, Midnight);
+    take("weekend", "open", weekendOpenHour, LastOpeningHour);
+    take("weekend", "close", weekendCloseHour, Midnight);
     closedMessage = document["message"].Or(closedMessage);
 }
 

@@ -24,7 +24,8 @@ struct PvpSchedule {
     // Zero while open. Counts to the next opening hour even when disabled.
     std::chrono::seconds GetTimeUntilOpen() const;
 
-    // Takes what the document has; everything else stays.
+    // Takes what the document has; everything else stays, and so does an hour that is not on the clock. A
+    // closing hour may be 24, for midnight.
     void LoadFromDocument(const DocumentSnapshot& document);
 
     bool enabled = true;

@@ -25,7 +25,8 @@ Task<bool> DeckShelf::WriteAsync(WriteBatch batch, const char* action) {
     const int started = store.generation;
     auto commit = store.CommitAsync(std::move(batch), action);
     const bool written = co_await commit;
-    co_return written&& store.generation == started;
+    if (!written) co_return false;
+    co_return store.generation == started;
 }
 
 Task<std::optional<DeckData>> DeckShelf::CreateDeckAsync(std::string name) {

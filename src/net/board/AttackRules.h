@@ -39,6 +39,8 @@ public:
     int GetRemainingAttacks(int side, int index) const;
     // It arrived this turn and has no charge.
     bool IsSummoningSick(int side, int index) const;
+    // Players order attacks only in the manual mode, and only until the match has ended.
+    bool AcceptsAttackOrders() const;
     bool CanUnitAttack(int side, int index) const;
     // Of the units that may attack now.
     int CalculateTotalBoardAtk(int side) const;
@@ -73,7 +75,6 @@ public:
     int FindAutoAttackTarget(int enemySide, int row) const;
 
 private:
-    bool AcceptsAttackOrders() const;
     bool IsVisibleTaunt(int side, int index) const;
     bool IsExposed(int side, int index) const;
 

@@ -13,6 +13,11 @@ constexpr std::uint8_t ToCellValue(int value, int minimum = 0) {
     return static_cast<std::uint8_t>(std::clamp(value, minimum, 255));
 }
 
+// A heal goes up to the normal maximum, and never lowers a base that a campaign stage started above it.
+constexpr int HealedBaseHp(int hp, int amount, int normalMaximum) {
+    return std::min(hp + amount, std::max(hp, normalMaximum));
+}
+
 // Changes the units on both boards. An operation on an index off the board, or on a unit that is not there,
 // does nothing.
 class Boards {

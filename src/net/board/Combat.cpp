@@ -56,6 +56,9 @@ bool Combat::CheckAttacker(PlayerRef sender, int attackerIndex) const {
     if (sender != match.state.activePlayer)
         return log.Refuse("[Combat] Attack REJECTED: Not active player. src={0}, active={1}", sender,
                           match.state.activePlayer);
+    if (!rules.AcceptsAttackOrders())
+        return log.Refuse("[Combat] Attack REJECTED: Attacks are not ordered in mode {0}",
+                          match.settings.attackMode);
     if (!IsCellIndex(attackerIndex))
         return log.Refuse("[Combat] Attack REJECTED: Invalid attackerIndex={0}", attackerIndex);
     if (!rules.IsOccupied(side, attackerIndex))

@@ -209,20 +209,29 @@ std::optional<int> CardPlay::ChooseDeferredTarget(int side, const CardDef& def, 
     return std::nullopt;
 }
 
+// A deferred play names only the cell. For a unit of either side the caster's own comes first.
+int CardPlay::DeferredTargetSide(int side, TargetFilter filter, int cell) const {
+    if (filter == TargetFilter::AnyUnit && IsCellIndex(cell) && !match.rules.IsOccupied(side, cell))
+        return OtherSide(side);
+    return TargetSideOf(filter, side);
+}
+
 bool CardPlay::CheckDeferredSpellCell(int side, TargetFilter filter, int cell) const {
     const auto& rules = match.rules;
     const auto& log = match.log;
-    const int targetSide = TargetSideOf(filter, side);
+    const int targetSide = DeferredTargetSide(side, filter, cell);
     const bool isOccupied = rules.IsOccupied(targetSide, cell);
     switch (filter) {
     case TargetFilter::AllyUnit:
     case TargetFilter::EnemyUnit:
+    case TargetFilter::EnemyUnitOrBase:
         if (!isOccupied)
             return log.Refuse("[Card] {0} rejected (empty). side={1} idx={2}", filter, targetSide, cell);
         return targetSide == side || !rules.IsCellStealthed(targetSide, cell) ||
-               log.Refuse("[Card] EnemyUnit rejected (stealthed). targetSide={0} idx={1}", targetSide, cell);
+               log.Refuse("[Card] {0} rejected (stealthed). targetSide={1} idx={2}", filter, targetSide,
+                          cell);
     case TargetFilter::AnyUnit:
-        return isOccupied || rules.IsVisibleUnit(OtherSide(side), cell) ||
+        return (isOccupied && (targetSide == side || !rules.IsCellStealthed(targetSide, cell))) ||
                log.Refuse("[Card] AnyUnit rejected (empty or stealthed). idx={0}", cell);
     case TargetFilter::AllyEmpty:
     case TargetFilter::EnemyEmpty:
@@ -253,7 +262,7 @@ void CardPlay::ResolvePendingCardInternal() {
 
     const auto* def = CardContent::TryGet(card);
     if (!def) return match.log.Warning("[Resolve] Unknown card id={0}", ToInt(card));
-    const int targetSide = TargetSideOf(def->GetTargetFilter(), side);
+    const int targetSide = DeferredTargetSide(side, def->GetTargetFilter(), target);
     match.resolution.ExecuteCardViaQueue(*def, side, target, targetSide);
     match.log.Info("[Resolve] Card executed: {0} target=({1},{2})", def->name, targetSide, target);
 }

@@ -56,6 +56,7 @@ private:
     void HandleDeferredPlay(PlayerRef sender, CardId card, int targetIndex, int handIndex);
     bool CheckDeferredCard(int side, const CardDef& def, int handIndex) const;
     std::optional<int> ChooseDeferredTarget(int side, const CardDef& def, int targetIndex) const;
+    int DeferredTargetSide(int side, TargetFilter filter, int cell) const;
     bool CheckDeferredSpellCell(int side, TargetFilter filter, int cell) const;
 
     void ResolvePendingCardInternal();

@@ -39,8 +39,8 @@ TargetFilter GetUnitPlayTargetFilter(int unitType) {
 
 int TargetSideOf(TargetFilter filter, int casterSide) {
     using enum TargetFilter;
-    const bool isEnemy =
-        filter == EnemyUnit || filter == EnemyEmpty || filter == EnemyCell || filter == EnemyBase;
+    const bool isEnemy = filter == EnemyUnit || filter == EnemyUnitOrBase || filter == EnemyEmpty ||
+                         filter == EnemyCell || filter == EnemyBase;
     return isEnemy ? OtherSide(casterSide) : casterSide;
 }
 

@@ -211,7 +211,7 @@ void EffectContext::DamageBase(int side, int damage) {
 
 void EffectContext::HealBase(int side, int amount) {
     if (!MayWrite()) return;
-    match.state.baseHp[side] = std::min(GetBaseHp(side) + amount, GetMaxBaseHp(side));
+    match.state.baseHp[side] = HealedBaseHp(GetBaseHp(side), amount, GetMaxBaseHp(side));
     match.log.Info("[Effects] HealBase: side={0} +{1}", side, amount);
 }
 

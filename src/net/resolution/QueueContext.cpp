@@ -103,10 +103,9 @@ void QueueContext::ApplyBaseAttack(int attackerSide, int attackerIndex, int dama
                    damage, defender, hp);
 }
 
-// A campaign stage may start a base above the normal maximum; a heal must not lower that one.
 void QueueContext::ApplyBaseHeal(int side, int amount) {
     auto& hp = match.state.baseHp[side];
-    hp = std::min(hp + amount, std::max(hp, match.settings.startingBaseHP));
+    hp = HealedBaseHp(hp, amount, match.settings.startingBaseHP);
     match.log.Info("[GM] ApplyBaseHeal: side={0} heal={1} -> Base{0} HP={2}", side, amount, hp);
 }
 
