@@ -41,7 +41,6 @@ public:
     // For a component that QML made by itself, as a repeater does: it wakes on the next frame.
     void WakeLater(SceneComponent& component);
 
-    QQmlEngine& Engine() { return *engine; }
     Stage& GetStage() { return *stage; }
 
 private:

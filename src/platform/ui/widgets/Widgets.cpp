@@ -62,12 +62,6 @@ void TextField::Focus() const {
     if (item) item->forceActiveFocus();
 }
 
-Subscription TextField::OnEndEdit(const Owner& owner, std::function<void(std::string)> handler) const {
-    auto* finished = Signal("editingFinished()");
-    return finished ? finished->Subscribe(owner, [self = *this, handler] { handler(self.Value()); })
-                    : Subscription();
-}
-
 Property<float> ProgressBar::Fill() const {
     return MakeProperty<float>(
         OfFill, [](QQuickItem& target) { return target.property("value").toFloat(); },

@@ -40,7 +40,6 @@ public:
     // An empty path shows nothing.
     void SetSprite(std::string_view path) const { Write("sprite", ToQt(path)); }
     std::string Sprite() const { return FromQt(Read("sprite").toString()); }
-    void SetGreyscale(bool greyscale) const { Write("greyscale", greyscale); }
 };
 
 class Button : public Label {
@@ -118,11 +117,8 @@ class TextField : public ValueControl<std::string, TextFieldNames> {
 public:
     using ValueControl::ValueControl;
 
-    void SetPlaceholder(std::string_view text) const { Write("placeholderText", ToQt(text)); }
     void SetCharacterLimit(int limit) const { Write("maximumLength", limit); }
     void Focus() const;
-    // When the player confirms the text or leaves the field.
-    Subscription OnEndEdit(const Owner& owner, std::function<void(std::string)> handler) const;
 };
 
 class ProgressBar : public Panel {
