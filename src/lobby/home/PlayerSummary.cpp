@@ -29,7 +29,7 @@ void PlayerSummary::Refresh() {
     SetGold(ToQt(Format("{0:N0}", profile->gold)));
     SetDust(ToQt(Format("{0:N0}", profile->dust)));
     SetGems(ToQt(Format("{0:N0}", profile->gems)));
-    SetFreePacks(profile->freePacks);
+    SetFreePacks(profile->freePacks > 0 ? ToQt(BadgeCount(profile->freePacks)) : QString());
     const auto* deck = UserDataManager::Instance()->SelectedDeck();
     SetDeckName(ToQt(deck ? deck->name : ""));
     RefreshCampaign();

@@ -33,6 +33,17 @@ public:
     std::string Text() const { return FromQt(Read("text").toString()); }
 };
 
+// The text of a count on a badge: the number up to 99, and "99+" beyond.
+std::string BadgeCount(int count);
+
+class Badge : public Label {
+public:
+    using Label::Label;
+
+    // Hidden while the count is 0.
+    void ShowCount(int count) const;
+};
+
 class Picture : public Panel {
 public:
     using Panel::Panel;
