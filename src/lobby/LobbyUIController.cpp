@@ -23,14 +23,6 @@
 #include "tutorial/LobbyTutorialManager.h"
 
 namespace tessivar {
-namespace {
-
-void ShowCount(const Label& badge, int count) {
-    badge.SetActive(count > 0);
-    badge.SetText(count < 100 ? std::to_string(count) : "99+");
-}
-
-} // namespace
 
 void LobbyUIController::Awake() {
     WireScreens();
@@ -133,7 +125,7 @@ Task<> LobbyUIController::InitializeMailbox() {
 }
 
 void LobbyUIController::UpdateMailboxBadge(int count) {
-    ShowCount(mailboxBadge, count);
+    mailboxBadge.ShowCount(count);
 }
 
 } // namespace tessivar

@@ -41,7 +41,7 @@ public:
     SCENE_REF(Link<AchievementBadge>, achievementBadge);
 
     SCENE_REF(Button, mailboxButton);
-    SCENE_REF(Label, mailboxBadge);
+    SCENE_REF(Badge, mailboxBadge);
     SCENE_REF(Link<MailboxPanel>, mailboxPanel);
     SCENE_LIST(Button, settingsButtons);
     SCENE_REF(Link<SettingsPanel>, settingsPanel);

@@ -14,6 +14,7 @@ class AppRoot : public Component {
 public:
     static AppRoot* I() { return Services::Current().Find<AppRoot>(); }
 
+    // Whether a root that starts in the Boot scene runs the boot routine; in any other scene none does.
     bool autoLoadLobbyFromBoot = true;
 
 private:

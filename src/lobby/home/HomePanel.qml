@@ -132,7 +132,7 @@ PlayerSummary {
             textKey: "lobby.shop"
             caption: Tr.texts.get(enabled ? "lobby.shop.sub" : "lobby.shop.locked")
 
-            Badge { anchors { right: parent.right; top: parent.top; margins: -10 } visible: shop.enabled && home.freePacks > 0; text: Math.min(home.freePacks, 99) }
+            Badge { objectName: "lobby.shop.badge"; anchors { right: parent.right; top: parent.top; margins: -10 } visible: shop.enabled && home.freePacks !== ""; text: home.freePacks }
         }
         Door {
             id: achievements

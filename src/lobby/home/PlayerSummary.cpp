@@ -24,12 +24,14 @@ void PlayerSummary::Refresh() {
     SetPlayerName(ToQt(profile->displayName));
     if (const auto* icons = ProfileIconDatabaseSO::Instance())
         SetIconSprite(ToQt(icons->GetSprite(profile->profileIconId)));
-    SetRankName(ToQt(EloRatingSystem::GetDetailedRankName(profile->rating)));
-    SetRankSprite(ToQt("Ranks/" + EnumName(profile->CurrentRank().tier)));
+    // Despite its name, DisplayNameKR is the rank in the chosen language.
+    const auto rank = profile->CurrentRank();
+    SetRankName(ToQt(rank.DisplayNameKR()));
+    SetRankSprite(ToQt("Ranks/" + EnumName(rank.tier)));
     SetGold(ToQt(Format("{0:N0}", profile->gold)));
     SetDust(ToQt(Format("{0:N0}", profile->dust)));
     SetGems(ToQt(Format("{0:N0}", profile->gems)));
-    SetFreePacks(profile->freePacks);
+    SetFreePacks(profile->freePacks > 0 ? ToQt(BadgeCount(profile->freePacks)) : QString());
     const auto* deck = UserDataManager::Instance()->SelectedDeck();
     SetDeckName(ToQt(deck ? deck->name : ""));
     RefreshCampaign();

@@ -17,7 +17,8 @@ public:
     SCENE_VALUE(QString, gold, SetGold);
     SCENE_VALUE(QString, dust, SetDust);
     SCENE_VALUE(QString, gems, SetGems);
-    SCENE_VALUE(int, freePacks, SetFreePacks);
+    // The free packs as a badge counts them; empty when there are none.
+    SCENE_VALUE(QString, freePacks, SetFreePacks);
     SCENE_VALUE(QString, deckName, SetDeckName);
     // Empty once every stage is cleared.
     SCENE_VALUE(QString, nextStage, SetNextStage);

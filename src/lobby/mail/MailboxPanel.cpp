@@ -45,8 +45,8 @@ void MailboxPanel::RebuildList() {
     for (auto* row : std::exchange(itemViews, {}))
         row->Destroy();
     for (const auto& mail : Mail().MailList()) {
-        auto* row =
-            mail.IsExpired() && mail.claimed ? nullptr : mailItemTemplate.Instantiate(mailListContent);
+        if (mail.IsExpired() && mail.claimed) continue;
+        auto* row = mailItemTemplate.Instantiate(mailListContent);
         if (!row) continue;
         row->Setup(mail);
         row->OnSelected.Subscribe(*this, &MailboxPanel::Select);
@@ -103,8 +103,9 @@ MailItemView* MailboxPanel::RowOf(const std::string& mailId) const {
 }
 
 Task<> MailboxPanel::ClaimAsync() {
-    if (isProcessing || !RowOf(selectedMailId)) co_return;
-    const MailData mail = RowOf(selectedMailId)->Data();
+    const auto* selected = RowOf(selectedMailId);
+    if (isProcessing || !selected) co_return;
+    const MailData mail = selected->Data();
     isProcessing = true;
     RefreshClaimButtons();
     const bool claimed = co_await Mail().ClaimRewardAsync(mail.id);

@@ -8,11 +8,28 @@ PlayModePanel {
     pveButton: pve
     pvpButton: pvp
     backButton: page.backButton
-    pveLockedOverlay: pveLock
-    pvpLockedOverlay: pvpLock
-    pveLockText: pveLock.label
-    pvpLockText: pvpLock.label
+    pveLockedOverlay: pve.lock
+    pvpLockedOverlay: pvp.lock
+    pveLockText: pve.lock.label
+    pvpLockText: pvp.lock.label
     pvpScheduleText: hours
+
+    component Mode: SceneryTile {
+        id: mode
+
+        // "pve" or "pvp".
+        property string kind
+        property alias lock: lock
+
+        objectName: "modes." + kind
+        width: 680
+        height: 780
+        locked: lock.visible
+        textKey: "lobby.modes." + kind
+        caption: Tr.texts.get("lobby.modes." + kind + ".sub")
+
+        LockNotice { id: lock; objectName: mode.objectName + ".lock" }
+    }
 
     Page {
         id: page
@@ -23,32 +40,13 @@ PlayModePanel {
             anchors.centerIn: parent
             spacing: 64
 
-            SceneryTile {
-                id: pve
-                objectName: "modes.pve"
-                width: 680
-                height: 780
-                scenery: "Dark"
-                figure: "warlock-hood"
-                tone: "Dark"
-                locked: pveLock.visible
-                textKey: "lobby.modes.pve"
-                caption: Tr.texts.get("lobby.modes.pve.sub")
-
-                LockNotice { id: pveLock; objectName: "modes.pve.lock" }
-            }
-            SceneryTile {
+            Mode { id: pve; kind: "pve"; scenery: "Dark"; figure: "warlock-hood"; tone: "Dark" }
+            Mode {
                 id: pvp
-                objectName: "modes.pvp"
-                width: 680
-                height: 780
+                kind: "pvp"
                 scenery: "Light"
                 figure: "sword-clash"
-                locked: pvpLock.visible
-                textKey: "lobby.modes.pvp"
-                caption: Tr.texts.get("lobby.modes.pvp.sub")
 
-                LockNotice { id: pvpLock; objectName: "modes.pvp.lock" }
                 Toast {
                     id: hours
                     objectName: "modes.hours"

@@ -28,7 +28,8 @@ public:
     // Does nothing until the player's data is loaded.
     void CheckOnboarding();
 
-    // Steps that the sequence leaves out for now.
+    // The terms and the starter deck as panels that ask the player. The sequence itself asks neither: it
+    // marks the terms accepted and grants the first starter deck.
     void ShowTosPanel();
     void ShowStarterDeckPanel();
 

@@ -2,9 +2,7 @@
 
 #include "backend/account/AuthManager.h"
 #include "backend/player/UserDataManager.h"
-#include "content/profile/ProfileIconDatabaseSO.h"
 #include "content/text/Loc.h"
-#include "lobby/settings/ProfileIconSlot.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 
@@ -17,6 +15,12 @@ void SettingsPanel::Awake() {
     resetButton.OnClick(*this, [this] { AskToConfirm(ConfirmAction::Reset); });
     confirmYesButton.OnClick(*this, &SettingsPanel::Confirm);
     confirmNoButton.OnClick(*this, [this] { AskToConfirm(ConfirmAction::None); });
+    iconGrid.OnChosen.Subscribe(*this, [this](bool saved) {
+        if (saved)
+            ShowStatus("settings.icon.changed", {0, 1, 0});
+        else
+            ShowStatus("settings.icon.failed", {1, 0, 0});
+    });
     SetActive(false);
 }
 
@@ -24,7 +28,7 @@ void SettingsPanel::Show() {
     SetActive(true);
     AskToConfirm(ConfirmAction::None);
     statusText.SetText("");
-    RebuildIconGrid();
+    iconGrid.Show(iconSlotTemplate, iconGridParent, currentIconImage);
 
     Self().KillTweens();
     Self().SetAlpha(0);
@@ -36,36 +40,6 @@ void SettingsPanel::Show() {
 void SettingsPanel::Hide() {
     Preferences::Current().Save();
     Tween(Self().Alpha(), 0, fadeDuration / 2).OnComplete(*this, [this] { SetActive(false); });
-}
-
-void SettingsPanel::RebuildIconGrid() {
-    for (auto* slot : std::exchange(iconSlots, {}))
-        slot->Destroy();
-    const auto* icons = ProfileIconDatabaseSO::Instance();
-    if (!icons) return;
-    for (int id = 0; id < icons->Count(); ++id) {
-        auto* slot = iconSlots.emplace_back(iconSlotTemplate.Instantiate(iconGridParent));
-        slot->Setup(id, icons->GetSprite(id), false, false);
-        slot->OnClicked.Subscribe(*this, &SettingsPanel::ChooseIconAsync);
-    }
-    selectedIconId = UserDataManager::Instance()->GetProfileIconId();
-    ShowSelectedIcon();
-}
-
-void SettingsPanel::ShowSelectedIcon() {
-    for (auto* slot : iconSlots)
-        slot->SetSelected(slot->IconId() == selectedIconId);
-    currentIconImage.SetSprite(ProfileIconDatabaseSO::Instance()->GetSprite(selectedIconId));
-}
-
-Task<> SettingsPanel::ChooseIconAsync(int iconId) {
-    if (std::exchange(selectedIconId, iconId) == iconId) co_return;
-    ShowSelectedIcon();
-    const bool saved = co_await UserDataManager::Instance()->SetProfileIconAsync(iconId);
-    if (saved)
-        ShowStatus("settings.icon.changed", {0, 1, 0});
-    else
-        ShowStatus("settings.icon.failed", {1, 0, 0});
 }
 
 void SettingsPanel::AskToConfirm(ConfirmAction action) {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "lobby/settings/ProfileIconGrid.h"
 #include "platform/ui/scene/SceneComponent.h"
 
 namespace tessivar {
 
 class ProfileIconSlot;
 
-// The settings overlay. It holds the profile and preference sections, and itself offers the profile icon,
-// signing out and the reset of the player's data.
+// The settings overlay. It holds the profile and preference sections and the grid of profile icons, and
+// itself offers signing out and the reset of the player's data.
 class SettingsPanel : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -37,17 +38,13 @@ private:
     enum class ConfirmAction { None, Reset, Logout };
 
     void Awake() override;
-    void RebuildIconGrid();
-    void ShowSelectedIcon();
-    Task<> ChooseIconAsync(int iconId);
     void AskToConfirm(ConfirmAction action);
     void Confirm();
     void Logout();
     Task<> ResetAsync();
     void ShowStatus(const char* key, Color color = {});
 
-    std::vector<ProfileIconSlot*> iconSlots;
-    int selectedIconId = 0;
+    ProfileIconGrid iconGrid;
     ConfirmAction pendingAction = ConfirmAction::None;
     bool isResetting = false;
 };

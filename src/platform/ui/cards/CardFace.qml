@@ -221,6 +221,8 @@ Item {
                 x: 6
                 y: costGem.height + 2
 
+                // Fixed slots, as many as CardSummary allows: items made anew inside a cached layer leave
+                // the software renderer showing the card that was there before.
                 Repeater {
                     model: 3
 

@@ -32,7 +32,7 @@ public:
 
     void RegisterScene(std::string name, const QUrl& source);
 
-    // Makes an item of a module's type, such as ("App", "FadeOverlay"), that fills the stage above every
+    // Makes an item of a module's type, such as ("Routing", "FadeOverlay"), that fills the stage above every
     // scene and survives their loads.
     QQuickItem* AddPersistent(std::string_view module, std::string_view type);
 

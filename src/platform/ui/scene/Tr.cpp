@@ -4,7 +4,6 @@
 #include "content/text/LocaleFontConfig.h"
 #include "content/text/LocaleManager.h"
 #include "platform/ui/widgets/Convert.h"
-#include "platform/ui/widgets/Markup.h"
 
 namespace tessivar {
 
@@ -26,10 +25,6 @@ QString Tr::format(const QString& key, const QVariantList& args) const {
     }
     auto* texts = LocaleManager::Instance();
     return texts ? ToQt(texts->Format(FromQt(key), values)) : key;
-}
-
-QString Tr::styled(const QString& markup) const {
-    return ToQt(MarkupToStyledText(FromQt(markup)));
 }
 
 QString Tr::family(const QString& koreanOverride, const QString& englishOverride) const {

@@ -23,8 +23,6 @@ public:
 
     Q_INVOKABLE QString get(const QString& key) const;
     Q_INVOKABLE QString format(const QString& key, const QVariantList& args) const;
-    // The game's markup as styled text, for a rich label.
-    Q_INVOKABLE QString styled(const QString& markup) const;
 
     // A `LocalizedFont`'s answers for the current language.
     Q_INVOKABLE QString family(const QString& koreanOverride, const QString& englishOverride) const;

@@ -51,6 +51,15 @@ void Label::SetLocalized(const Owner& owner, std::function<std::string()> compos
     });
 }
 
+std::string BadgeCount(int count) {
+    return count < 100 ? std::to_string(count) : "99+";
+}
+
+void Badge::ShowCount(int count) const {
+    SetActive(count > 0);
+    SetText(BadgeCount(count));
+}
+
 void Dropdown::SetOptions(const std::vector<std::string>& options) const {
     QVariantList texts;
     for (const auto& option : options)
@@ -60,12 +69,6 @@ void Dropdown::SetOptions(const std::vector<std::string>& options) const {
 
 void TextField::Focus() const {
     if (item) item->forceActiveFocus();
-}
-
-Subscription TextField::OnEndEdit(const Owner& owner, std::function<void(std::string)> handler) const {
-    auto* finished = Signal("editingFinished()");
-    return finished ? finished->Subscribe(owner, [self = *this, handler] { handler(self.Value()); })
-                    : Subscription();
 }
 
 Property<float> ProgressBar::Fill() const {

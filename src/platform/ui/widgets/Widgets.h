@@ -33,6 +33,17 @@ public:
     std::string Text() const { return FromQt(Read("text").toString()); }
 };
 
+// The text of a count on a badge: the number up to 99, and "99+" beyond.
+std::string BadgeCount(int count);
+
+class Badge : public Label {
+public:
+    using Label::Label;
+
+    // Hidden while the count is 0.
+    void ShowCount(int count) const;
+};
+
 class Picture : public Panel {
 public:
     using Panel::Panel;
@@ -40,7 +51,6 @@ public:
     // An empty path shows nothing.
     void SetSprite(std::string_view path) const { Write("sprite", ToQt(path)); }
     std::string Sprite() const { return FromQt(Read("sprite").toString()); }
-    void SetGreyscale(bool greyscale) const { Write("greyscale", greyscale); }
 };
 
 class Button : public Label {
@@ -118,11 +128,8 @@ class TextField : public ValueControl<std::string, TextFieldNames> {
 public:
     using ValueControl::ValueControl;
 
-    void SetPlaceholder(std::string_view text) const { Write("placeholderText", ToQt(text)); }
     void SetCharacterLimit(int limit) const { Write("maximumLength", limit); }
     void Focus() const;
-    // When the player confirms the text or leaves the field.
-    Subscription OnEndEdit(const Owner& owner, std::function<void(std::string)> handler) const;
 };
 
 class ProgressBar : public Panel {
