@@ -16,7 +16,7 @@ void AchievementBadge::Refresh() {
     const auto* achievements = AchievementManager::Instance();
     const int count = achievements ? achievements->GetUnclaimedCount() : 0;
     badgeRoot.SetActive(count > 0);
-    countText.SetText(count < 100 ? std::to_string(count) : "99+");
+    countText.SetText(BadgeCount(count));
 }
 
 } // namespace tessivar
