@@ -91,9 +91,7 @@ void ExpectGivenWay(const Watch& watch) {
 }
 
 TEST_P(PlayedCard, OwnCardGivesTheBoardBackOnceThePlayerCanAct) {
-    hud.Arrange({CardOf(Squire), Bolt});
-    match.Place(foe, 3, Squire);
-    hud.Settle();
+    hud.Arrange({CardOf(Squire)});
     hud.TapCard(0);
     ExpectGivenWay(Follow([&] { pilot.Tap("board.local.4"); }));
 }
