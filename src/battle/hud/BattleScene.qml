@@ -94,14 +94,8 @@ BattleHUDController {
     Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } }
 
     Item { id: tutorialFrames; anchors.fill: parent }
-    // Above the boards, so that it covers no cell.
-    InfoCard {
-        id: unitCard
-        objectName: "unitCard"
-        anchors { left: settings.right; leftMargin: Theme.gapSmall; top: parent.top; topMargin: 4 }
-        width: 184
-    }
-    // Away from the board that the card's unit appears on.
+    // Away from the board that the card's unit appears on, and in the unit card's place, under it, while the
+    // player can act.
     InfoCard {
         id: playedCard
         objectName: "playedCard"
@@ -109,6 +103,14 @@ BattleHUDController {
         y: handPresenter.showsOwnCard ? 276 : 126
         width: 280
         discardTargetPoint: myDiscard
+        compactPlace: unitCard
+    }
+    // Above the boards, so that it covers no cell.
+    InfoCard {
+        id: unitCard
+        objectName: "unitCard"
+        anchors { left: settings.right; leftMargin: Theme.gapSmall; top: parent.top; topMargin: 4 }
+        width: 184
     }
     InfoCard {
         id: heldCard

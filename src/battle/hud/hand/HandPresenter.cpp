@@ -38,6 +38,8 @@ void HandPresenter::Awake() {
 
 void HandPresenter::Update() {
     if (!enemyHandView->IsAnimating()) RefreshEnemyHandUI();
+    // A reveal hides the cells behind it, which the player may want to tap now.
+    if (LocalBattle::CanProcessInput()) cardDisplayView->GiveWay();
 }
 
 void HandPresenter::RevealHand() {

@@ -67,6 +67,35 @@ void UnitInfoCardView::ShowAsOverflow(const CardDef& cardDef, bool playSound) {
     Log::Info("[UnitInfoCardView] ShowAsOverflow: {0}", cardDef.name);
 }
 
+// It goes out where it is and comes in again in the compact place, which spares the board a card crossing it.
+void UnitInfoCardView::GiveWay() {
+    if (!IsHoldingReveal() || hasGivenWay || !compactPlace) return;
+    hasGivenWay = true;
+    const float shrunk = useScaleAnimation ? scaleFrom : 1;
+    const Vec2 place = compactPlace.CenterIn(Self());
+    const float scale = CompactScale();
+    motion.Kill();
+    motion = Sequence(*this)
+                 .Append(Tween(body.Alpha(), 0, fadeDuration).SetEase(Ease::InQuad))
+                 .Join(Tween(body.Scale(), shrunk, fadeDuration).SetEase(Ease::InQuad))
+                 .AppendCallback([this, place, from = shrunk * scale] {
+                     body.SetPosition(place);
+                     body.SetScale(from);
+                 })
+                 .Append(Tween(body.Alpha(), 1, fadeDuration))
+                 .Join(Tween(body.Scale(), scale, fadeDuration).SetEase(Ease::OutBack));
+}
+
+// The hold of either reveal runs in `autoHide`; an information display shown meanwhile does not end it.
+bool UnitInfoCardView::IsHoldingReveal() const {
+    return isShowing && currentMode != DisplayMode::Info && autoHide.IsRunning();
+}
+
+float UnitInfoCardView::CompactScale() {
+    const float width = Self().Size().get().x;
+    return width > 0 ? compactPlace.SizeIn(Self()).x / width : 1;
+}
+
 void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
     autoHide.Stop();
     AudioManager::Instance()->PlaySFXClip(FromQt(sound));
@@ -105,7 +134,9 @@ void UnitInfoCardView::FadeOut() {
     currentCardId = CardId::None;
     motion.Kill();
     motion = Sequence(*this).Append(Tween(body.Alpha(), 0, fadeDuration).SetEase(Ease::InQuad));
-    if (useScaleAnimation) motion.Join(Tween(body.Scale(), scaleFrom, fadeDuration).SetEase(Ease::InQuad));
+    const float scale = hasGivenWay ? CompactScale() : 1;
+    if (useScaleAnimation)
+        motion.Join(Tween(body.Scale(), scaleFrom * scale, fadeDuration).SetEase(Ease::InQuad));
     motion.OnComplete(*this, [this] { HideImmediate(); });
 }
 
@@ -130,6 +161,7 @@ void UnitInfoCardView::HideImmediate() {
 
 void UnitInfoCardView::ResetToOriginal() {
     motion.Kill();
+    hasGivenWay = false;
     body.SetAlpha(0);
     body.SetPosition({});
     body.SetRotation(0);

@@ -10,6 +10,8 @@ struct CardDef;
 
 // A card in large: a unit's or a hand card's information, or the reveal of a card that was played or burnt.
 // A reveal takes itself away. It starts hidden and lets every tap through. InfoCard.qml draws it.
+// A reveal lies over the boards, so while the player can act it is held in `compactPlace` instead, which
+// covers no cell, and keeps its times.
 class UnitInfoCardView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +22,8 @@ public:
     // What fades, grows and flies, while the view itself stays where the scene put it.
     SCENE_REF(Widget, body);
     SCENE_REF(Widget, discardTargetPoint);
+    // Where a reveal goes and how large it is there, when it has to give way. Without it a reveal stays.
+    SCENE_REF(Widget, compactPlace);
     SCENE_SETTING(float, fadeDuration) = 0.15f;
     SCENE_SETTING(bool, useScaleAnimation) = true;
     SCENE_SETTING(float, scaleFrom) = 0.9f;
@@ -48,6 +52,9 @@ public:
 
     void ShowAsPlayedCard(const CardDef& cardDef, bool playSound = true);
     void ShowAsOverflow(const CardDef& cardDef, bool playSound = true);
+    // Takes a reveal that is still held off the board and shows it again in `compactPlace` for the rest of
+    // its hold. Once is enough for each reveal; an information display, a fade or a flight is left alone.
+    void GiveWay();
 
     // Leaves a reveal alone.
     void Hide();
@@ -68,10 +75,14 @@ private:
     void FadeOut();
     void FlyToDiscard();
     void ResetToOriginal();
+    bool IsHoldingReveal() const;
+    // What fits the card to `compactPlace`.
+    float CompactScale();
 
     bool isShowing = false;
     CardId currentCardId = CardId::None;
     DisplayMode currentMode = DisplayMode::Info;
+    bool hasGivenWay = false;
     Sequence motion;
     RoutineHandle autoHide;
 };

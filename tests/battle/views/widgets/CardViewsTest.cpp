@@ -70,6 +70,54 @@ TEST_F(CardViews, ARevealIgnoresHideAndIsReplacedByTheNext) {
     EXPECT_FALSE(info.isVisible());
 }
 
+// A card of 300 x 425 in the middle, and a corner of half its size.
+constexpr auto CardAndCorner =
+    "InfoCard { x: 800; y: 400; width: 300; compactPlace: corner }"
+    "Item { id: corner; objectName: 'corner'; x: 20; y: 10; width: 150; height: 212.5 }";
+
+QRectF Where(const Widget& widget) {
+    return widget.Item()->mapRectToScene(widget.Item()->boundingRect());
+}
+
+TEST_F(CardViews, ARevealThatGivesWayKeepsItsTimesInTheCompactPlace) {
+    auto& info = Place<UnitInfoCardView>(CardAndCorner);
+    const QRectF corner = Where(&pilot.Expect("corner"));
+    info.ShowAsPlayedCard(Phoenix());
+    pilot.Wait(0.5);
+    info.GiveWay();
+    pilot.Wait(0.2);
+    info.GiveWay();
+    pilot.Wait(0.2);
+    EXPECT_EQ(Where(info.body), corner);
+    EXPECT_EQ(info.body.Alpha().get(), 1);
+
+    pilot.Wait(0.2);
+    EXPECT_TRUE(corner.contains(Where(info.body))) << "it fades where it is";
+    EXPECT_LT(info.body.Alpha().get(), 1);
+    pilot.Wait(0.1);
+    EXPECT_FALSE(info.isVisible());
+
+    info.ShowAsPlayedCard(Phoenix());
+    pilot.Wait(0.3);
+    EXPECT_EQ(Where(info.body), Where(info.Self())) << "the next reveal starts in its own place";
+}
+
+TEST_F(CardViews, OnlyAHeldRevealGivesWay) {
+    auto& info = Place<UnitInfoCardView>(CardAndCorner);
+    info.GiveWay();
+    info.Show(Phoenix());
+    info.GiveWay();
+    pilot.Wait(0.4);
+    EXPECT_EQ(Where(info.body), Where(info.Self())) << "an information display";
+
+    info.ShowAsOverflow(Phoenix());
+    pilot.Wait(1);
+    info.GiveWay();
+    pilot.Wait(0.15);
+    EXPECT_LT(info.body.Position().get().x, 0) << "a flight to the discard pile";
+    EXPECT_LT(info.body.Position().get().y, 0);
+}
+
 TEST_F(CardViews, ShowingDuringTheFadeOutKeepsTheCard) {
     auto& info = Place<UnitInfoCardView>("InfoCard {}");
     EXPECT_TRUE(info.Toggle(Phoenix()));
