@@ -1,5 +1,7 @@
 #include "platform/ui/scene/Stage.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -27,10 +29,28 @@ Stage* Stage::create(QQmlEngine*, QJSEngine*) {
     return &Current();
 }
 
+namespace {
+
+// A tap anywhere ends the syllable that an input method is composing, so that a button tapped right after
+// typing finds it in the field, and tapping elsewhere keeps it.
+void CommitComposition(const QQuickWindow& window) {
+    const auto* focus = window.activeFocusItem();
+    if (focus && !focus->property("preeditText").toString().isEmpty())
+        QGuiApplication::inputMethod()->commit();
+}
+
+} // namespace
+
 bool Stage::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
         const auto& press = static_cast<const QKeyEvent&>(*event);
         if (!press.isAutoRepeat()) OnKey(static_cast<Qt::Key>(press.key()));
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: CommitComposition(*window()); break;
+    default: break;
     }
     return false;
 }
