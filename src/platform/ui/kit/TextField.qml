@@ -30,13 +30,9 @@ T.TextField {
 
     onTextEdited: shownTextEdited()
     onPreeditTextChanged: shownTextEdited()
-    // A hidden field keeps no focus, or it would take the keys typed after it, and what is being composed
-    // stays in it rather than turning up in the next field that takes the focus.
-    onVisibleChanged: {
-        if (visible || !activeFocus) return
-        Qt.inputMethod.commit()
-        focus = false
-    }
+    // A hidden field keeps no focus, or it would take the keys typed after it; giving it up commits what is
+    // being composed here, before the next field takes the focus.
+    onVisibleChanged: if (!visible && activeFocus) focus = false
 
     background: Box {
         radius: Theme.radius

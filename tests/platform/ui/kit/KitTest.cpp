@@ -73,10 +73,21 @@ TEST_F(Kit, AFieldsValueIsWhatThePlayerSeesWhileASyllableIsComposed) {
     screen.Type("가");
     EXPECT_EQ(field.Value(), "가한");
 
+    // A tap commits a syllable, and a Hangul engine that is reset for it sends the syllable once more.
+    screen.Type("", "글");
+    screen.Type("글");
+    screen.Type("");
+    screen.Type("글");
+    EXPECT_EQ(field.Value(), "가글한");
+    screen.Type("", "글");
+    screen.Type("", "");
+    screen.Type("글");
+    EXPECT_EQ(field.Value(), "가글글한");
+
     // Once hidden, the field no longer takes what is typed.
     pilot.Expect("form").setVisible(false);
     screen.Type("x");
-    EXPECT_EQ(field.Value(), "가한");
+    EXPECT_EQ(field.Value(), "가글글한");
 }
 
 } // namespace
