@@ -14,6 +14,7 @@
 #include "lobby/mail/MailTexts.h"
 #include "lobby/match/ComputerMatch.h"
 #include "lobby/match/PlayMenu.h"
+#include "lobby/onboarding/NicknameSetupPanel.h"
 #include "lobby/onboarding/Onboarding.h"
 #include "net/MatchContext.h"
 #include "net/NetRunnerController.h"
@@ -189,6 +190,44 @@ TEST_F(Lobby, ACorruptDatabaseIsReportedAndLeftAlone) {
     drive.Start();
     Run("include enter.steps\n until lobby.loading.text cannot be opened");
     EXPECT_EQ(ReadFile(folder / "tessivar.db"), rubbish);
+}
+
+// Korean typed as an input method sends it: what it commits, then the syllable it goes on composing.
+using Composition = std::initializer_list<std::pair<const char*, const char*>>;
+
+struct Composing : Lobby {
+    void Compose(Composition steps) {
+        for (const auto& [committed, composing] : steps)
+            drive.GetPilot().screen.Type(QString::fromUtf8(committed), QString::fromUtf8(composing));
+    }
+};
+
+// The player taps the button while the last syllable is still being composed: it counts all along, and the
+// tap commits it.
+TEST_F(Composing, TheNicknameCountsAndRegistersTheSyllableBeingComposed) {
+    FindComponent<NicknameSetupPanel>()->Show();
+    Compose({{"", "ㅂ"}, {"", "벼"}, {"", "별"}});
+    Run("expect nickname.count 1 / 12\n expect nickname.verdict at least 2");
+    // A lone consonant that begins the next syllable is no fault of the name.
+    Compose({{"별", "ㅂ"}});
+    Run("expect nickname.count 2 / 12\n disabled nickname.confirm");
+    EXPECT_EQ(drive.GetPilot().Expect("nickname.verdict").property("text").toString(), "");
+    Compose({{"", "비"}, {"", "빛"}});
+    Run("expect nickname.count 2 / 12\n ready nickname.confirm");
+    // Backspace takes a letter off the syllable, then the syllable.
+    Compose({{"", "비"}, {"", ""}});
+    Run("expect nickname.count 1 / 12\n disabled nickname.confirm");
+    Compose({{"", "ㅂ"}, {"", "비"}, {"", "빛"}});
+    Run("ready nickname.confirm\n tap nickname.confirm\n gone nickname.input");
+    EXPECT_EQ(UserDataManager::CurrentProfile()->displayName, "별빛");
+}
+
+TEST_F(Composing, TheRenameKeepsTheSyllableBeingComposed) {
+    Run("tap lobby.settings\n wait 0.5\n tap settings.name\n key Ctrl+A");
+    Compose(
+        {{"", "ㅎ"}, {"", "하"}, {"", "한"}, {"한", "ㄱ"}, {"", "그"}, {"", "글"}, {"글", "ㅇ"}, {"", "이"}});
+    Run("tap settings.saveName\n until settings.nameStatus has been changed");
+    EXPECT_EQ(UserDataManager::CurrentProfile()->displayName, "한글이");
 }
 
 TEST(LobbyStart, AStarterGrantThatGivesNoDeckSaysSoAndWaits) {

@@ -59,6 +59,9 @@ void NicknameSetupPanel::HandleInputChanged() {
     const auto name = TypedName();
     countText.SetText(Format("{0} / {1}", NicknameLength(name), maxLength));
     pendingCheck.Stop();
+    // While a syllable is being composed it may be a lone letter for a moment: it is judged once it is one.
+    if (!HasOnlyNicknameCharacters(nicknameInput.Composing()))
+        return ShowValidation("", ValidationState::Neutral);
     if (const auto fault = FaultOf(name)) return ShowValidation(*fault, ValidationState::Error);
     if (name == lastFreeName)
         return ShowValidation(Loc::Get("nick.available"), ValidationState::Success, true);

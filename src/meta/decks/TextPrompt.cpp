@@ -1,8 +1,5 @@
 #include "meta/decks/TextPrompt.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
-
 #include "platform/ui/widgets/Clipboard.h"
 
 namespace tessivar {
@@ -22,8 +19,6 @@ void TextPrompt::Open(const std::string& text) {
 
 void TextPrompt::confirm() {
     if (!IsEnabled()) return;
-    // A Hangul syllable that is still being composed is not yet part of the field's text.
-    QGuiApplication::inputMethod()->commit();
     OnConfirmed(inputField.Value());
 }
 

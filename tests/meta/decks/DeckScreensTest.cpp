@@ -112,6 +112,17 @@ TEST_F(DeckScreens, TheBuilderCanCreateItsOwnDeck) {
     EXPECT_EQ(player.Decks().at(1).CardCount(), 1);
 }
 
+// As an input method sends 한글덱, the last syllable still being composed when the player taps confirm.
+TEST_F(DeckScreens, ARenameKeepsTheSyllableBeingComposed) {
+    Tap("decks.edit");
+    Tap("builder.name");
+    for (const auto& [committed, composing] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"", "한"}, {"한", "ㄱ"}, {"", "글"}, {"글", "ㄷ"}, {"", "데"}, {"", "덱"}})
+        screen.screen.Type(QString::fromUtf8(committed), QString::fromUtf8(composing));
+    Tap("rename.confirm");
+    pilot.Expect("builder.name", "한글덱");
+}
+
 TEST_F(DeckScreens, AFailedExchangeSaysSoAndCanBeTriedAgain) {
     const int imp = 100;
     screen.runtime.Await(player.AddCardsAsync(imp, 2));

@@ -9,6 +9,9 @@ T.TextField {
     property string placeholderKey
     property string sprite
     property bool invalid: false
+    // The player changed what the field shows: its text, or the syllable that an input method is still
+    // composing, which is not part of `text` until it is committed.
+    signal shownTextEdited()
 
     implicitWidth: 480
     implicitHeight: Theme.touch
@@ -24,6 +27,12 @@ T.TextField {
     font.family: Theme.fontFamily
     font.pixelSize: 30
     font.hintingPreference: Font.PreferNoHinting
+
+    onTextEdited: shownTextEdited()
+    onPreeditTextChanged: shownTextEdited()
+    // A hidden field keeps no focus, or it would take the keys typed after it; giving it up commits what is
+    // being composed here, before the next field takes the focus.
+    onVisibleChanged: if (!visible && activeFocus) focus = false
 
     background: Box {
         radius: Theme.radius

@@ -1,5 +1,7 @@
 #include "platform/ui/scene/Stage.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -11,7 +13,8 @@ Stage::Stage(QQuickWindow& window) {
     setParentItem(window.contentItem());
     setTransformOrigin(TopLeft);
     window.setColor(Qt::black);
-    window.installEventFilter(this);
+    // Input method events go straight to the focused item.
+    QCoreApplication::instance()->installEventFilter(this);
     connect(&window, &QWindow::widthChanged, this, &Stage::FitWindow);
     connect(&window, &QWindow::heightChanged, this, &Stage::FitWindow);
     connect(&window, &QWindow::screenChanged, this, &Stage::FitWindow);
@@ -27,11 +30,48 @@ Stage* Stage::create(QQmlEngine*, QJSEngine*) {
     return &Current();
 }
 
-bool Stage::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto& press = static_cast<const QKeyEvent&>(*event);
-        if (!press.isAutoRepeat()) OnKey(static_cast<Qt::Key>(press.key()));
+namespace {
+
+// A tap anywhere commits the syllable that an input method is composing, so that a button tapped right after
+// typing finds it in the field, and tapping elsewhere keeps it.
+void CommitComposition(const QQuickWindow& window) {
+    const auto* focus = window.activeFocusItem();
+    if (focus && !focus->property("preeditText").toString().isEmpty())
+        QGuiApplication::inputMethod()->commit();
+}
+
+} // namespace
+
+bool Stage::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (const auto& press = static_cast<const QKeyEvent&>(*event);
+            watched == window() && !press.isAutoRepeat())
+            OnKey(static_cast<Qt::Key>(press.key()));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        if (watched == window()) CommitComposition(*window());
+        break;
+    case QEvent::InputMethod: return IsEchoOfCommit(static_cast<const QInputMethodEvent&>(*event));
+    default: break;
     }
+    return false;
+}
+
+// Qt commits a composition itself on a tap or as the focus moves, and then resets the input method. A Hangul
+// engine on the desktop commits what it held as it resets, and so the same syllable arrives once more a
+// moment later, in whichever field has the focus by then: that second one is dropped.
+bool Stage::IsEchoOfCommit(const QInputMethodEvent& event) {
+    // Such an event only hides the composition, before its commit.
+    if (event.commitString().isEmpty() && event.preeditString().isEmpty()) return false;
+    const bool commitOnly = event.preeditString().isEmpty() && !event.commitString().isEmpty();
+    if (commitOnly && event.commitString() == committed) {
+        committed.clear();
+        return true;
+    }
+    committed = commitOnly && event.commitString() == composing ? event.commitString() : QString();
+    composing = event.preeditString();
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Event.h"
 
+class QInputMethodEvent;
 class QJSEngine;
 class QQmlEngine;
 
@@ -36,11 +37,14 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool IsEchoOfCommit(const QInputMethodEvent& event);
     void FitWindow();
 
     QQuickItem sceneLayer{this};
     QQuickItem persistentLayer{this};
     qreal pixelScale = 1;
+    // What an input method composed last, and what it committed of that.
+    QString composing, committed;
 };
 
 } // namespace tessivar

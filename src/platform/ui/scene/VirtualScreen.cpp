@@ -96,8 +96,8 @@ void VirtualScreen::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void VirtualScreen::Type(const QString& text) {
-    QInputMethodEvent event;
+void VirtualScreen::Type(const QString& text, const QString& composing) {
+    QInputMethodEvent event(composing, {});
     event.setCommitString(text);
     if (auto* field = window->activeFocusItem()) QCoreApplication::sendEvent(field, &event);
 }

@@ -32,8 +32,9 @@ public:
     void Move(QPointF place);
     void Release(QPointF place);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    // Arrives as from an input method, so any script works.
-    void Type(const QString& text);
+    // Arrives as from an input method, so any script works: the text that it commits, then the syllable
+    // that it goes on composing, which replaces the one composed before.
+    void Type(const QString& text, const QString& composing = {});
 
 private:
     class Animations;

@@ -1,5 +1,7 @@
 #include "platform/ui/widgets/Widgets.h"
 
+#include <algorithm>
+
 #include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
 #include "platform/runtime/Runtime.h"
@@ -65,6 +67,13 @@ void Dropdown::SetOptions(const std::vector<std::string>& options) const {
     for (const auto& option : options)
         texts.append(ToQt(option));
     Write("model", texts);
+}
+
+QVariant TextFieldNames::Shown(const QQuickItem& field) {
+    // Read when the field reports a change, before its display text is brought up to date.
+    const auto text = field.property("text").toString();
+    const auto cursor = std::clamp(field.property("cursorPosition").toInt(), 0, int(text.size()));
+    return text.left(cursor) + field.property("preeditText").toString() + text.mid(cursor);
 }
 
 void TextField::Focus() const {

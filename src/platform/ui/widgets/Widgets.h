@@ -66,17 +66,23 @@ public:
 };
 
 // A control that holds a `T` in the property `Names::Value` and raises `Names::Edited` when the player
-// changes it.
+// changes it. Where the player sees more than that property holds, `Names::Shown` gives what they see,
+// which is then the value.
 template <class T, class Names>
 class ValueControl : public Widget {
 public:
     using Widget::Widget;
 
     T Value() const {
-        if constexpr (std::same_as<T, std::string>)
-            return FromQt(Read(Names::Value).toString());
+        QVariant value;
+        if constexpr (requires { Names::Shown(*item); })
+            value = item ? Names::Shown(*item) : QVariant();
         else
-            return Read(Names::Value).template value<T>();
+            value = Read(Names::Value);
+        if constexpr (std::same_as<T, std::string>)
+            return FromQt(value.toString());
+        else
+            return value.template value<T>();
     }
 
     void SetValueWithoutNotify(const T& value) const {
@@ -109,8 +115,11 @@ struct SliderNames {
 struct ChoiceNames {
     static constexpr const char *Value = "currentIndex", *Edited = "activated(int)";
 };
+// A field shows its text with the syllable that an input method is still composing, and the kit's field
+// tells of each change to either: a Korean player sees a whole name before its last syllable is committed.
 struct TextFieldNames {
-    static constexpr const char *Value = "text", *Edited = "textEdited()";
+    static constexpr const char *Value = "text", *Edited = "shownTextEdited()";
+    static QVariant Shown(const QQuickItem& field);
 };
 
 // A switch, or any checkable button.
@@ -129,6 +138,9 @@ public:
     using ValueControl::ValueControl;
 
     void SetCharacterLimit(int limit) const { Write("maximumLength", limit); }
+    // The part of the value that an input method is still composing, such as a lone consonant that is
+    // about to become a syllable.
+    std::string Composing() const { return FromQt(Read("preeditText").toString()); }
     void Focus() const;
 };
 
