@@ -258,6 +258,11 @@ Task<> DeckBuilderController::SaveCurrentDeck() {
     OnDeckSaved(deck);
 }
 
+void DeckBuilderController::OnDestroy() {
+    if (auto* data = UserDataManager::Instance(); data && HasUnsavedChanges())
+        data->SaveDeckAsync(draft->Deck());
+}
+
 Task<> DeckBuilderController::OnBackClicked() {
     filterPanel->CloseAllPanels();
     deckExpander->CollapseImmediate();

@@ -76,6 +76,8 @@ public:
 
 private:
     void Awake() override;
+    // A game that ends while a deck is open keeps its changes, as Back would have.
+    void OnDestroy() override;
     void WireCollection();
     void WireDeck();
     void WireCrafting();
