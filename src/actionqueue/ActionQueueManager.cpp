@@ -42,21 +42,20 @@ void ActionQueueManager::Initialize(IActionQueueContext& match) {
     context = &match;
     if (!visualizer) visualizer = FindComponent<IActionVisualizer>();
     FindBoardViews();
-    if (log) Log::Info("[ActionQueue] Initialized with AutoSync control");
+    lines.Info("Initialized with AutoSync control");
 }
 
 void ActionQueueManager::FindBoardViews() {
     boardViews.Find();
-    if (log)
-        Log::Info("[ActionQueue] Found boards: local={0}, enemy={1}", boardViews.NameOf(BoardSide::Local),
-                  boardViews.NameOf(BoardSide::Enemy));
+    lines.Info("Found boards: local={0}, enemy={1}", boardViews.NameOf(BoardSide::Local),
+               boardViews.NameOf(BoardSide::Enemy));
 }
 
 void ActionQueueManager::EnqueueAction(const GameAction& action) {
     const bool wasBusy = isProcessing || !pending.IsEmpty();
     pending.Append(GameAction(action));
     OnActionEnqueued(action);
-    if (log) Log::Info("[ActionQueue] Enqueued: {0}", action);
+    lines.Info("Enqueued: {0}", action);
     StartProcessing(wasBusy);
 }
 
@@ -76,7 +75,7 @@ CellSet ActionQueueManager::CellsAwaitingSummons(int side) const {
 
 void ActionQueueManager::Clear() {
     Abandon();
-    if (log) Log::Info("[ActionQueue] Cleared");
+    lines.Info("Cleared");
 }
 
 void ActionQueueManager::Abandon() {
@@ -146,7 +145,7 @@ GameAction ActionQueueManager::TakeNextAction() {
 
 bool ActionQueueManager::Execute(GameAction& action) {
     if (!context) throw std::logic_error("The queue has no match to act on");
-    ActionStep step{*context, action, pending, log};
+    ActionStep step{*context, action, pending, SwitchedLog(log)};
     ExecuteAction(step);
     return !step.isVoid;
 }
@@ -175,18 +174,18 @@ void ActionQueueManager::Drain() {
     HandleQueueEmpty();
     OnQueueEmpty();
     if (visualizer) visualizer->ClearSpellCache();
-    if (log) Log::Info("[ActionQueue] Queue empty");
+    lines.Info("Queue empty");
 }
 
 void ActionQueueManager::HandleQueueStarted() {
     boardViews.CallEach(&IBoardView::DisableAutoSync);
-    if (log) Log::Info("[ActionQueue] ★ Queue started - AutoSync DISABLED");
+    lines.Info("★ Queue started - AutoSync DISABLED");
 }
 
 void ActionQueueManager::HandleQueueEmpty() {
     boardViews.CallEach(&IBoardView::SyncAll);
     boardViews.CallEach(&IBoardView::EnableAutoSync);
-    if (log) Log::Info("[ActionQueue] ★ Queue empty - AutoSync ENABLED + SyncAll");
+    lines.Info("★ Queue empty - AutoSync ENABLED + SyncAll");
 }
 
 } // namespace tessivar

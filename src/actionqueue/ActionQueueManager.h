@@ -4,6 +4,7 @@
 #include "actionqueue/IActionQueueContext.h"
 #include "actionqueue/PendingActions.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Log.h"
 
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
     void HandleQueueStarted();
     void HandleQueueEmpty();
 
+    SwitchedLog lines{log, "[ActionQueue] "};
     IActionQueueContext* context = nullptr;
     ViewRef<IActionVisualizer> visualizer;
     BoardViews boardViews;

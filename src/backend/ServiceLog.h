@@ -11,16 +11,15 @@ public:
 
     template <class... Args>
     void Info(std::string_view pattern, const Args&... args) const {
-        if (logStatus && Log::IsOn(LogLevel::Info))
-            Log::Write(LogLevel::Info, tag + Format(pattern, args...));
+        SwitchedLog(logStatus, tag).Info(pattern, args...);
     }
     template <class... Args>
     void Warning(std::string_view pattern, const Args&... args) const {
-        Log::Warning("{0}{1}", tag, Format(pattern, args...));
+        Log::Print(LogLevel::Warning, tag, pattern, args...);
     }
     template <class... Args>
     void Error(std::string_view pattern, const Args&... args) const {
-        Log::Error("{0}{1}", tag, Format(pattern, args...));
+        Log::Print(LogLevel::Error, tag, pattern, args...);
     }
 
     // Whether information lines are written. Warnings and errors always are.

@@ -22,11 +22,11 @@
 #include "net/resolution/EffectSystem.h"
 #include "net/resolution/Resolution.h"
 #include "net/state/BattleEvents.h"
-#include "net/state/BattleLog.h"
 #include "net/state/BattleSettings.h"
 #include "net/state/BattleState.h"
 #include "net/wire/Messenger.h"
 #include "net/wire/StreamTransport.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Owner.h"
 
 namespace tessivar {
@@ -51,7 +51,7 @@ public:
     BattleSettings& settings;
     BattleEvents& events;
     const AttackRules& rules;
-    BattleLog log{settings.log};
+    SwitchedLog log{settings.log};
     Owner whileSpawned;
 
     Seating seating{state, network};

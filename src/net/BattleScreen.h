@@ -5,8 +5,8 @@
 
 #include "actionqueue/BattleViews.h"
 #include "actionqueue/ViewRef.h"
-#include "net/state/BattleLog.h"
 #include "net/state/BattleState.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 
@@ -15,7 +15,7 @@ class BattleNetGameManager;
 // Drives whatever views and input state the scene has. Each operation does nothing for one that is absent.
 class BattleScreen {
 public:
-    explicit BattleScreen(BattleLog log) : log(log) {}
+    explicit BattleScreen(SwitchedLog log) : log(log) {}
 
     void CacheBoardViews();
     void BindVisualizer(BattleNetGameManager& manager);
@@ -31,7 +31,7 @@ public:
     void RedrawIfBoardsChanged(const BattleState& state);
 
 private:
-    BattleLog log;
+    SwitchedLog log;
     ViewRef<IActionVisualizer> visualizer;
     std::vector<ViewRef<IBoardView>> boardViews;
     PerSide<std::uint32_t> lastBoardHash;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "net/cards/Hand.h"
-#include "net/state/BattleLog.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 
@@ -105,7 +105,7 @@ private:
     Seen seen;
     BattleNetGameManager* manager = nullptr;
     float sinceLastPoll = 0.f;
-    BattleLog log{logStateChanges};
+    SwitchedLog log{logStateChanges};
 };
 
 } // namespace tessivar

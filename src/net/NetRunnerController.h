@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "net/state/BattleLog.h"
 #include "platform/realtime/SessionListener.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {
@@ -73,7 +73,7 @@ private:
     void StartWaitPlayers();
     Routine WaitForPlayersCo();
 
-    BattleLog lines{log};
+    SwitchedLog lines{log};
     std::unique_ptr<SessionRunner> runner;
     // A runner may be shut down from one of its own callbacks, so it is freed a little later.
     std::vector<std::unique_ptr<SessionRunner>> retiredRunners;

@@ -41,7 +41,7 @@ void ExecuteAction(ActionStep& step) {
     case SpawnVisual:
     case PatternFX:
     case AreaFX: return;
-    default: return step.Warn("[ActionQueue] Unhandled: {0}", step.action.type);
+    default: return step.log.Warning("[ActionQueue] Unhandled: {0}", step.action.type);
     }
 }
 

@@ -13,7 +13,7 @@ struct ActionStep {
     IActionQueueContext& match;
     GameAction& action;
     const PendingActions& pending;
-    bool log;
+    SwitchedLog log;
     // Set when the action was overtaken and showing it would be wrong; it is then neither recorded nor shown.
     bool isVoid = false;
 
@@ -21,15 +21,6 @@ struct ActionStep {
     void Add(GameAction&& derived) { action.derivedActions.push_back(std::move(derived)); }
     void Add(std::optional<GameAction>&& derived) {
         if (derived) Add(std::move(*derived));
-    }
-
-    template <class... Args>
-    void Info(std::string_view pattern, const Args&... args) const {
-        if (log) Log::Info(pattern, args...);
-    }
-    template <class... Args>
-    void Warn(std::string_view pattern, const Args&... args) const {
-        if (log) Log::Warning(pattern, args...);
     }
 };
 

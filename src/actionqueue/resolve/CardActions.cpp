@@ -16,8 +16,8 @@ void ApplyChain(ActionStep& step, const Caster& caster, FilteredEffects<ValidEff
     PreviousResults previous;
     for (const CardEffectEntry& effect : effects) {
         if (effect.IsConditional() && !EvaluateEffectCondition(step, caster, effect, previous)) {
-            step.Info("[ActionQueue] {0} SKIPPED: condition {1} not met for {2}", label, effect.condition,
-                      effect.type);
+            step.log.Info("[ActionQueue] {0} SKIPPED: condition {1} not met for {2}", label, effect.condition,
+                          effect.type);
             previous = {};
             continue;
         }
@@ -29,27 +29,27 @@ void ApplyChain(ActionStep& step, const Caster& caster, FilteredEffects<ValidEff
 
 void ExecuteSummonEffect(ActionStep& step, const Caster& caster, int unitType) {
     const int cell = step.action.summonIndex;
-    if (!IsCellIndex(cell)) return step.Warn("[ActionQueue] Invalid summon index: {0}", cell);
+    if (!IsCellIndex(cell)) return step.log.Warning("[ActionQueue] Invalid summon index: {0}", cell);
     if (step.match.IsCellOccupied(caster.side, cell))
-        return step.Warn("[ActionQueue] Summon failed - cell occupied");
+        return step.log.Warning("[ActionQueue] Summon failed - cell occupied");
 
     const auto [targetSide, targetIndex] = caster.selected;
     step.Add(GameAction::Summon(caster.side, cell, unitType, caster.cardId, targetSide, targetIndex));
-    step.Info("[ActionQueue] SummonEffect: queued Summon action ({0},{1}) type={2} btTarget=({3},{4})",
-              caster.side, cell, unitType, targetSide, targetIndex);
+    step.log.Info("[ActionQueue] SummonEffect: queued Summon action ({0},{1}) type={2} btTarget=({3},{4})",
+                  caster.side, cell, unitType, targetSide, targetIndex);
 }
 
 // The area is shown even when it holds no target.
 void ExecuteOnPlayEffect(ActionStep& step, const Caster& caster, const CardEffectEntry& effect) {
     const EffectTargets targets = ResolveTargets(step, caster, effect);
     GenerateEffectWithPatternFX(step, caster, effect, targets);
-    if (targets.empty()) step.Info("[ActionQueue] No valid targets for effect {0}", effect.type);
+    if (targets.empty()) step.log.Info("[ActionQueue] No valid targets for effect {0}", effect.type);
 }
 
 void ApplyUnitPlayEffect(ActionStep& step, const Caster& caster, const CardEffectEntry& effect) {
     if (const std::size_t targetCount = ApplyEffect(step, caster, effect); targetCount > 0)
-        step.Info("[ActionQueue] Play: effect={0} mode={1} targets={2}", effect.type, effect.targetingMode,
-                  targetCount);
+        step.log.Info("[ActionQueue] Play: effect={0} mode={1} targets={2}", effect.type,
+                      effect.targetingMode, targetCount);
 }
 
 void ApplySpellEffect(ActionStep& step, const Caster& caster, const CardEffectEntry& effect) {
@@ -57,25 +57,26 @@ void ApplySpellEffect(ActionStep& step, const Caster& caster, const CardEffectEn
     const int spell = step.action.cardId;
     if (mode == TargetingMode::None && effect.IsSearchEffect())
         return step.Add(CreateSearchAction(caster.side, effect, spell));
-    if (mode == TargetingMode::Self) return step.Warn("[ActionQueue] Spell card cannot use Self targeting");
+    if (mode == TargetingMode::Self)
+        return step.log.Warning("[ActionQueue] Spell card cannot use Self targeting");
     if (mode == TargetingMode::Select && !HasSelectedTarget(caster, effect))
-        return step.Warn("[ActionQueue] Select effect missing target for {0}", effect.type);
+        return step.log.Warning("[ActionQueue] Select effect missing target for {0}", effect.type);
 
     const EffectTargets targets = ResolveTargets(step, caster, effect);
     if (targets.empty() && mode != TargetingMode::Select) return;
     TryAddPatternFXAction(step, effect, caster.side, caster.selected.index, spell);
     GenerateEffectActions(step, caster, effect, targets);
     if (targets.empty())
-        step.Info("[ActionQueue] CardEffect: {0} no targets but PatternFX played at ({1},{2})", effect.type,
-                  caster.selected.side, caster.selected.index);
+        step.log.Info("[ActionQueue] CardEffect: {0} no targets but PatternFX played at ({1},{2})",
+                      effect.type, caster.selected.side, caster.selected.index);
     else
-        step.Info("[ActionQueue] CardEffect: {0} mode={1} targets={2} value={3}", effect.type, mode,
-                  targets.size(), effect.value);
+        step.log.Info("[ActionQueue] CardEffect: {0} mode={1} targets={2} value={3}", effect.type, mode,
+                      targets.size(), effect.value);
 }
 
 void TriggerOnSpellCast(ActionStep& step, int casterSide) {
     FireSideTriggers(step, casterSide, EffectTrigger::OnSpellCast);
-    step.Info("[ActionQueue] OnSpellCast triggered for side {0}", casterSide);
+    step.log.Info("[ActionQueue] OnSpellCast triggered for side {0}", casterSide);
 }
 
 } // namespace
@@ -83,9 +84,10 @@ void TriggerOnSpellCast(ActionStep& step, int casterSide) {
 void ExecutePlayCard(ActionStep& step) {
     const Caster caster = Caster::Of(step.action);
     const EffectSpan effects = step.match.GetCardEffects(caster.cardId);
-    if (effects.empty()) return step.Warn("[ActionQueue] PlayCard: no effects for cardId={0}", caster.cardId);
-    step.Info("[ActionQueue] ExecutePlayCard: cardId={0} summon={1} target=({2},{3})", caster.cardId,
-              step.action.summonIndex, caster.selected.side, caster.selected.index);
+    if (effects.empty())
+        return step.log.Warning("[ActionQueue] PlayCard: no effects for cardId={0}", caster.cardId);
+    step.log.Info("[ActionQueue] ExecutePlayCard: cardId={0} summon={1} target=({2},{3})", caster.cardId,
+                  step.action.summonIndex, caster.selected.side, caster.selected.index);
 
     for (const CardEffectEntry& effect : effects) {
         if (effect.IsSummon())
@@ -99,14 +101,14 @@ void ExecuteSummon(ActionStep& step) {
     GameAction& action = step.action;
     const Caster unit = Caster::Of(action);
     if (step.match.IsCellOccupied(unit.side, unit.cell))
-        return step.Warn("[ActionQueue] ExecuteSummon: cell occupied ({0},{1})", unit.side, unit.cell);
+        return step.log.Warning("[ActionQueue] ExecuteSummon: cell occupied ({0},{1})", unit.side, unit.cell);
 
     step.match.SummonUnitForQueue(unit.side, unit.cell, action.unitType);
     const BoardCell placed = step.match.GetCell(unit.side, unit.cell);
     action.value = placed.hp;
     action.value2 = placed.atk;
     step.Add(GameAction::SpawnVisual(unit.side, unit.cell, action.unitType));
-    step.Info("[ActionQueue] Summon: ({0},{1}) type={2}", unit.side, unit.cell, action.unitType);
+    step.log.Info("[ActionQueue] Summon: ({0},{1}) type={2}", unit.side, unit.cell, action.unitType);
 
     ApplyChain(step, unit, step.match.GetUnitTriggerEffects(action.unitType, EffectTrigger::OnPlay),
                "Play effect", ApplyUnitPlayEffect);
@@ -117,11 +119,12 @@ void ExecuteCardEffect(ActionStep& step) {
     const GameAction& action = step.action;
     const Caster caster{.side = action.sourceSide,
                         .selected = {action.selectedTargetSide, action.selectedTargetIndex}};
-    step.Info("[ActionQueue] ExecuteCardEffect: cardId={0} source={1} caster={2} target=({3},{4})",
-              action.cardId, action.effectSource, caster.side, caster.selected.side, caster.selected.index);
+    step.log.Info("[ActionQueue] ExecuteCardEffect: cardId={0} source={1} caster={2} target=({3},{4})",
+                  action.cardId, action.effectSource, caster.side, caster.selected.side,
+                  caster.selected.index);
     const EffectSpan effects = step.match.GetCardEffects(action.cardId);
     if (effects.empty())
-        return step.Warn("[ActionQueue] CardEffect: no effects for cardId={0}", action.cardId);
+        return step.log.Warning("[ActionQueue] CardEffect: no effects for cardId={0}", action.cardId);
 
     ApplyChain(step, caster, {effects, {EffectTrigger::OnPlay}}, "CardEffect", ApplySpellEffect);
     if (action.effectSource == ActionQueue::EffectSource::Spell) TriggerOnSpellCast(step, caster.side);

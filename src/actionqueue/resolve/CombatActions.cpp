@@ -40,12 +40,13 @@ void Strike(ActionStep& step, const Fighter& attacker, const Fighter& victim, bo
     AddHit(step, attacker, victim, damage);
     if (victim.index == step.action.targetIndex && victim.cell.atk > 0) {
         AddHit(step, victim, attacker, victim.cell.atk);
-        step.Info("[ActionQueue] ★ {0}: ({1},{2}) -> ({3},{4}) dmg={5}",
-                  isArea ? "Area counterattack" : "Counterattack", victim.side, victim.index, attacker.side,
-                  attacker.index, victim.cell.atk);
+        step.log.Info("[ActionQueue] ★ {0}: ({1},{2}) -> ({3},{4}) dmg={5}",
+                      isArea ? "Area counterattack" : "Counterattack", victim.side, victim.index,
+                      attacker.side, attacker.index, victim.cell.atk);
     }
     if (isArea)
-        step.Info("[ActionQueue] Area attack target: ({0},{1}) dmg={2}", victim.side, victim.index, damage);
+        step.log.Info("[ActionQueue] Area attack target: ({0},{1}) dmg={2}", victim.side, victim.index,
+                      damage);
 }
 
 void LoseHitPoints(ActionStep& step, const Fighter& unit, int damage) {
@@ -83,8 +84,8 @@ void ExecuteAttack(ActionStep& step) {
         for (int index = 0; index < CellCount; ++index)
             if (area[index]) Strike(step, attacker, FighterAt(step, action.targetSide, index), true);
     }
-    step.Info("[ActionQueue] Attack: ({0},{1}) -> ({2},{3}) pattern={4} dmg={5}", attacker.side,
-              attacker.index, action.targetSide, action.targetIndex, pattern, action.value);
+    step.log.Info("[ActionQueue] Attack: ({0},{1}) -> ({2},{3}) pattern={4} dmg={5}", attacker.side,
+                  attacker.index, action.targetSide, action.targetIndex, pattern, action.value);
 }
 
 void ExecuteAttackBase(ActionStep& step) {
@@ -100,13 +101,13 @@ void ExecuteAttackBase(ActionStep& step) {
     } else {
         const int targetSide = step.action.targetSide < 0 ? OtherSide(side) : step.action.targetSide;
         step.match.ApplyBaseAttack(OtherSide(targetSide), -1, damage);
-        step.Info("[ActionQueue] EffectBaseDamage: target base side={0} dmg={1}", targetSide, damage);
+        step.log.Info("[ActionQueue] EffectBaseDamage: target base side={0} dmg={1}", targetSide, damage);
     }
-    step.Info("[ActionQueue] AttackBase: ({0},{1}) dmg={2} hasUnit={3}", side, index, damage, hasUnit);
+    step.log.Info("[ActionQueue] AttackBase: ({0},{1}) dmg={2} hasUnit={3}", side, index, damage, hasUnit);
 
     if (hasUnit) {
         step.Add(GameAction::TakeDamage(side, index, BaseReflectDamage, cell.unitType, false, side, index));
-        step.Info("[ActionQueue] BaseReflect: 1 dmg to ({0},{1})", side, index);
+        step.log.Info("[ActionQueue] BaseReflect: 1 dmg to ({0},{1})", side, index);
     }
 }
 
@@ -119,8 +120,8 @@ void ExecuteTakeDamage(ActionStep& step) {
     LoseHitPoints(step, victim, action.value);
     FireTrigger(step, victim.Unit(), EffectTrigger::OnDamaged);
     if (action.value >= victim.cell.hp || action.resultsInDeath) DieOfDamage(step, TargetOf(step));
-    step.Info("[ActionQueue] TakeDamage: ({0},{1}) dmg={2} dies={3}", victim.side, victim.index, action.value,
-              action.resultsInDeath);
+    step.log.Info("[ActionQueue] TakeDamage: ({0},{1}) dmg={2} dies={3}", victim.side, victim.index,
+                  action.value, action.resultsInDeath);
 }
 
 void ExecuteTakeHeal(ActionStep& step) {
@@ -128,11 +129,11 @@ void ExecuteTakeHeal(ActionStep& step) {
     const Fighter patient = TargetOf(step);
     if (patient.index < 0) {
         step.match.ApplyBaseHeal(patient.side, amount);
-        step.Info("[ActionQueue] TakeHeal (Base): side={0} heal={1}", patient.side, amount);
+        step.log.Info("[ActionQueue] TakeHeal (Base): side={0} heal={1}", patient.side, amount);
     } else if (patient.cell.IsOccupied()) {
         step.match.ApplyHeal(patient.side, patient.index, amount);
         FireTrigger(step, patient.Unit(), EffectTrigger::OnHealed);
-        step.Info("[ActionQueue] TakeHeal: ({0},{1}) heal={2}", patient.side, patient.index, amount);
+        step.log.Info("[ActionQueue] TakeHeal: ({0},{1}) heal={2}", patient.side, patient.index, amount);
     }
 }
 
@@ -146,13 +147,13 @@ void ExecuteDeath(ActionStep& step) {
         Fell(step, dead);
     }
 
-    step.Info("[ActionQueue] ExecuteDeath: deadSide={0}, deadIndex={1}, unitType={2}", dead.side, dead.index,
-              unitType);
+    step.log.Info("[ActionQueue] ExecuteDeath: deadSide={0}, deadIndex={1}, unitType={2}", dead.side,
+                  dead.index, unitType);
     step.Add(GameAction::CellClear(dead.side, dead.index));
     FireTrigger(step, {dead.side, dead.index, unitType}, EffectTrigger::OnDeath);
     ProcessReactiveDeathTriggers(step, dead.side, dead.index);
     step.match.PushUnitCardToDiscard(dead.side, unitType);
-    step.Info("[ActionQueue] Death: ({0},{1}) type={2}", dead.side, dead.index, unitType);
+    step.log.Info("[ActionQueue] Death: ({0},{1}) type={2}", dead.side, dead.index, unitType);
 }
 
 void ExecuteCellClear(ActionStep& step) {
@@ -161,7 +162,7 @@ void ExecuteCellClear(ActionStep& step) {
     step.isVoid = cell.IsOccupied();
     if (step.isVoid) return;
     step.match.ClearCell(side, index);
-    step.Info("[ActionQueue] CellClear: ({0},{1})", side, index);
+    step.log.Info("[ActionQueue] CellClear: ({0},{1})", side, index);
 }
 
 } // namespace tessivar

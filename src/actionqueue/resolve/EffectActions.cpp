@@ -54,10 +54,10 @@ void AddAdjacentRecruits(ActionStep& step, const Caster& caster, const CardEffec
         recruit.targetIndex =
             PickRandomCell(GetAdjacentEmptyCells(step, caster.side, caster.cell, effect.summonAdjacent));
         if (recruit.targetIndex >= 0)
-            step.Info("[ActionQueue] AdjacentSummon: cell={0} pattern={1}", recruit.targetIndex,
-                      effect.summonAdjacent);
+            step.log.Info("[ActionQueue] AdjacentSummon: cell={0} pattern={1}", recruit.targetIndex,
+                          effect.summonAdjacent);
         else
-            step.Info("[ActionQueue] AdjacentSummon(fallback): random cell");
+            step.log.Info("[ActionQueue] AdjacentSummon(fallback): random cell");
         step.Add(std::move(recruit));
     }
 }
@@ -85,16 +85,16 @@ void TryAddPatternFXAction(ActionStep& step, const CardEffectEntry& effect, int 
         if (mode != TargetingMode::All) return;
         const Element colour = element();
         step.Add(GameAction::AreaFX(casterSide, filter, colour));
-        step.Info("[ActionQueue] ★ AreaFX added: caster={0} filter={1} element={2}", casterSide, filter,
-                  colour);
+        step.log.Info("[ActionQueue] ★ AreaFX added: caster={0} filter={1} element={2}", casterSide, filter,
+                      colour);
     } else if (IsCellIndex(originCell) &&
                (mode == TargetingMode::Select || mode == TargetingMode::Self || mode == TargetingMode::All)) {
         const bool isOnOwnBoard = filter == TargetFilter::AllyUnit || filter == TargetFilter::AllyCell;
         const int side = isOnOwnBoard ? casterSide : OtherSide(casterSide);
         const Element colour = element();
         step.Add(GameAction::PatternFX(side, originCell, effect.pattern, colour));
-        step.Info("[ActionQueue] ★ PatternFX added: side={0} origin={1} pattern={2} element={3}", side,
-                  originCell, effect.pattern, colour);
+        step.log.Info("[ActionQueue] ★ PatternFX added: side={0} origin={1} pattern={2} element={3}", side,
+                      originCell, effect.pattern, colour);
     }
 }
 
@@ -155,7 +155,7 @@ std::optional<GameAction> CreateEffectAction(const ActionStep& step, const Caste
     case SearchDiscard:
     case SummonFromDeck:
     case SummonFromDiscard: return CreateSearchAction(own, effect, caster.cardId);
-    default: step.Warn("[ActionQueue] Unhandled effect type: {0}", effect.type); return std::nullopt;
+    default: step.log.Warning("[ActionQueue] Unhandled effect type: {0}", effect.type); return std::nullopt;
     }
 }
 

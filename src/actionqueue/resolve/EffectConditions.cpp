@@ -13,11 +13,11 @@ bool EvaluateEffectCondition(const ActionStep& step, const Caster& caster, const
     const BoardCell target = match.GetCell(caster.selected.side, caster.selected.index);
 
     const auto flag = [&](std::string_view label, bool value) {
-        step.Info("[ActionQueue] Condition {0}{1}", label, value);
+        step.log.Info("[ActionQueue] Condition {0}{1}", label, value);
         return value;
     };
     const auto compared = [&](std::string_view label, int value, std::string_view relation, bool holds) {
-        step.Info("[ActionQueue] Condition {0}{1} {2} {3} → {4}", label, value, relation, bound, holds);
+        step.log.Info("[ActionQueue] Condition {0}{1} {2} {3} → {4}", label, value, relation, bound, holds);
         return holds;
     };
     const auto less = [&](std::string_view label, int value) {
@@ -48,15 +48,16 @@ bool EvaluateEffectCondition(const ActionStep& step, const Caster& caster, const
     case TargetAtkBelow: return targetAtMost("TargetAtkBelow: ATK=", target.atk);
     case IfHandEmpty: {
         const int count = match.GetHandCount(own);
-        step.Info("[ActionQueue] Condition IfHandEmpty: count={0} → {1}", count, count == 0);
+        step.log.Info("[ActionQueue] Condition IfHandEmpty: count={0} → {1}", count, count == 0);
         return count == 0;
     }
     case IfRandomChance: {
         const int roll = Random::Shared().Range(0, 100);
-        step.Info("[ActionQueue] Condition IfRandomChance: roll={0} < {1}% → {2}", roll, bound, roll < bound);
+        step.log.Info("[ActionQueue] Condition IfRandomChance: roll={0} < {1}% → {2}", roll, bound,
+                      roll < bound);
         return roll < bound;
     }
-    default: step.Warn("[ActionQueue] Unknown condition: {0}", effect.condition); return true;
+    default: step.log.Warning("[ActionQueue] Unknown condition: {0}", effect.condition); return true;
     }
 }
 
@@ -69,8 +70,8 @@ PreviousResults UpdatePreviousEffectResults(const ActionStep& step, std::size_t 
         results.damaged |= isDamage;
         results.healed |= action.type == GameActionType::TakeHeal;
     }
-    step.Info("[ActionQueue] PrevEffectResults: killed={0} damaged={1} healed={2} (scanned {3} derived)",
-              results.killed, results.damaged, results.healed, created.size());
+    step.log.Info("[ActionQueue] PrevEffectResults: killed={0} damaged={1} healed={2} (scanned {3} derived)",
+                  results.killed, results.damaged, results.healed, created.size());
     return results;
 }
 

@@ -67,8 +67,8 @@ EffectTargets GetPatternTargets(const ActionStep& step, int casterSide, int orig
     const Reach reach = WorksUnderPattern(filter) ? ReachOf(step, casterSide, filter) : Reach{};
     const CellSet area = PatternCells(originIndex, pattern);
     EffectTargets targets = ListTargets(casterSide, {.own = reach.own & area, .enemy = reach.enemy & area});
-    step.Info("[ActionQueue] GetPatternTargets: origin={0} pattern={1} filter={2} → {3} targets", originIndex,
-              pattern, filter, targets.size());
+    step.log.Info("[ActionQueue] GetPatternTargets: origin={0} pattern={1} filter={2} → {3} targets",
+                  originIndex, pattern, filter, targets.size());
     return targets;
 }
 
@@ -79,7 +79,7 @@ EffectTargets GetRandomTargets(const ActionStep& step, int casterSide, const Car
     EffectTargets targets(candidates.empty() ? 0 : hits);
     for (EffectTarget& target : targets)
         target = Random::Shared().Pick(candidates);
-    if (hits > 1) step.Info("[ActionQueue] ResolveTargets: Random ×{0} → {1} hits", hits, targets.size());
+    if (hits > 1) step.log.Info("[ActionQueue] ResolveTargets: Random ×{0} → {1} hits", hits, targets.size());
     return targets;
 }
 

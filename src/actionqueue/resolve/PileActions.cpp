@@ -61,14 +61,14 @@ void CountSuccesses(ActionStep& step, const SearchTexts& texts, auto attempt) {
         const auto found = attempt();
         if (static_cast<int>(found) <= 0) continue;
         ++step.action.value;
-        step.Info(texts.success, found);
+        step.log.Info(texts.success, found);
     }
-    if (step.action.value == 0 && !texts.failure.empty()) step.Info(texts.failure);
+    if (step.action.value == 0 && !texts.failure.empty()) step.log.Info(texts.failure);
 }
 
 void ExecuteHandSearch(ActionStep& step, IPileSearchContext& piles, const HandSearch& search) {
     const GameAction& action = step.action;
-    step.Info(search.texts.start, action.sourceSide, AttemptsOf(action), FilterText{action.searchFilter});
+    step.log.Info(search.texts.start, action.sourceSide, AttemptsOf(action), FilterText{action.searchFilter});
     CountSuccesses(step, search.texts,
                    [&] { return (piles.*search.take)(action.sourceSide, action.searchFilter); });
 }
@@ -86,7 +86,7 @@ int ChooseRecruitCell(const ActionStep& step, int side) {
 void ExecuteRecruitment(ActionStep& step, IPileSearchContext& piles, const Recruitment& recruitment) {
     const GameAction& action = step.action;
     const int side = action.sourceSide;
-    step.Info(recruitment.texts.start, side, AttemptsOf(action), action.targetIndex);
+    step.log.Info(recruitment.texts.start, side, AttemptsOf(action), action.targetIndex);
     CountSuccesses(step, recruitment.texts, [&] {
         const bool hasCell = action.value == 0 && action.targetIndex >= 0;
         return (piles.*recruitment.place)(side, action.searchFilter,
@@ -96,16 +96,16 @@ void ExecuteRecruitment(ActionStep& step, IPileSearchContext& piles, const Recru
 
 void ExecuteAddTopCard(ActionStep& step, IPileSearchContext& piles) {
     const int side = step.action.sourceSide;
-    step.Info("[ActionQueue] ExecuteAddTopCard: side={0} count={1}", side, AttemptsOf(step.action));
+    step.log.Info("[ActionQueue] ExecuteAddTopCard: side={0} count={1}", side, AttemptsOf(step.action));
     CountSuccesses(step, {.success = "[ActionQueue] AddTopCard: {0}"},
                    [&] { return piles.AddTopCardToHand(side); });
 }
 
 void ExecuteShuffleIntoDeck(ActionStep& step, IPileSearchContext& piles) {
     const CardId card = ToCardId(step.action.cardId);
-    if (card == CardId::None) return step.Warn("[ActionQueue] ShuffleIntoDeck: Invalid cardId");
+    if (card == CardId::None) return step.log.Warning("[ActionQueue] ShuffleIntoDeck: Invalid cardId");
     piles.ShuffleCardIntoDeck(step.action.sourceSide, card);
-    step.Info("[ActionQueue] ShuffleIntoDeck: side={0} card={1}", step.action.sourceSide, card);
+    step.log.Info("[ActionQueue] ShuffleIntoDeck: side={0} card={1}", step.action.sourceSide, card);
 }
 
 int CardsDrawnBy(const GameAction& action) {
@@ -120,7 +120,7 @@ void ProcessOnCardDrawTriggers(ActionStep& step) {
 void Discard(ActionStep& step, void (IActionQueueContext::*discard)(int side, int count)) {
     const GameAction& action = step.action;
     (step.match.*discard)(action.sourceSide, action.value);
-    step.Info("[ActionQueue] {0}: side={1} count={2}", action.type, action.sourceSide, action.value);
+    step.log.Info("[ActionQueue] {0}: side={1} count={2}", action.type, action.sourceSide, action.value);
 }
 
 } // namespace
@@ -128,14 +128,14 @@ void Discard(ActionStep& step, void (IActionQueueContext::*discard)(int side, in
 void ExecuteDrawCard(ActionStep& step) {
     step.match.DrawCards(step.action.sourceSide, CardsDrawnBy(step.action));
     ProcessOnCardDrawTriggers(step);
-    step.Info("[ActionQueue] DrawCard: side={0} count={1} (batch draw + per-card trigger)",
-              step.action.sourceSide, CardsDrawnBy(step.action));
+    step.log.Info("[ActionQueue] DrawCard: side={0} count={1} (batch draw + per-card trigger)",
+                  step.action.sourceSide, CardsDrawnBy(step.action));
 }
 
 void ExecuteOnCardDrawTrigger(ActionStep& step) {
     ProcessOnCardDrawTriggers(step);
-    step.Info("[ActionQueue] OnCardDrawTrigger: side={0} count={1} (trigger only, no draw)",
-              step.action.sourceSide, CardsDrawnBy(step.action));
+    step.log.Info("[ActionQueue] OnCardDrawTrigger: side={0} count={1} (trigger only, no draw)",
+                  step.action.sourceSide, CardsDrawnBy(step.action));
 }
 
 void ExecuteDiscardCard(ActionStep& step) {

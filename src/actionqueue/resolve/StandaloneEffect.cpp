@@ -20,7 +20,7 @@ std::optional<GameAction> CreateEffectDerivedAction(const ActionStep& step, cons
     case Kill:
     case DamageBase: return CreateEffectAction(step, caster, effect, target);
     default:
-        step.Warn("[ActionQueue] Unhandled effect type in ExecuteEffect: {0}", effect.type);
+        step.log.Warning("[ActionQueue] Unhandled effect type in ExecuteEffect: {0}", effect.type);
         return std::nullopt;
     }
 }
@@ -30,7 +30,7 @@ void ChangeEnergy(ActionStep& step, int side, int delta) {
         step.match.SpendEnergy(side, -delta);
     else
         step.match.GainEnergy(side, delta);
-    step.Info("[ActionQueue] GainEnergy: side={0} delta={1}", side, delta);
+    step.log.Info("[ActionQueue] GainEnergy: side={0} delta={1}", side, delta);
 }
 
 void ApplyEffectNoTarget(ActionStep& step, const Caster& caster, const CardEffectEntry& effect) {
@@ -39,7 +39,7 @@ void ApplyEffectNoTarget(ActionStep& step, const Caster& caster, const CardEffec
     case EffectType::DamageBase:
     case EffectType::HealBase: return step.Add(CreateEffectAction(step, caster, effect, NoTarget));
     case EffectType::GainEnergy: return ChangeEnergy(step, caster.side, effect.value);
-    default: return step.Info("[ActionQueue] ApplyEffectNoTarget: Unhandled type {0}", effect.type);
+    default: return step.log.Info("[ActionQueue] ApplyEffectNoTarget: Unhandled type {0}", effect.type);
     }
 }
 
@@ -53,12 +53,12 @@ void ExecuteEffect(ActionStep& step) {
                                  .value2 = action.effectValue2,
                                  .targetingMode = action.targetingMode,
                                  .targetFilter = action.targetFilter};
-    step.Info("[ActionQueue] ExecuteEffect: {0} Src=({1},{2}) Tgt=({3},{4}) Val={5}", effect.type,
-              caster.side, caster.cell, action.targetSide, action.targetIndex, effect.value);
+    step.log.Info("[ActionQueue] ExecuteEffect: {0} Src=({1},{2}) Tgt=({3},{4}) Val={5}", effect.type,
+                  caster.side, caster.cell, action.targetSide, action.targetIndex, effect.value);
     if (effect.targetingMode == TargetingMode::None) return ApplyEffectNoTarget(step, caster, effect);
 
     const EffectTargets targets = ResolveTargets(step, caster, effect);
-    if (targets.empty()) step.Info("[ActionQueue] ExecuteEffect: No valid targets for {0}", effect.type);
+    if (targets.empty()) step.log.Info("[ActionQueue] ExecuteEffect: No valid targets for {0}", effect.type);
     for (const EffectTarget target : targets)
         step.Add(CreateEffectDerivedAction(step, caster, effect, target));
 }

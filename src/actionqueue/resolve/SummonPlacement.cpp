@@ -30,10 +30,10 @@ void PlaceTokensNearCaster(ActionStep& step, const Caster& caster, int unitType,
     for (int token = 1; token <= count; ++token) {
         const int cell = FindCellNearCaster(step, caster);
         if (cell < 0)
-            return step.Info("[ActionQueue] SummonToken: no empty cell for token {0}/{1}", token, count);
+            return step.log.Info("[ActionQueue] SummonToken: no empty cell for token {0}/{1}", token, count);
         step.Add(GameAction::Summon(caster.side, cell, unitType));
-        step.Info("[ActionQueue] SummonToken: type={0} at ({1},{2}) [{3}/{4}]", unitType, caster.side, cell,
-                  token, count);
+        step.log.Info("[ActionQueue] SummonToken: type={0} at ({1},{2}) [{3}/{4}]", unitType, caster.side,
+                      cell, token, count);
     }
 }
 
@@ -46,8 +46,8 @@ void PlaceTokensOnTargets(ActionStep& step, int side, int unitType, int count, c
         const int cell = PickRandomCell(area & FreeCells(step, side));
         if (cell < 0) return;
         step.Add(GameAction::Summon(side, cell, unitType));
-        step.Info("[ActionQueue] SummonToken(pattern): type={0} at ({1},{2}) [{3}/{4}]", unitType, side, cell,
-                  token, count);
+        step.log.Info("[ActionQueue] SummonToken(pattern): type={0} at ({1},{2}) [{3}/{4}]", unitType, side,
+                      cell, token, count);
     }
 }
 
@@ -89,8 +89,8 @@ std::optional<GameAction> CreateSummonCopyAction(const ActionStep& step, int sid
     const BoardCell unit = step.match.GetCell(original.side, original.index);
     const int cell = unit.IsOccupied() ? PickRandomCell(FreeCells(step, side)) : -1;
     if (cell < 0) return std::nullopt;
-    step.Info("[ActionQueue] SummonCopy: copying unitType={0} from ({1},{2}) -> ({3},{4})", unit.unitType,
-              original.side, original.index, side, cell);
+    step.log.Info("[ActionQueue] SummonCopy: copying unitType={0} from ({1},{2}) -> ({3},{4})", unit.unitType,
+                  original.side, original.index, side, cell);
     return GameAction::Summon(side, cell, unit.unitType);
 }
 
@@ -98,15 +98,15 @@ std::optional<GameAction> CreateSummonRandomAction(const ActionStep& step, int s
                                                    const CardSearchFilter& filter) {
     const int unitType = step.match.GetRandomUnitType(filter);
     if (unitType <= 0) {
-        step.Warn("[ActionQueue] SummonRandom: no matching unit found");
+        step.log.Warning("[ActionQueue] SummonRandom: no matching unit found");
         return std::nullopt;
     }
     const int cell = PickRandomCell(FreeCells(step, side));
     if (cell < 0) {
-        step.Info("[ActionQueue] SummonRandom: no empty cell");
+        step.log.Info("[ActionQueue] SummonRandom: no empty cell");
         return std::nullopt;
     }
-    step.Info("[ActionQueue] SummonRandom: unitType={0} -> ({1},{2})", unitType, side, cell);
+    step.log.Info("[ActionQueue] SummonRandom: unitType={0} -> ({1},{2})", unitType, side, cell);
     return GameAction::Summon(side, cell, unitType);
 }
 
@@ -114,7 +114,7 @@ void CreateSummonTokenActions(ActionStep& step, const Caster& caster, const Card
                               const EffectTargets& targets) {
     const int count = std::max(1, effect.value2);
     if (effect.value <= 0)
-        step.Warn("[ActionQueue] SummonToken: invalid tokenType=0");
+        step.log.Warning("[ActionQueue] SummonToken: invalid tokenType=0");
     else if (effect.targetingMode == TargetingMode::None)
         PlaceTokensNearCaster(step, caster, effect.value, count);
     else

@@ -22,15 +22,15 @@ void LogFired(const ActionStep& step, UnitOnBoard unit, const CardEffectEntry& e
               std::size_t targetCount) {
     const bool isTargeted = effect.targetingMode != TargetingMode::None;
     if (effect.IsTestament()) {
-        step.Info(isTargeted ? "[ActionQueue] Testament: effect={0} targets={1} casterSide={2}"
-                             : "[ActionQueue] Testament: effect={0} (no target)",
-                  effect.type, targetCount, unit.side);
+        step.log.Info(isTargeted ? "[ActionQueue] Testament: effect={0} targets={1} casterSide={2}"
+                                 : "[ActionQueue] Testament: effect={0} (no target)",
+                      effect.type, targetCount, unit.side);
     } else if (effect.trigger == EffectTrigger::OnSpellCast && isTargeted) {
-        step.Info("[ActionQueue] OnSpellCast trigger: unit=({0},{1}) type={2} effect={3}", unit.side,
-                  unit.cellIndex, unit.unitType, effect.type);
+        step.log.Info("[ActionQueue] OnSpellCast trigger: unit=({0},{1}) type={2} effect={3}", unit.side,
+                      unit.cellIndex, unit.unitType, effect.type);
     } else if (const std::string_view label = LogLabelOf(effect.trigger); !label.empty()) {
-        step.Info("[ActionQueue] {0} trigger: unit=({1},{2}) effect={3}{4}", label, unit.side, unit.cellIndex,
-                  effect.type, isTargeted ? "" : " (no target)");
+        step.log.Info("[ActionQueue] {0} trigger: unit=({1},{2}) effect={3}{4}", label, unit.side,
+                      unit.cellIndex, effect.type, isTargeted ? "" : " (no target)");
     }
 }
 
@@ -50,8 +50,8 @@ void FireTrigger(ActionStep& step, UnitOnBoard unit, EffectTrigger trigger) {
         } else if (trigger == EffectTrigger::OnSpellCast && effect.targetingMode == TargetingMode::Self) {
             // A spell reaction whose pattern finds nothing falls back on the unit itself.
             GenerateEffectActions(step, caster, effect, {EffectTarget{unit.side, unit.cellIndex}});
-            step.Info("[ActionQueue] OnSpellCast trigger (Self): unit=({0},{1}) effect={2}", unit.side,
-                      unit.cellIndex, effect.type);
+            step.log.Info("[ActionQueue] OnSpellCast trigger (Self): unit=({0},{1}) effect={2}", unit.side,
+                          unit.cellIndex, effect.type);
         }
     }
 }
@@ -73,12 +73,12 @@ void ProcessReactiveSummonTriggers(ActionStep& step, int summonedSide, int summo
 void ExecuteTurnStart(ActionStep& step) {
     FireOnBothSides(step, step.action.sourceSide, EffectTrigger::OnTurnStart,
                     EffectTrigger::OnEnemyTurnStart);
-    step.Info("[ActionQueue] TurnStart: side={0}", step.action.sourceSide);
+    step.log.Info("[ActionQueue] TurnStart: side={0}", step.action.sourceSide);
 }
 
 void ExecuteTurnEnd(ActionStep& step) {
     FireOnBothSides(step, step.action.sourceSide, EffectTrigger::OnTurnEnd, EffectTrigger::OnEnemyTurnEnd);
-    step.Info("[ActionQueue] TurnEnd: side={0}", step.action.sourceSide);
+    step.log.Info("[ActionQueue] TurnEnd: side={0}", step.action.sourceSide);
 }
 
 } // namespace tessivar

@@ -8,7 +8,7 @@ namespace tessivar {
 void ActionStreamCollector::RecordAction(const GameAction& action) {
     const auto sequenceId = static_cast<std::uint16_t>(currentStream.size());
     currentStream.push_back(SerializedAction::FromGameAction(action, sequenceId));
-    if (log) Log::Info("[StreamCollector] Recorded: {0}", currentStream.back());
+    lines.Info("Recorded: {0}", currentStream.back());
 }
 
 void ActionStreamCollector::RecordActions(std::span<const GameAction> actions) {
@@ -21,7 +21,7 @@ std::optional<ActionStream> ActionStreamCollector::FlushStream() {
     // Copied, so that the list keeps its storage for the next resolution.
     ActionStream stream(currentStream, nextStreamId++);
     currentStream.clear();
-    if (log) Log::Info("[StreamCollector] Flushed: {0}", stream);
+    lines.Info("Flushed: {0}", stream);
     return stream;
 }
 
@@ -32,13 +32,13 @@ std::optional<std::vector<std::uint8_t>> ActionStreamCollector::FlushToBytes() {
 
 void ActionStreamCollector::Clear() {
     currentStream.clear();
-    if (log) Log::Info("[StreamCollector] Cleared");
+    lines.Info("Cleared");
 }
 
 void ActionStreamCollector::Reset() {
     Clear();
     nextStreamId = 0;
-    if (log) Log::Info("[StreamCollector] Reset");
+    lines.Info("Reset");
 }
 
 } // namespace tessivar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionqueue/stream/ActionStream.h"
+#include "platform/runtime/Log.h"
 
 #include <optional>
 
@@ -9,6 +10,11 @@ namespace tessivar {
 // Gathers, on the authority, the records of the resolution in progress and numbers the streams.
 class ActionStreamCollector {
 public:
+    ActionStreamCollector() = default;
+    // Its log reads its own switch, which a copy would not.
+    ActionStreamCollector(const ActionStreamCollector&) = delete;
+    ActionStreamCollector& operator=(const ActionStreamCollector&) = delete;
+
     void RecordAction(const GameAction& action);
     void RecordActions(std::span<const GameAction> actions);
 
@@ -27,6 +33,7 @@ public:
 
 private:
     bool log = true;
+    SwitchedLog lines{log, "[StreamCollector] "};
     std::vector<SerializedAction> currentStream;
     std::uint16_t nextStreamId = 0;
 };

@@ -73,14 +73,14 @@ void ActionStreamPlayer::Initialize(IClientGameState* mirror, IActionVisualizer*
     if (newVisualizer) visualizer = newVisualizer;
     if (isSpeedMode) {
         minActionDelay *= SpeedModeConfig::ActionDelayMultiplier;
-        if (log) Log::Info("[StreamPlayer] Speed Mode: minActionDelay={0:F3}", minActionDelay);
+        lines.Info("Speed Mode: minActionDelay={0:F3}", minActionDelay);
     }
-    if (log) Log::Info("[StreamPlayer] Initialized");
+    lines.Info("Initialized");
 }
 
 void ActionStreamPlayer::EnqueueStream(const ActionStream& stream) {
     if (stream.IsEmpty()) return;
-    if (log) Log::Info("[StreamPlayer] Enqueued stream: {0}", stream);
+    lines.Info("Enqueued stream: {0}", stream);
     pendingQueue.insert(pendingQueue.end(), stream.actions.begin(), stream.actions.end());
     EnsurePlaying();
 }
@@ -96,27 +96,27 @@ void ActionStreamPlayer::EnqueueAction(const SerializedAction& record) {
 
 void ActionStreamPlayer::Pause() {
     isPaused = true;
-    if (log) Log::Info("[StreamPlayer] Paused");
+    lines.Info("Paused");
 }
 
 void ActionStreamPlayer::Resume() {
     isPaused = false;
-    if (log) Log::Info("[StreamPlayer] Resumed");
+    lines.Info("Resumed");
 }
 
 void ActionStreamPlayer::Clear() {
     pendingQueue.clear();
-    if (log) Log::Info("[StreamPlayer] Cleared");
+    lines.Info("Cleared");
 }
 
 void ActionStreamPlayer::BeginSession() {
     sessionActive = true;
-    if (log) Log::Info("[StreamPlayer] ★ Session started - awaiting progressive actions");
+    lines.Info("★ Session started - awaiting progressive actions");
 }
 
 void ActionStreamPlayer::EndSession() {
     sessionActive = false;
-    if (log) Log::Info("[StreamPlayer] ★ Session ended");
+    lines.Info("★ Session ended");
     if (!isPlaying && pendingQueue.empty()) OnStreamCompleted();
 }
 
@@ -131,7 +131,7 @@ void ActionStreamPlayer::EnsurePlaying() {
 Routine ActionStreamPlayer::PlayStreamCoroutine() {
     isPlaying = true;
     OnStreamStarted();
-    if (log) Log::Info("[StreamPlayer] Stream playback started");
+    lines.Info("Stream playback started");
 
     while (!pendingQueue.empty() || sessionActive) {
         if (isPaused || pendingQueue.empty()) {
@@ -152,12 +152,12 @@ Routine ActionStreamPlayer::PlayStreamCoroutine() {
     isPlaying = false;
     OnStreamCompleted();
     if (visualizer) visualizer->ClearSpellCache();
-    if (log) Log::Info("[StreamPlayer] Stream playback completed");
+    lines.Info("Stream playback completed");
 }
 
 Routine ActionStreamPlayer::ProcessAction(SerializedAction record) {
     const GameAction action = record.ToGameAction();
-    if (log) Log::Info("[StreamPlayer] Processing: {0}", record);
+    lines.Info("Processing: {0}", record);
     OnActionStarted(action);
     ApplyState(action);
 

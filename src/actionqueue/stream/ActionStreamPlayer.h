@@ -5,6 +5,7 @@
 #include "actionqueue/stream/ActionStream.h"
 #include "actionqueue/stream/IClientGameState.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Log.h"
 
 #include <deque>
 
@@ -54,6 +55,7 @@ private:
 
     float minActionDelay = 0.05f;
     bool log = true;
+    SwitchedLog lines{log, "[StreamPlayer] "};
     ViewRef<IClientGameState> clientState;
     ViewRef<IActionVisualizer> visualizer;
     std::deque<SerializedAction> pendingQueue;

@@ -38,13 +38,8 @@ void ForEachSnapshotValue(auto& sides, auto visit) {
 
 } // namespace
 
-template <class... Args>
-void ClientGameState::Note(std::string_view pattern, const Args&... args) const {
-    if (log) Log::Info(pattern, args...);
-}
-
 void ClientGameState::Awake() {
-    Note("[ClientGameState] State reset");
+    lines.Info("State reset");
 }
 
 void ClientGameState::SetLocalSide(int side) {
@@ -56,8 +51,8 @@ void ClientGameState::ApplyDamage(int side, int index, int damage, bool resultsI
     CellState* unit = FindUnit(side, index);
     if (!unit) return;
     const int before = std::exchange(unit->hp, ToWord(unit->hp - damage));
-    Note("[ClientGameState] ApplyDamage: ({0},{1}) {2} -> {3} (dmg={4}, death={5})", side, index, before,
-         unit->hp, damage, resultsInDeath);
+    lines.Info("ApplyDamage: ({0},{1}) {2} -> {3} (dmg={4}, death={5})", side, index, before, unit->hp,
+               damage, resultsInDeath);
     UpdateCellUI(side, index);
 }
 
@@ -65,8 +60,7 @@ void ClientGameState::ApplyHeal(int side, int index, int amount) {
     CellState* unit = FindUnit(side, index);
     if (!unit) return;
     const int before = std::exchange(unit->hp, std::min(unit->maxHp, ToWord(unit->hp + amount)));
-    Note("[ClientGameState] ApplyHeal: ({0},{1}) {2} -> {3} (heal={4})", side, index, before, unit->hp,
-         amount);
+    lines.Info("ApplyHeal: ({0},{1}) {2} -> {3} (heal={4})", side, index, before, unit->hp, amount);
     UpdateCellUI(side, index);
 }
 
@@ -79,7 +73,7 @@ void ClientGameState::SpawnUnit(int side, int index, int unitType, int hp, int a
     // A summon that failed on the authority is recorded without hit points.
     if (!cell || hp <= 0) return;
     *cell = FreshUnit(unitType, hp, atk);
-    Note("[ClientGameState] SpawnUnit: ({0},{1}) type={2} hp={3} atk={4}", side, index, unitType, hp, atk);
+    lines.Info("SpawnUnit: ({0},{1}) type={2} hp={3} atk={4}", side, index, unitType, hp, atk);
     if (GetUnitView(side, index) && !UnitContent::Has(unitType))
         Log::Warning("[ClientGameState] SpawnUnit: UnitContent lookup failed for unitType={0}", unitType);
     RedrawCell(side, index);
@@ -93,77 +87,77 @@ void ClientGameState::ApplyBuff(int side, int index, int atkChange, int hpChange
     unit->hp = ToWord(std::max(1, unit->hp + hpChange));
     unit->atk = ToWord(unit->atk + atkChange);
     unit->maxHp = std::max(unit->maxHp, unit->hp);
-    Note("[ClientGameState] ApplyBuff: ({0},{1}) atk {2}->{3} hp {4}->{5}", side, index, before.atk,
-         unit->atk, before.hp, unit->hp);
+    lines.Info("ApplyBuff: ({0},{1}) atk {2}->{3} hp {4}->{5}", side, index, before.atk, unit->atk, before.hp,
+               unit->hp);
 }
 
 void ClientGameState::ApplyBaseDamage(int side, int damage) {
     if (!IsSide(side)) return;
     int& hp = sides[side].baseHp;
     const int before = std::exchange(hp, std::max(0, hp - damage));
-    Note("[ClientGameState] ApplyBaseDamage: side={0} {1} -> {2}", side, before, hp);
+    lines.Info("ApplyBaseDamage: side={0} {1} -> {2}", side, before, hp);
 }
 
 void ClientGameState::ApplyBaseHeal(int side, int amount) {
     if (!IsSide(side)) return;
     int& hp = sides[side].baseHp;
     const int before = std::exchange(hp, std::min(std::max(INITIAL_BASE_HP, hp), hp + amount));
-    Note("[ClientGameState] ApplyBaseHeal: side={0} {1} -> {2}", side, before, hp);
+    lines.Info("ApplyBaseHeal: side={0} {1} -> {2}", side, before, hp);
 }
 
 void ClientGameState::SetEnergy(int side, int current, int max) {
     if (!IsSide(side)) return;
     sides[side].energy = current;
     sides[side].maxEnergy = max;
-    Note("[ClientGameState] SetEnergy: side={0} {1}/{2}", side, current, max);
+    lines.Info("SetEnergy: side={0} {1}/{2}", side, current, max);
 }
 
 void ClientGameState::SpendEnergy(int side, int amount) {
     if (!IsSide(side)) return;
     int& energy = sides[side].energy;
     energy = std::max(0, energy - amount);
-    Note("[ClientGameState] SpendEnergy: side={0} spent={1} remaining={2}", side, amount, energy);
+    lines.Info("SpendEnergy: side={0} spent={1} remaining={2}", side, amount, energy);
 }
 
 void ClientGameState::GainEnergy(int side, int amount) {
     if (!IsSide(side)) return;
     int& energy = sides[side].energy;
     energy = std::min(sides[side].maxEnergy, energy + amount);
-    Note("[ClientGameState] GainEnergy: side={0} gained={1} current={2}", side, amount, energy);
+    lines.Info("GainEnergy: side={0} gained={1} current={2}", side, amount, energy);
 }
 
 void ClientGameState::DrawCard(int side, int cardId) {
-    Note("[ClientGameState] DrawCard: side={0} cardId={1}", side, cardId);
+    lines.Info("DrawCard: side={0} cardId={1}", side, cardId);
 }
 
 void ClientGameState::DiscardCard(int side, int handIndex) {
-    Note("[ClientGameState] DiscardCard: side={0} handIndex={1}", side, handIndex);
+    lines.Info("DiscardCard: side={0} handIndex={1}", side, handIndex);
 }
 
 void ClientGameState::DiscardFromDeck(int side, int count) {
-    Note("[ClientGameState] DiscardFromDeck: side={0} count={1}", side, count);
+    lines.Info("DiscardFromDeck: side={0} count={1}", side, count);
 }
 
 void ClientGameState::DiscardFromHand(int side, int count) {
-    Note("[ClientGameState] DiscardFromHand: side={0} count={1}", side, count);
+    lines.Info("DiscardFromHand: side={0} count={1}", side, count);
 }
 
 void ClientGameState::PlayCard(int side, int cardId, int handIndex) {
-    Note("[ClientGameState] PlayCard: side={0} cardId={1} handIndex={2}", side, cardId, handIndex);
+    lines.Info("PlayCard: side={0} cardId={1} handIndex={2}", side, cardId, handIndex);
 }
 
 void ClientGameState::BreakStealth(int side, int index) {
     CellState* cell = FindCell(side, index);
     if (!cell) return;
     cell->isStealthed = false;
-    Note("[ClientGameState] BreakStealth: ({0},{1})", side, index);
+    lines.Info("BreakStealth: ({0},{1})", side, index);
 }
 
 void ClientGameState::IncrementAttacksUsed(int side, int index) {
     CellState* cell = FindCell(side, index);
     if (!cell) return;
     ++cell->attacksUsed;
-    Note("[ClientGameState] IncrementAttacksUsed: ({0},{1}) -> {2}", side, index, cell->attacksUsed);
+    lines.Info("IncrementAttacksUsed: ({0},{1}) -> {2}", side, index, cell->attacksUsed);
 }
 
 void ClientGameState::ResetAttacksUsed(int side, int index) {
@@ -179,8 +173,8 @@ void ClientGameState::SilenceUnit(int side, int index) {
         unit->atk = ToWord(def->atk);
         unit->isStealthed = false;
     }
-    Note("[ClientGameState] SilenceUnit: ({0},{1}) type={2} -> ATK={3} HP={4}/{5}", side, index,
-         unit->unitType, unit->atk, unit->hp, unit->maxHp);
+    lines.Info("SilenceUnit: ({0},{1}) type={2} -> ATK={3} HP={4}/{5}", side, index, unit->unitType,
+               unit->atk, unit->hp, unit->maxHp);
     UpdateCellUI(side, index);
 }
 
@@ -192,7 +186,7 @@ void ClientGameState::TransformUnit(int side, int index, int newUnitType) {
     CellState* unit = FindUnit(side, index);
     const UnitDef* def = UnitContent::TryGetDef(newUnitType);
     if (!unit || !def) return;
-    Note("[ClientGameState] TransformUnit: ({0},{1}) {2} -> {3}", side, index, unit->unitType, newUnitType);
+    lines.Info("TransformUnit: ({0},{1}) {2} -> {3}", side, index, unit->unitType, newUnitType);
     *unit = FreshUnit(newUnitType, def->maxHp, def->atk);
     RedrawCell(side, index);
 }
@@ -202,7 +196,7 @@ void ClientGameState::GrantKeyword(int side, int index, int keywordId) {
     if (!unit) return;
     if (keywordId == CardEffectEntry::KeywordId::Stealth) unit->isStealthed = true;
     if (keywordId == CardEffectEntry::KeywordId::Charge) unit->attacksUsed = 0;
-    Note("[ClientGameState] GrantKeyword: ({0},{1}) keyword={2}", side, index, keywordId);
+    lines.Info("GrantKeyword: ({0},{1}) keyword={2}", side, index, keywordId);
 }
 
 void ClientGameState::LoadSnapshot(std::span<const std::uint16_t> data) {
@@ -212,7 +206,7 @@ void ClientGameState::LoadSnapshot(std::span<const std::uint16_t> data) {
     }
     auto next = data.begin();
     ForEachSnapshotValue(sides, [&](auto& value) { value = *next++; });
-    Note("[ClientGameState] Loaded snapshot ({0} bytes)", data.size());
+    lines.Info("Loaded snapshot ({0} bytes)", data.size());
     SyncAllUI();
 }
 
@@ -265,7 +259,7 @@ CellState* ClientGameState::FindUnit(int side, int index) {
 void ClientGameState::RemoveUnit(std::string_view operation, int side, int index) {
     CellState* cell = FindCell(side, index);
     if (!cell) return;
-    Note("[ClientGameState] {0}: ({1},{2}) unitType={3}", operation, side, index, cell->unitType);
+    lines.Info("{0}: ({1},{2}) unitType={3}", operation, side, index, cell->unitType);
     cell->Clear();
     RedrawCell(side, index);
 }

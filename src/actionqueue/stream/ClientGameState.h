@@ -4,6 +4,7 @@
 #include "actionqueue/BoardViews.h"
 #include "actionqueue/stream/IClientGameState.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 
@@ -94,13 +95,11 @@ private:
     void UpdateCellUI(int side, int index);
     void RedrawCell(int side, int index);
 
-    template <class... Args>
-    void Note(std::string_view pattern, const Args&... args) const;
-
     std::array<SideState, SIDE_COUNT> sides{};
     BoardViews boardViews;
     int localSide = 0;
     bool log = true;
+    SwitchedLog lines{log, "[ClientGameState] "};
 };
 
 } // namespace tessivar

@@ -101,11 +101,12 @@ auto ValidEffectsOn(EffectSpan effects, EffectTrigger trigger) {
 EffectResult CardEffectExecutor::ExecuteCard(const CardDef& def, int casterSide, int selectedCell,
                                              int selectedSide, IGameContext* context, bool log) {
     if (!context) return WithoutContext();
+    const SwitchedLog lines(log, "[CardEffectExecutor] ");
     if (def.effects.empty()) {
-        if (log) Log::Warning("[CardEffectExecutor] Card {0} has no effects", def.name);
+        lines.Warning("Card {0} has no effects", def.name);
         return EffectResult::Empty();
     }
-    if (log) Log::Info("[CardEffectExecutor] Executing {0} with {1} effect(s)", def.name, def.effects.size());
+    lines.Info("Executing {0} with {1} effect(s)", def.name, def.effects.size());
 
     auto& previous = State().previous;
     previous.Reset();
@@ -114,9 +115,8 @@ EffectResult CardEffectExecutor::ExecuteCard(const CardDef& def, int casterSide,
         previous = ExecuteEffect(effect, casterSide, selectedCell, selectedSide, context, log);
         total.Add(previous);
     }
-    if (log)
-        Log::Info("[CardEffectExecutor] Completed {0}: damage={1}, heal={2}, killed={3}", def.name,
-                  total.totalDamage, total.totalHeal, total.unitsKilled);
+    lines.Info("Completed {0}: damage={1}, heal={2}, killed={3}", def.name, total.totalDamage,
+               total.totalHeal, total.unitsKilled);
     return total;
 }
 
@@ -124,17 +124,17 @@ EffectResult CardEffectExecutor::ExecuteEffect(const CardEffectEntry& effect, in
                                                int selectedCell, int selectedSide, IGameContext* context,
                                                bool log, int casterCell) {
     if (!context) return WithoutContext();
+    const SwitchedLog lines(log, "[Effect] ");
     if (!EvaluateCondition(effect.condition, effect.conditionValue, casterSide, *context)) {
-        if (log) Log::Info("[Effect] {0} skipped - condition {1} not met", effect.type, effect.condition);
+        lines.Info("{0} skipped - condition {1} not met", effect.type, effect.condition);
         return EffectResult::Empty();
     }
-    if (log)
-        Log::Info("[Effect] {0} mode={1} filter={2}", effect.type, effect.targetingMode, effect.targetFilter);
+    lines.Info("{0} mode={1} filter={2}", effect.type, effect.targetingMode, effect.targetFilter);
 
     EffectResult result{.executed = true,
                         .targets =
                             ResolveTargets(effect, casterSide, {selectedSide, selectedCell}, *context)};
-    EffectApplier(*context, {casterSide, casterCell, selectedCell, log}, result).Apply(effect);
+    EffectApplier(*context, {casterSide, casterCell, selectedCell, lines}, result).Apply(effect);
     return result;
 }
 

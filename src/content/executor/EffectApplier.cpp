@@ -56,8 +56,7 @@ void EffectApplier::Apply(const CardEffectEntry& effect) {
     case EffectType::SummonCopy: return SummonCopy();
     case EffectType::SummonRandom: return SummonRandom(effect.searchFilter);
     case EffectType::SummonToken: return SummonTokens(value, std::max(effect.value2, 1));
-    default:
-        if (cast.log) Log::Warning("[Effect] Unknown effect type: {0}", effect.type);
+    default: cast.log.Warning("Unknown effect type: {0}", effect.type);
     }
 }
 
@@ -77,10 +76,10 @@ void EffectApplier::DamageUnit(TargetPosition at, Cell unit, int amount) {
     const int hp = unit.hp - amount;
     if (hp < 1) {
         Remove(at);
-        return Trace("[Effect] Unit at ({0},{1}) killed", at.side, at.cell);
+        return cast.log.Info("Unit at ({0},{1}) killed", at.side, at.cell);
     }
     game.SetCell(at.side, at.cell, WithStats(unit, unit.atk, hp));
-    Trace("[Effect] Unit at ({0},{1}) took {2} damage, hp={3}->{4}", at.side, at.cell, amount, unit.hp, hp);
+    cast.log.Info("Unit at ({0},{1}) took {2} damage, hp={3}->{4}", at.side, at.cell, amount, unit.hp, hp);
 }
 
 void EffectApplier::HealUnit(TargetPosition at, Cell unit, int amount) {
@@ -90,7 +89,7 @@ void EffectApplier::HealUnit(TargetPosition at, Cell unit, int amount) {
     if (gained <= 0) return;
     game.SetCell(at.side, at.cell, healed);
     RecordHeal(at, gained);
-    Trace("[Effect] Unit at ({0},{1}) healed {2}, hp={3}->{4}", at.side, at.cell, gained, unit.hp, healed.hp);
+    cast.log.Info("Unit at ({0},{1}) healed {2}, hp={3}->{4}", at.side, at.cell, gained, unit.hp, healed.hp);
 }
 
 void EffectApplier::FullHealUnit(TargetPosition at, Cell unit) {
@@ -98,36 +97,36 @@ void EffectApplier::FullHealUnit(TargetPosition at, Cell unit) {
     if (unit.hp >= maxHp) return;
     game.FullHeal(at.side, at.cell);
     RecordHeal(at, maxHp - unit.hp);
-    Trace("[Effect] FullHeal at ({0},{1}) hp={2}->{3}", at.side, at.cell, unit.hp, maxHp);
+    cast.log.Info("FullHeal at ({0},{1}) hp={2}->{3}", at.side, at.cell, unit.hp, maxHp);
 }
 
 void EffectApplier::BuffUnit(TargetPosition at, Cell unit, int atk, int hp) {
     game.SetCell(at.side, at.cell, WithStats(unit, unit.atk + atk, unit.hp + hp));
     ++result.targetsHit;
     ++result.unitsBuffed;
-    Trace("[Effect] Unit at ({0},{1}) buffed ATK+{2} HP+{3}", at.side, at.cell, atk, hp);
+    cast.log.Info("Unit at ({0},{1}) buffed ATK+{2} HP+{3}", at.side, at.cell, atk, hp);
 }
 
 void EffectApplier::DebuffUnit(TargetPosition at, Cell unit, int atk, int hp) {
     if (unit.hp <= hp) {
         Remove(at);
-        return Trace("[Effect] Unit at ({0},{1}) killed by debuff", at.side, at.cell);
+        return cast.log.Info("Unit at ({0},{1}) killed by debuff", at.side, at.cell);
     }
     game.SetCell(at.side, at.cell, WithStats(unit, unit.atk - atk, unit.hp - hp));
-    Trace("[Effect] Unit at ({0},{1}) debuffed ATK-{2} HP-{3}", at.side, at.cell, atk, hp);
+    cast.log.Info("Unit at ({0},{1}) debuffed ATK-{2} HP-{3}", at.side, at.cell, atk, hp);
 }
 
 void EffectApplier::KillUnit(TargetPosition at, Cell) {
     Remove(at);
     ++result.targetsHit;
-    Trace("[Effect] Unit at ({0},{1}) instantly killed", at.side, at.cell);
+    cast.log.Info("Unit at ({0},{1}) instantly killed", at.side, at.cell);
 }
 
 void EffectApplier::GrantKeyword(TargetPosition at, Cell, int keywordId) {
     game.GrantKeyword(at.side, at.cell, keywordId);
     ++result.targetsHit;
     ++result.unitsBuffed;
-    Trace("[Effect] GrantKeyword({0}) at ({1},{2})", keywordId, at.side, at.cell);
+    cast.log.Info("GrantKeyword({0}) at ({1},{2})", keywordId, at.side, at.cell);
 }
 
 void EffectApplier::AlterUnits(const CardEffectEntry& effect) {
@@ -136,13 +135,13 @@ void EffectApplier::AlterUnits(const CardEffectEntry& effect) {
         ++result.targetsHit;
         if (effect.type == EffectType::Silence) {
             game.SilenceUnit(at.side, at.cell);
-            Trace("[Effect] Silence: ({0},{1})", at.side, at.cell);
+            cast.log.Info("Silence: ({0},{1})", at.side, at.cell);
         } else if (effect.type == EffectType::Transform) {
             game.TransformUnit(at.side, at.cell, effect.value);
-            Trace("[Effect] Transform: ({0},{1}) -> type={2}", at.side, at.cell, effect.value);
+            cast.log.Info("Transform: ({0},{1}) -> type={2}", at.side, at.cell, effect.value);
         } else {
             game.BounceUnit(at.side, at.cell);
-            Trace("[Effect] Bounce: ({0},{1})", at.side, at.cell);
+            cast.log.Info("Bounce: ({0},{1})", at.side, at.cell);
         }
     }
 }
@@ -165,7 +164,7 @@ void EffectApplier::DamageBase(int side, int amount) {
     game.SetBaseHp(side, after);
     result.totalDamage += amount;
     ++result.targetsHit;
-    Trace("[Effect] Base ({0}) took {1} damage, hp={2}->{3}", side, amount, before, after);
+    cast.log.Info("Base ({0}) took {1} damage, hp={2}->{3}", side, amount, before, after);
 }
 
 void EffectApplier::HealBase(int side, int amount) {
@@ -174,13 +173,13 @@ void EffectApplier::HealBase(int side, int amount) {
     game.SetBaseHp(side, after);
     result.totalHeal += after - before;
     ++result.targetsHit;
-    Trace("[Effect] Base ({0}) healed {1}, hp={2}->{3}", side, after - before, before, after);
+    cast.log.Info("Base ({0}) healed {1}, hp={2}->{3}", side, after - before, before, after);
 }
 
 void EffectApplier::Draw(int count) {
     result.cardsDrawn = game.DrawCards(cast.casterSide, count);
     result.targetsHit = result.cardsDrawn > 0 ? 1 : 0;
-    Trace("[Effect] Drew {0} card(s)", result.cardsDrawn);
+    cast.log.Info("Drew {0} card(s)", result.cardsDrawn);
 }
 
 void EffectApplier::GainEnergy(int amount) {
@@ -188,14 +187,14 @@ void EffectApplier::GainEnergy(int amount) {
     const int after = std::min(before + amount, game.GetEnergyCap(cast.casterSide));
     game.SetEnergy(cast.casterSide, after);
     ++result.targetsHit;
-    Trace("[Effect] Gained {0} energy ({1}->{2})", amount, before, after);
+    cast.log.Info("Gained {0} energy ({1}->{2})", amount, before, after);
 }
 
 void EffectApplier::SummonOnSelected(int unitType) {
     const int cell = cast.selectedCell;
     if (cell < 0 || cell >= game.CellCount() || game.IsOccupied(cast.casterSide, cell)) return;
     Summon(cell, unitType);
-    Trace("[Effect] Summoned unit type {0} at ({1},{2})", unitType, cast.casterSide, cell);
+    cast.log.Info("Summoned unit type {0} at ({1},{2})", unitType, cast.casterSide, cell);
 }
 
 void EffectApplier::SummonCopy() {
@@ -205,7 +204,7 @@ void EffectApplier::SummonCopy() {
     const int cell = game.FindRandomEmptyCell(cast.casterSide);
     if (unitType <= 0 || cell < 0) return;
     Summon(cell, unitType);
-    Trace("[Effect] SummonCopy: type={0} at ({1},{2})", unitType, cast.casterSide, cell);
+    cast.log.Info("SummonCopy: type={0} at ({1},{2})", unitType, cast.casterSide, cell);
 }
 
 void EffectApplier::SummonRandom(const CardSearchFilter& filter) {
@@ -213,12 +212,12 @@ void EffectApplier::SummonRandom(const CardSearchFilter& filter) {
     const int unitType = cell < 0 ? 0 : game.GetRandomUnitType(filter);
     if (unitType <= 0) return;
     Summon(cell, unitType);
-    Trace("[Effect] SummonRandom: type={0} at ({1},{2})", unitType, cast.casterSide, cell);
+    cast.log.Info("SummonRandom: type={0} at ({1},{2})", unitType, cast.casterSide, cell);
 }
 
 void EffectApplier::SummonTokens(int unitType, int count) {
     if (unitType <= 0) {
-        if (cast.log) Log::Warning("[Effect] SummonToken: invalid tokenType=0");
+        cast.log.Warning("SummonToken: invalid tokenType=0");
         return;
     }
     std::vector<int> targetedCells;
@@ -230,8 +229,8 @@ void EffectApplier::SummonTokens(int unitType, int count) {
         const int cell = NextTokenCell(number == 1, targetedCells);
         if (cell < 0) return;
         Summon(cell, unitType);
-        Trace("[Effect] SummonToken({0}): type={1} at ({2},{3}) [{4}/{5}]", placement, unitType,
-              cast.casterSide, cell, number, count);
+        cast.log.Info("SummonToken({0}): type={1} at ({2},{3}) [{4}/{5}]", placement, unitType,
+                      cast.casterSide, cell, number, count);
     }
 }
 

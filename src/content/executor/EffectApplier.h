@@ -12,7 +12,7 @@ public:
         int casterSide;
         int casterCell;
         int selectedCell;
-        bool log;
+        SwitchedLog log;
     };
 
     // `outcome` comes with its targets and receives everything else.
@@ -54,11 +54,6 @@ private:
 
     bool HoldsUnit(TargetPosition at) const { return !at.IsBase() && game.IsOccupied(at.side, at.cell); }
     int EnemySide() const { return 1 - cast.casterSide; }
-
-    template <typename... Args>
-    void Trace(std::string_view pattern, const Args&... args) const {
-        if (cast.log) Log::Info(pattern, args...);
-    }
 
     CardEffectExecutor::IGameContext& game;
     Cast cast;

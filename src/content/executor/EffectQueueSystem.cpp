@@ -23,7 +23,7 @@ TargetFilter EffectQueueSystem::PendingTargetFilter() const {
 void EffectQueueSystem::Enqueue(const EffectRequest& request) {
     queue.push_back(request);
     OnEnqueued(request);
-    if (log) Log::Info("[EffectQueue] + {0} (mode={1})", request.effect.type, request.effect.targetingMode);
+    lines.Info("+ {0} (mode={1})", request.effect.type, request.effect.targetingMode);
 }
 
 void EffectQueueSystem::EnqueueRange(std::span<const EffectRequest> requests) {
@@ -34,8 +34,7 @@ void EffectQueueSystem::EnqueueRange(std::span<const EffectRequest> requests) {
 void EffectQueueSystem::EnqueueCardEffects(const CardDef& def, int casterSide) {
     for (const auto& effect : def.effects)
         if (effect.IsValid()) Enqueue(EffectRequest::FromCard(effect, def.cardId, casterSide));
-    if (log && !def.effects.empty())
-        Log::Info("[EffectQueue] Card '{0}' enqueued {1} effects", def.name, def.effects.size());
+    if (!def.effects.empty()) lines.Info("Card '{0}' enqueued {1} effects", def.name, def.effects.size());
 }
 
 void EffectQueueSystem::EnqueueUnitTriggerEffects(const UnitDef& unitDef, EffectTrigger trigger, int unitSide,
@@ -47,13 +46,13 @@ void EffectQueueSystem::EnqueueUnitTriggerEffects(const UnitDef& unitDef, Effect
 
 bool EffectQueueSystem::ProcessNext() {
     if (IsWaitingForTarget()) {
-        if (log) Log::Info("[EffectQueue] Already waiting for target");
+        lines.Info("Already waiting for target");
         return true;
     }
     if (queue.empty()) {
         if (std::exchange(state, EffectQueueState::Idle) != EffectQueueState::Idle) {
             OnQueueEmpty();
-            if (log) Log::Info("[EffectQueue] ✓ Queue empty");
+            lines.Info("✓ Queue empty");
         }
         return false;
     }
@@ -76,13 +75,13 @@ void EffectQueueSystem::ProcessAll() {
 void EffectQueueSystem::ProvideTarget(int targetCell, int targetSide) {
     if (!IsWaitingForTarget()) return Log::Warning("[EffectQueue] ProvideTarget called but not waiting!");
     const auto request = std::exchange(pendingRequest, std::nullopt)->WithTarget(targetCell, targetSide);
-    if (log) Log::Info("[EffectQueue] Target provided: cell={0}, side={1}", targetCell, targetSide);
+    lines.Info("Target provided: cell={0}, side={1}", targetCell, targetSide);
     ExecuteRequest(request);
 }
 
 void EffectQueueSystem::CancelTargeting() {
     if (!IsWaitingForTarget()) return;
-    if (log) Log::Info("[EffectQueue] Targeting cancelled");
+    lines.Info("Targeting cancelled");
     Clear();
 }
 
@@ -104,8 +103,7 @@ void EffectQueueSystem::AwaitTarget(const EffectRequest& request) {
     state = EffectQueueState::WaitingForTarget;
     pendingRequest = request;
     const auto& effect = request.effect;
-    if (log)
-        Log::Info("[EffectQueue] ⏳ Waiting for target: {0} filter={1}", effect.type, effect.targetFilter);
+    lines.Info("⏳ Waiting for target: {0} filter={1}", effect.type, effect.targetFilter);
     OnTargetRequired(request, effect.targetFilter);
 }
 
@@ -113,15 +111,13 @@ void EffectQueueSystem::ExecuteRequest(const EffectRequest& request) {
     const auto& effect = request.effect;
     state = EffectQueueState::Executing;
     OnExecutionStarted(request);
-    if (log)
-        Log::Info("[EffectQueue] ▶ Executing: {0} target=({1},{2})", effect.type, request.targetSide,
-                  request.targetCell);
+    lines.Info("▶ Executing: {0} target=({1},{2})", effect.type, request.targetSide, request.targetCell);
 
     const auto result =
         CardEffectExecutor::ExecuteEffect(effect, request.casterSide, request.targetCell, request.targetSide,
                                           &context, log, request.casterCell);
     OnExecutionCompleted(request, result);
-    if (log) Log::Info("[EffectQueue] ✓ {0} hits={1}", effect.type, result.targetsHit);
+    lines.Info("✓ {0} hits={1}", effect.type, result.targetsHit);
     // A handler may have stepped on to a request that now waits for its target.
     if (!IsWaitingForTarget()) state = EffectQueueState::Idle;
 }

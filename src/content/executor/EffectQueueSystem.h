@@ -3,6 +3,7 @@
 #include "content/executor/CardEffectExecutor.h"
 #include "content/executor/EffectRequest.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Log.h"
 
 #include <deque>
 #include <optional>
@@ -60,6 +61,7 @@ private:
     std::deque<EffectRequest> queue;
     CardEffectExecutor::IGameContext& context;
     bool log;
+    SwitchedLog lines{log, "[EffectQueue] "};
     EffectQueueState state = EffectQueueState::Idle;
     std::optional<EffectRequest> pendingRequest;
 };

@@ -124,8 +124,8 @@ void ShopPackAnimation::RefreshCurrencyUI() {
 
 void ShopPackAnimation::SetPurchaseButtonState(bool purchasable) {
     purchaseButton.SetInteractable(purchasable);
-    LogStatus(Format("PurchaseButton.interactable = {0} (state={1}, canOpen={2})", purchasable, state,
-                     GachaSystem::CanOpenPack()));
+    status.Info("PurchaseButton.interactable = {0} (state={1}, canOpen={2})", purchasable, state,
+                GachaSystem::CanOpenPack());
 }
 
 void ShopPackAnimation::OnClickPurchase() {
@@ -134,7 +134,7 @@ void ShopPackAnimation::OnClickPurchase() {
     if (GachaSystem::CanOpenPack())
         show.StartRoutine(PurchaseCo());
     else
-        LogStatus("개봉 불가: 무료팩도 골드도 없음");
+        status.Info("개봉 불가: 무료팩도 골드도 없음");
 }
 
 Routine ShopPackAnimation::PurchaseCo() {
@@ -149,10 +149,11 @@ Routine ShopPackAnimation::PurchaseCo() {
 
 void ShopPackAnimation::DealPack(PackResult pack) {
     currentPack = std::move(pack);
-    LogStatus(currentPack.goldSpent > 0 ? Format("골드 차감: -{0}", currentPack.goldSpent)
-                                        : Format("무료팩 사용 (남은: {0})", GachaSystem::FreePackCount()));
-    LogStatus(
-        Format("팩 결과: 신규={0}, 중복={1}", currentPack.NewCardCount(), currentPack.DuplicateCount()));
+    if (currentPack.goldSpent > 0)
+        status.Info("골드 차감: -{0}", currentPack.goldSpent);
+    else
+        status.Info("무료팩 사용 (남은: {0})", GachaSystem::FreePackCount());
+    status.Info("팩 결과: 신규={0}, 중복={1}", currentPack.NewCardCount(), currentPack.DuplicateCount());
     for (int index = 0; index < SlotCount() && index < std::ssize(currentPack.cards); ++index) {
         Slot(index).SetCardResult(currentPack.cards[static_cast<std::size_t>(index)]);
         faceDown.push_back(index);
@@ -189,7 +190,7 @@ void ShopPackAnimation::AwaitTaps() {
     for (const int index : faceDown)
         Slot(index).SetInteractable(true);
     PopIn(openAllButton, 0.25f);
-    LogStatus("카드 펼치기 완료 → 클릭하여 뒤집기");
+    status.Info("카드 펼치기 완료 → 클릭하여 뒤집기");
 }
 
 void ShopPackAnimation::OnCardSlotClicked(int index) {
@@ -245,7 +246,7 @@ void ShopPackAnimation::CheckAllRevealed() {
     summaryText.SetAlpha(0);
     Tween(summaryText.Alpha(), 1, 0.3f);
     PopIn(confirmButton, 0.3f);
-    LogStatus("모든 카드 공개 완료!");
+    status.Info("모든 카드 공개 완료!");
 }
 
 void ShopPackAnimation::OnClickConfirm() {
@@ -266,10 +267,6 @@ void ShopPackAnimation::OnClickConfirm() {
 void ShopPackAnimation::SetState(ShopState next) {
     state = next;
     SetOpening(next != ShopState::Idle);
-}
-
-void ShopPackAnimation::LogStatus(std::string_view line) const {
-    if (logStatus) Log::Info("[ShopAnim] {0}", line);
 }
 
 std::vector<Vec2> ShopPackAnimation::CalculateSpreadPositions() const {

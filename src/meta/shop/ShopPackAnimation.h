@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/shop/GachaCardSlot.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 
@@ -79,13 +80,13 @@ private:
     void CheckAllRevealed();
 
     void SetState(ShopState next);
-    void LogStatus(std::string_view line) const;
     GachaCardSlot& Slot(int index) const { return *cardSlots[static_cast<std::size_t>(index)]; }
     int SlotCount() const { return static_cast<int>(cardSlots.size()); }
     Vec2 StackPoint() const;
     // Where each slot lies in the row.
     std::vector<Vec2> CalculateSpreadPositions() const;
 
+    SwitchedLog status{logStatus, "[ShopAnim] "};
     ShopState state = ShopState::Idle;
     bool isPurchasing = false;
     PackResult currentPack;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "net/state/BattleLog.h"
 #include "net/state/BattleState.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 
@@ -22,7 +22,7 @@ constexpr int HealedBaseHp(int hp, int amount, int normalMaximum) {
 // does nothing.
 class Boards {
 public:
-    Boards(BattleState& state, BattleLog log) : state(state), log(log) {}
+    Boards(BattleState& state, SwitchedLog log) : state(state), log(log) {}
 
     // At full strength and just summoned.
     static BoardCell MakeUnit(int owner, int unitType);
@@ -68,7 +68,7 @@ private:
     }
 
     BattleState& state;
-    BattleLog log;
+    SwitchedLog log;
 };
 
 } // namespace tessivar

@@ -4,7 +4,7 @@
 #include "content/cards/RarityHelper.h"
 #include "content/decks/SpeedModeConfig.h"
 #include "net/MatchContext.h"
-#include "net/state/BattleLog.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 
@@ -55,7 +55,7 @@ bool DeckLists::ValidateAndSanitizeDeck(int side, std::string_view source) {
     }
 
     if (list.size() == sizeBefore) {
-        BattleLog(settings.log).Info("[Deck Validate] ✅ [{0}] 검증 통과 ({1}장)", source, list.size());
+        SwitchedLog(settings.log).Info("[Deck Validate] ✅ [{0}] 검증 통과 ({1}장)", source, list.size());
         return false;
     }
     Log::Warning(

@@ -29,7 +29,7 @@ Element MostHeldElement(const Hand& hand) {
     return best;
 }
 
-Element DetectAIDeckElement(const Hand& hand, BattleLog log) {
+Element DetectAIDeckElement(const Hand& hand, SwitchedLog log) {
     const auto named = ParseEnum<Element>(MatchContext::AiDeckElement(), true).value_or(Element::None);
     const bool isNamed = named != Element::None && named != Element::All;
     const Element element = isNamed ? named : MostHeldElement(hand);
@@ -48,7 +48,7 @@ AIStrategyType StrategyOf(Element element) {
     }
 }
 
-AIStrategyType DetectAIStrategy(Element deckElement, BattleLog log) {
+AIStrategyType DetectAIStrategy(Element deckElement, SwitchedLog log) {
     if (const auto chosen = MatchContext::AiStrategy(); chosen != Basic) {
         log.Info("[AI] Strategy from MatchContext: {0}", chosen);
         return chosen;
@@ -63,7 +63,7 @@ const CampaignStage* FindCurrentStage() {
                                                      : nullptr;
 }
 
-void ApplyCampaignAIConfig(OpponentProfile& profile, const CampaignStage& stage, BattleLog log) {
+void ApplyCampaignAIConfig(OpponentProfile& profile, const CampaignStage& stage, SwitchedLog log) {
     profile.skill = stage.aiSkillLevel;
     profile.strategy = stage.aiStrategy;
     profile.noMisplay = stage.aiNoMisplay;
@@ -89,7 +89,7 @@ float FullSkillFaceChance(AIStrategyType strategy, float skill) {
 
 } // namespace
 
-OpponentProfile OpponentProfile::Detect(const Hand& hand, BattleLog log) {
+OpponentProfile OpponentProfile::Detect(const Hand& hand, SwitchedLog log) {
     OpponentProfile profile{.skill = MatchContext::AiSkillLevel(),
                             .deckElement = DetectAIDeckElement(hand, log),
                             .playerRating = MatchContext::PlayerRating()};
@@ -122,7 +122,7 @@ bool OpponentProfile::PlaysCardsBeforeAttacking(int energy) const {
            (strategy == HighValue && energy >= 5);
 }
 
-float OpponentProfile::GetFaceAttackChance(const BattleState& state, BattleLog log) const {
+float OpponentProfile::GetFaceAttackChance(const BattleState& state, SwitchedLog log) const {
     float chance = std::lerp(0.5f, FullSkillFaceChance(strategy, skill), skill);
     if (!IsGoldPlus()) return chance;
 

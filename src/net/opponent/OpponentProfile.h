@@ -3,7 +3,7 @@
 #include "content/cards/CardTraits.h"
 #include "content/decks/AIProfile.h"
 #include "net/cards/Hand.h"
-#include "net/state/BattleLog.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 
@@ -26,7 +26,7 @@ struct OpponentProfile {
     static constexpr int PoolSizeMax = 5;
 
     // From the match context, a campaign stage's own settings, and the cards that the opponent holds.
-    static OpponentProfile Detect(const Hand& hand, BattleLog log);
+    static OpponentProfile Detect(const Hand& hand, SwitchedLog log);
 
     float skill = 1.f;
     AIStrategyType strategy = AIStrategyType::Basic;
@@ -49,7 +49,7 @@ struct OpponentProfile {
     bool IsSharp() const { return skill >= 0.6f; }
     bool PlaysCardsBeforeAttacking(int energy) const;
     // The chance that a unit which may hit the enemy base does so.
-    float GetFaceAttackChance(const BattleState& state, BattleLog log) const;
+    float GetFaceAttackChance(const BattleState& state, SwitchedLog log) const;
 };
 
 // From -1, when only the player has units, to 1, when only the computer has.

@@ -21,14 +21,14 @@ int ToCellOrBase(int index) {
 
 // A handler that writes the message's arguments into the log line, and then raises the event.
 template <class... Args>
-auto LogAndRaise(const BattleLog& log, const char* pattern, const Event<Args...>& event) {
+auto LogAndRaise(const SwitchedLog& log, const char* pattern, const Event<Args...>& event) {
     return [&log, pattern, &event](Args... args) {
         log.Info(pattern, args...);
         event(args...);
     };
 }
 
-void RouteMatchStart(Messenger& messenger, const BattleEvents& events, const BattleLog& log) {
+void RouteMatchStart(Messenger& messenger, const BattleEvents& events, const SwitchedLog& log) {
     messenger.On(RPC_BroadcastCoinFlipResult,
                  LogAndRaise(log, "[RPC] CoinFlipResult: firstPlayerSide={0}", events.OnCoinFlipResult));
     messenger.On(RPC_BroadcastMulliganStart, LogAndRaise(log, "[RPC] MulliganStart", events.OnMulliganStart));
@@ -38,7 +38,7 @@ void RouteMatchStart(Messenger& messenger, const BattleEvents& events, const Bat
                  LogAndRaise(log, "[RPC] MulliganAllDone", events.OnMulliganAllDone));
 }
 
-void RouteCards(Messenger& messenger, const BattleEvents& events, const BattleLog& log) {
+void RouteCards(Messenger& messenger, const BattleEvents& events, const SwitchedLog& log) {
     messenger.On(RPC_PlayCardFx, std::cref(events.CardPlayedFx));
     messenger.On(RPC_DrawHandFx, std::cref(events.DrawHandFx));
     messenger.On(RPC_OverflowFx,

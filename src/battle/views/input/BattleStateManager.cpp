@@ -18,11 +18,6 @@ void CopyWhatFits(const From& from, To& to) {
 
 } // namespace
 
-template <class... Args>
-void BattleStateManager::Trace(std::string_view pattern, const Args&... args) const {
-    if (logStateChanges) Log::Info(pattern, args...);
-}
-
 BattleStateManager* BattleStateManager::Instance() {
     if (!HasInstance()) Log::Error("[BattleStateManager] Instance not found!");
     return Services::Current().Find<BattleStateManager>();
@@ -61,7 +56,7 @@ void BattleStateManager::Initialize(BattleNetGameManager* manager) {
 
     isMyTurn = gm->IsLocalPlayerTurn();
     currentMode = ModeOfTurn();
-    Trace("[BattleStateManager] Initialized, Mode={0}", currentMode);
+    lines.Info("[BattleStateManager] Initialized, Mode={0}", currentMode);
 }
 
 void BattleStateManager::ClearAllState() {
@@ -77,17 +72,17 @@ void BattleStateManager::ClearAllState() {
 
 void BattleStateManager::SetMode(InputMode mode) {
     if (mode == currentMode) return;
-    Trace("[FSM] {0} -> {1}", currentMode, mode);
+    lines.Info("[FSM] {0} -> {1}", currentMode, mode);
     currentMode = mode;
     OnModeChanged(mode);
 }
 
 void BattleStateManager::SetTurn(bool myTurn) {
     if (std::exchange(isMyTurn, myTurn) == myTurn) return;
-    Trace("[FSM] Turn changed: isMyTurn={0}", myTurn);
+    lines.Info("[FSM] Turn changed: isMyTurn={0}", myTurn);
     if (myTurn) {
         UnlockAnimation();
-        Trace("[FSM] Animation lock cleared on my turn start");
+        lines.Info("[FSM] Animation lock cleared on my turn start");
     }
     DropSelection();
     SetMode(ModeOfTurn());
@@ -96,14 +91,14 @@ void BattleStateManager::SetTurn(bool myTurn) {
 
 void BattleStateManager::BeginResolving() {
     if (IsResolving()) return;
-    Trace("[FSM] Begin Resolving");
+    lines.Info("[FSM] Begin Resolving");
     DropSelection();
     SetMode(InputMode::Resolving);
 }
 
 void BattleStateManager::EndResolving() {
     if (!IsResolving()) return;
-    Trace("[FSM] End Resolving");
+    lines.Info("[FSM] End Resolving");
     UnlockAnimation();
     selection.Clear();
     SetMode(ModeOfTurn());
@@ -111,7 +106,7 @@ void BattleStateManager::EndResolving() {
 
 void BattleStateManager::SetMySide(int side) {
     if (std::exchange(mySide, side) == side) return;
-    Trace("[BSM] MySide confirmed: {0}", side);
+    lines.Info("[BSM] MySide confirmed: {0}", side);
     OnSideConfirmed(side);
 }
 
@@ -142,7 +137,7 @@ bool BattleStateManager::CanAfford(CardId card) const {
 void BattleStateManager::SetHand(std::span<const CardId> cards) {
     hand = {};
     CopyWhatFits(cards, hand);
-    Trace("[BSM] Hand updated: count={0}", HandCount());
+    lines.Info("[BSM] Hand updated: count={0}", HandCount());
     OnHandChanged();
 }
 
@@ -179,13 +174,13 @@ bool BattleStateManager::IsTargetable(int cellIndex) const {
 void BattleStateManager::BeginAnimation(AnimationState animation) {
     currentAnimState = animation;
     animationLocked = true;
-    Trace("[StateManager] Animation started: {0}", animation);
+    lines.Info("[StateManager] Animation started: {0}", animation);
     OnAnimationStateChanged(animation);
 }
 
 void BattleStateManager::EndAnimation() {
     UnlockAnimation();
-    Trace("[StateManager] Animation ended: {0}", currentAnimState);
+    lines.Info("[StateManager] Animation ended: {0}", currentAnimState);
     currentAnimState = AnimationState::None;
     OnAnimationStateChanged(AnimationState::None);
 }
@@ -201,7 +196,7 @@ void BattleStateManager::UnlockAnimation() {
 }
 
 void BattleStateManager::SelectCard(int handIndex) {
-    if (!CanInteract()) return Trace("[BSM] SelectCard rejected: not Ready ({0})", currentMode);
+    if (!CanInteract()) return lines.Info("[BSM] SelectCard rejected: not Ready ({0})", currentMode);
     const CardId card = GetCard(handIndex);
     if (card != CardId::None && handIndex == SelectedCardIndex())
         DeselectCard();
@@ -222,7 +217,7 @@ void BattleStateManager::SelectAttacker(int cellIndex) {
 }
 
 void BattleStateManager::CancelCurrentAction() {
-    Trace("[BSM] CancelCurrentAction");
+    lines.Info("[BSM] CancelCurrentAction");
     DropSelection();
 }
 

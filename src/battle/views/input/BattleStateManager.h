@@ -6,6 +6,7 @@
 
 #include "battle/views/input/SelectionContext.h"
 #include "net/ports/IBattleInputState.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/scene/SceneComponent.h"
 
 namespace tessivar {
@@ -133,9 +134,8 @@ private:
     void SetMode(InputMode mode);
     bool IsTargeting(TargetingType type) const { return CanInteract() && selection.TargetingType() == type; }
     void DropSelection();
-    template <class... Args>
-    void Trace(std::string_view pattern, const Args&... args) const;
 
+    SwitchedLog lines{logStateChanges};
     BattleNetGameManager* gm = nullptr;
     // Of `gm`, which may go before the scene does.
     Lifetime gmLife;

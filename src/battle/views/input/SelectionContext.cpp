@@ -6,15 +6,10 @@
 
 namespace tessivar {
 
-template <class... Args>
-void SelectionContext::Trace(std::string_view pattern, const Args&... args) const {
-    if (logChanges) Log::Info(pattern, args...);
-}
-
 void SelectionContext::SelectCard(int handIndex, tessivar::CardId cardId) {
     if (handIndex < 0 || cardId == CardId::None) return DeselectCard();
     choice = {.type = SelectionType::CardSelected, .cardIndex = handIndex, .cardId = cardId};
-    Trace("[Selection] Card selected: index={0}, id={1}", handIndex, cardId);
+    lines.Info("Card selected: index={0}, id={1}", handIndex, cardId);
     OnCardSelected(handIndex, cardId);
     OnChanged();
 }
@@ -22,7 +17,7 @@ void SelectionContext::SelectCard(int handIndex, tessivar::CardId cardId) {
 void SelectionContext::DeselectCard() {
     if (CardIndex() < 0) return;
     choice = {};
-    Trace("[Selection] Card deselected");
+    lines.Info("Card deselected");
     OnChanged();
 }
 
@@ -31,11 +26,10 @@ void SelectionContext::SetSummonPosition(int cellIndex, bool needsPlay, tessivar
         return;
     choice.summonPosition = cellIndex;
     if (needsPlay && playFilter != TargetFilter::None) {
-        Trace("[Selection] Summon position set: {0}, entering Play targeting (filter={1})", cellIndex,
-              playFilter);
+        lines.Info("Summon position set: {0}, entering Play targeting (filter={1})", cellIndex, playFilter);
         BeginTargeting(TargetingType::Play, playFilter);
     } else {
-        Trace("[Selection] Summon position set: {0}, ready to summon", cellIndex);
+        lines.Info("Summon position set: {0}, ready to summon", cellIndex);
     }
     OnChanged();
 }
@@ -43,7 +37,7 @@ void SelectionContext::SetSummonPosition(int cellIndex, bool needsPlay, tessivar
 void SelectionContext::BeginSpellTargeting(tessivar::TargetFilter filter) {
     if (!IsAt(SelectionType::CardSelected, "[Selection] BeginSpellTargeting called without card selected"))
         return;
-    Trace("[Selection] Spell targeting started (filter={0})", filter);
+    lines.Info("Spell targeting started (filter={0})", filter);
     BeginTargeting(TargetingType::Spell, filter);
     OnChanged();
 }
@@ -59,7 +53,7 @@ void SelectionContext::SetTarget(int side, int cellIndex) {
     if (!IsAt(SelectionType::Targeting, "[Selection] SetTarget called without targeting mode")) return;
     choice.targetSide = side;
     choice.targetIndex = cellIndex;
-    Trace("[Selection] Target set: side={0}, index={1} (type={2})", side, cellIndex, TargetingType());
+    lines.Info("Target set: side={0}, index={1} (type={2})", side, cellIndex, TargetingType());
     OnTargetSet(side, cellIndex);
     OnChanged();
 }
@@ -68,7 +62,7 @@ void SelectionContext::SelectAttacker(int cellIndex) {
     choice = {.type = SelectionType::AttackReady,
               .targetingType = TargetingType::Attack,
               .attackerIndex = cellIndex};
-    Trace("[Selection] Attacker selected: {0}", cellIndex);
+    lines.Info("Attacker selected: {0}", cellIndex);
     OnAttackerSelected(cellIndex);
     OnChanged();
 }
@@ -77,13 +71,13 @@ void SelectionContext::SetAttackTarget(int cellIndex) {
     if (!IsAt(SelectionType::AttackReady, "[Selection] SetAttackTarget called without attacker selected"))
         return;
     choice.attackTargetIndex = cellIndex;
-    Trace("[Selection] Attack target set: {0}", cellIndex);
+    lines.Info("Attack target set: {0}", cellIndex);
     OnChanged();
 }
 
 void SelectionContext::ClearInternal(bool silent) {
     if (std::exchange(choice, {}).type == SelectionType::None || silent) return;
-    Trace("[Selection] Cleared");
+    lines.Info("Cleared");
     OnCleared();
     OnChanged();
 }

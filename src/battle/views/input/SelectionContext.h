@@ -5,6 +5,7 @@
 #include "content/cards/CardId.h"
 #include "content/effects/EffectTypes.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 
@@ -94,11 +95,10 @@ private:
     bool IsAt(SelectionType stage, std::string_view complaint) const;
     bool HasAllFor(tessivar::TargetingType targeting) const;
     void BeginTargeting(tessivar::TargetingType targeting, tessivar::TargetFilter filter);
-    template <class... Args>
-    void Trace(std::string_view pattern, const Args&... args) const;
 
     Choice choice;
     bool logChanges = true;
+    SwitchedLog lines{logChanges, "[Selection] "};
 };
 
 } // namespace tessivar

@@ -24,11 +24,6 @@ std::string TextRow(CardId id) {
 
 } // namespace
 
-template <class... Args>
-void DiscardPileView::Trace(std::string_view pattern, const Args&... args) const {
-    if (logEvents) Log::Info(pattern, args...);
-}
-
 void DiscardPileView::Awake() {
     SetShowingMySide(true);
     closeButton.OnClick(*this, &DiscardPileView::Hide);
@@ -73,7 +68,7 @@ void DiscardPileView::ShowSide(bool showMySide) {
 void DiscardPileView::AddToLocalCache(int side, CardId cardId) {
     if (!IsSide(side)) return;
     localDiscardCache[side].push_back(cardId);
-    Trace("[DiscardPile] LocalCache added: side={0} card={1}", side, cardId);
+    lines.Info("LocalCache added: side={0} card={1}", side, cardId);
     RefreshDisplay();
 }
 
@@ -81,13 +76,13 @@ void DiscardPileView::RemoveFromLocalCache(int side, CardId cardId) {
     if (!IsSide(side)) return;
     auto& cards = localDiscardCache[side];
     if (const auto found = std::ranges::find(cards, cardId); found != cards.end()) cards.erase(found);
-    Trace("[DiscardPile] LocalCache removed: side={0} card={1}", side, cardId);
+    lines.Info("LocalCache removed: side={0} card={1}", side, cardId);
     RefreshDisplay();
 }
 
 void DiscardPileView::ClearLocalCache() {
     localDiscardCache = {};
-    Trace("[DiscardPile] LocalCache cleared");
+    lines.Info("LocalCache cleared");
 }
 
 std::vector<CardId> DiscardPileView::GetDiscardList(int side) const {
@@ -103,7 +98,7 @@ void DiscardPileView::RefreshDisplay() {
 
     titleText.SetKey(showingMySide ? "discard.my" : "discard.enemy");
     countText.SetText(Loc::Format("discard.count", cards.size()));
-    Trace("[DiscardPile] RefreshDisplay: side={0} ({1}) count={2}", side, titleText.Text(), cards.size());
+    lines.Info("RefreshDisplay: side={0} ({1}) count={2}", side, titleText.Text(), cards.size());
 
     ReturnAllToPool();
     for (const CardId card : cards)
@@ -124,7 +119,7 @@ BattleCardView* DiscardPileView::GetPoolItem() {
         auto* row = cardItemTemplate.Instantiate(contentParent);
         if (!row) return nullptr;
         pool.push_back(row);
-        Trace("[DiscardPile] Pool expanded: {0} items", pool.size());
+        lines.Info("Pool expanded: {0} items", pool.size());
     }
     pool[activeCount]->SetActive(true);
     return pool[activeCount++];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/cards/CardId.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/scene/SceneComponent.h"
 
 namespace tessivar {
@@ -60,9 +61,8 @@ private:
     // Null without a card template.
     BattleCardView* GetPoolItem();
     void ReturnAllToPool();
-    template <class... Args>
-    void Trace(std::string_view pattern, const Args&... args) const;
 
+    SwitchedLog lines{logEvents, "[DiscardPile] "};
     Lifetime manager;
     std::array<std::vector<CardId>, 2> localDiscardCache;
     // The first `activeCount` are in use.
