@@ -9,6 +9,7 @@
 #include "battle/views/unit/UnitView.h"
 #include "battle/views/world/BattleStage.h"
 #include "battle/views/world/CameraZoomController.h"
+#include "battle/views/world/SceneryBand.h"
 #include "content/campaign/CampaignConfigSO.h"
 #include "content/cards/UnitContent.h"
 #include "net/MatchContext.h"
@@ -107,6 +108,31 @@ TEST(Arena, StandsInTheCountryOfTheCampaignChapter) {
     const Element country = CampaignConfigSO::Shipped()->GetChapterByStage("ch2_s1")->element;
     ASSERT_NE(country, Element::None);
     EXPECT_EQ(FromQt(FindComponent<BattleStage>()->region), EnumName(country));
+}
+
+// The arena's picture is a layer, which the software renderer repaints in every frame with all that lies over
+// it.
+TEST(Arena, KeepsItsPictureToTheBandThatItsSceneryTakesUpInBothPoses) {
+    WorldMatch world(Showing::WorldAlone);
+    world.pilot.Step();
+    const auto* band = FindComponent<SceneryBand>();
+    ASSERT_TRUE(band && band->scenery);
+    const QRectF screen({}, world.screen.Window().size());
+    auto& zoom = *CameraZoomController::Instance();
+    for (int pose = 0; pose < 2; ++pose) {
+        SCOPED_TRACE(pose);
+        const QRectF shown = band->mapRectToScene(band->boundingRect());
+        EXPECT_EQ(shown.width(), screen.width());
+        if (pose == 0) {
+            EXPECT_GT(screen.height() - shown.height(), 300);
+        }
+        for (const QQuickItem* piece : band->scenery.Item()->childItems()) {
+            const QRectF covered = piece->mapRectToScene(piece->boundingRect()) & screen;
+            EXPECT_TRUE(covered.isEmpty() || shown.contains(covered));
+        }
+        zoom.MoveTo(zoom.combatModeY, zoom.combatModeZ, zoom.combatModeRotX);
+        world.pilot.Wait(0.5);
+    }
 }
 
 TEST(CellLook, HighlightsGiveWayInOrder) {

@@ -188,6 +188,15 @@ TEST_F(TwoPeerPlayback, StealthOutlastsSelectionAndAnimations) {
     EXPECT_FLOAT_EQ(unit.figure->opacity(), 1);
 }
 
+TEST_F(TwoPeerPlayback, AHitLeavesNoTintBehind) {
+    UnitView& unit = world.Unit(0, 3);
+    unit.PlayHitAnimation();
+    world.match.RunFor(0.05);
+    EXPECT_GT(unit.figure->flash, 0.5f);
+    world.match.RunFor(1);
+    EXPECT_EQ(unit.figure->flash, 0.f);
+}
+
 TEST_F(TwoPeerPlayback, EveryActionIsHeardAndABlowOnABaseOnlyOnce) {
     struct Ear : AudioDevice {
         void PlayEffect(int, std::string_view clip, float) override { heard.emplace_back(clip); }

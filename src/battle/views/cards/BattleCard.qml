@@ -34,6 +34,7 @@ BattleCardView {
         greyscale: card.mulliganSelected
         resolution: card.resolution
         cached: true
+        moving: card.moving
     }
     CardBack {
         anchors.fill: parent

@@ -1,12 +1,15 @@
 #include "battle/views/cards/BattleCardView.h"
 
 #include "content/cards/CardDef.h"
+#include "platform/runtime/Clock.h"
 
 namespace tessivar {
 namespace {
 
 constexpr float UnaffordableStrength = 0.75f;
 constexpr float LockedStrength = 0.6f;
+// A card that has kept still this long is drawn part by part again, which costs nothing until it changes.
+constexpr float SettlingSeconds = 0.25f;
 
 } // namespace
 
@@ -27,6 +30,18 @@ void BattleCardView::Awake() {
         const auto onRelease = binding.onLongPressRelease;
         if (std::exchange(longPressTriggered, false) && onRelease) onRelease();
     });
+    for (const auto change : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::rotationChanged,
+                              &QQuickItem::scaleChanged, &QQuickItem::opacityChanged})
+        connect(this, change, this, &BattleCardView::Moved);
+}
+
+void BattleCardView::Update() {
+    if (moving && (stillSeconds += Time::RealDelta()) >= SettlingSeconds) SetMoving(false);
+}
+
+void BattleCardView::Moved() {
+    stillSeconds = 0;
+    SetMoving(true);
 }
 
 void BattleCardView::Bind(int slotIndex, std::function<void(int)> onClick,

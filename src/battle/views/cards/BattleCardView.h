@@ -41,9 +41,13 @@ public:
     SCENE_VALUE(float, strength, SetStrength);
     // How far to the right the next card of a fan lies; 0 without one.
     SCENE_VALUE(float, neighbourDistance, SetNeighbourDistance);
+    // Whether it has moved, turned, grown or faded in the last moments. Its face is one picture meanwhile.
+    SCENE_VALUE(bool, moving, SetMoving);
 
 private:
     void Awake() override;
+    void Update() override;
+    void Moved();
     void ShowNoFace(bool back, bool selected);
 
     struct Binding {
@@ -53,6 +57,7 @@ private:
     } binding;
     bool interactable = false;
     bool longPressTriggered = false;
+    float stillSeconds = 0;
 };
 
 } // namespace tessivar

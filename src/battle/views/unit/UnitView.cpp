@@ -248,7 +248,10 @@ void UnitView::PlayAttackAnimation(Vec3 targetPosition, Callback onHit, Callback
 void UnitView::PlayHitAnimation(Callback onComplete) {
     const Sequence animation = BeginAnimation();
     if (enableHitKnockback) figure->Play("Hit");
-    const auto flash = [this](float t) { figure->SetFlash(std::abs(std::sin(t * Pi * HitFlashCount))); };
+    // Exactly none at the end, where the sine leaves a trace that would keep the tint drawn.
+    const auto flash = [this](float t) {
+        figure->SetFlash(t < 1 ? std::abs(std::sin(t * Pi * HitFlashCount)) : 0.f);
+    };
     animation.AppendInterval(std::max(figure->GetAnimClipLength("Hit"), ShortestHit))
         .OnComplete(*this, RaiseThen(OnHitEnd, std::move(onComplete)));
     if (enableHitFlash)

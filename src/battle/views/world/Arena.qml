@@ -20,47 +20,65 @@ Item {
 
     anchors.fill: parent
 
-    // Never seen. Without a GPU, repainting the boards as one rectangle takes less time than repainting the
-    // ragged outline of all that moves on them.
-    Rectangle {
-        anchors { centerIn: parent; verticalCenterOffset: -100 }
-        width: 1920
-        height: 540
-        visible: arena.withoutGpu
+    // A strip of the backdrop, as the whole of it shows there.
+    component BackdropStrip: Item {
+        id: strip
 
-        ColorAnimation on color {
-            from: Theme.night; to: Theme.surface; duration: 400
-            loops: Animation.Infinite
-            running: arena.withoutGpu
+        width: arena.width
+        clip: true
+
+        Item {
+            y: -strip.y
+            width: arena.width
+            height: arena.height
+
+            BattleBackdrop { region: arena.region }
         }
     }
+
     // Drawing in perspective is slow without a GPU, so what moves only with the camera is kept as a picture.
-    Item {
-        anchors.fill: parent
-        layer.enabled: arena.withoutGpu
+    SceneryBand {
+        id: band
+        scenery: placed
+        clip: true
+        layer.enabled: arena.withoutGpu && height > 0
         layer.textureSize: Qt.size(Math.round(width * Stage.pixelScale), Math.round(height * Stage.pixelScale))
 
-        BattleBackdrop { region: arena.region }
-        Repeater {
-            model: [-1, 1]
+        Item {
+            y: -band.y
+            width: arena.width
+            height: arena.height
 
-            BrazierPlace {
-                Picture { anchors.fill: parent; sprite: "Battle/Brazier" }
+            BattleBackdrop { region: arena.region }
+            Item {
+                id: placed
+                anchors.fill: parent
+
+                Repeater {
+                    model: [-1, 1]
+
+                    BrazierPlace {
+                        Picture { anchors.fill: parent; sprite: "Battle/Brazier" }
+                    }
+                }
+                BillboardSprite {
+                    mode: BillboardSprite.FixedYaw
+                    worldY: -0.9; worldZ: -3.73
+                    width: 1760; height: 180
+
+                    Picture { anchors.fill: parent; sprite: "Battle/ArenaWall@" + arena.tone }
+                }
+                GroundItem {
+                    width: 1760; height: 750
+
+                    Picture { anchors.fill: parent; sprite: "Battle/Arena@" + arena.tone }
+                }
             }
         }
-        BillboardSprite {
-            mode: BillboardSprite.FixedYaw
-            worldY: -0.9; worldZ: -3.73
-            width: 1760; height: 180
-
-            Picture { anchors.fill: parent; sprite: "Battle/ArenaWall@" + arena.tone }
-        }
-        GroundItem {
-            width: 1760; height: 750
-
-            Picture { anchors.fill: parent; sprite: "Battle/Arena@" + arena.tone }
-        }
     }
+    // Each covers a pixel of the band, whose edge rows the layer draws faintly.
+    BackdropStrip { height: band.y + 1 / Stage.pixelScale }
+    BackdropStrip { y: band.y + band.height - 1 / Stage.pixelScale; height: arena.height - y }
     Repeater {
         model: [-1, 1]
 

@@ -33,6 +33,10 @@ Item {
     property real resolution: 1
     // Keeps the face as one picture: for cards that turn, fade or move often, as those in a hand do.
     property bool cached: false
+    // Whether a cached face is moving now. Without a GPU a layer is repainted in every frame, with all that lies
+    // over it, so a face that keeps still is drawn part by part, unless it is faint: its parts would show
+    // through each other.
+    property bool moving: true
 
     readonly property var card: content.summary
     readonly property alias nameLabel: nameLabel
@@ -80,7 +84,7 @@ Item {
         }
 
         anchors.fill: parent
-        layer.enabled: face.cached && isDrawn()
+        layer.enabled: face.cached && (face.moving || face.opacity < 1) && isDrawn()
         layer.smooth: true
         layer.textureSize: Qt.size(width * Stage.pixelScale * resolution, height * Stage.pixelScale * resolution)
 

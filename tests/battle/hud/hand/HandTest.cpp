@@ -177,5 +177,28 @@ TEST_F(HandView, OnlyTheOwnHandFollowsTheSelectionAndLocksInput) {
     ExpectAtRest(3);
 }
 
+// A moving face is kept as one picture, which the software renderer repaints in every frame.
+TEST_F(HandView, ACardCountsAsMovingFromItsFirstStepUntilItHasKeptStillAMoment) {
+    const auto moving = [this] {
+        std::vector<bool> all;
+        for (int index = 0; index < 3; ++index)
+            all.push_back(hand->GetSlotViews()[index]->moving);
+        return all;
+    };
+    Deal(3);
+    EXPECT_THAT(moving(), ElementsAre(false, false, false));
+
+    hand->SetSelected(1);
+    pilot.Step();
+    EXPECT_THAT(moving(), ElementsAre(false, true, false));
+    pilot.Wait(0.2);
+    EXPECT_THAT(moving(), ElementsAre(false, true, false));
+    pilot.Wait(0.3);
+    EXPECT_THAT(moving(), ElementsAre(false, false, false));
+
+    Slot(2).SetAlpha(0.5f);
+    EXPECT_THAT(moving(), ElementsAre(false, false, true));
+}
+
 } // namespace
 } // namespace tessivar
