@@ -118,6 +118,7 @@ void LeaveOutCoinAndResult(SceneHost& host, QQuickItem& battle) {
                      {});
     auto* still = qobject_cast<QQuickItem*>(pictures.create());
     ASSERT_TRUE(still) << pictures.errorString().toStdString();
+    still->setParent(&battle); // owned, so that it goes with the screen
     still->setParentItem(&battle);
     auto* opening = battle.property("opening").value<QQuickItem*>();
     opening->setProperty("coinFlipEffect", QVariant::fromValue<QQuickItem*>(nullptr));
