@@ -53,7 +53,11 @@ bool Stage::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchBegin:
         if (watched == window()) CommitComposition(*window());
         break;
-    case QEvent::InputMethod: return IsEchoOfCommit(static_cast<const QInputMethodEvent&>(*event));
+    case QEvent::InputMethod:
+        // The filter sees every window's events; only this one's fields are followed.
+        if (const auto* item = qobject_cast<const QQuickItem*>(watched); item && item->window() == window())
+            return IsEchoOfCommit(static_cast<const QInputMethodEvent&>(*event));
+        break;
     default: break;
     }
     return false;
