@@ -5,8 +5,8 @@
 
 #include <QProcess>
 
-#include "platform/ui/widgets/Convert.h"
 #include "support/runtime/TemporaryFolder.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 

@@ -2,7 +2,7 @@
 
 #include "app/LaunchOptions.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/ui/scene/SceneHost.h"
+#include "ui/scene/SceneHost.h"
 
 namespace tessivar {
 

@@ -11,10 +11,10 @@
 #include <QTimer>
 
 #include "app/Game.h"
-#include "platform/ui/art/ArtProvider.h"
-#include "platform/ui/audio/SdlAudioDevice.h"
-#include "platform/ui/scene/QtMessages.h"
-#include "platform/ui/widgets/Convert.h"
+#include "ui/art/ArtProvider.h"
+#include "ui/audio/SdlAudioDevice.h"
+#include "ui/scene/QtMessages.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {

@@ -11,6 +11,7 @@
 #include "lobby/match/PlayMenu.h"
 #include "lobby/onboarding/Onboarding.h"
 #include "lobby/settings/SettingsPanel.h"
+#include "lobby/tour/LobbyTutorialManager.h"
 #include "meta/achievements/AchievementBadge.h"
 #include "meta/achievements/AchievementPanel.h"
 #include "meta/campaign/CampaignMapPanel.h"
@@ -20,7 +21,6 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "routing/SceneRouter.h"
-#include "tutorial/LobbyTutorialManager.h"
 
 namespace tessivar {
 

@@ -13,9 +13,9 @@
 #include "drive/Drive.h"
 #include "drive/Script.h"
 #include "platform/runtime/Text.h"
-#include "platform/ui/widgets/Convert.h"
 #include "support/runtime/TemporaryFolder.h"
 #include "support/ui/Visibility.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {

@@ -6,8 +6,8 @@
 #include <QQuickWindow>
 
 #include "content/text/LocaleManager.h"
-#include "platform/ui/widgets/Convert.h"
 #include "support/ui/Visibility.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {

@@ -17,10 +17,10 @@
 #include "platform/cloud/client/CloudClient.h"
 #include "platform/cloud/model/ValueJson.h"
 #include "platform/runtime/Text.h"
-#include "platform/ui/widgets/Convert.h"
 #include "server/Commands.h"
 #include "support/hud/TapPlayer.h"
 #include "support/ui/Visibility.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {

@@ -8,7 +8,7 @@
 #include "content/text/LocaleManager.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/SceneManager.h"
-#include "platform/ui/scene/SceneHost.h"
+#include "ui/scene/SceneHost.h"
 
 namespace tessivar {
 namespace {

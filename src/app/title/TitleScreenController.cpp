@@ -2,8 +2,8 @@
 
 #include "content/audio/AudioManager.h"
 #include "platform/runtime/Application.h"
-#include "platform/ui/widgets/PointerArea.h"
 #include "routing/SceneRouter.h"
+#include "ui/widgets/PointerArea.h"
 
 namespace tessivar {
 

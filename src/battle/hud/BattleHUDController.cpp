@@ -9,6 +9,7 @@
 #include "battle/hud/input/UnitSelectionManager.h"
 #include "battle/hud/status/BattleStatusView.h"
 #include "battle/hud/status/NoticeView.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "battle/views/board/BoardSelectionManager.h"
 #include "battle/views/board/BoardWorldView.h"
 #include "battle/views/input/BattleStateManager.h"
@@ -20,7 +21,6 @@
 #include "net/BattleNetGameManager.h"
 #include "net/LocalPlayerState.h"
 #include "platform/runtime/Log.h"
-#include "tutorial/TutorialManager.h"
 
 namespace tessivar {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "actionqueue/BattleViews.h"
 #include "content/cards/CardId.h"
-#include "platform/ui/scene/SceneComponent.h"
-#include "platform/ui/scene/SceneProperties.h"
-#include "platform/ui/widgets/Widgets.h"
+#include "ui/scene/SceneComponent.h"
+#include "ui/scene/SceneProperties.h"
+#include "ui/widgets/Widgets.h"
 
 namespace tessivar {
 

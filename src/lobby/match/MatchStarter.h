@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
-#include "platform/ui/widgets/Convert.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {

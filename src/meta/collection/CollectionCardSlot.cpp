@@ -3,7 +3,7 @@
 #include "content/cards/CardContent.h"
 #include "content/cards/RarityHelper.h"
 #include "platform/runtime/Application.h"
-#include "platform/ui/widgets/PointerArea.h"
+#include "ui/widgets/PointerArea.h"
 
 namespace tessivar {
 

@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-#include "platform/ui/scene/SceneProperties.h"
+#include "ui/scene/SceneProperties.h"
 
 namespace tessivar {
 

@@ -18,7 +18,7 @@
 #include "meta/decks/TextPrompt.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
-#include "platform/ui/widgets/Clipboard.h"
+#include "ui/widgets/Clipboard.h"
 
 namespace tessivar {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/decks/DeckDraft.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -4,7 +4,7 @@
 #include "content/cards/RarityHelper.h"
 #include "content/text/Loc.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/widgets/Convert.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/UserCollectionData.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -1,6 +1,6 @@
 #include "meta/decks/TextPrompt.h"
 
-#include "platform/ui/widgets/Clipboard.h"
+#include "ui/widgets/Clipboard.h"
 
 namespace tessivar {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/economy/GachaSystem.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

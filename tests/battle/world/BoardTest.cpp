@@ -13,9 +13,9 @@
 #include "content/campaign/CampaignConfigSO.h"
 #include "content/cards/UnitContent.h"
 #include "net/MatchContext.h"
-#include "platform/ui/camera/Camera.h"
 #include "support/ui/TestScreen.h"
 #include "support/world/WorldMatch.h"
+#include "ui/camera/Camera.h"
 
 namespace tessivar {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/scene/SceneHost.h"
 #include "support/net/TestMatch.h"
 #include "support/ui/Pilot.h"
+#include "ui/scene/SceneHost.h"
 
 namespace tessivar {
 

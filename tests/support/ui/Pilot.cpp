@@ -5,8 +5,8 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"
-#include "platform/ui/widgets/Convert.h"
 #include "support/ui/Visibility.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {

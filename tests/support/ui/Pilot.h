@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/scene/VirtualScreen.h"
+#include "ui/scene/VirtualScreen.h"
 
 namespace tessivar {
 

@@ -3,8 +3,8 @@
 #include "content/audio/AudioManager.h"
 #include "content/text/LocaleManager.h"
 #include "platform/runtime/Files.h"
-#include "platform/ui/widgets/Convert.h"
 #include "support/runtime/TemporaryFolder.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 

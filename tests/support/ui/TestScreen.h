@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/ui/scene/SceneHost.h"
 #include "support/runtime/TestRuntime.h"
 #include "support/ui/Pilot.h"
+#include "ui/scene/SceneHost.h"
 
 namespace tessivar {
 

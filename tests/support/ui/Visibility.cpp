@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/ui/widgets/Convert.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {

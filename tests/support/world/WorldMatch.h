@@ -3,9 +3,9 @@
 #include <QQuickWindow>
 
 #include "actionqueue/GameAction.h"
-#include "platform/ui/scene/SceneHost.h"
 #include "support/net/TestMatch.h"
 #include "support/ui/Pilot.h"
+#include "ui/scene/SceneHost.h"
 
 namespace tessivar {
 

@@ -2,9 +2,9 @@
 
 #include "battle/hud/flow/MatchReport.h"
 #include "platform/runtime/Task.h"
-#include "platform/ui/scene/SceneComponent.h"
-#include "platform/ui/scene/SceneProperties.h"
-#include "platform/ui/widgets/Widgets.h"
+#include "ui/scene/SceneComponent.h"
+#include "ui/scene/SceneProperties.h"
+#include "ui/widgets/Widgets.h"
 
 namespace tessivar {
 

@@ -3,13 +3,13 @@
 #include "battle/hud/LocalBattle.h"
 #include "battle/hud/flow/MulliganScreen.h"
 #include "battle/hud/hand/HandPresenter.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "battle/views/status/CoinFlipEffect.h"
 #include "net/BattleNetGameManager.h"
 #include "net/MatchContext.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
-#include "tutorial/TutorialManager.h"
 
 namespace tessivar {
 namespace {

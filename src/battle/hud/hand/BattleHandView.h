@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/hud/hand/BattleHandFanLayout.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/cards/CardId.h"
-#include "platform/ui/scene/SceneComponent.h"
-#include "platform/ui/scene/SceneProperties.h"
+#include "ui/scene/SceneComponent.h"
+#include "ui/scene/SceneProperties.h"
 
 namespace tessivar {
 

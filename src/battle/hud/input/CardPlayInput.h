@@ -2,8 +2,8 @@
 
 #include "actionqueue/BattleViews.h"
 #include "battle/hud/input/Aim.h"
-#include "platform/ui/scene/SceneComponent.h"
-#include "platform/ui/scene/SceneProperties.h"
+#include "ui/scene/SceneComponent.h"
+#include "ui/scene/SceneProperties.h"
 
 namespace tessivar {
 

@@ -2,14 +2,14 @@
 
 #include "battle/hud/LocalBattle.h"
 #include "battle/hud/status/NoticeView.h"
+#include "battle/tutorial/TutorialInputFilter.h"
 #include "battle/views/board/BoardWorldView.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "battle/views/unit/UnitView.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/scene/Stage.h"
-#include "tutorial/TutorialInputFilter.h"
+#include "ui/scene/Stage.h"
 
 namespace tessivar {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/scene/SceneComponent.h"
-#include "platform/ui/scene/SceneProperties.h"
-#include "platform/ui/widgets/Widgets.h"
+#include "ui/scene/SceneComponent.h"
+#include "ui/scene/SceneProperties.h"
+#include "ui/widgets/Widgets.h"
 
 namespace tessivar {
 

@@ -2,7 +2,7 @@
 
 #include "actionqueue/BattleViews.h"
 #include "actionqueue/CellSet.h"
-#include "platform/ui/widgets/PointerArea.h"
+#include "ui/widgets/PointerArea.h"
 
 namespace tessivar {
 

@@ -5,7 +5,7 @@
 #include "actionqueue/BattleViews.h"
 #include "actionqueue/CellSet.h"
 #include "battle/views/board/CellLook.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

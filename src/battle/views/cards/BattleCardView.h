@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/ui/widgets/PointerArea.h"
+#include "ui/widgets/PointerArea.h"
 
 namespace tessivar {
 

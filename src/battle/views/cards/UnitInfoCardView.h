@@ -2,7 +2,7 @@
 
 #include "content/cards/CardId.h"
 #include "content/cards/CardTraits.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -4,7 +4,7 @@
 
 #include "actionqueue/CellSet.h"
 #include "battle/views/clips/EffectClips.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

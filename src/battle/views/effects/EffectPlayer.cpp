@@ -6,9 +6,9 @@
 #include "battle/views/effects/SpriteBatch.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/art/ArtProvider.h"
-#include "platform/ui/camera/Camera.h"
-#include "platform/ui/scene/Stage.h"
+#include "ui/art/ArtProvider.h"
+#include "ui/camera/Camera.h"
+#include "ui/scene/Stage.h"
 
 namespace tessivar {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

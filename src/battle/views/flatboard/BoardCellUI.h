@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "actionqueue/BoardCell.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -3,7 +3,7 @@
 #include "battle/views/flatboard/BoardView.h"
 #include "net/BattleNetGameManager.h"
 #include "platform/runtime/Clock.h"
-#include "platform/ui/scene/Stage.h"
+#include "ui/scene/Stage.h"
 
 namespace tessivar {
 namespace {

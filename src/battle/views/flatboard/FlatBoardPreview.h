@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -7,7 +7,7 @@
 #include "battle/views/input/SelectionContext.h"
 #include "net/ports/IBattleInputState.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

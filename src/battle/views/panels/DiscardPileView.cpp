@@ -6,7 +6,7 @@
 #include "net/BattleNetGameManager.h"
 #include "net/LocalPlayerState.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/widgets/Markup.h"
+#include "ui/widgets/Markup.h"
 
 namespace tessivar {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "content/cards/CardId.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "net/ports/IBattleVisualizer.h"
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

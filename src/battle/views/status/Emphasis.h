@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/widgets/Widget.h"
+#include "ui/widgets/Widget.h"
 
 // The small motions with which the battle's widgets draw the eye.
 namespace tessivar {

@@ -10,7 +10,7 @@
 #include "content/cards/UnitContent.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/SceneManager.h"
-#include "platform/ui/camera/Camera.h"
+#include "ui/camera/Camera.h"
 
 namespace tessivar {
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/views/world/BillboardSprite.h"
 
-#include "platform/ui/camera/Camera.h"
+#include "ui/camera/Camera.h"
 
 namespace tessivar {
 namespace {

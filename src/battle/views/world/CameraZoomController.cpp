@@ -2,7 +2,7 @@
 
 #include "battle/views/input/BattleStateManager.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/camera/Camera.h"
+#include "ui/camera/Camera.h"
 
 namespace tessivar {
 namespace {

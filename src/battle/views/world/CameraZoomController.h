@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/ui/scene/SceneComponent.h"
+#include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/runtime/SceneManager.h"
-#include "platform/ui/camera/Camera.h"
+#include "ui/camera/Camera.h"
 
 namespace tessivar {
 

@@ -1,7 +1,7 @@
 #include "battle/views/world/WorldItem.h"
 
 #include "platform/runtime/SceneManager.h"
-#include "platform/ui/camera/Camera.h"
+#include "ui/camera/Camera.h"
 
 namespace tessivar {
 

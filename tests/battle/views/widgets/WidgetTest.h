@@ -7,8 +7,8 @@
 #include "net/MatchContext.h"
 #include "platform/realtime/SessionRunner.h"
 #include "platform/runtime/Scene.h"
-#include "platform/ui/widgets/Widgets.h"
 #include "support/ui/TestScreen.h"
+#include "ui/widgets/Widgets.h"
 
 namespace tessivar {
 

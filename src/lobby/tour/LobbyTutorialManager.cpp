@@ -1,0 +1,69 @@
+#include "lobby/tour/LobbyTutorialManager.h"
+
+#include "backend/player/UserDataManager.h"
+#include "battle/tutorial/overlay/TutorialOverlayUI.h"
+#include "content/text/Loc.h"
+#include "platform/runtime/Log.h"
+
+namespace tessivar {
+
+void LobbyTutorialManager::Awake() {
+    if (!ClaimInstance(this)) return;
+    overlayUI->OnModalClosed.Subscribe(*this, &LobbyTutorialManager::OnManualAdvance);
+}
+
+std::vector<LobbyTutorialManager::LobbyStep> LobbyTutorialManager::BuildSteps() {
+    return {{Loc::Get("ltut.welcome"), Loc::Get("ltut.tap_continue")},
+            {Loc::Get("ltut.deck_edit"), Loc::Get("ltut.deck_limit")},
+            {Loc::Get("ltut.shop"), Loc::Get("ltut.shop_sub")},
+            {Loc::Get("ltut.ready"), ""},
+            {Loc::Get("ltut.glhf"), ""}};
+}
+
+void LobbyTutorialManager::StartIfNeeded() {
+    const auto* profile = UserDataManager::CurrentProfile();
+    if (!touring && profile && profile->tutorialCompleted && !profile->lobbyTutorialDone) StartTutorial();
+}
+
+void LobbyTutorialManager::StartTutorial() {
+    tour.Stop();
+    SetTouring(true);
+    overlayUI->HideAll();
+    Log::Info("[LobbyTutorial] Started");
+    tour = StartRoutine(RunSteps(BuildSteps()));
+}
+
+void LobbyTutorialManager::OnManualAdvance() {
+    if (touring) stepDone = true;
+}
+
+Routine LobbyTutorialManager::RunSteps(std::vector<LobbyStep> steps) {
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        stepDone = false;
+        co_await Seconds(stepDelay);
+        overlayUI->Show(steps[index].text, steps[index].subText, true);
+        Log::Info("[LobbyTutorial] Step {0}: {1}", index, steps[index].text);
+        while (!stepDone)
+            co_await NextFrame();
+    }
+    CompleteTutorial();
+}
+
+// When the save fails the mark stays in memory, and goes with the profile's next save.
+Task<> LobbyTutorialManager::CompleteTutorial() {
+    tour.Stop();
+    SetTouring(false);
+    overlayUI->HideAll();
+    auto* player = UserDataManager::Instance();
+    if (!player) co_return;
+    if (!player->Profile()) co_return Log::Error("[LobbyTutorial] Save failed: no profile is loaded");
+
+    player->Profile()->lobbyTutorialDone = true;
+    const bool saved = co_await player->SaveProfileAsync();
+    if (saved)
+        Log::Info("[LobbyTutorial] Completed & saved");
+    else
+        Log::Error("[LobbyTutorial] Save failed: the profile was not written");
+}
+
+} // namespace tessivar

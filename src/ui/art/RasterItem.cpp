@@ -1,0 +1,91 @@
+#include "ui/art/RasterItem.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <algorithm>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+// A picture this small is painted twice as fine, so that it stays crisp between two pixels as it moves.
+constexpr qreal SmallSide = 72;
+
+bool IsCloseEnough(QSize painted, QSize wanted) {
+    const auto serves = [](int have, int want) { return want <= have * 1.1 && want >= have * 0.75; };
+    return serves(painted.width(), wanted.width()) && serves(painted.height(), wanted.height());
+}
+
+QRectF CentredIn(QSizeF inner, QSizeF outer) {
+    return {{(outer.width() - inner.width()) / 2, (outer.height() - inner.height()) / 2}, inner};
+}
+
+} // namespace
+
+RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &RasterItem::pixelScaleChanged, this, &RasterItem::Invalidate);
+}
+
+qreal RasterItem::Density() const {
+    return std::max(width(), height()) * pixelScale <= SmallSide ? 2 * pixelScale : pixelScale;
+}
+
+void RasterItem::Invalidate() {
+    imageIsStale = true;
+    polish();
+}
+
+void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() == before.size()) return;
+    if (!MayScale() || !IsCloseEnough(image.size(), (ShownSize() * Density()).toSize())) Invalidate();
+    update();
+}
+
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && imageIsStale) polish();
+}
+
+void RasterItem::updatePolish() {
+    if (!isVisible() || !std::exchange(imageIsStale, false)) return;
+    image = Paint();
+    textureIsStale = true;
+    update();
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    const QSizeF shown = ShownSize();
+    if (image.isNull() || shown.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+
+    auto* picture = node ? static_cast<QSGImageNode*>(node) : window()->createImageNode();
+    if (std::exchange(textureIsStale, false) || !node) {
+        picture->setTexture(window()->createTextureFromImage(image));
+        picture->setOwnsTexture(true);
+    }
+    const QSizeF visible = shown.boundedTo(size());
+    const QSizeF source(image.width() * visible.width() / shown.width(),
+                        image.height() * visible.height() / shown.height());
+    picture->setRect(OnWholePixels(CentredIn(visible, size())));
+    picture->setSourceRect(QRect(CentredIn(source, image.size()).topLeft().toPoint(), source.toSize()));
+    picture->setFiltering(QSGTexture::Linear);
+    return picture;
+}
+
+// A picture that stands upright at its own scale is nudged onto the pixel grid, where it is copied
+// instead of resampled: sharper, and several times faster without a GPU.
+QRectF RasterItem::OnWholePixels(const QRectF& area) const {
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QPointF origin = mapToScene(area.topLeft()) * ratio;
+    const QPointF step = mapToScene(area.topLeft() + QPointF(1, 1)) * ratio - origin;
+    if ((step - QPointF(pixelScale, pixelScale)).manhattanLength() > 1e-4) return area;
+    return {area.topLeft() + (origin.toPoint() - origin) / pixelScale,
+            QSizeF((area.size() * pixelScale).toSize()) / pixelScale};
+}
+
+} // namespace tessivar

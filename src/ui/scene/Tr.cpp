@@ -1,0 +1,46 @@
+#include "ui/scene/Tr.h"
+
+#include "content/text/Loc.h"
+#include "content/text/LocaleFontConfig.h"
+#include "content/text/LocaleManager.h"
+#include "ui/widgets/Convert.h"
+
+namespace tessivar {
+
+Tr::Tr() {
+    LocaleManager::OnLocaleChanged().Subscribe(*this, [this] { Q_EMIT languageChanged(); });
+}
+
+QString Tr::get(const QString& key) const {
+    return ToQt(Loc::Get(FromQt(key)));
+}
+
+QString Tr::format(const QString& key, const QVariantList& args) const {
+    std::vector<FormatArg> values;
+    for (const auto& arg : args) {
+        if (arg.typeId() == QMetaType::QString)
+            values.emplace_back(FromQt(arg.toString()));
+        else
+            values.emplace_back(arg.toDouble());
+    }
+    auto* texts = LocaleManager::Instance();
+    return texts ? ToQt(texts->Format(FromQt(key), values)) : key;
+}
+
+QString Tr::family(const QString& koreanOverride, const QString& englishOverride) const {
+    return ToQt(LocalizedFont{FromQt(koreanOverride), FromQt(englishOverride)}.Family());
+}
+
+int Tr::adjustedSize(int originalSize) const {
+    return qRound(LocalizedFont{.adjustSize = true}.Size(static_cast<float>(originalSize)));
+}
+
+QString Tr::Language() const {
+    return ToQt(Loc::Code());
+}
+
+QString Tr::FontFamily() const {
+    return ToQt(LocalizedFont{}.Family());
+}
+
+} // namespace tessivar

@@ -1,0 +1,111 @@
+#include "ui/scene/VirtualScreen.h"
+
+#include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+#include <QQuickWindow>
+
+#include "platform/runtime/Runtime.h"
+#include "ui/scene/QtMessages.h"
+
+namespace tessivar {
+namespace {
+
+// Qt wants one application for the life of the process, so this one is never destroyed.
+void EnsureApplication() {
+    if (qGuiApp) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    RouteQtMessagesToLog();
+    static char name[] = "tessivar";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+    new QGuiApplication(count, arguments);
+}
+
+} // namespace
+
+class VirtualScreen::Animations : public QAnimationDriver {
+public:
+    Animations() { install(); }
+
+    void Advance(double bySeconds) {
+        seconds += bySeconds;
+        if (isRunning()) advance();
+    }
+    qint64 Milliseconds() const { return qRound64(seconds * 1000); }
+
+private:
+    void start() override {
+        startedAt = Milliseconds();
+        QAnimationDriver::start();
+    }
+    qint64 elapsed() const override { return Milliseconds() - startedAt; }
+
+    double seconds = 0;
+    qint64 startedAt = 0;
+};
+
+VirtualScreen::VirtualScreen(QSize size) : picture(size, QImage::Format_RGB32) {
+    EnsureApplication();
+    animations = std::make_unique<Animations>();
+    renderer = std::make_unique<QQuickRenderControl>();
+    window = std::make_unique<QQuickWindow>(renderer.get());
+    window->resize(size);
+    window->contentItem()->setSize(size);
+    window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&picture));
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(window.get(), &focus);
+}
+
+VirtualScreen::~VirtualScreen() = default;
+
+void VirtualScreen::Step(Runtime& runtime) {
+    const auto scope = runtime.Enter();
+    runtime.StepVirtual();
+    animations->Advance(Runtime::FrameSeconds);
+    QCoreApplication::processEvents();
+    renderer->polishItems();
+}
+
+const QImage& VirtualScreen::Draw() {
+    renderer->polishItems();
+    renderer->sync();
+    renderer->render();
+    return picture;
+}
+
+void VirtualScreen::Press(QPointF place) {
+    SendMouse(QEvent::MouseButtonPress, place, Qt::LeftButton, Qt::LeftButton);
+}
+
+void VirtualScreen::Move(QPointF place) {
+    SendMouse(QEvent::MouseMove, place, Qt::NoButton, Qt::LeftButton);
+}
+
+void VirtualScreen::Release(QPointF place) {
+    SendMouse(QEvent::MouseButtonRelease, place, Qt::LeftButton, Qt::NoButton);
+}
+
+void VirtualScreen::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers);
+        QCoreApplication::sendEvent(window.get(), &event);
+    }
+}
+
+void VirtualScreen::Type(const QString& text, const QString& composing) {
+    QInputMethodEvent event(composing, {});
+    event.setCommitString(text);
+    if (auto* field = window->activeFocusItem()) QCoreApplication::sendEvent(field, &event);
+}
+
+void VirtualScreen::SendMouse(int type, QPointF place, Qt::MouseButton button, Qt::MouseButtons down) {
+    QMouseEvent event(static_cast<QEvent::Type>(type), place, place, place, button, down, Qt::NoModifier);
+    event.setTimestamp(static_cast<quint64>(animations->Milliseconds()));
+    QCoreApplication::sendEvent(window.get(), &event);
+}
+
+} // namespace tessivar

@@ -1,0 +1,93 @@
+#include "battle/tutorial/TutorialManager.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/tutorial/TutorialInputFilter.h"
+#include "net/MatchContext.h"
+#include "support/hud/HudMatch.h"
+
+namespace tessivar {
+namespace {
+
+constexpr int SandGolem = 153;
+
+// The tutorial battle on the real battle screen, for players who do not do as its pages say.
+class TutorialBattle : public testing::Test {
+protected:
+    void TapWhenReady(std::string_view name) {
+        ASSERT_TRUE(pilot.WaitUntil([&] { return pilot.CanTap(name); })) << name;
+        pilot.Tap(name);
+    }
+
+    void SkipPages(int steps) {
+        for (int step = 0; step < steps; ++step)
+            TapWhenReady("tutorial.close");
+    }
+
+    void AwaitMission(std::string_view text) {
+        ASSERT_TRUE(pilot.WaitUntil([&] { return pilot.Find("tutorial.mission", text); })) << text;
+    }
+
+    void EndFirstTurn() {
+        SkipPages(2);
+        AwaitMission("Summon a unit, then");
+        TapWhenReady("battle.endTurn");
+    }
+
+    static int Step() { return TutorialManager::Instance()->CurrentStepIndex(); }
+    static bool MayAttackBase() { return TutorialInputFilter::IsAllowed(TutorialAction::AttackBase); }
+
+    HudMatch hud{{.prepare = [](TestPeer&) { MatchContext::IsTutorial() = true; }}};
+    Pilot& pilot = hud.pilot;
+};
+
+TEST_F(TutorialBattle, APlayerWithoutAUnitIsAskedToSummonInsteadOfToAttack) {
+    EndFirstTurn();
+    SkipPages(2);
+    AwaitMission("Summon a unit and end your turn");
+    EXPECT_FALSE(pilot.Find("tutorial.highlight"));
+
+    TapWhenReady("battle.endTurn");
+    SkipPages(2);
+    pilot.Wait(1);
+    EXPECT_FALSE(TutorialManager::Instance()->IsActive());
+    EXPECT_FALSE(pilot.Find("tutorial"));
+    EXPECT_TRUE(MayAttackBase());
+}
+
+TEST_F(TutorialBattle, OnlyThePlayersOwnDeedAfterTheMissionIsSetCounts) {
+    EndFirstTurn();
+    hud.match.Place(0, 0, SandGolem);
+    EXPECT_FALSE(MayAttackBase());
+    SkipPages(1);
+    pilot.WaitUntil([&] { return pilot.Find("tutorial.step", "4 / 6"); });
+    const auto reportAttack = [&](int side) {
+        hud.match.Host()->OnAttackExecuted(side, 0, OtherSide(side), 7, 1, false, SandGolem);
+    };
+    reportAttack(0);
+    SkipPages(1);
+    AwaitMission("Attack the enemy unit");
+    reportAttack(1);
+    pilot.Wait(3);
+    EXPECT_EQ(Step(), 3);
+    EXPECT_TRUE(MayAttackBase());
+
+    TapWhenReady("battle.endTurn");
+    pilot.Wait(1.5);
+    EXPECT_EQ(Step(), 4);
+    EXPECT_FALSE(MayAttackBase());
+}
+
+TEST_F(TutorialBattle, ASurrenderEndsTheLessonAndLeavesNothingOverTheResult) {
+    SkipPages(2);
+    AwaitMission("Summon");
+    hud.match.Host()->RequestSurrender();
+    ASSERT_TRUE(pilot.WaitUntil([&] { return pilot.Find("result"); }));
+    EXPECT_FALSE(TutorialManager::Instance()->IsActive());
+    EXPECT_FALSE(pilot.Find("tutorial"));
+    EXPECT_FALSE(pilot.Find("tutorial.highlight"));
+    EXPECT_THAT(hud.match.Host().runtime.errors, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace tessivar

@@ -1,0 +1,48 @@
+#include "ui/art/ArtProvider.h"
+
+#include "support/runtime/TestRuntime.h"
+#include "ui/art/ImageFilters.h"
+
+#include <gtest/gtest.h>
+
+namespace tessivar {
+namespace {
+
+struct ArtProviderTest : testing::Test {
+    QImage Request(const QString& id, QSize size = {64, 64}) { return art.requestImage(id, nullptr, size); }
+
+    TestRuntime runtime;
+    ArtProvider art;
+};
+
+TEST_F(ArtProviderTest, KeepsASpritesShapeWithinTheRequestedSize) {
+    EXPECT_EQ(Request("UI/Pack", {}).size(), QSize(300, 425));
+    EXPECT_EQ(Request("UI/Pack", {60, 0}).size(), QSize(60, 85));
+    EXPECT_EQ(Request("UI/Pack", {900, 850}).size(), QSize(600, 850));
+    EXPECT_TRUE(Request("UI/Nothing").isNull());
+    EXPECT_EQ(Request("Icons/cog@Gold?glow=ffffff", {1, 1}).size(), QSize(1, 1));
+}
+
+TEST_F(ArtProviderTest, OptionsChangeThePictureAndLeaveTheCachedOneAlone) {
+    const auto middle = [this](const char* id) { return Request(id).pixelColor(32, 32); };
+    EXPECT_EQ(middle("Icons/plain-circle?tint=ff8000"), QColor("#ff8000"));
+    EXPECT_EQ(middle("Icons/plain-circle"), QColor("#ffffff"));
+    EXPECT_EQ(middle("Icons/plain-circle@Fire?greyscale").saturation(), 0);
+    EXPECT_GT(middle("Icons/plain-circle@Fire").saturation(), 128);
+    EXPECT_GT(middle("UI/Knob@Sapphire").blue(), middle("UI/Knob@Ruby").blue());
+
+    const QColor halo = Request("Icons/plain-circle?glow=00ff00", {200, 200}).pixelColor(100, 18);
+    EXPECT_GT(halo.alpha(), 0);
+    EXPECT_EQ(halo.rgb(), QColor("#00ff00").rgb());
+}
+
+TEST_F(ArtProviderTest, StretchingKeepsTheCornersAndLeavesNoGap) {
+    const QImage window = Request("UI/Window", {});
+    const QImage wide = filters::StretchBetweenCorners(window, 72, {901, 333});
+    EXPECT_EQ(wide.copy(901 - 72, 333 - 72, 72, 72), window.copy(320 - 72, 320 - 72, 72, 72));
+    for (int x = 20; x < 880; ++x)
+        ASSERT_EQ(wide.pixelColor(x, 160).alpha(), 255) << x;
+}
+
+} // namespace
+} // namespace tessivar
