@@ -138,7 +138,8 @@ TEST_F(Matchmaking, AClaimOfAnEntryWhoseModeHasChangedSinceTheSearchIsNotWritten
         const int callsBefore = ann.calls.CallCount();
 
         EXPECT_FALSE(ann.Await(queue.TryMatchWithAsync("other")).success) << speedMode;
-        EXPECT_EQ(ann.calls.CallCount() - callsBefore, 1) << "the claim was written in speed mode " << speedMode;
+        EXPECT_EQ(ann.calls.CallCount() - callsBefore, 1)
+            << "the claim was written in speed mode " << speedMode;
         EXPECT_EQ(cloud.Get("matchmaking_queue/other")["status"], Value("waiting")) << speedMode;
     }
 }
