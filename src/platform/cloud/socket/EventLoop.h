@@ -3,6 +3,7 @@
 #include "platform/cloud/socket/ServerUrl.h"
 #include "platform/cloud/socket/WebSocket.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,8 @@ public:
     void Run();
     // Waits for one thing to do, and does it.
     void RunOne();
+    // The same, waiting no longer than `limit`; false when there was nothing to do.
+    bool RunOneFor(std::chrono::milliseconds limit);
 
     void Post(std::function<void()> call);
 
