@@ -2,6 +2,7 @@
 
 #include "actionqueue/ActionQueueManager.h"
 #include "content/cards/CardDef.h"
+#include "net/BattleInvariants.h"
 #include "net/BattleMatch.h"
 #include "net/BattleNetGameManager.h"
 #include "platform/runtime/Clock.h"
@@ -71,6 +72,7 @@ void Resolution::HandleQueueEmpty() {
     match.screen.Resume();
     match.log.Info("[GM] ★ Queue empty - IsQueueProcessing=FALSE, AutoSync ENABLED + SyncAll");
     match.turns.CompleteTurnTransition();
+    AssertBattleInvariants(match);
 }
 
 // The blow itself is among the actions that the attack caused; an attack that found nobody has none.
