@@ -10,18 +10,19 @@
 namespace tessivar {
 namespace {
 
-bool IsSound(const BoardCell& cell, int side) {
-    if (!cell.IsOccupied()) return cell == BoardCell{};
+bool IsSound(const BoardCell& cell, int side, bool hasDrained) {
+    if (!cell.IsOccupied()) return cell == BoardCell{} || (!hasDrained && cell.owner == side && cell.hp == 0);
     return cell.owner == side && UnitContent::IsValid(cell.unitType) && cell.hp <= Boards::MaxHpOf(cell) &&
            cell.flags < 2 * CellFlags::GrantedCharge && cell.spare == 0;
 }
 
 } // namespace
 
-std::optional<std::string> FindBrokenInvariant(const BattleMatch& match, int side) {
+std::optional<std::string> FindBrokenInvariant(const BattleMatch& match, int side, bool hasDrained) {
     const auto& state = match.state;
     for (int cell = 0; cell < CellCount; ++cell) {
-        if (!IsSound(state.board[side][cell], side)) return Format("cell {0} holds impossible values", cell);
+        if (!IsSound(state.board[side][cell], side, hasDrained))
+            return Format("cell {0} holds impossible values", cell);
         if (state.attacksUsed[side][cell] > match.settings.AttacksPerUnitPerTurn())
             return Format("the unit in cell {0} attacked too often", cell);
     }
@@ -33,17 +34,18 @@ std::optional<std::string> FindBrokenInvariant(const BattleMatch& match, int sid
     return std::nullopt;
 }
 
-void AssertBattleInvariants([[maybe_unused]] const BattleMatch& match) {
 #ifndef NDEBUG
+void AssertBattleInvariants(const BattleMatch& match, bool hasDrained) {
     if (!match.network.HasStateAuthority()) return;
     for (const int side : BothSides) {
-        if (const auto broken = FindBrokenInvariant(match, side)) {
-            std::fprintf(stderr, "Battle invariant broken after a resolution, turn %d, side %d: %s\n",
-                         match.state.turnCount, side, broken->c_str());
+        if (const auto broken = FindBrokenInvariant(match, side, hasDrained)) {
+            std::fprintf(stderr, "Battle invariant broken %s, turn %d, side %d: %s\n",
+                         hasDrained ? "after a resolution" : "by an action", match.state.turnCount, side,
+                         broken->c_str());
             std::abort();
         }
     }
-#endif
 }
+#endif
 
 } // namespace tessivar
