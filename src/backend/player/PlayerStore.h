@@ -5,6 +5,7 @@
 #include "backend/records/UserCollectionData.h"
 #include "backend/records/UserProfileData.h"
 #include "backend/records/UserStatsData.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {

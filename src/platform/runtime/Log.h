@@ -3,15 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/Event.h"
 #include "platform/runtime/Format.h"
 
 namespace tessivar {
 
 enum class LogLevel { Info, Warning, Error };
 
-// A runtime's log, and through its static functions the way to write to the current one. On a thread
-// without a runtime, warnings and errors go straight to the terminal.
+// The way to write to the current runtime's log (`RuntimeLog`). On a thread without a runtime, warnings and
+// errors go straight to the terminal.
 class Log {
 public:
     // Nothing is formatted for a line that is off, so pass objects and not their texts.
@@ -37,11 +36,6 @@ public:
 
     static bool IsOn(LogLevel level);
     static void Write(LogLevel level, const std::string& line);
-
-    // Lines below this level are off.
-    LogLevel threshold = LogLevel::Warning;
-    bool toTerminal = true;
-    Event<LogLevel, const std::string&> OnLine;
 };
 
 // The log lines that a component's own switch turns off, each after the component's tag, if it has one. The

@@ -13,6 +13,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/RuntimeLog.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Services.h"
@@ -73,7 +74,7 @@ private:
     Scope current{*this};
 
 public:
-    Log log;
+    RuntimeLog log;
     Clock clock;
     Random random;
     Assets assets;
