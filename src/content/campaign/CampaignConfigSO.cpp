@@ -47,7 +47,7 @@ void ReadChapter(AssetRecord& record, CampaignChapter& chapter) {
 
 void ReadMilestone(AssetRecord& record, StarMilestone& milestone) {
     record.Read("requiredStars", milestone.requiredStars);
-    record.ReadObject("reward", [&](AssetRecord& reward) { ReadReward(reward, milestone.reward); });
+    record.ReadObject("reward", [&](AssetRecord& reward) { ReadReward(reward, milestone.reward.emplace()); });
 }
 
 void ReadCampaign(AssetRecord& root, CampaignConfigSO& campaign) {
@@ -59,7 +59,7 @@ void ReadCampaign(AssetRecord& root, CampaignConfigSO& campaign) {
 } // namespace
 
 std::string StarMilestone::DisplayText() const {
-    return Format("★{0}: {1}", requiredStars, reward);
+    return Format("★{0}: {1}", requiredStars, reward ? reward->ToString() : std::string());
 }
 
 int CampaignStage::CalculateStars(int turnCount) const {

@@ -5,6 +5,7 @@
 #include "content/decks/AIProfile.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,9 @@ enum class UnlockType : std::uint8_t { None = 0, Shop = 1, Pvp = 2 };
 
 struct StarMilestone {
     int requiredStars = 0;
-    RewardEntry reward{};
+    std::optional<RewardEntry> reward{}; // none: the milestone is only marked when it is claimed
 
-    std::string DisplayText() const; // "★10: Gold ×100"
+    std::string DisplayText() const; // "★10: Gold ×100", "★10: " without a reward
 };
 
 struct CampaignStage {
