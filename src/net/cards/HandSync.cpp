@@ -153,8 +153,11 @@ void HandSync::ServeNewPlayers() {
     const auto& state = match.state;
     if (knownPlayers != state.player) {
         const auto before = std::exchange(knownPlayers, state.player);
+        const GamePhase phase = state.currentPhase;
+        if (match.dealer.HasDealt() && (phase == GamePhase::Setup || phase == GamePhase::Mulligan))
+            match.log.Info("[RebuildTurnOrder] Skip hand sync during {0}", phase);
         for (const int side : BothSides)
-            if (state.currentPhase == GamePhase::Playing && state.player[side] != before[side])
+            if (phase == GamePhase::Playing && state.player[side] != before[side])
                 SendCurrentHandToPlayerIfAuthority(state.player[side]);
     }
 
