@@ -104,17 +104,20 @@ void HandSync::ReceiveHandSyncPrivate(int side, const Hand& hand) {
         match.log.Warning("[ReceiveHandSync] LocalPlayerState NULL → saved pending (side={0})", side);
         return;
     }
+    match.log.Info("[ReceiveHandSync] LocalPlayerState.MySide={0}, received side={1}", localPlayer->MySide(),
+                   side);
     if (!localPlayer->IsSideConfirmed()) {
         localPlayer->ConfirmSide(side);
         match.log.Info("[ReceiveHandSync] ConfirmSide({0}) called", side);
     }
 
-    if (localPlayer->MySide() != side) {
+    if (localPlayer->MySide() != side)
         match.log.Warning("[ReceiveHandSync] MySide({0}) != received side({1}), NOT updating hand!",
                           localPlayer->MySide(), side);
-    } else if (!ApplyHandToStateManager(side)) {
+    else if (ApplyHandToStateManager(side))
+        match.log.Info("[ReceiveHandSync] BattleStateManager.SetHand(CardId[]) called directly");
+    else
         match.log.Warning("[ReceiveHandSync] BattleStateManager NULL → saved pending (side={0})", side);
-    }
 }
 
 bool HandSync::ApplyHandToStateManager(int side) {
