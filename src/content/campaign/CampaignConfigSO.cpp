@@ -53,7 +53,10 @@ void ReadMilestone(AssetRecord& record, StarMilestone& milestone) {
 void ReadCampaign(AssetRecord& root, CampaignConfigSO& campaign) {
     root.ReadList("chapters", campaign.chapters, ReadChapter);
     root.ReadList("starMilestones", campaign.starMilestones, ReadMilestone);
+    root.Read("starterGold", campaign.starterGold);
     root.Read("retryRewardPercent", campaign.retryRewardPercent);
+    root.Read("importedVersion", campaign.importedVersion);
+    root.Read("importedAt", campaign.importedAt);
 }
 
 } // namespace

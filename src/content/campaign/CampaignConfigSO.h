@@ -67,7 +67,10 @@ struct CampaignConfigSO {
 
     std::vector<CampaignChapter> chapters{};
     std::vector<StarMilestone> starMilestones{};
-    int retryRewardPercent = 20; // of a stage's gold, paid when a later win improves its stars
+    int starterGold = 300; // carried as data: a new player's gold is the starter decks' (StarterDeckConfigSO)
+    int retryRewardPercent = 20;   // of a stage's gold, paid when a later win improves its stars
+    std::string importedVersion{}; // written by the tool that imports the campaign
+    std::string importedAt{};
 
     int ChapterCount() const { return static_cast<int>(chapters.size()); }
     int MilestoneCount() const { return static_cast<int>(starMilestones.size()); }
