@@ -78,7 +78,8 @@ const Operation Operations[] = {
      }},
     {"Milestone", Repeat::PaysNothing,
      [](TestPlayer& p) {
-         return p.Await(CampaignManager::Instance()->ClaimMilestoneAsync({3, {RewardType::Card, 1, Card}}));
+         return p.Await(
+             CampaignManager::Instance()->ClaimMilestoneAsync({3, RewardEntry{RewardType::Card, 1, Card}}));
      }},
     {"Achievement", Repeat::PaysNothing,
      [](TestPlayer& p) { return p.Await(AchievementManager::Instance()->ClaimReward("campaign")); }},

@@ -267,9 +267,10 @@ std::vector<StarMilestone> CampaignManager::GetClaimableMilestones() const {
 Task<bool> CampaignManager::ClaimMilestoneAsync(StarMilestone milestone) {
     if (!CanClaimMilestone(milestone.requiredStars)) co_return false;
     Profile()->claimedStarMilestones.push_back(milestone.requiredStars);
-    co_await GrantReward(milestone.reward);
+    if (milestone.reward) co_await GrantReward(*milestone.reward);
     co_await SaveCampaignProgressAsync();
-    log.Info("★ Milestone claimed: {0}★ → {1}", milestone.requiredStars, milestone.reward);
+    log.Info("★ Milestone claimed: {0}★ → {1}", milestone.requiredStars,
+             milestone.reward ? milestone.reward->ToString() : std::string());
     OnMilestoneClaimed(milestone);
     co_return true;
 }
