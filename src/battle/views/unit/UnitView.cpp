@@ -121,6 +121,8 @@ void UnitView::UpdateStats(int hp, int atk, bool animate) {
     SetHpStanding(hp < baseHp ? Damaged : hp > baseHp ? Buffed : Normal);
     SetAtkStanding(atk > baseAtk ? Buffed : Normal);
     SetHpFraction(baseHp > 0 ? Clamp01(static_cast<float>(hp) / static_cast<float>(baseHp)) : 0);
+    // Compared here, in the fraction's own precision: 3 of 10 is a hair above 0.3 as a double.
+    SetHpLow(hpFraction <= hpBarLowThreshold);
 }
 
 void UnitView::UpdateStatsWithPopup(int hp, int atk) {
