@@ -38,9 +38,12 @@ bool HasBegun() {
     return LocalBattle::Phase() != GamePhase::Loading;
 }
 
-bool AreSidesKnown() {
-    return IsSpawned() && LocalBattle::Manager()->FirstPlayerSide() >= 0 &&
-           LocalBattle::Input().IsSideConfirmed();
+bool IsFirstSideKnown() {
+    return IsSpawned() && LocalBattle::Manager()->FirstPlayerSide() >= 0;
+}
+
+bool IsOwnSideKnown() {
+    return LocalBattle::Input().IsSideConfirmed();
 }
 
 bool IsPastSetup() {
@@ -122,11 +125,14 @@ Routine MatchOpening::WaitForGameStartPhase() {
 
 Routine MatchOpening::LocalGameStartSequence() {
     Log::Info("[HUD] LocalGameStartSequence started");
-    co_await WaitUntil(AreSidesKnown, SideWaitSeconds);
+    // Each gets its own time: a slow link may bring the first side only late, and the own side after it.
+    co_await WaitUntil(IsFirstSideKnown, SideWaitSeconds);
+    co_await WaitUntil(IsOwnSideKnown, SideWaitSeconds);
     if (!IsSpawned()) co_return;
-    if (!AreSidesKnown()) Log::Warning("[HUD] MySide not confirmed in time, using fallback");
-    if (LocalBattle::IsClient()) Log::Info("[HUD] Pre-coinflip: requested hand sync from host");
+    if (!IsOwnSideKnown()) Log::Warning("[HUD] MySide not confirmed in time, using fallback");
     LocalBattle::RequestHandIfClient();
+    if (LocalBattle::IsClient()) Log::Info("[HUD] Pre-coinflip: requested hand sync from host");
+    if (!IsFirstSideKnown()) Log::Warning("[HUD] FirstPlayerSide not synced, using fallback");
 
     // An unconfirmed side shows the player as second.
     const int mySide = LocalBattle::Input().MySide();
@@ -147,8 +153,14 @@ Routine MatchOpening::LocalGameStartSequence() {
 
 Routine MatchOpening::ShowCoinFlip(bool isFirst) {
     if (auto* coin = coinFlipEffect.Get()) {
+        if (!coin->IsActiveSelf()) {
+            Log::Info("[HUD] CoinFlipEffect was inactive, activating...");
+            coin->SetActive(true);
+        }
+        co_await NextFrame();
         const double started = Time::Now();
-        coin->PlayCoinFlip(isFirst);
+        if (auto* still = coinFlipEffect.Get()) still->PlayCoinFlip(isFirst);
+        co_await NextFrame();
         const auto hasLanded = [this] { return !coinFlipEffect.Get() || !coinFlipEffect->IsPlaying(); };
         co_await WaitUntil(hasLanded, CoinWaitSeconds);
         Log::Info("[HUD] Coin flip completed in {0:F2}s", Time::Now() - started);
