@@ -14,6 +14,7 @@
 namespace tessivar {
 namespace {
 
+constexpr double ManagerWaitSeconds = 10;
 constexpr double SpawnWaitSeconds = 10;
 constexpr double PlayersWaitSeconds = 5;
 constexpr double FailureHoldSeconds = 2;
@@ -24,6 +25,10 @@ constexpr double SideWaitSeconds = 3;
 constexpr double CoinWaitSeconds = 5;
 constexpr double RevealWaitSeconds = 2;
 constexpr double TutorialDelaySeconds = 0.15;
+
+bool HasManager() {
+    return BattleNetGameManager::Instance() != nullptr;
+}
 
 bool IsSpawned() {
     return LocalBattle::Manager() != nullptr;
@@ -94,6 +99,13 @@ Routine MatchOpening::OpenCo() {
 
 Routine MatchOpening::LoadCo(bool& loaded) {
     loadingPanel.SetActive(true);
+    // The battle's object comes first, and may then take as long again to be spawned.
+    co_await AdvanceBarUntil(HasManager, 0, ManagerWaitSeconds);
+    if (!HasManager()) {
+        Log::Error("[HUD] GM not found after timeout!");
+        co_await Seconds(FailureHoldSeconds);
+        co_return;
+    }
     co_await AdvanceBarUntil(IsSpawned, 0.3f, SpawnWaitSeconds);
     if (!IsSpawned()) {
         Log::Error("[HUD] GM not spawned after timeout!");
