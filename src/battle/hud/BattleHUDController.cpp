@@ -70,6 +70,7 @@ void BattleHUDController::SubscribeToInputState() {
     input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { ShowTurn(isMyTurn); });
     input.OnModeChanged.Subscribe(owner, [this](BattleStateManager::InputMode mode) {
         if (mode != BattleStateManager::InputMode::Ready) ClearAllSelections();
+        Log::Info("[HUD] Mode changed to {0}", mode);
     });
 }
 
@@ -153,6 +154,7 @@ void BattleHUDController::OnOverflowFx(int side, CardId card) {
     if (!IsMine(side) || !def) return;
     notices->ShowToast(Loc::Get("battle.toast.hand_full"));
     hands->ShowBurntCard(*def);
+    Log::Info("[HUD] Overflow: {0}", def->name);
 }
 
 // It may end as it spawns, before the loading screen has set anything up.

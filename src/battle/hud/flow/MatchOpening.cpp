@@ -208,6 +208,7 @@ void MatchOpening::FollowMulligan() {
     auto& input = LocalBattle::Input();
     mulligan->ShowMulliganUI(gm.State().mulliganDone[input.MySide()]);
     gm.OnMulliganComplete.Subscribe(steps, [this](int side) {
+        Log::Info("[HUD] Mulligan complete for side {0}", side);
         if (side == LocalBattle::Input().MySide()) mulligan->Complete();
     });
     input.OnHandChanged.Subscribe(steps, [this] {
@@ -218,13 +219,16 @@ void MatchOpening::FollowMulligan() {
 
 // A client shows its hand only once it has been sent again, so that no replaced card flies in.
 Routine MatchOpening::EndMulliganCo() {
+    Log::Info("[HUD] Mulligan all done!");
     mulligan->HideMulliganUI();
     hasHandChanged = !LocalBattle::IsClient();
+    if (!hasHandChanged) Log::Info("[HUD] Client: waiting for hand sync before reveal...");
     LocalBattle::RequestHandIfClient();
     const auto isHandFresh = [this] { return hasHandChanged; };
     co_await WaitUntil(isHandFresh, RevealWaitSeconds);
     if (!hasHandChanged) Log::Warning("[HUD] Hand reveal timeout ({0}s), forcing reveal", RevealWaitSeconds);
     hands->RevealHand();
+    Log::Info("[HUD] Mulligan done - RevealAllCards: {0} cards (synced)", LocalBattle::Input().HandCount());
 }
 
 Routine MatchOpening::EnsureHandSyncOnPlayingPhase() {
