@@ -86,7 +86,7 @@ public:
     void ForceHide() override;
     // Keeps the unit unseen until its entrance.
     void HideVisual();
-    void SetDyingState(bool dying) { isDying = dying; }
+    void SetDyingState(bool dying);
 
     void UpdateStats(int hp, int atk, bool animate) override;
     void UpdateStatsWithPopup(int hp, int atk);
