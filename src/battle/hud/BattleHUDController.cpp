@@ -87,6 +87,7 @@ void BattleHUDController::SubscribeToBattle() {
     gm.CardPlayedFx.Subscribe(
         owner, [this](int side, int, CardId card) { hands->ShowPlayedCard(card, IsMine(side)); });
     gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
+    gm.OnPhaseChanged.Subscribe(owner, [](GamePhase phase) { Log::Info("[HUD] Phase changed: {0}", phase); });
     gm.SearchFailedFx.Subscribe(owner, [this](int side, const std::string& message) {
         if (IsMine(side)) notices->ShowToast(message);
     });

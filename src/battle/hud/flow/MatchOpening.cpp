@@ -83,6 +83,10 @@ Routine MatchOpening::OpenCo() {
     HideLoadingUI();
     if (!loaded) co_return;
 
+    if (const auto* gm = LocalBattle::Manager())
+        Log::Info("[HUD] DelayedRefresh: Phase={0}, FirstPlayerSide={1}, mySide={2}", gm->CurrentPhase(),
+                  gm->FirstPlayerSide(), LocalBattle::Input().MySide());
+    if (!HasBegun()) Log::Info("[HUD] Phase is Loading, waiting for Setup/Mulligan...");
     co_await WaitForGameStartPhase();
     if (MatchContext::IsTutorial())
         Log::Info("[HUD] Tutorial: skipping coin flip & mulligan UI");
