@@ -1,5 +1,6 @@
 #include "battle/hud/hand/BattleHandFanLayout.h"
 
+#include <cmath>
 #include <utility>
 
 namespace tessivar {
@@ -38,12 +39,24 @@ float BattleHandFanLayout::Spacing(float gaps, const std::optional<Origin>& fanO
     return shape.fanSpacingX * gaps > available ? std::max(available / gaps, minSpacingX) : shape.fanSpacingX;
 }
 
+// A layout counts as untouched while each of its numbers is within a rounding of its default.
+bool BattleHandFanLayout::HoldsDefaults() const {
+    constexpr float Tolerance = 0.001f;
+    const BattleHandFanLayout defaults;
+    const auto near = [](float value, float expected) { return std::abs(value - expected) <= Tolerance; };
+    const Vec2 offset = shape.fanOriginOffset;
+    return offset.x * offset.x + offset.y * offset.y < 1e-10f &&
+           near(shape.fanSpacingX, defaults.shape.fanSpacingX) &&
+           near(shape.fanCurveY, defaults.shape.fanCurveY) && near(shape.fanAngle, defaults.shape.fanAngle) &&
+           near(shape.baseScale, defaults.shape.baseScale) &&
+           near(shape.selectedLiftY, defaults.shape.selectedLiftY) &&
+           near(selectedScaleMul, defaults.selectedScaleMul) &&
+           near(selectedAngleMul, defaults.selectedAngleMul);
+}
+
 void BattleHandFanLayout::TryMigrateFromLegacy(const Shape& legacy) {
     if (std::exchange(migrated, true)) return;
-    const BattleHandFanLayout defaults;
-    if (shape == defaults.shape && selectedScaleMul == defaults.selectedScaleMul &&
-        selectedAngleMul == defaults.selectedAngleMul)
-        shape = legacy;
+    if (HoldsDefaults()) shape = legacy;
 }
 
 } // namespace tessivar

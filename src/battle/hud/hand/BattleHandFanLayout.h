@@ -56,6 +56,7 @@ public:
 
 private:
     float Spacing(float gaps, const std::optional<Origin>& fanOrigin) const;
+    bool HoldsDefaults() const;
 
     bool mirrorX = false;
     bool mirrorY = false;
