@@ -221,16 +221,28 @@ Task<bool> CampaignManager::GrantReward(const RewardEntry& reward) const {
         log.Error("UserDataManager not available");
         return CompletedTask<bool>(false);
     }
-    log.Info("Reward: {0}", reward);
     switch (reward.type) {
-    case RewardType::Gold: return player->AddGoldAsync(reward.amount);
-    case RewardType::Dust: return player->AddDustAsync(reward.amount);
-    case RewardType::Gems: return player->AddGemsAsync(reward.amount);
-    case RewardType::Pack: return player->AddFreePacksAsync(reward.amount);
-    case RewardType::Card:
+    case RewardType::Gold:
+        log.Info("Reward: +{0} Gold", reward.amount);
+        return player->AddGoldAsync(reward.amount);
+    case RewardType::Dust:
+        log.Info("Reward: +{0} Dust", reward.amount);
+        return player->AddDustAsync(reward.amount);
+    case RewardType::Gems:
+        log.Info("Reward: +{0} Gems", reward.amount);
+        return player->AddGemsAsync(reward.amount);
+    case RewardType::Pack:
+        log.Info("Reward: +{0} Pack(s)", reward.amount);
+        return player->AddFreePacksAsync(reward.amount);
+    case RewardType::Card: {
+        const int copies = std::max(1, reward.amount);
+        log.Info("Reward: Card #{0} ×{1}", reward.cardId, copies);
         player->JoinNextSave();
-        return player->AddCardsAsync(reward.cardId, std::max(1, reward.amount));
-    case RewardType::ProfileIcon: return player->SetProfileIconAsync(reward.cardId);
+        return player->AddCardsAsync(reward.cardId, copies);
+    }
+    case RewardType::ProfileIcon:
+        log.Info("Reward: ProfileIcon #{0}", reward.cardId);
+        return player->SetProfileIconAsync(reward.cardId);
     }
     log.Warning("Unknown reward type: {0}", reward.type);
     return CompletedTask<bool>(false);
