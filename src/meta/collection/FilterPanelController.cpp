@@ -57,6 +57,11 @@ void FilterPanelController::ResetFilter() {
     ApplyFilter();
 }
 
+void FilterPanelController::ToggleShowAllCards() {
+    SetShowAllCards(!showAllCards);
+    Log::Info("[FilterPanel] ShowAllCards toggled: {0}", showAllCards);
+}
+
 void FilterPanelController::SetShowAllCards(bool showAll) {
     if (std::exchange(showAllCards, showAll) != showAll) ApplyFilter();
 }
