@@ -54,7 +54,8 @@ void FilterPanelController::ResetFilter() {
     for (const auto& row : {elementButtons, tribeButtons, costButtons})
         row->ClearChoice();
     CloseAllPanels();
-    ApplyFilter();
+    // The player asked for no filter, which needs no line in the log.
+    OnFilterChanged(CurrentFilter());
 }
 
 void FilterPanelController::ToggleShowAllCards() {
