@@ -228,7 +228,6 @@ Task<bool> CampaignManager::GrantReward(const RewardEntry& reward) const {
     case RewardType::Gems: return player->AddGemsAsync(reward.amount);
     case RewardType::Pack: return player->AddFreePacksAsync(reward.amount);
     case RewardType::Card:
-        player->JoinNextSave();
         return player->AddCardsAsync(reward.cardId, std::max(1, reward.amount));
     case RewardType::ProfileIcon: return player->SetProfileIconAsync(reward.cardId);
     }
