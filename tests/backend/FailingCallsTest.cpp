@@ -20,6 +20,17 @@ struct Holdings {
                    data.Profile()->freePacks, data.Profile()->gachaPity.totalPacks},
           cards(data.Collection()->OwnedCards()) {}
 
+    // What the server holds, read as an operator would.
+    Holdings(TestCloud& cloud, const std::string& profilePath) {
+        const auto profile = cloud.Get(profilePath);
+        for (const char* key : {"gold", "dust", "gems", "freePacks"})
+            balances.push_back(static_cast<int>(profile[key].Or<std::int64_t>(0)));
+        balances.push_back(static_cast<int>(profile["gachaPity"]["totalPacks"].Or<std::int64_t>(0)));
+        const auto collection = cloud.Get(profilePath + "/data/collection");
+        for (const auto& [cardId, copies] : collection["cards"].Or(ValueMap()))
+            cards[std::stoi(cardId)] = static_cast<int>(copies.Or<std::int64_t>(0));
+    }
+
     bool Exceeds(const Holdings& limit) const {
         return !std::ranges::equal(balances, limit.balances, std::less_equal()) ||
                std::ranges::any_of(
@@ -80,6 +91,8 @@ const Operation Operations[] = {
      [](TestPlayer& p) {
          return p.Await(CampaignManager::Instance()->ClaimMilestoneAsync({3, {RewardType::Card, 1, Card}}));
      }},
+    {"StarterGrant", Repeat::PaysNothing,
+     [](TestPlayer& p) { return p.Await(p.Data().GrantStarterContentAsync()); }},
     {"Achievement", Repeat::PaysNothing,
      [](TestPlayer& p) { return p.Await(AchievementManager::Instance()->ClaimReward("campaign")); }},
 };
@@ -163,6 +176,7 @@ TEST_P(FailingCalls, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
                 const bool reported = operation.run(player);
                 EXPECT_FALSE(player.errors.empty() && player.warnings.empty());
                 EXPECT_EQ(Holdings(player.Data()), reported ? after : before);
+                EXPECT_EQ(Holdings(cloud, player.Path()), reported ? after : before) << "on the server";
                 SaveEverything(player);
                 EXPECT_EQ(Holdings(player.Data()), reported ? after : before) << "after the next save";
                 if (!reported) {
