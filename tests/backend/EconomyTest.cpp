@@ -87,6 +87,27 @@ TEST_F(Economy, AnExchangeWhoseAnswerWasLostIsReadBackAndReportedAsDone) {
     EXPECT_EQ(StoredCards(), Value(ValueMap{{"1", 1}}));
 }
 
+// Until the server can say whether the commit arrived, nothing is reported and nothing else is written.
+TEST_F(Economy, AnExchangeWhoseAnswerWasLostWaitsForTheServerToComeBack) {
+    profile.dust = 40;
+    player.RunFor(0.5);
+    player.calls.LoseAnswer(1);
+    const auto craft = data.CraftCardAsync(CommonCard, Rarity::Common);
+    const auto gain = data.AddGoldAsync(5);
+    player.calls.SetOffline(true);
+    player.RunFor(120);
+    EXPECT_FALSE(craft.IsCompleted() || gain.IsCompleted());
+
+    player.calls.SetOffline(false);
+    EXPECT_TRUE(player.Await(craft));
+    EXPECT_TRUE(player.Await(gain));
+    EXPECT_EQ(std::tuple(profile.dust, profile.gold, data.GetOwnedCardCount(CommonCard)),
+              std::tuple(0, 5, 1));
+    EXPECT_EQ(cloud.Get(player.Path())["dust"], Value(0));
+    EXPECT_EQ(cloud.Get(player.Path())["gold"], Value(5));
+    EXPECT_EQ(StoredCards(), Value(ValueMap{{"1", 1}}));
+}
+
 // Another device of the same player, as the operator's write stands in for it.
 TEST_F(Economy, ASaveNeverWritesOverWhatAnotherDeviceStored) {
     profile.gold = 300;

@@ -17,9 +17,6 @@ constexpr int MaxAttempts = 5;
 constexpr std::size_t RememberedCommits = 16;
 constexpr std::string_view CommitsKey = "recentCommits";
 constexpr double LongestReadPause = 8;
-// How long a save whose answer was lost goes on trying to read the records back. After that it reports that
-// nothing was stored; if something was, the next save finds it and puts the records right.
-constexpr double ReadBackSeconds = 30;
 
 // The record's fields as this build writes them, from a stored document.
 template <class Record>
@@ -58,14 +55,6 @@ ValueMap WithRecord(ValueMap stored, const ValueMap& record) {
         stored.insert_or_assign(key, value);
     return stored;
 }
-
-// What one attempt of a save sends, and so what the server holds if it arrives.
-struct PlayerStore::Sent {
-    std::string mark;
-    WriteBatch batch;
-    ValueMap profile;
-    std::optional<ValueMap> collection, stats;
-};
 
 bool PlayerStore::CanWrite() const {
     return DefaultDatabase() && !userId.empty() && !isResetting;
@@ -124,29 +113,23 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
     }
     if (!CanWrite() || !profile) co_return SaveOutcome::NotStored;
     const int started = generation;
-    std::vector<Sent> unanswered;
+    std::vector<std::string> marksSent;
 
     for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
         const bool revisionsKnown = storedProfile.revisionKnown &&
                                     (!collection || storedCollection.revisionKnown) &&
                                     (!stats || statsAreStandIn || storedStats.revisionKnown);
         if (attempt > 1 || !revisionsKnown) {
-            auto reading = ReadAsync(started, !unanswered.empty());
+            const bool wasInDoubt = !doubtful.empty();
+            auto reading = ReadAsync(started, wasInDoubt);
             const auto reads = co_await reading;
             if (generation != started) co_return SaveOutcome::NotStored;
             if (!reads) {
-                log.Error(unanswered.empty() ? "❌ Failed to {0}: the stored records could not be read"
-                                             : "❌ Failed to {0}: it is not known yet whether it arrived",
-                          action);
+                log.Error("❌ Failed to {0}: the stored records could not be read", action);
                 co_return SaveOutcome::NotStored;
             }
-            const auto& marks = reads->profile[CommitsKey];
-            const auto arrived = std::ranges::find_if(unanswered, [&](const Sent& sent) {
-                const auto* list = marks.As<ValueArray>();
-                return list && std::ranges::find(*list, Value(sent.mark)) != list->end();
-            });
-            if (arrived != unanswered.end()) {
-                Adopt(*arrived);
+            const auto arrived = SettleDoubts(reads->profile);
+            if (arrived && std::ranges::find(marksSent, *arrived) != marksSent.end()) {
                 CatchUp(*reads);
                 log.Info("✅ Stored after all: {0}", action);
                 AnnounceProfile();
@@ -170,6 +153,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
         }
 
         Sent sent = Compose(alongside);
+        marksSent.push_back(sent.mark);
         try {
             co_await DefaultDatabase()->Commit(sent.batch);
         } catch (const CloudError& error) {
@@ -177,7 +161,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
             if (error.Code() == CloudErrorCode::Conflict) continue;
             if (error.Code() == CloudErrorCode::NetworkFailed) {
                 log.Warning("No answer to {0}; reading the records back", action);
-                unanswered.push_back(std::move(sent));
+                doubtful.push_back(std::move(sent));
                 continue;
             }
             log.Error("❌ Failed to {0}: {1}", action, error.what());
@@ -188,6 +172,8 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
             co_return SaveOutcome::NotStored;
         }
         if (generation != started) co_return SaveOutcome::NotStored;
+        // Each of them was made on a revision that this commit has just replaced, so none can arrive now.
+        doubtful.clear();
         Adopt(sent);
         log.Info("✅ Stored: {0}", action);
         AnnounceProfile();
@@ -201,8 +187,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
 }
 
 Task<std::optional<PlayerStore::Reads>> PlayerStore::ReadAsync(int started, bool untilAnswered) {
-    double waited = 0;
-    for (double pause = 0.5;; waited += pause, pause = std::min(2 * pause, LongestReadPause)) {
+    for (double pause = 0.5;; pause = std::min(2 * pause, LongestReadPause)) {
         if (generation != started || !DefaultDatabase()) co_return std::nullopt;
         auto& database = *DefaultDatabase();
         const bool readsStats = stats && !statsAreStandIn;
@@ -214,11 +199,28 @@ Task<std::optional<PlayerStore::Reads>> PlayerStore::ReadAsync(int started, bool
             if (generation != started) co_return std::nullopt;
             co_return Reads{profileRead.Result(), collectionRead.Result(), statsRead.Result(), readsStats};
         } catch (const std::exception& error) {
-            if (!untilAnswered || waited >= ReadBackSeconds) co_return std::nullopt;
+            if (!untilAnswered) co_return std::nullopt;
             log.Warning("The stored records could not be read yet: {0}", error.what());
         }
         co_await RealSeconds(pause);
     }
+}
+
+// A commit whose answer was lost either shows its mark in the profile, or can no longer arrive once the
+// profile has another revision than the one it was made on.
+std::optional<std::string> PlayerStore::SettleDoubts(const DocumentSnapshot& readProfile) {
+    const auto* marks = readProfile[CommitsKey].As<ValueArray>();
+    const auto arrived = std::ranges::find_if(doubtful, [&](const Sent& sent) {
+        return marks && std::ranges::find(*marks, Value(sent.mark)) != marks->end();
+    });
+    std::optional<std::string> found;
+    if (arrived != doubtful.end()) {
+        found = arrived->mark;
+        Adopt(*arrived);
+    }
+    std::erase_if(doubtful,
+                  [&](const Sent& sent) { return found || sent.profileRevision != readProfile.revision; });
+    return found;
 }
 
 bool PlayerStore::CatchUp(const Reads& reads) {
@@ -248,6 +250,7 @@ PlayerStore::Sent PlayerStore::Compose(const WriteBatch& alongside) {
     sent.profile.insert_or_assign(std::string(CommitsKey), std::move(marks));
     sent.batch.Set(ProfilePath(userId), sent.profile);
     sent.batch.preconditions.push_back({ProfilePath(userId), storedProfile.revision});
+    sent.profileRevision = storedProfile.revision;
 
     if (collection && (storedCollection.revision == 0 ||
                        ToDocument(*collection) != Normalised(storedCollection, &ReadCollection))) {
@@ -337,6 +340,7 @@ void PlayerStore::Clear() {
     isLoaded = isNewUser = statsAreStandIn = false;
     storedProfile = storedCollection = storedStats = {};
     lastSync.reset();
+    doubtful.clear();
     watches.clear();
     heard.clear();
 }

@@ -31,10 +31,8 @@ ValueMap WithRecord(ValueMap stored, const ValueMap& record);
 // How a save ended. When its answer was lost, the save reads the records back before it says.
 enum class SaveOutcome {
     Stored,
-    // Nothing of it reached the server, as far as can be found out; the changes wait in memory for the next
-    // save, which puts the records right if something did arrive after all.
-    NotStored,
-    Refused, // The server refused it, or the change no longer fits what is stored; nothing was stored.
+    NotStored, // Nothing of it reached the server; the changes wait in memory for the next save.
+    Refused,   // The server refused it, or the change no longer fits what is stored; nothing was stored.
 };
 
 // A record as this client last knew it on the server.
@@ -107,17 +105,27 @@ public:
     bool statsAreStandIn = false;
 
 private:
-    struct Sent;
+    // What one attempt of a save sends, and so what the server holds if it arrives.
+    struct Sent {
+        std::string mark;
+        std::int64_t profileRevision = 0; // What it was made on.
+        WriteBatch batch;
+        ValueMap profile;
+        std::optional<ValueMap> collection, stats;
+    };
     struct Reads;
 
     Task<SaveOutcome> RunSyncAsync(std::optional<Task<SaveOutcome>> previous, WriteBatch alongside,
                                    std::string action,
                                    std::function<bool(const UserProfileData&)> stillApplies);
     // Null when the generation ended, or when a read failed and `untilAnswered` is false; otherwise it
-    // tries again, more slowly each time, for a while.
+    // tries again, more slowly each time, until the server answers.
     Task<std::optional<Reads>> ReadAsync(int started, bool untilAnswered);
     // Puts the changes in memory on top of what was read. Answers whether the stored profile had changed.
     bool CatchUp(const Reads& reads);
+    // Looks the commits whose answers were lost up in the profile as read. Answers the mark of the one that
+    // arrived, if any, in which case the stored records are what it sent.
+    std::optional<std::string> SettleDoubts(const DocumentSnapshot& readProfile);
     Sent Compose(const WriteBatch& alongside);
     StoredCopy* CopyAt(const DocumentPath& path);
     void Heard(const DocumentSnapshot& document);
@@ -126,6 +134,7 @@ private:
 
     StoredCopy storedProfile, storedCollection, storedStats;
     std::optional<Task<SaveOutcome>> lastSync;
+    std::vector<Sent> doubtful; // Commits whose answers were lost, until it is known whether they arrived.
     std::vector<std::shared_ptr<void>> watches;
     std::map<std::string, DocumentSnapshot> heard; // The latest snapshot of each record's document.
     std::string commitPrefix;

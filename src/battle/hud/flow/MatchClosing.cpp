@@ -125,7 +125,7 @@ Routine MatchClosing::ShowResultCo(MatchOutcome outcome) {
         co_return;
     }
     const std::string text =
-        lostConnection                  ? Loc::Get("battle.toast.connection_lost")
+        lostConnection ? Loc::Get("battle.toast.connection_lost")
         : MatchContext::IsCampaignStage()
             ? StageResultToastText(outcome.won, report.stageClear ? report.stageClear->stars : 0)
             : ResultToastText(outcome.won, BattleNetGameManager::LastMatchWasDisconnect(),

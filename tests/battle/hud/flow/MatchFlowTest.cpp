@@ -1,7 +1,7 @@
 #include "../HudTest.h"
 #include "backend/BackendServices.h"
-#include "backend/progress/AchievementManager.h"
 #include "backend/player/UserDataManager.h"
+#include "backend/progress/AchievementManager.h"
 #include "battle/hud/flow/MatchClosing.h"
 #include "battle/hud/flow/MatchReport.h"
 #include "content/audio/AudioManager.h"
