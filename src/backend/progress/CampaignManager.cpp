@@ -227,8 +227,7 @@ Task<bool> CampaignManager::GrantReward(const RewardEntry& reward) const {
     case RewardType::Dust: return player->AddDustAsync(reward.amount);
     case RewardType::Gems: return player->AddGemsAsync(reward.amount);
     case RewardType::Pack: return player->AddFreePacksAsync(reward.amount);
-    case RewardType::Card:
-        return player->AddCardsAsync(reward.cardId, std::max(1, reward.amount));
+    case RewardType::Card: return player->AddCardsAsync(reward.cardId, std::max(1, reward.amount));
     case RewardType::ProfileIcon: return player->SetProfileIconAsync(reward.cardId);
     }
     log.Warning("Unknown reward type: {0}", reward.type);
