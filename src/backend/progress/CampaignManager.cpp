@@ -243,7 +243,6 @@ Task<bool> CampaignManager::GrantReward(const RewardEntry& reward) const {
     case RewardType::Card: {
         const int copies = std::max(1, reward.amount);
         log.Info("Reward: Card #{0} ×{1}", reward.cardId, copies);
-        player->JoinNextSave();
         return player->AddCardsAsync(reward.cardId, copies);
     }
     case RewardType::ProfileIcon:

@@ -1,7 +1,9 @@
 #include "../HudTest.h"
 #include "backend/BackendServices.h"
+#include "backend/player/UserDataManager.h"
 #include "backend/progress/AchievementManager.h"
 #include "battle/hud/flow/MatchClosing.h"
+#include "battle/hud/flow/MatchReport.h"
 #include "content/audio/AudioManager.h"
 #include "support/cloud/TestCloud.h"
 #include "support/hud/TapPlayer.h"
@@ -121,6 +123,16 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     EXPECT_TRUE(pilot.CanTap("result.confirm"));
 }
 
+TEST_P(MatchFlow, LosingTheOwnLinkEndsTheMatchWithoutAResult) {
+    ASSERT_TRUE(Awaits("mulligan"));
+    match.Network().Sever(me);
+    EXPECT_TRUE(Awaits("result.title", "CONNECTION LOST"));
+    EXPECT_TRUE(Shows("result.subtitle", "without a result"));
+    EXPECT_FALSE(Shows("result.ratingChange"));
+    EXPECT_TRUE(BattleNetGameManager::LastMatchWasDisconnect());
+    EXPECT_EQ(match.PeerOf(foe).didWin, true) << "the relay told the other peer that this one left";
+}
+
 // A battle screen laid out without the coin and the result panel: the result of the toss is a still picture,
 // and the result of the match a toast.
 void LeaveOutCoinAndResult(SceneHost& host, QQuickItem& battle) {
@@ -206,6 +218,27 @@ TEST(DamageTaken, CountsFromTheMatchsOwnStartingHitPoints) {
     hud.pilot.Tap("enemy.tap");
     EXPECT_TRUE(hud.pilot.WaitUntil([&] { return hud.pilot.Find("result.title", "VICTORY"); }));
     EXPECT_TRUE(AchievementManager::Instance()->IsCompleted("perfect_1"));
+}
+
+// Whether the player pulled the cable or the server died, nothing of the match reaches their records.
+TEST(ConnectionLost, RecordsNoGameNoRatingAndNoReward) {
+    TestCloud cloud;
+    auto setup = TwoPeers();
+    int devices = 0;
+    setup.prepare = [&](TestPeer& peer) {
+        InstallCards();
+        cloud.Install(Format("device{0}", devices++));
+        AddBackendServices(peer.runtime.scenes.Persistent());
+    };
+    HudMatch hud(setup);
+    ASSERT_TRUE(hud.pilot.WaitUntil([&] { return hud.pilot.Find("mulligan"); }));
+    hud.match.Network().Sever(0);
+    ASSERT_TRUE(hud.pilot.WaitUntil([&] { return hud.pilot.Find("result.title", "CONNECTION LOST"); }));
+    hud.pilot.Wait(MatchReport::PatienceSeconds);
+    const auto& profile = *UserDataManager::CurrentProfile();
+    EXPECT_EQ(std::tuple(profile.totalGames, profile.wins, profile.losses, profile.rating, profile.gold),
+              std::tuple(0, 0, 0, 0, 0));
+    EXPECT_EQ(UserDataManager::Instance()->StatsData()->PvpTotalGames(), 0);
 }
 
 } // namespace
