@@ -7,8 +7,11 @@
 
 namespace tessivar {
 
-// Serves until SIGTERM or SIGINT.
+// Serves until SIGTERM or SIGINT. Refuses a database file that is empty or damaged.
 void Serve(const std::string& database, const std::string& listenAddress);
+
+// Checks the whole database, the storage and every document, and prints what is wrong. Throws if anything is.
+void CheckDatabase(const std::string& database);
 
 // These work on the database directly, whether or not a server or a game has it open. Only `SetDocument` and
 // `MergeDocument` create a SQLite file that is not there.

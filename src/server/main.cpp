@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     add("serve", "Serve players until SIGTERM", [&] { Serve(database, listenAddress); })
         ->add_option("--listen", listenAddress, "The address and port")
         ->capture_default_str();
+    add("check", "Check that the database is sound, and list what is not", [&] { CheckDatabase(database); });
     withPath(add("get", "Print a document as JSON", [&] { PrintDocument(database, path); }));
     withJson(add("set", "Replace or create a document", [&] { SetDocument(database, path, json); }));
     withJson(add("merge", "Change some fields of a document, or create it",

@@ -86,7 +86,7 @@ TEST_F(Matchmaking, TwoPlayersMeetInOneSessionUnderTheirNicknames) {
     Run();
 
     EXPECT_TRUE(ann.isSeated && bob.isSeated);
-    EXPECT_THAT(ann.matchmaking.Result().sessionName, testing::MatchesRegex("game_[0-9]{13}_[0-9]{4}"));
+    EXPECT_THAT(ann.matchmaking.Result().sessionName, testing::MatchesRegex("game_[0-9a-f]{32}"));
     EXPECT_EQ(MatchContext::OpponentDisplayName(), "Ann");
     EXPECT_EQ(bob.matchmaking.Result().opponentRating, 1000);
     EXPECT_EQ(ann.matchmaking.Result().opponentRating, 1300);

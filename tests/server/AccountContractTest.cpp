@@ -40,7 +40,7 @@ TEST_P(Contract, AnEmailLoginReachesTheSameUserUntilTheAccountIsDeleted) {
     EXPECT_EQ(tablet.ErrorOf(auth.CreateAccountWithEmail("ANN@example.org", "another one")), EmailInUse);
     EXPECT_EQ(tablet.ErrorOf(auth.CreateAccountWithEmail("bob", "another one")), InvalidEmail);
     EXPECT_EQ(tablet.ErrorOf(auth.CreateAccountWithEmail("bob@example.org", "12345")), WeakPassword);
-    EXPECT_EQ(tablet.ErrorOf(auth.SignInWithEmail("bob@example.org", "correct horse")), UserNotFound);
+    EXPECT_EQ(tablet.ErrorOf(auth.SignInWithEmail("bob@example.org", "correct horse")), WrongPassword);
     EXPECT_EQ(tablet.ErrorOf(auth.SignInWithEmail("ann@example.org", "wrong horse")), WrongPassword);
     EXPECT_EQ(tablet.ErrorOf(auth.SendPasswordResetEmail("ann@example.org")), Unsupported);
     EXPECT_EQ(tablet.Await(auth.SignInWithEmail("Ann@example.org", "correct horse")).id, id);

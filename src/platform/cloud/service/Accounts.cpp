@@ -17,6 +17,9 @@ constexpr std::size_t MinPasswordLength = 6;
 constexpr std::size_t MaxDisplayNameBytes = 256;
 constexpr std::int64_t MaxPasswordAttempts = 5;
 constexpr std::chrono::minutes PasswordAttemptWindow{5};
+// The places whose failed sign-ins an account remembers; the oldest is forgotten first.
+constexpr std::size_t MaxAttemptSources = 32;
+constexpr std::size_t SourceKeyLength = 16;
 
 DocumentPath AccountPath(const std::string& userId) {
     return Collection("accounts").Document(userId);
@@ -38,6 +41,19 @@ CloudUser UserOf(const DocumentSnapshot& account) {
     CloudUser user{account.Id(), account["email"].Or<std::string>(""), std::nullopt};
     if (const auto* name = account["displayName"].As<std::string>()) user.displayName = *name;
     return user;
+}
+
+// Failed sign-ins are counted for each place they come from, so that a stranger's guesses lock out the
+// stranger and not the owner. The place is kept as a fingerprint, not as an address.
+std::string SourceKey(const CallContext& call) {
+    return Fingerprint("source:" + call.address).substr(0, SourceKeyLength);
+}
+
+// A hash of no password, to check a password against when the e-mail has no account, so that the answer
+// and its time are those of a wrong password.
+const std::string& HashOfNobody() {
+    static const std::string hash = HashPassword(RandomHex(TokenBytes));
+    return hash;
 }
 
 bool IsText(std::string_view bytes) {
@@ -70,15 +86,14 @@ Outcome Accounts::Handle(const request::SignInWithEmail& login) {
     const auto userId = call.database.Get(EmailPath(login.email))["userId"].Or<std::string>("");
     auto account = userId.empty() ? DocumentSnapshot() : call.database.Get(AccountPath(userId));
     const auto storedHash = account["passwordHash"].Or<std::string>("");
-    if (storedHash.empty())
-        throw CloudError(CloudErrorCode::UserNotFound, "No account has this e-mail address");
     if (!provenHash) {
+        if (storedHash.empty()) return PasswordWork{login.password, HashOfNobody()};
         CountPasswordAttempt(account);
         return PasswordWork{login.password, storedHash};
     }
-    if (*provenHash != storedHash) throw CloudError(CloudErrorCode::WrongPassword, "The password is wrong");
-    account.fields.erase("attempts");
-    account.fields.erase("lastAttemptAt");
+    if (storedHash.empty() || *provenHash != storedHash)
+        throw CloudError(CloudErrorCode::WrongPassword, "The e-mail address or the password is wrong");
+    if (auto* sources = account.fields["failedSignIns"].As<ValueMap>()) sources->erase(SourceKey(call));
     return StartSession(std::move(account), {});
 }
 
@@ -168,11 +183,19 @@ void Accounts::AddLogin(DocumentSnapshot& account, const std::string& email, Wri
 
 // An attempt counts before its password is checked, so that guessing in parallel gains nothing.
 void Accounts::CountPasswordAttempt(const DocumentSnapshot& account) const {
-    const bool isRecent = account["lastAttemptAt"].Or(Timestamp()) > call.now - PasswordAttemptWindow;
-    const auto attempts = isRecent ? account["attempts"].Or<std::int64_t>(0) : 0;
+    auto sources = account["failedSignIns"].Or(ValueMap());
+    const auto lastAt = [](const auto& source) { return source.second["lastAt"].Or(Timestamp()); };
+    std::erase_if(sources,
+                  [&](const auto& source) { return lastAt(source) <= call.now - PasswordAttemptWindow; });
+    const auto key = SourceKey(call);
+    const auto attempts = sources[key]["count"].Or<std::int64_t>(0);
     if (attempts >= MaxPasswordAttempts)
         throw CloudError(CloudErrorCode::TooManyRequests, "Too many attempts; try again in a few minutes");
-    call.Commit(WriteBatch().Update(account.path, {{"attempts", attempts + 1}, {"lastAttemptAt", call.now}}));
+    sources[key] = ValueMap{{"count", attempts + 1}, {"lastAt", call.now}};
+    while (sources.size() > MaxAttemptSources) {
+        sources.erase(std::ranges::min_element(sources, {}, lastAt));
+    }
+    call.Commit(WriteBatch().Update(account.path, {{"failedSignIns", sources}}));
 }
 
 // The account lists its sessions so that they end with it; the oldest makes room for the newest.

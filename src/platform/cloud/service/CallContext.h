@@ -10,7 +10,8 @@ namespace tessivar {
 struct CallContext {
     Database& database;
     Timestamp now;
-    std::string userId; // empty without a valid token
+    std::string userId;  // empty without a valid token
+    std::string address; // where the call comes from; empty inside the game
 
     void Commit(const WriteBatch& batch) const { database.Apply(batch, now); }
 

@@ -22,8 +22,14 @@ ReplyBody Failure(CloudErrorCode code, std::string message) {
 } // namespace
 
 CloudService::CloudService(std::unique_ptr<Store> store, ErrorLog errorLog)
-    : database(std::move(store)), errorLog(std::move(errorLog)),
-      thread([this](std::stop_token stop) { Run(stop); }) {}
+    : database(std::move(store)), errorLog(std::move(errorLog)) {
+    database.OnDamage([this](const std::string& path) {
+        if (this->errorLog)
+            this->errorLog("the stored document " + path +
+                           " is damaged: reading it fails and queries skip it; restore it or delete it");
+    });
+    thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
 
 CloudService::~CloudService() {
     hasher.Stop();
@@ -82,7 +88,7 @@ void CloudService::Handle(std::vector<Job>& group) {
     try {
         database.Transact(mayWrite ? Store::Access::Write : Store::Access::Read, [&] {
             for (auto& job : group) {
-                CallContext call{database, job.now, {}};
+                CallContext call{database, job.now, {}, job.client->Address()};
                 job.outcome = HandleRequest(call, job.request, job.provenHash);
                 if (!call.userId.empty()) job.client->MarkSignedIn();
             }

@@ -41,6 +41,8 @@ public:
         stream.read_message_max(limits.messageBytes);
     }
 
+    const std::string& RemoteAddress() const final { return remoteAddress; }
+
     void Send(std::string message) final {
         if (hasEnded || closeCode) return;
         queuedBytes += message.size() + sizeof message;
@@ -79,6 +81,13 @@ protected:
         stream.binary(true);
         stream.auto_fragment(false);
         stream.control_callback([this](auto&&...) { quietTicks = 0; });
+        RememberPeer();
+    }
+
+    void RememberPeer() {
+        beast::error_code error;
+        if (const auto peer = Tcp().remote_endpoint(error); !error)
+            remoteAddress = peer.address().to_string();
     }
 
     // A completion handler that keeps the socket alive, ends it on an error and otherwise goes on with
@@ -93,13 +102,22 @@ protected:
         };
     }
 
-    // Looks the server up and connects to it.
-    void Dial(const HostAndPort& address, auto next) {
+    // Looks the server up and connects to it, from `fromAddress` when one is given.
+    void Dial(const HostAndPort& address, auto next, const std::string& fromAddress = {}) {
         const auto resolver = std::make_shared<asio::ip::tcp::resolver>(stream.get_executor());
-        resolver->async_resolve(
-            address.host, std::to_string(address.port), Then([this, resolver, next](const auto& endpoints) {
-                asio::async_connect(Tcp(), endpoints, Then([next](const auto&) { next(); }));
-            }));
+        resolver->async_resolve(address.host, std::to_string(address.port),
+                                Then([this, resolver, next, fromAddress](const auto& endpoints) {
+                                    if (fromAddress.empty())
+                                        return asio::async_connect(Tcp(), endpoints,
+                                                                   Then([next](const auto&) { next(); }));
+                                    const auto server = endpoints.begin()->endpoint();
+                                    beast::error_code error;
+                                    Tcp().open(server.protocol(), error);
+                                    if (!error)
+                                        Tcp().bind({asio::ip::make_address(fromAddress, error), 0}, error);
+                                    if (error) return End(SocketEnd::Cause::Broke, error.message());
+                                    Tcp().async_connect(server, Then([next] { next(); }));
+                                }));
     }
 
     void RequestUpgrade(const ServerUrl& server, const std::string& target) {
@@ -110,6 +128,7 @@ protected:
     void Opened() {
         beast::error_code ignored;
         Tcp().set_option(asio::ip::tcp::no_delay(true), ignored);
+        RememberPeer();
         isOpen = true;
         quietTicks = 0;
         Read();
@@ -172,6 +191,7 @@ private:
     }
 
     SocketLimits limits;
+    std::string remoteAddress;
     beast::flat_buffer incoming;
     std::deque<std::string> outgoing;
     std::size_t queuedBytes = 0;

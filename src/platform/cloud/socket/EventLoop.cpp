@@ -16,9 +16,11 @@ class PlainSocket final : public BeastSocket<TcpSocket> {
 public:
     explicit PlainSocket(TcpSocket tcpSocket) : BeastSocket(std::move(tcpSocket)) {}
 
-    void Connect(const ServerUrl& server, const std::string& target, std::shared_ptr<SocketHandler> chosen) {
+    void Connect(const ServerUrl& server, const std::string& target, std::shared_ptr<SocketHandler> chosen,
+                 const std::string& fromAddress) {
         handler = std::move(chosen);
-        Dial(server.address, [this, server, target] { RequestUpgrade(server, target); });
+        Dial(
+            server.address, [this, server, target] { RequestUpgrade(server, target); }, fromAddress);
     }
 
     void Accept(const EventLoop::Acceptor& acceptor) {
@@ -135,13 +137,14 @@ HostAndPort EventLoop::Listen(const HostAndPort& address, Acceptor acceptor) {
 
 std::weak_ptr<WebSocket> EventLoop::Connect(const ServerUrl& server, std::string_view target,
                                             const SocketLimits& limits,
-                                            std::shared_ptr<SocketHandler> handler) {
+                                            std::shared_ptr<SocketHandler> handler,
+                                            const std::string& fromAddress) {
     std::shared_ptr<LoopSocket> socket;
     if (server.isSecure) {
         socket = ConnectSecurely(state->io, server, target, std::move(handler));
     } else {
         const auto plain = std::make_shared<PlainSocket>(TcpSocket(state->io));
-        plain->Connect(server, std::string(target), std::move(handler));
+        plain->Connect(server, std::string(target), std::move(handler), fromAddress);
         socket = plain;
     }
     socket->SetLimits(limits);

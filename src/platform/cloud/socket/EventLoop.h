@@ -38,9 +38,11 @@ public:
     // free.
     HostAndPort Listen(const HostAndPort& address, Acceptor acceptor);
 
-    // For "wss", the server's certificate must be valid for its name and trusted by the system.
+    // For "wss", the server's certificate must be valid for its name and trusted by the system. A plain
+    // connection may be made from a chosen local address.
     std::weak_ptr<WebSocket> Connect(const ServerUrl& server, std::string_view target,
-                                     const SocketLimits& limits, std::shared_ptr<SocketHandler> handler);
+                                     const SocketLimits& limits, std::shared_ptr<SocketHandler> handler,
+                                     const std::string& fromAddress = {});
 
 private:
     std::unique_ptr<LoopState> state;

@@ -39,6 +39,9 @@ public:
 
     virtual void SetLimits(const SocketLimits& limits) = 0;
 
+    // The other end's IP address, as text; empty until the connection is open.
+    virtual const std::string& RemoteAddress() const = 0;
+
     // May be called while the connection is still being made.
     virtual void Send(std::string message) = 0;
 
