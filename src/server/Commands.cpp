@@ -83,13 +83,15 @@ void Write(const std::string& location, const WriteBatch& batch, Missing missing
 
 } // namespace
 
-void Serve(const std::string& database, const std::string& listenAddress) {
+void Serve(const std::string& database, const std::string& listenAddress, const ServerLimits& serverLimits,
+           const ServiceLimits& serviceLimits) {
     const auto address = HostAndPort::Parse(listenAddress);
     AllowManyConnections();
     std::signal(SIGPIPE, SIG_IGN);
     const auto logError = [](const std::string& error) { Remark("the database failed: " + error); };
-    Server server(
-        std::make_unique<CloudService>(OpenStore(database, Missing::Create, Damage::Refuse), logError));
+    Server server(std::make_unique<CloudService>(OpenStore(database, Missing::Create, Damage::Refuse),
+                                                 logError, serviceLimits),
+                  serverLimits);
     server.loop.OnTermination([&] { server.Stop(); });
     const auto bound = server.Listen(address);
     std::cout << "Listening on ws://" << bound.ToString() << std::endl;

@@ -7,7 +7,10 @@
 
 namespace tessivar {
 
-Server::Server(std::unique_ptr<CloudService> service) : service(std::move(service)) {}
+Server::Server(std::unique_ptr<CloudService> service, const ServerLimits& limits)
+    : relay(limits.relayPlayers), service(std::move(service)) {
+    loop.SetLimits(limits.loop);
+}
 
 Server::~Server() = default;
 
@@ -27,6 +30,7 @@ std::shared_ptr<SocketHandler> Server::Accept(const std::shared_ptr<WebSocket>& 
 }
 
 void Server::Stop() {
+    loop.StopListening();
     service.reset();
     loop.Post([this] { loop.Shutdown(); });
 }

@@ -7,10 +7,16 @@ namespace tessivar {
 
 class CloudService;
 
+// What one server takes on, beyond which it refuses with a reason.
+struct ServerLimits {
+    EventLoop::Limits loop{.connections = 20'000, .connectionsPerAddress = 64, .sendBytes = 512u << 20};
+    std::size_t relayPlayers = 10'000;
+};
+
 // The service and the relay behind one port. All sockets and the relay run on the thread of `loop`.
 class Server {
 public:
-    explicit Server(std::unique_ptr<CloudService> service);
+    explicit Server(std::unique_ptr<CloudService> service, const ServerLimits& limits = {});
     ~Server();
 
     // Gives the address with the port that was chosen for 0.
@@ -19,7 +25,8 @@ public:
     // The handler for a socket that asked for `target`; null when the socket has been turned away.
     std::shared_ptr<SocketHandler> Accept(const std::shared_ptr<WebSocket>& socket, std::string_view target);
 
-    // Answers the requests that have been read, then closes all connections, after which `loop.Run` returns.
+    // Stops accepting, answers the requests that have been read (those read later with a refusal), then
+    // closes all connections, after which `loop.Run` returns.
     void Stop();
 
     // Null once the server is stopping.

@@ -113,8 +113,11 @@ MatchResult MatchOfClaimed(const DocumentSnapshot& entry) {
 } // namespace
 
 Task<std::string> MatchQueue::FindWaitingOpponentAsync(EloRatingSystem::RatingRange window) {
-    auto search =
-        DefaultDatabase()->Find(Query(QueuePath()).WhereEqual("status", STATUS_WAITING).Limit(SearchLimit));
+    // The newest first: an entry that has waited long has likely been left behind.
+    auto search = DefaultDatabase()->Find(Query(QueuePath())
+                                              .WhereEqual("status", STATUS_WAITING)
+                                              .OrderByDescending("createdAt")
+                                              .Limit(SearchLimit));
     const auto entries = co_await search;
 
     std::string best;

@@ -54,6 +54,12 @@ bool CreatesOnce(const Attempt& attempt) {
     return attempt.write->kind != WriteKind::Delete && !attempt.Stored().Exists();
 }
 
+// The queue shows the newest entries first, so an entry's time of creation is the server's.
+bool OwnEntry(const Attempt& attempt) {
+    const auto& createdAt = FieldOf(attempt.write->fields, "createdAt");
+    return SignedIn(attempt) && (createdAt == Value() || createdAt.As<ServerTimestamp>());
+}
+
 // A matched entry is hidden, because its session name is all that it takes to sit down at that match.
 bool WaitingOrGone(const Attempt& attempt) {
     if (!SignedIn(attempt)) return false;
@@ -118,7 +124,7 @@ constexpr std::array Rules{
     Rule{"users/{me}/mail/*",               TheOwner,      TheOwner,    MarksReadOrClaimed},
     Rule{"users/{me}/claimedGlobalMail/*",  TheOwner,      TheOwner,    CreatesOnce},
     Rule{"users/{me}/**",                   TheOwner,      TheOwner,    TheOwner},
-    Rule{"matchmaking_queue/{me}",          TheOwner,      Nobody,      TheOwner},
+    Rule{"matchmaking_queue/{me}",          TheOwner,      Nobody,      OwnEntry},
     Rule{"matchmaking_queue/*",             WaitingOrGone, OnlyWaiting, ClaimsOrRemovesStale},
 };
 // clang-format on

@@ -78,6 +78,9 @@ std::string UserIdOfToken(Database& database, const std::string& token) {
 }
 
 Outcome Accounts::Handle(const request::SignInAnonymously&) {
+    if (call.limits && !call.limits->TakeGuest(call.address, call.now))
+        throw CloudError(CloudErrorCode::TooManyRequests,
+                         "Too many new players have come from this address; try again in a few minutes");
     return StartSession(NewAccount(call.now), {});
 }
 

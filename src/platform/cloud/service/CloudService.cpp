@@ -9,6 +9,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t MaxGroupSize = 256;
+// A query's answer may be large, so that a group of many would hold much memory at once.
+constexpr std::size_t MaxGroupQueries = 8;
 
 // How often an idle service looks for changes made by other processes.
 constexpr auto PollWhileListening = 25ms;
@@ -21,8 +23,9 @@ ReplyBody Failure(CloudErrorCode code, std::string message) {
 
 } // namespace
 
-CloudService::CloudService(std::unique_ptr<Store> store, ErrorLog errorLog)
-    : database(std::move(store)), errorLog(std::move(errorLog)) {
+CloudService::CloudService(std::unique_ptr<Store> store, ErrorLog errorLog, const ServiceLimits& limits)
+    : database(std::move(store)), errorLog(std::move(errorLog)), addressLimits(limits),
+      hasher(limits.passwords) {
     database.OnDamage([this](const std::string& path) {
         if (this->errorLog)
             this->errorLog("the stored document " + path +
@@ -67,6 +70,7 @@ void CloudService::Run(std::stop_token stop) {
 
         if (const auto now = std::chrono::steady_clock::now(); now >= nextSweep) {
             listeners.Sweep();
+            addressLimits.Sweep(std::chrono::system_clock::now());
             nextSweep = now + SweepInterval;
         }
     }
@@ -76,7 +80,11 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
     std::unique_lock lock(mutex);
     wakeUp.wait_for(lock, stop, listeners.IsEmpty() ? PollOtherwise : PollWhileListening,
                     [this] { return !waiting.empty(); });
-    const auto end = waiting.begin() + static_cast<std::ptrdiff_t>(std::min(waiting.size(), MaxGroupSize));
+    auto end = waiting.begin() + static_cast<std::ptrdiff_t>(std::min(waiting.size(), MaxGroupSize));
+    std::size_t queries = 0;
+    const auto isQuery = [](const Job& job) { return std::holds_alternative<Query>(job.request.body); };
+    end = std::find_if(waiting.begin(), end,
+                       [&](const Job& job) { return isQuery(job) && ++queries > MaxGroupQueries; });
     std::vector<Job> group(std::make_move_iterator(waiting.begin()), std::make_move_iterator(end));
     waiting.erase(waiting.begin(), end);
     return group;
@@ -88,7 +96,7 @@ void CloudService::Handle(std::vector<Job>& group) {
     try {
         database.Transact(mayWrite ? Store::Access::Write : Store::Access::Read, [&] {
             for (auto& job : group) {
-                CallContext call{database, job.now, {}, job.client->Address()};
+                CallContext call{database, job.now, {}, job.client->Address(), &addressLimits};
                 job.outcome = HandleRequest(call, job.request, job.provenHash);
                 if (!call.userId.empty()) job.client->MarkSignedIn();
             }
@@ -120,11 +128,12 @@ void CloudService::Publish() {
 
 void CloudService::Finish(Job job) {
     if (auto* work = std::get_if<PasswordWork>(&job.outcome)) {
-        const auto resume = [this, job](std::string provenHash) mutable {
+        // Work that the hasher drops comes back without a proof, and is refused the second time round.
+        const auto resume = [this, job](std::optional<std::string> provenHash) mutable {
             job.provenHash = std::move(provenHash);
             Enqueue(std::move(job));
         };
-        if (hasher.Submit(std::move(*work), resume)) return;
+        if (hasher.Submit(job.client.get(), job.client->Address(), std::move(*work), resume)) return;
         job.outcome = Failure(CloudErrorCode::TooManyRequests, "The server is busy; try again shortly");
     }
     job.client->Deliver({job.request.id, std::get<ReplyBody>(std::move(job.outcome))});

@@ -16,8 +16,23 @@ ReplyBody Handle(const CallContext& call, const Query& query) {
     return call.database.Find(query);
 }
 
+// One address may keep only a few players waiting for a match, so that it cannot crowd out the others.
+void RequireRoomInQueue(const CallContext& call, const WriteBatch& batch) {
+    if (!call.limits) return;
+    const auto ownEntry = Collection("matchmaking_queue").Document(call.userId);
+    for (const auto& write : batch.writes) {
+        if (write.path != ownEntry) continue;
+        if (write.kind == WriteKind::Delete || FieldOf(write.fields, "status") != "waiting")
+            call.limits->LeaveWaiting(call.address, call.userId);
+        else if (!call.limits->AdmitWaiting(call.address, call.userId, call.now))
+            throw CloudError(CloudErrorCode::TooManyRequests,
+                             "Too many players from this address are waiting for a match");
+    }
+}
+
 ReplyBody Handle(const CallContext& call, const WriteBatch& batch) {
     AuthorizeCommit(call, batch);
+    RequireRoomInQueue(call, batch);
     call.Commit(batch);
     return reply::Done();
 }

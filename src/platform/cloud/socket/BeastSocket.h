@@ -19,6 +19,12 @@ namespace beast = boost::beast;
 
 using TcpSocket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::executor_type>;
 
+// What all the sockets of one loop may hold, together, waiting to be sent.
+struct SendBudget {
+    std::size_t limit = SIZE_MAX;
+    std::size_t used = 0;
+};
+
 // A socket as its loop sees it. Time is counted in the loop's ticks, so that no message has to set a timer.
 class LoopSocket : public WebSocket {
 public:
@@ -26,6 +32,9 @@ public:
 
     virtual void Tick() = 0;
     virtual bool HasEnded() const = 0;
+
+    SendBudget* budget = nullptr;
+    std::optional<std::string> countedAt; // the address whose connections this one counts towards
 };
 
 // Starts connecting over TLS.
@@ -43,11 +52,17 @@ public:
 
     const std::string& RemoteAddress() const final { return remoteAddress; }
 
+    // A socket that already has something waiting may not take the last of the loop's budget: the one
+    // that does not read is dropped, and the others go on.
     void Send(std::string message) final {
         if (hasEnded || closeCode) return;
-        queuedBytes += message.size() + sizeof message;
-        if (queuedBytes > limits.sendQueueBytes)
+        const auto size = message.size() + sizeof message;
+        if (queuedBytes + size > limits.sendQueueBytes)
             return End(SocketEnd::Cause::Broke, "too much is waiting to be sent");
+        if (budget && queuedBytes > 0 && budget->used + size > budget->limit)
+            return End(SocketEnd::Cause::Broke, "too much is waiting to be sent to all");
+        queuedBytes += size;
+        if (budget) budget->used += size;
         outgoing.push_back(std::move(message));
         Write();
     }
@@ -82,6 +97,16 @@ protected:
         stream.auto_fragment(false);
         stream.control_callback([this](auto&&...) { quietTicks = 0; });
         RememberPeer();
+    }
+
+    // The last address in a proxy's X-Forwarded-For, which is the one that the proxy itself saw.
+    void TakeForwardedAddress(std::string_view forwarded) {
+        const auto last = forwarded.substr(forwarded.rfind(',') + 1);
+        const auto start = last.find_first_not_of(' ');
+        beast::error_code error;
+        if (start == std::string_view::npos) return;
+        const auto address = asio::ip::make_address(last.substr(start), error);
+        if (!error) remoteAddress = address.to_string();
     }
 
     void RememberPeer() {
@@ -166,6 +191,7 @@ private:
                                       Then([this] { End(SocketEnd::Cause::Closed, "closed"); }));
         stream.async_write(asio::buffer(outgoing.front()), Then([this](std::size_t size) {
                                queuedBytes -= size + sizeof(std::string);
+                               if (budget) budget->used -= size + sizeof(std::string);
                                outgoing.pop_front();
                                isWriting = false;
                                Write();
@@ -181,6 +207,8 @@ private:
 
     void End(SocketEnd::Cause cause, std::string detail) {
         if (std::exchange(hasEnded, true)) return;
+        if (budget) budget->used -= queuedBytes;
+        queuedBytes = 0;
         beast::error_code ignored;
         Tcp().close(ignored);
         SocketEnd end{isOpen ? cause : SocketEnd::Cause::NeverOpened,

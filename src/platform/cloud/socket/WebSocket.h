@@ -13,6 +13,7 @@ enum class CloseCode : std::uint16_t {
     Normal = 1000,
     GoingAway = 1001,
     BrokeProtocol = 1008,
+    TryAgainLater = 1013, // the server holds as many connections as it may, from that address or in all
     OtherVersion = 4000,
 };
 
