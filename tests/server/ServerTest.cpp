@@ -296,6 +296,48 @@ TEST_F(RunningServer, ADamagedDocumentIsSkippedByQueriesAndReportedOnce) {
     EXPECT_EQ(log.find("globalMail/broken", log.find("globalMail/broken") + 1), std::string::npos) << log;
 }
 
+// What the server has read when it is told to stop, it answers; what it has not read, it has not done.
+TEST_F(RunningServer, SigtermAnswersTheRequestsInHand) {
+    constexpr int Clients = 10, Writes = 16;
+    std::list<RawClient> clients;
+    std::map<std::uint32_t, std::string> answers;
+    const auto items = ann.Profile().Collection("items");
+    for (int client = 0; client < Clients; ++client)
+        clients.emplace_back(loop, url, Route::ServiceTarget())
+            .Ask(ann.Auth().Token(), request::GetAccount());
+    std::uint32_t id = 0;
+    for (auto& client : clients)
+        for (int write = 0; write < Writes; ++write, ++id) {
+            answers[id] = "unanswered";
+            const auto batch = WriteBatch().Set(items.Document(std::to_string(id)), {{"n", 1}});
+            client.Send(EncodeRequest({id, ann.Auth().Token(), batch}));
+        }
+    for (const auto end = std::chrono::steady_clock::now() + 5ms; std::chrono::steady_clock::now() < end;)
+        loop.RunOne();
+    server->Signal(SIGTERM);
+
+    for (auto& client : clients)
+        try {
+            for (;;) {
+                const auto reply = DecodeReply(client.Receive()).value();
+                const auto* failure = std::get_if<reply::Failure>(&reply.body);
+                answers[reply.id] = failure ? failure->message : "done";
+            }
+        } catch (const std::runtime_error&) {
+        }
+    EXPECT_EQ(server->Wait(), 0);
+    Restart();
+    std::size_t answered = 0;
+    for (const auto& [request, answer] : answers) {
+        const auto path = items.Document(std::to_string(request));
+        EXPECT_EQ(ann.Await(ann.Documents().Get(path)).Exists(), answer == "done")
+            << request << ": " << answer;
+        answered += answer != "unanswered";
+    }
+    EXPECT_GT(answered, 0u);
+    std::cout << answered << " of " << answers.size() << " answered\n";
+}
+
 TEST(ServerFuzzing, SavedAndGeneratedInputsDoNoHarm) {
     for (const auto& file : std::filesystem::directory_iterator("tests/server/fuzz-cases")) {
         const auto bytes = ReadFile(file.path()).value();
