@@ -26,7 +26,7 @@ void RelayConnection::OnMessage(std::string_view message) {
         Submit({0, token, request::GetAccount()});
     } else if (!server.relay.Forward(
                    *this, {reinterpret_cast<const std::uint8_t*>(message.data()), message.size()})) {
-        socket->Close(CloseCode::BrokeProtocol);
+        socket->Close(CloseCode::BrokeProtocol, "The frame is empty or too long");
     }
 }
 

@@ -9,7 +9,7 @@ class CloudService;
 
 // What one server takes on, beyond which it refuses with a reason.
 struct ServerLimits {
-    EventLoop::Limits loop{.connections = 20'000, .connectionsPerAddress = 64, .sendBytes = 512u << 20};
+    EventLoop::Limits loop{.connections = 20'000, .connectionsPerAddress = 64, .sendBytes = 256u << 20};
     std::size_t relayPlayers = 10'000;
 };
 

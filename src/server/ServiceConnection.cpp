@@ -21,7 +21,7 @@ ServiceConnection::ServiceConnection(Server& server, const std::shared_ptr<WebSo
 
 void ServiceConnection::OnMessage(std::string_view message) {
     auto request = DecodeRequest(message);
-    if (!request) return socket->Close(CloseCode::BrokeProtocol);
+    if (!request) return socket->Close(CloseCode::BrokeProtocol, "The request could not be read");
     ++unanswered;
     Submit(std::move(*request));
     UpdateFlow();

@@ -51,6 +51,26 @@ TEST_P(Contract, AnEmailLoginReachesTheSameUserUntilTheAccountIsDeleted) {
     EXPECT_NE(tablet.Await(auth.CreateAccountWithEmail("ann@example.org", "correct horse")).id, id);
 }
 
+TEST_P(Contract, ADeletedAccountTakesItsDocumentsWithIt) {
+    auto& ann = NewPlayer();
+    auto& bob = NewPlayer();
+    const auto annId = ann.Id();
+    ann.Await(ann.Documents().Set(ann.Profile(), {{"gold", 1}}));
+    for (int deck = 0; deck < 70; ++deck)
+        ann.Documents().Set(ann.Profile().Collection("decks").Document(std::to_string(deck)), {});
+    ann.Await(ann.Documents().Set(
+        ann.Profile().Collection("decks").Document("last").Collection("notes").Document("n"), {}));
+    bob.Await(bob.Documents().Set(bob.Profile(), {{"gold", 2}}));
+
+    ann.Await(ann.Auth().DeleteAccount());
+    Inspect([&](Database& database) {
+        const auto profile = Collection("users").Document(annId);
+        EXPECT_FALSE(database.Get(profile).Exists());
+        EXPECT_THAT(database.CollectionsUnder(profile), testing::IsEmpty());
+        EXPECT_TRUE(database.Get(Collection("users").Document(bob.Id())).Exists());
+    });
+}
+
 TEST_P(Contract, GuessingAPasswordIsCutOff) {
     auto& device = Start("phone");
     device.Await(device.Auth().CreateAccountWithEmail("ann@example.org", "correct horse"));

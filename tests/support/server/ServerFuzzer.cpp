@@ -32,7 +32,7 @@ struct FakeSocket final : WebSocket {
     const std::string& RemoteAddress() const override { return address; }
     void Send(std::string message) override { received.push_back(std::move(message)); }
     void SetPaused(bool paused) override { isPaused = paused; }
-    void Close(CloseCode) override { isClosed = true; }
+    void Close(CloseCode, std::string) override { isClosed = true; }
     void Abort() override { isClosed = true; }
 
     std::string address = "192.0.2.1";

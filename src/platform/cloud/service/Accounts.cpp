@@ -5,6 +5,7 @@
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tessivar {
 namespace {
@@ -12,11 +13,15 @@ namespace {
 constexpr std::size_t UserIdBytes = 14;
 constexpr std::size_t TokenBytes = 32;
 constexpr std::size_t MaxSessions = 16;
+constexpr std::size_t MaxWritesPerCommit = 64;
 constexpr std::size_t MaxEmailBytes = 254;
 constexpr std::size_t MinPasswordLength = 6;
 constexpr std::size_t MaxDisplayNameBytes = 256;
 constexpr std::int64_t MaxPasswordAttempts = 5;
 constexpr std::chrono::minutes PasswordAttemptWindow{5};
+// A session of an account with a password ends after this, and its player signs in again. A guest's token
+// is all that leads to the guest's account, so a guest's session never ends by itself.
+constexpr std::chrono::days PasswordSessionLifetime{90};
 // The places whose failed sign-ins an account remembers; the oldest is forgotten first.
 constexpr std::size_t MaxAttemptSources = 32;
 constexpr std::size_t SourceKeyLength = 16;
@@ -72,9 +77,12 @@ void RequireValidEmail(const std::string& email) {
 
 } // namespace
 
-std::string UserIdOfToken(Database& database, const std::string& token) {
+std::string UserIdOfToken(Database& database, const std::string& token, Timestamp now) {
     if (token.empty()) return {};
-    return database.Get(SessionPath(Fingerprint(token)))["userId"].Or<std::string>("");
+    const auto session = database.Get(SessionPath(Fingerprint(token)));
+    if (const auto* expiresAt = session["expiresAt"].As<Timestamp>(); expiresAt && *expiresAt < now)
+        return {};
+    return session["userId"].Or<std::string>("");
 }
 
 Outcome Accounts::Handle(const request::SignInAnonymously&) {
@@ -140,6 +148,8 @@ Outcome Accounts::Handle(const request::GetAccount&) {
     return ReplyBody(UserOf(OwnAccount()));
 }
 
+// The player's documents go with the account, in batches of a size that a commit takes. They are the call's
+// last steps, and a deletion is never refused.
 Outcome Accounts::Handle(const request::DeleteAccount&) {
     const auto account = OwnAccount();
     WriteBatch batch;
@@ -148,6 +158,15 @@ Outcome Accounts::Handle(const request::DeleteAccount&) {
     for (const auto& session : account["sessions"].Or(ValueArray()))
         batch.Delete(SessionPath(session));
     ReleaseNickname(call, batch);
+    const auto profile = Collection("users").Document(call.userId);
+    std::vector<DocumentPath> owned{profile, Collection("matchmaking_queue").Document(call.userId)};
+    for (const auto& collection : call.database.CollectionsUnder(profile))
+        for (const auto& name : call.database.Names(collection))
+            owned.push_back(collection.Document(name));
+    for (const auto& path : owned) {
+        if (batch.writes.size() == MaxWritesPerCommit) call.Commit(std::exchange(batch, {}));
+        batch.Delete(path);
+    }
     call.Commit(batch);
     return ReplyBody(reply::Done());
 }
@@ -210,7 +229,9 @@ ReplyBody Accounts::StartSession(DocumentSnapshot account, WriteBatch batch) {
         sessions.erase(sessions.begin());
     }
     sessions.emplace_back(Fingerprint(newToken));
-    batch.Set(SessionPath(sessions.back()), {{"userId", account.Id()}});
+    ValueMap session{{"userId", account.Id()}};
+    if (account.Contains("passwordHash")) session["expiresAt"] = call.now + PasswordSessionLifetime;
+    batch.Set(SessionPath(sessions.back()), std::move(session));
     account.fields["sessions"] = std::move(sessions);
     call.Commit(batch.Set(account.path, account.fields));
     call.userId = account.Id();

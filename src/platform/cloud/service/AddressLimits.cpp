@@ -12,7 +12,8 @@ constexpr std::chrono::seconds WaitingLifetime{180};
 
 void AddressLimits::Age(Place& place, Timestamp now) const {
     const std::chrono::duration<double> elapsed = now - place.guestsAt;
-    const double regained = elapsed.count() / static_cast<double>(std::max<std::int64_t>(limits.guestInterval.count(), 1));
+    const double regained =
+        elapsed.count() / static_cast<double>(std::max<std::int64_t>(limits.guestInterval.count(), 1));
     place.guests = std::max(0.0, place.guests - std::max(0.0, regained));
     place.guestsAt = now;
     std::erase_if(place.waiting, [&](const auto& entry) { return entry.second < now - WaitingLifetime; });

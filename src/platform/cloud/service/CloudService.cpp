@@ -1,6 +1,8 @@
 #include "platform/cloud/service/CloudService.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <utility>
 
 namespace tessivar {
@@ -11,6 +13,7 @@ using namespace std::chrono_literals;
 constexpr std::size_t MaxGroupSize = 256;
 // A query's answer may be large, so that a group of many would hold much memory at once.
 constexpr std::size_t MaxGroupQueries = 8;
+constexpr std::size_t MaxGroupShare = 16;
 
 // How often an idle service looks for changes made by other processes.
 constexpr auto PollWhileListening = 25ms;
@@ -80,13 +83,34 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
     std::unique_lock lock(mutex);
     wakeUp.wait_for(lock, stop, listeners.IsEmpty() ? PollOtherwise : PollWhileListening,
                     [this] { return !waiting.empty(); });
-    auto end = waiting.begin() + static_cast<std::ptrdiff_t>(std::min(waiting.size(), MaxGroupSize));
+    // Each address has a share of a group, and what is left of it goes to those that want more, so that one
+    // that sends much waits behind itself and not others. A client's requests keep their order, as those of
+    // an address that has been held back stay back together.
+    std::vector<Job> group;
     std::size_t queries = 0;
-    const auto isQuery = [](const Job& job) { return std::holds_alternative<Query>(job.request.body); };
-    end = std::find_if(waiting.begin(), end,
-                       [&](const Job& job) { return isQuery(job) && ++queries > MaxGroupQueries; });
-    std::vector<Job> group(std::make_move_iterator(waiting.begin()), std::make_move_iterator(end));
-    waiting.erase(waiting.begin(), end);
+    const auto share = [&](std::deque<Job>& from, std::size_t perAddress) {
+        std::deque<Job> kept;
+        std::map<std::string_view, std::size_t> takenAt;
+        std::set<std::string_view> heldBack;
+        auto job = from.begin();
+        for (; job != from.end() && group.size() < MaxGroupSize; ++job) {
+            const std::string_view address = job->client->Address();
+            const bool isQuery = std::holds_alternative<Query>(job->request.body);
+            const bool isOverShare = !address.empty() && takenAt[address] >= perAddress;
+            if (heldBack.contains(address) || isOverShare || (isQuery && queries >= MaxGroupQueries)) {
+                heldBack.insert(address);
+                kept.push_back(std::move(*job));
+            } else {
+                ++takenAt[address];
+                queries += isQuery;
+                group.push_back(std::move(*job));
+            }
+        }
+        kept.insert(kept.end(), std::make_move_iterator(job), std::make_move_iterator(from.end()));
+        from.swap(kept);
+    };
+    share(waiting, MaxGroupShare);
+    share(waiting, MaxGroupSize);
     return group;
 }
 

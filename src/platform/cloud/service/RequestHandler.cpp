@@ -75,7 +75,7 @@ Outcome HandleRequest(CallContext& call, const Request& request,
             return Handle(call, body);
     };
     try {
-        call.userId = UserIdOfToken(call.database, request.token);
+        call.userId = UserIdOfToken(call.database, request.token, call.now);
         return std::visit(handle, request.body);
     } catch (const CloudError& error) {
         return ReplyBody(reply::Failure{error.Code(), error.what()});

@@ -72,8 +72,11 @@ public:
         Read();
     }
 
-    void Close(CloseCode code) final {
-        if (!closeCode) closeCode = code;
+    void Close(CloseCode code, std::string reason = {}) final {
+        if (!closeCode) {
+            closeCode = code;
+            closeReason = std::move(reason);
+        }
         Write();
     }
 
@@ -187,7 +190,8 @@ private:
         if (!isOpen || hasEnded || isWriting || (outgoing.empty() && !closeCode)) return;
         isWriting = true;
         if (outgoing.empty())
-            return stream.async_close(static_cast<std::uint16_t>(*closeCode),
+            return stream.async_close(beast::websocket::close_reason(
+                                          static_cast<beast::websocket::close_code>(*closeCode), closeReason),
                                       Then([this] { End(SocketEnd::Cause::Closed, "closed"); }));
         stream.async_write(asio::buffer(outgoing.front()), Then([this](std::size_t size) {
                                queuedBytes -= size + sizeof(std::string);
@@ -211,8 +215,10 @@ private:
         queuedBytes = 0;
         beast::error_code ignored;
         Tcp().close(ignored);
-        SocketEnd end{isOpen ? cause : SocketEnd::Cause::NeverOpened,
-                      static_cast<CloseCode>(stream.reason().code), std::move(detail)};
+        const auto& told = stream.reason();
+        SocketEnd end{isOpen ? cause : SocketEnd::Cause::NeverOpened, static_cast<CloseCode>(told.code),
+                      told.reason.empty() ? std::move(detail)
+                                          : std::string(told.reason.data(), told.reason.size())};
         asio::post(stream.get_executor(), [self = this->shared_from_this(), end = std::move(end)] {
             if (const auto told = std::exchange(self->handler, nullptr)) told->OnEnded(end);
         });
@@ -224,6 +230,7 @@ private:
     std::deque<std::string> outgoing;
     std::size_t queuedBytes = 0;
     std::optional<CloseCode> closeCode;
+    std::string closeReason;
     int quietTicks = 0;
     int closingTicks = 0;
     bool isOpen = false;

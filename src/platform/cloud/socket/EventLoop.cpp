@@ -42,7 +42,7 @@ public:
                                         if (!refusal)
                                             handler = acceptor(shared_from_this(), upgrade->request.target());
                                         Opened();
-                                        if (refusal) Close(*refusal);
+                                        if (refusal) Close(*refusal, "Too many connections; try again later");
                                     }));
             }));
     }

@@ -22,7 +22,7 @@ struct SocketEnd {
 
     Cause cause = Cause::Broke;
     CloseCode code = CloseCode::None; // as sent by the other end
-    std::string detail;
+    std::string detail;               // the other end's reason when it gave one, or what went wrong
 };
 
 // Going beyond any of these ends the connection. A quiet peer is pinged well before its time is up.
@@ -49,8 +49,8 @@ public:
     // A paused socket delivers no further message, which in time holds the sender up.
     virtual void SetPaused(bool paused) = 0;
 
-    // Closes once what was sent has gone out, or after a few seconds.
-    virtual void Close(CloseCode code) = 0;
+    // Closes once what was sent has gone out, or after a few seconds. `reason` goes with the code, in words.
+    virtual void Close(CloseCode code, std::string reason = {}) = 0;
     virtual void Abort() = 0;
 };
 

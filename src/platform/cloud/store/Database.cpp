@@ -151,6 +151,13 @@ std::vector<std::string> Database::Names(const CollectionPath& collection) {
     return names;
 }
 
+std::vector<CollectionPath> Database::CollectionsUnder(const DocumentPath& path) {
+    std::vector<CollectionPath> collections;
+    for (const auto& name : store->Collections(path.ToString() + "/"))
+        collections.push_back(ParseCollectionPath(name));
+    return collections;
+}
+
 void Database::Scan(const CollectionPath& collection,
                     const std::function<bool(const StoredDocument&)>& wantsMore) {
     RequireValid(collection);
@@ -206,7 +213,7 @@ std::optional<DocumentSnapshot> Database::Decoded(DocumentPath path, const Store
 
 std::vector<std::string> Database::FindDamaged() {
     std::vector<std::string> damaged;
-    for (const auto& name : store->Collections()) {
+    for (const auto& name : store->Collections("")) {
         const auto collection = ParseCollectionPath(name);
         Scan(collection, [&](const StoredDocument& stored) {
             if (!DecodeFields(stored.body)) damaged.push_back(collection.Document(stored.id).ToString());

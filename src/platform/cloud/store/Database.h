@@ -27,6 +27,9 @@ public:
     // The names in a collection, however many.
     std::vector<std::string> Names(const CollectionPath& collection);
 
+    // The collections under a document, at any depth, that hold any document.
+    std::vector<CollectionPath> CollectionsUnder(const DocumentPath& path);
+
     // Applies all of the batch or, by throwing `CloudError`, none of it. `now` fills server timestamps.
     void Apply(const WriteBatch& batch, Timestamp now);
 

@@ -55,11 +55,13 @@ public:
         });
     }
 
-    std::vector<std::string> Collections() override {
+    std::vector<std::string> Collections(const std::string& prefix) override {
         return Translated([&] {
             std::vector<std::string> names;
             SQLite::Statement query(database,
-                                    "SELECT DISTINCT collection FROM documents ORDER BY collection");
+                                    "SELECT DISTINCT collection FROM documents WHERE collection >= ?1 "
+                                    "AND substr(collection, 1, length(?1)) = ?1 ORDER BY collection");
+            query.bind(1, prefix);
             while (query.executeStep())
                 names.push_back(query.getColumn(0).getString());
             return names;
