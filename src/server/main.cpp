@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
     limit("--guest-interval", guestSeconds, "Seconds after which an address may make one more guest account");
     limit("--waiting-per-address", service.waitingPerAddress,
           "Players of one address who may wait in the matchmaking queue together");
+    limit("--documents-per-player", service.documentsPerPlayer,
+          "Documents that one player may keep under their profile");
+    limit("--megabytes-per-player", service.megabytesPerPlayer,
+          "Megabytes that one player may keep under their profile");
     limit("--trusted-proxy", server.loop.trustedProxy,
           "The address of a proxy whose X-Forwarded-For names each client's address");
     add("check", "Check that the database is sound, and list what is not", [&] { CheckDatabase(database); });

@@ -151,6 +151,30 @@ const Attack Attacks[] = {
              made += std::holds_alternative<reply::Session>(client.Ask({}, request::SignInAnonymously()));
          EXPECT_LE(made, 20);
      }},
+    {"one guest fills its own documents",
+     {"--megabytes-per-player", "4"},
+     [](Battlefield& field) {
+         auto& client = field.Connect(Route::ServiceTarget());
+         const auto guest = client.SignIn();
+         const auto pad = Collection("users").Document(guest.user.id).Collection("pad");
+         const auto write = [&](int document) {
+             const auto answer =
+                 client.Ask(guest.token, WriteBatch().Set(pad.Document(std::to_string(document)),
+                                                          {{"text", std::string(125'000, 'x')}}));
+             const auto* failure = std::get_if<reply::Failure>(&answer);
+             EXPECT_TRUE(!failure || failure->code == CloudErrorCode::QuotaExceeded) << failure->message;
+             return !failure;
+         };
+         int kept = 0;
+         for (int document = 0; document < 60; ++document)
+             kept += write(document);
+         EXPECT_EQ(kept, 4 * 1024 * 1024 / 125'000);
+         for (int document = 0; document < 10; ++document)
+             client.Ask(guest.token, WriteBatch().Delete(pad.Document(std::to_string(document))));
+         for (int document = 100; document < 110; ++document)
+             EXPECT_TRUE(write(document)) << "the space of a deleted document is free again";
+         EXPECT_FALSE(write(200));
+     }},
     {"connections ask for much and never read",
      {"--send-buffer-mb", "64"},
      [](Battlefield& field) {

@@ -1,6 +1,7 @@
 #include "platform/cloud/service/Accounts.h"
 
 #include "platform/cloud/service/Nicknames.h"
+#include "platform/cloud/service/Quota.h"
 #include "platform/cloud/store/Secrets.h"
 #include "platform/runtime/Text.h"
 
@@ -159,7 +160,8 @@ Outcome Accounts::Handle(const request::DeleteAccount&) {
         batch.Delete(SessionPath(session));
     ReleaseNickname(call, batch);
     const auto profile = Collection("users").Document(call.userId);
-    std::vector<DocumentPath> owned{profile, Collection("matchmaking_queue").Document(call.userId)};
+    std::vector<DocumentPath> owned{profile, Collection("matchmaking_queue").Document(call.userId),
+                                    UsagePath(call.userId)};
     for (const auto& collection : call.database.CollectionsUnder(profile))
         for (const auto& name : call.database.Names(collection))
             owned.push_back(collection.Document(name));

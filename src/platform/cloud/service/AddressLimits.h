@@ -18,12 +18,17 @@ struct ServiceLimits {
     std::chrono::seconds guestInterval{30};
     // Players of one address who may wait in the matchmaking queue together.
     std::size_t waitingPerAddress = 8;
+    // What one player may keep under their profile.
+    std::size_t documentsPerPlayer = 4000;
+    std::size_t megabytesPerPlayer = 32;
 };
 
 // The service's memory of what each address has done lately. It belongs to the service's thread.
 class AddressLimits {
 public:
     explicit AddressLimits(const ServiceLimits& limits) : limits(limits) {}
+
+    const ServiceLimits& Settings() const { return limits; }
 
     // False when the address has made too many guest accounts lately; otherwise it counts one more.
     bool TakeGuest(const std::string& address, Timestamp now);

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/service/AccessRules.h"
 #include "platform/cloud/service/Nicknames.h"
+#include "platform/cloud/service/Quota.h"
 
 namespace tessivar {
 namespace {
@@ -33,7 +34,9 @@ void RequireRoomInQueue(const CallContext& call, const WriteBatch& batch) {
 ReplyBody Handle(const CallContext& call, const WriteBatch& batch) {
     AuthorizeCommit(call, batch);
     RequireRoomInQueue(call, batch);
-    call.Commit(batch);
+    static const ServiceLimits defaults;
+    const auto& settings = call.limits ? call.limits->Settings() : defaults;
+    CommitWithinQuota(call, batch, {settings.documentsPerPlayer, settings.megabytesPerPlayer << 20});
     return reply::Done();
 }
 
