@@ -96,9 +96,11 @@ void RelayForward(benchmark::State& timing) {
         for (auto* player : players) {
             auto& service = crowd.Connect(Route::ServiceTarget());
             const auto invited = service.SignIn();
-            service.Ask(invited.token,
-                        WriteBatch().Set(Collection("matchmaking_queue").Document(invited.user.id),
-                                         {{"status", "matched"}, {"sessionName", name}}));
+            service.Ask(
+                invited.token,
+                WriteBatch().Set(
+                    Collection("matchmaking_queue").Document(invited.user.id),
+                    {{"status", "matched"}, {"sessionName", name}, {"createdAt", ServerTimestamp()}}));
             player->Send(invited.token);
             if (static_cast<RelayFrame::Kind>(player->Receive().front()) != RelayFrame::Kind::Welcome)
                 crowd.failed = true;

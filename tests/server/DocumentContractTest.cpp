@@ -191,8 +191,10 @@ WriteBatch Claim(TestDevice& claimant, TestDevice& waiting) {
     return WriteBatch()
         .Update(EntryOf(waiting),
                 {{"status", "matched"}, {"matchedWith", claimant.Id()}, {"sessionName", "game"}})
-        .Set(EntryOf(claimant),
-             {{"status", "matched"}, {"matchedWith", waiting.Id()}, {"sessionName", "game"}});
+        .Set(EntryOf(claimant), {{"status", "matched"},
+                                 {"matchedWith", waiting.Id()},
+                                 {"sessionName", "game"},
+                                 {"createdAt", ServerTimestamp()}});
 }
 
 TEST_P(Contract, AnotherPlayersQueueEntryCanOnlyBeClaimedOrRemovedWhenStale) {

@@ -63,7 +63,9 @@ public:
 
     static void Invite(RawClient& client, const reply::Session& player, const std::string& session) {
         const auto entry = Collection("matchmaking_queue").Document(player.user.id);
-        client.Ask(player.token, WriteBatch().Set(entry, {{"status", "matched"}, {"sessionName", session}}));
+        client.Ask(player.token, WriteBatch().Set(entry, {{"status", "matched"},
+                                                          {"sessionName", session},
+                                                          {"createdAt", ServerTimestamp()}}));
     }
 
     static constexpr auto OwnerEmail = "owner@example.org";

@@ -33,8 +33,9 @@ protected:
 
     // What matchmaking leaves behind for a player who has been paired into the session.
     static void Invite(TestDevice& device, const std::string& session) {
-        device.Await(device.Documents().Set(Collection("matchmaking_queue").Document(device.Id()),
-                                            {{"status", "matched"}, {"sessionName", session}}));
+        device.Await(device.Documents().Set(
+            Collection("matchmaking_queue").Document(device.Id()),
+            {{"status", "matched"}, {"sessionName", session}, {"createdAt", ServerTimestamp()}}));
     }
 
     // A second player, signed in and invited.

@@ -57,10 +57,16 @@ bool CreatesOnce(const Attempt& attempt) {
     return attempt.write->kind != WriteKind::Delete && !attempt.Stored().Exists();
 }
 
-// The queue shows the newest entries first, so an entry's time of creation is the server's.
+// The queue shows the newest entries first, by their time of creation, which is the server's: a whole entry
+// must ask for it, and a change of some fields may not set another.
 bool OwnEntry(const Attempt& attempt) {
     const auto& createdAt = FieldOf(attempt.write->fields, "createdAt");
-    return SignedIn(attempt) && (createdAt == Value() || createdAt.As<ServerTimestamp>());
+    const bool isStamped = createdAt.As<ServerTimestamp>() != nullptr;
+    switch (attempt.write->kind) {
+    case WriteKind::Delete: return SignedIn(attempt);
+    case WriteKind::Set: return SignedIn(attempt) && isStamped;
+    default: return SignedIn(attempt) && (isStamped || createdAt.IsNull());
+    }
 }
 
 // A matched entry is hidden, because its session name is all that it takes to sit down at that match.

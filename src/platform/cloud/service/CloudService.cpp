@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t MaxGroupSize = 256;
 // A query's answer may be large, so that a group of many would hold much memory at once.
-constexpr std::size_t MaxGroupQueries = 8;
+constexpr std::size_t MaxGroupQueries = 4;
 constexpr std::size_t MaxGroupShare = 16;
 
 // How often an idle service looks for changes made by other processes.
