@@ -29,6 +29,11 @@ std::shared_ptr<SocketHandler> Server::Accept(const std::shared_ptr<WebSocket>& 
     return nullptr;
 }
 
+void Server::ReleaseQuery(const std::string& address) {
+    if (const auto count = queriesAt.find(address); count != queriesAt.end() && --count->second == 0)
+        queriesAt.erase(count);
+}
+
 void Server::Stop() {
     loop.StopListening();
     service.reset();

@@ -3,6 +3,8 @@
 #include "platform/cloud/socket/EventLoop.h"
 #include "platform/realtime/Relay.h"
 
+#include <unordered_map>
+
 namespace tessivar {
 
 class CloudService;
@@ -31,6 +33,11 @@ public:
 
     // Null once the server is stopping.
     CloudService* Service() const { return service.get(); }
+
+    // Queries under way for each address, which `ServiceConnection` keeps.
+    static constexpr std::size_t MaxQueriesPerAddress = 16;
+    std::unordered_map<std::string, std::size_t> queriesAt;
+    void ReleaseQuery(const std::string& address);
 
     EventLoop loop;
     Relay relay;

@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto HonestAddress = "127.0.0.1";
 constexpr auto HostileAddress = "127.0.0.2";
 constexpr auto HonestBound = 10s;
-constexpr double MaxServerMegabytes = 350;
+constexpr double MaxServerMegabytes = 250;
 
 const DocumentPath& Sessionless() {
     static const auto path = Collection("config").Document("app_version");
