@@ -91,7 +91,8 @@ BattleHUDController {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 156 }
         notices: noticeView
     }
-    Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } }
+    // Between the portrait and the End Turn button, on a wide screen too.
+    Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } width: parent.width - 650 }
 
     Item { id: tutorialFrames; anchors.fill: parent }
     // Away from the board that the card's unit appears on, and in the unit card's place, under it, while the

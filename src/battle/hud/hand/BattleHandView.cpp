@@ -36,6 +36,7 @@ void InsertAll(const Sequence& sequence, float atSeconds, const std::array<Tween
 void BattleHandView::Awake() {
     fanLayout.TryMigrateFromLegacy({{}, fanSpacingX, fanCurveY, fanAngle, baseScale, selectedLiftY});
     fanLayout.minSpacingX = minSpacingX;
+    fanLayout.cardWidth = fanCardWidth;
     RefreshLayout(false);
 }
 
