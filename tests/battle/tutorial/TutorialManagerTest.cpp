@@ -96,6 +96,15 @@ TEST_F(TutorialBattle, APlayerWhoKeepsTappingEndTurnNeverRunsAheadOfThePages) {
     EXPECT_EQ(turnOfStep, (std::map<int, int>{{0, 1}, {1, 1}, {2, 3}, {3, 3}}));
 }
 
+TEST_F(TutorialBattle, TheMissionLiesUnderTheBattlesPanels) {
+    SkipPages(2);
+    AwaitMission("Summon");
+    EXPECT_NO_THROW(pilot.Reach("tutorial.mission"));
+    TapWhenReady("battle.myDiscard");
+    ASSERT_TRUE(pilot.WaitUntil([&] { return pilot.CanTap("discard.close"); }));
+    EXPECT_THROW(pilot.Reach("tutorial.mission"), PilotError);
+}
+
 TEST_F(TutorialBattle, ASurrenderEndsTheLessonAndLeavesNothingOverTheResult) {
     SkipPages(2);
     AwaitMission("Summon");
