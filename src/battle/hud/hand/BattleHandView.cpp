@@ -3,6 +3,7 @@
 #include "battle/views/cards/BattleCardView.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "platform/runtime/Log.h"
+#include "ui/widgets/SignalRelay.h"
 
 namespace tessivar {
 namespace {
@@ -38,6 +39,11 @@ void BattleHandView::Awake() {
     fanLayout.minSpacingX = minSpacingX;
     fanLayout.cardWidth = fanCardWidth;
     RefreshLayout(false);
+    // A window that changes its shape changes the hand's width, and what fits in it.
+    if (auto* origin = fanOrigin.Item())
+        SignalRelay::Of(*origin, "widthChanged()").OnRaised.Subscribe(*this, [this] {
+            if (!IsAnimating()) RefreshLayout(false);
+        });
 }
 
 void BattleHandView::Start() {

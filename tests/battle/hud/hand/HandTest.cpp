@@ -115,6 +115,16 @@ struct HandView : testing::Test, TestScreen {
     Owner listener;
 };
 
+TEST_F(HandView, AFullHandShrinksToItsWidthAndFollowsItWhenTheWindowChangesShape) {
+    Deal(BattleHandView::DefaultSlotCount);
+    const float wide = Slot(0).Scale().get();
+    EXPECT_LT(wide, 1);
+    pilot.Expect("hand").setWidth(900);
+    pilot.Step();
+    EXPECT_LT(Slot(0).Scale().get(), wide);
+    ExpectAtRest(BattleHandView::DefaultSlotCount);
+}
+
 TEST_F(HandView, ADrawLocksInputOnRealTimeUntilItsLastCardLands) {
     Deal(3);
     runtime.clock.timeScale = 0;
