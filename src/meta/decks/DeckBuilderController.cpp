@@ -232,7 +232,7 @@ DeckImport DeckBuilderController::ImportDeckCode(std::string_view code) {
         Log::Info("[DeckBuilder] Import: {0} added, all owned", result.added);
     }
     const auto leftOut = DescribeLeftOut(result);
-    SetStatus(leftOut.empty() ? status : status + " " + leftOut);
+    SetStatus(leftOut.empty() ? status : status + "  ·  " + leftOut);
     return result;
 }
 
