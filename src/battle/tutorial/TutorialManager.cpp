@@ -28,6 +28,7 @@ void TutorialManager::Initialize(BattleNetGameManager* manager) {
 
     running.Release();
     steps = BuildSteps();
+    holding = !steps.empty();
     if (gm) WatchBattle();
     overlayUI->HideAll();
     overlayUI->OnModalClosed.Subscribe(running, [this] { modalClosed = true; });
@@ -43,6 +44,7 @@ void TutorialManager::StartTutorial() {
 
 void TutorialManager::CompleteTutorial() {
     isActive = false;
+    holding = false;
     overlayUI->HideAll();
     running.Release();
     steps.clear();
@@ -182,8 +184,10 @@ Routine TutorialManager::WaitForActionCo() {
     const auto& step = steps[currentStepIndex];
     if (step.HasMission()) overlayUI->ShowToast(step.missionText);
     overlayUI->ApplyHighlight(step.highlightTarget);
+    holding = false;
     for (actionCompleted = false; !actionCompleted;)
         co_await NextFrame();
+    holding = true;
     overlayUI->HideHighlight();
 
     if (!step.HasMission()) co_return;
