@@ -87,7 +87,7 @@ TEST_F(Matchmaking, TwoPlayersMeetInOneSessionUnderTheirNicknames) {
     Run();
 
     EXPECT_TRUE(ann.isSeated && bob.isSeated);
-    EXPECT_THAT(ann.matchmaking.Result().sessionName, testing::MatchesRegex("game_[0-9]{13}_[0-9]{4}"));
+    EXPECT_THAT(ann.matchmaking.Result().sessionName, testing::MatchesRegex("game_[0-9a-f]{32}"));
     EXPECT_EQ(MatchContext::OpponentDisplayName(), "Ann");
     EXPECT_EQ(bob.matchmaking.Result().opponentRating, 1000);
     EXPECT_EQ(ann.matchmaking.Result().opponentRating, 1300);
@@ -103,7 +103,8 @@ TEST_F(Matchmaking, TwoPlayersMeetInOneSessionUnderTheirNicknames) {
 
 TEST_F(Matchmaking, TheNearestFreshEntryOfTheSameModeWithinTheWindowIsClaimed) {
     const auto post = [&](const std::string& id, int rating, ValueMap fields = {}) {
-        fields.merge(ValueMap{{"status", "waiting"}, {"rating", rating}});
+        fields.merge(ValueMap{
+            {"status", "waiting"}, {"rating", rating}, {"createdAt", std::chrono::system_clock::now()}});
         cloud.Set("matchmaking_queue/" + id, fields);
     };
     post("a-stale", 1000, {{"createdAt", sys_days(2020y / May / 1)}});
@@ -113,7 +114,8 @@ TEST_F(Matchmaking, TheNearestFreshEntryOfTheSameModeWithinTheWindowIsClaimed) {
     post("e-equally-near", 900);
     post("f-outside", 1301);
 
-    for (const char* expected : {"d-near", "e-equally-near", "c-far", ""})
+    // Of two as near, the newer is found first.
+    for (const char* expected : {"e-equally-near", "d-near", "c-far", ""})
         EXPECT_EQ(AddWaiting(Format("for {0}", expected), 1000).matchmaking.Result().opponentName, expected);
     EXPECT_FALSE(cloud.Get("matchmaking_queue/a-stale").Exists());
 

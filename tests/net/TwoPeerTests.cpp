@@ -204,12 +204,17 @@ TEST_P(Leaving, ThePlayerWhoStaysWins) {
     EXPECT_EQ(leaver.runtime.scenes.ActiveName(), "Lobby");
 }
 
-TEST_P(Leaving, ABrokenLinkLeavesTheResultOnScreen) {
+// Whoever lost their own link cannot tell it from the opponent leaving, so it ends there without a
+// winner; the one still linked hears from the relay that the other left, and wins.
+TEST_P(Leaving, ABrokenLinkEndsTheMatchWithoutAResultForTheOneCutOff) {
     match.RunToMulligan();
     match.Network().Sever(GetParam());
     match.RunFor(70);
+    EXPECT_EQ(leaver.didWin, false);
+    EXPECT_TRUE(leaver->LastMatchLostConnection());
+    EXPECT_EQ(survivor.didWin, true);
+    EXPECT_FALSE(survivor->LastMatchLostConnection());
     for (auto* peer : {&leaver, &survivor}) {
-        EXPECT_EQ(peer->didWin, true);
         EXPECT_TRUE((*peer)->LastMatchWasDisconnect());
         EXPECT_EQ(peer->runtime.scenes.ActiveName(), "Battle");
     }

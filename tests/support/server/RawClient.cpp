@@ -21,9 +21,11 @@ struct RawClient::Handler final : SocketHandler {
     std::optional<SocketEnd> end;
 };
 
-RawClient::RawClient(EventLoop& loop, const ServerUrl& server, const std::string& target)
+RawClient::RawClient(EventLoop& loop, const ServerUrl& server, const std::string& target,
+                     const std::string& fromAddress)
     : loop(loop), handler(std::make_shared<Handler>()),
-      socket(loop.Connect(server, target, {MaxReplyBytes, SIZE_MAX, std::chrono::seconds(60)}, handler)) {}
+      socket(loop.Connect(server, target, {MaxReplyBytes, SIZE_MAX, std::chrono::seconds(60)}, handler,
+                          fromAddress)) {}
 
 RawClient::~RawClient() {
     if (const auto open = socket.lock()) open->Abort();

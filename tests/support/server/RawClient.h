@@ -9,7 +9,9 @@ namespace tessivar {
 // The waiting calls run `loop` on the caller's thread.
 class RawClient {
 public:
-    RawClient(EventLoop& loop, const ServerUrl& server, const std::string& target);
+    // `fromAddress` is a local address to connect from, such as another of the loopback's.
+    RawClient(EventLoop& loop, const ServerUrl& server, const std::string& target,
+              const std::string& fromAddress = {});
     RawClient(const RawClient&) = delete;
     ~RawClient();
 

@@ -30,11 +30,13 @@ std::string IdMark(unsigned user) {
 
 struct FakeSocket final : WebSocket {
     void SetLimits(const SocketLimits&) override {}
+    const std::string& RemoteAddress() const override { return address; }
     void Send(std::string message) override { received.push_back(std::move(message)); }
     void SetPaused(bool paused) override { isPaused = paused; }
-    void Close(CloseCode) override { isClosed = true; }
+    void Close(CloseCode, std::string) override { isClosed = true; }
     void Abort() override { isClosed = true; }
 
+    std::string address = "192.0.2.1";
     std::vector<std::string> received;
     bool isPaused = false;
     bool isClosed = false;
