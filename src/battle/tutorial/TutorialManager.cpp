@@ -144,7 +144,10 @@ Routine TutorialManager::AdvanceStepCo() {
     SkipAttackWithoutTargets(step);
     OnStepChanged(currentStepIndex);
 
-    if (step.HasModal()) co_await ShowPagesCo();
+    if (step.HasModal())
+        co_await ShowPagesCo();
+    else
+        Log::Info("[Tutorial] Step {0}: no modal (pages={1})", currentStepIndex, step.PageCount());
     if (step.IsActionStep()) co_await WaitForActionCo();
     co_await Seconds(stepTransitionDelay);
 }
@@ -167,7 +170,8 @@ void TutorialManager::SkipAttackWithoutTargets(TutorialStep& step) const {
 
 Routine TutorialManager::ShowPagesCo() {
     const auto& step = steps[currentStepIndex];
-    Log::Info("[Tutorial] Step {0}: ShowModal({1} pages)", currentStepIndex, step.PageCount());
+    Log::Info("[Tutorial] Step {0}: ShowModal({1} pages), overlayUI={2}", currentStepIndex, step.PageCount(),
+              overlayUI.Get() ? "OK" : "NULL");
     overlayUI->ShowModal(step.pages, currentStepIndex, static_cast<int>(steps.size()));
     for (modalClosed = false; !modalClosed;)
         co_await NextFrame();

@@ -1,6 +1,7 @@
 #include "battle/hud/hand/BattleHandFanLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tessivar {
@@ -47,12 +48,24 @@ BattleHandFanLayout::Fit BattleHandFanLayout::FitCards(float gaps,
     return {shape.fanSpacingX * scale, scale};
 }
 
+// A layout counts as untouched while each of its numbers is within a rounding of its default.
+bool BattleHandFanLayout::HoldsDefaults() const {
+    constexpr float Tolerance = 0.001f;
+    const BattleHandFanLayout defaults;
+    const auto near = [](float value, float expected) { return std::abs(value - expected) <= Tolerance; };
+    const Vec2 offset = shape.fanOriginOffset;
+    return offset.x * offset.x + offset.y * offset.y < 1e-10f &&
+           near(shape.fanSpacingX, defaults.shape.fanSpacingX) &&
+           near(shape.fanCurveY, defaults.shape.fanCurveY) && near(shape.fanAngle, defaults.shape.fanAngle) &&
+           near(shape.baseScale, defaults.shape.baseScale) &&
+           near(shape.selectedLiftY, defaults.shape.selectedLiftY) &&
+           near(selectedScaleMul, defaults.selectedScaleMul) &&
+           near(selectedAngleMul, defaults.selectedAngleMul);
+}
+
 void BattleHandFanLayout::TryMigrateFromLegacy(const Shape& legacy) {
     if (std::exchange(migrated, true)) return;
-    const BattleHandFanLayout defaults;
-    if (shape == defaults.shape && selectedScaleMul == defaults.selectedScaleMul &&
-        selectedAngleMul == defaults.selectedAngleMul)
-        shape = legacy;
+    if (HoldsDefaults()) shape = legacy;
 }
 
 } // namespace tessivar

@@ -64,6 +64,7 @@ private:
         float scale;
     };
     Fit FitCards(float gaps, const std::optional<Origin>& fanOrigin) const;
+    bool HoldsDefaults() const;
 
     bool mirrorX = false;
     bool mirrorY = false;

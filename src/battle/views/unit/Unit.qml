@@ -77,8 +77,9 @@ UnitView {
             color: Theme.outline
 
             Rectangle {
+                objectName: unit.objectName + ".bar"
                 x: 5; y: 3; width: 44 * unit.hpFraction; height: 6
-                color: unit.hpStanding === UnitView.Buffed ? Theme.energy : unit.hpFraction <= 0.3 ? Theme.bad : Theme.good
+                color: unit.hpStanding === UnitView.Buffed ? Theme.energy : unit.hpLow ? Theme.bad : Theme.good
             }
         }
         StatGem {
