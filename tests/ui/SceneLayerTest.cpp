@@ -147,6 +147,20 @@ TEST_F(SceneLayer, TextsFollowTheLanguageAndOutsideTextIsNeverMarkup) {
     pilot.Expect("rich", "Hi <img src=x><\u2060b>");
 }
 
+TEST_F(SceneLayer, ALabelShowsNoControlThatWouldTurnOrHideWhatFollows) {
+    LoadQml(R"(Item { Label { objectName: "name" } })");
+    const std::pair<std::string, std::string> cases[] = {{"\u202Eevil\u202C 불꽃🔥", "evil 불꽃🔥"},
+                                                         {"a\ab\x1B"
+                                                          "c\u2066d\u2069",
+                                                          "abcd"},
+                                                         {"two\nlines\tand a tab", "two\nlines\tand a tab"},
+                                                         {"\xff\xfe", "\uFFFD\uFFFD"}};
+    for (const auto& [stored, shown] : cases) {
+        Named<Label>("name").SetText(stored);
+        EXPECT_EQ(Named<Label>("name").Text(), shown);
+    }
+}
+
 // OpenGL cannot outline a glyph of the colour emoji font, so a text that needs another font than the game's
 // is drawn plain.
 TEST_F(SceneLayer, AnEdgeIsDrawnOnlyWhileTheGamesFontHasEveryCharacter) {

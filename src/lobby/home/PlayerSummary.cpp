@@ -5,6 +5,7 @@
 #include "content/profile/ProfileIconDatabaseSO.h"
 #include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
+#include "ui/widgets/Markup.h"
 
 namespace tessivar {
 
@@ -21,7 +22,7 @@ void PlayerSummary::OnEnable() {
 void PlayerSummary::Refresh() {
     const auto* profile = UserDataManager::CurrentProfile();
     if (!profile) return;
-    SetPlayerName(ToQt(profile->displayName));
+    SetPlayerName(ToQt(ShowableText(profile->displayName)));
     if (const auto* icons = ProfileIconDatabaseSO::Instance())
         SetIconSprite(ToQt(icons->GetSprite(profile->profileIconId)));
     // Despite its name, DisplayNameKR is the rank in the chosen language.

@@ -4,12 +4,13 @@
 #include "content/cards/CardContent.h"
 #include "meta/decks/DeckContents.h"
 #include "platform/runtime/Enum.h"
+#include "ui/widgets/Markup.h"
 
 namespace tessivar {
 
 void DeckBrowserItemView::SetDeck(const DeckData& deck) {
     const auto& cover = CardContent::Get(CoverCardOf(deck.cards));
-    SetDeckName(ToQt(deck.name));
+    SetDeckName(ToQt(ShowableText(deck.name)));
     SetCountText(ToQt(CardCountText(deck)));
     SetComplete(deck.IsValidForCurrentMode());
     SetArtwork(ToQt(cover.artwork));

@@ -38,4 +38,17 @@ std::string EscapeMarkup(std::string_view text) {
     return FromQt(ToQt(text).replace('<', "<\u2060"));
 }
 
+std::string ShowableText(std::string_view text) {
+    const auto isHidden = [](char32_t c) {
+        return (c < U' ' && c != U'\n' && c != U'\t') || (c >= 0x7F && c < 0xA0) ||
+               (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    };
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (std::ranges::none_of(shown, [&](QChar c) { return isHidden(c.unicode()); })) return std::string(text);
+    QString kept;
+    for (const QChar c : shown)
+        if (!isHidden(c.unicode())) kept += c;
+    return kept.toStdString();
+}
+
 } // namespace tessivar

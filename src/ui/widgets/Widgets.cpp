@@ -32,7 +32,7 @@ Property<Color> Panel::Tint() const {
 
 void Label::SetText(std::string_view text) const {
     if (auto* translation = item ? Translation::Find(*item) : nullptr) translation->Release();
-    Write("text", ToQt(text));
+    Write("text", ToQt(ShowableText(text)));
 }
 
 void Label::SetMarkup(std::string_view markup) const {
