@@ -2,8 +2,8 @@ import QtQuick
 import Tessivar.Ui
 
 // Specks of light that drift upwards through the item. They are spread evenly rather than by chance, so
-// that a screenshot is the same on every run. They move in steps of a twentieth of a second: slow specks look
-// no different, and the frames between have nothing to draw.
+// that a screenshot is the same on every run. They follow the stage's ambient clock, whose steps slow specks
+// do not show.
 Item {
     id: field
 
@@ -19,9 +19,8 @@ Item {
             required property int index
             readonly property real across: (0.13 + index * 0.618) % 1
             readonly property real depth: (index * 0.755) % 1
-            readonly property real period: 11000 + 9000 * mote.across
-            property real clock: 0
-            readonly property real life: (Math.floor(clock * period / 50) * 50 / period + index * 0.57) % 1
+            readonly property real period: 11 + 9 * mote.across
+            readonly property real life: (Stage.ambientClock / period + index * 0.57) % 1
 
             x: across * field.width + 40 * Math.sin(life * 7 + index)
             y: field.height * (1 - life * (0.45 + 0.5 * depth))
@@ -29,14 +28,6 @@ Item {
             height: width
             sprite: "Fx/Mote@" + field.tone
             opacity: Math.sin(life * Math.PI)
-
-            NumberAnimation on clock {
-                from: 0
-                to: 1
-                duration: mote.period
-                loops: Animation.Infinite
-                running: field.visible
-            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/art/ArtProvider.h"
 #include "ui/scene/SceneComponent.h"
@@ -41,6 +42,7 @@ SceneHost::SceneHost(Runtime& runtime, QQuickWindow& window)
         RegisterScene(FromQt(files.fileName().chopped(SceneSuffix.size())), source);
     }
     runtime.OnFrameStart.Subscribe(*this, &SceneHost::WakeWaiting);
+    runtime.OnFrameStart.Subscribe(*this, [this] { stage->SetAmbientTime(Time::RealNow()); });
     runtime.OnFrameEnd.Subscribe(*this, FreeDestroyedItems);
 }
 

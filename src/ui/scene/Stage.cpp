@@ -1,5 +1,7 @@
 #include "ui/scene/Stage.h"
 
+#include <cmath>
+
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQmlEngine>
@@ -77,6 +79,14 @@ bool Stage::IsEchoOfCommit(const QInputMethodEvent& event) {
     committed = commitOnly && event.commitString() == composing ? event.commitString() : QString();
     composing = event.preeditString();
     return false;
+}
+
+void Stage::SetAmbientTime(double seconds) {
+    constexpr double StepsPerSecond = 20;
+    const qreal stepped = std::floor(seconds * StepsPerSecond) / StepsPerSecond;
+    if (stepped == ambientClock) return;
+    ambientClock = stepped;
+    Q_EMIT ambientClockChanged();
 }
 
 void Stage::FitWindow() {

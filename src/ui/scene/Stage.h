@@ -19,6 +19,10 @@ class Stage : public QQuickItem {
     QML_SINGLETON
     // Device pixels to a reference pixel.
     Q_PROPERTY(qreal pixelScale MEMBER pixelScale NOTIFY pixelScaleChanged)
+    // Seconds of the runtime's unscaled clock, in steps of a twentieth: the one clock of ambient motion such
+    // as drifting specks and flickering flames. All that follows it changes in the same frames, and a frame
+    // between two steps has none of it to draw.
+    Q_PROPERTY(qreal ambientClock MEMBER ambientClock NOTIFY ambientClockChanged)
 
 public:
     static constexpr QSizeF Reference{1920, 1080};
@@ -34,6 +38,9 @@ public:
     Event<Qt::Key> OnKey;
 
     Q_SIGNAL void pixelScaleChanged();
+    Q_SIGNAL void ambientClockChanged();
+
+    void SetAmbientTime(double seconds);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +50,7 @@ private:
     QQuickItem sceneLayer{this};
     QQuickItem persistentLayer{this};
     qreal pixelScale = 1;
+    qreal ambientClock = 0;
     // What an input method composed last, and what it committed of that.
     QString composing, committed;
 };

@@ -1,7 +1,7 @@
 import QtQuick
 import Tessivar.Ui
 
-// It glows while it can be pressed.
+// It glows while it can be pressed, pulsing with the stage's ambient clock.
 PrimaryButton {
     id: button
 
@@ -14,13 +14,7 @@ PrimaryButton {
 
     Halo {
         visible: button.enabled
-
-        SequentialAnimation on opacity {
-            loops: Animation.Infinite
-            running: button.enabled
-
-            NumberAnimation { from: 0.25; to: 1; duration: 800; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0.25; duration: 800; easing.type: Easing.InOutSine }
-        }
+        // From 0.25 to 1 and back in 1.6 seconds, easing in and out.
+        opacity: visible ? 0.625 - 0.375 * Math.cos(Stage.ambientClock / 1.6 * 2 * Math.PI) : 0
     }
 }

@@ -1,14 +1,13 @@
 import QtQuick
 import Tessivar.Ui
 
-// The flames in the bowl of Battle/Brazier.svg, whose top left corner is the origin. They flicker in steps of
-// a twentieth of a second, so that the frames between have nothing to draw.
+// The flames in the bowl of Battle/Brazier.svg, whose top left corner is the origin. They flicker with the
+// stage's ambient clock.
 Item {
     id: brazier
 
     required property string tone
-    property real clock: 0
-    readonly property real shown: Math.floor(clock / (2 * Math.PI) * 72) / 72 * 2 * Math.PI
+    readonly property real shown: Stage.ambientClock % 3.6 / 3.6 * 2 * Math.PI
 
     Picture {
         x: -60; y: -125
@@ -31,5 +30,4 @@ Item {
             sprite: "Battle/Flame@" + brazier.tone
         }
     }
-    NumberAnimation on clock { from: 0; to: 2 * Math.PI; duration: 3600; loops: Animation.Infinite }
 }
