@@ -255,7 +255,7 @@ TEST_P(SlowFailingCallsOnPostgres, QuittingRightAfterTheFailureNeverPaysTwice) {
     ExpectNothingPaidTwiceAfterQuitting();
 }
 
-INSTANTIATE_TEST_SUITE_P(Economy, SlowFailingCallsOnPostgres, testing::ValuesIn(Operations),
+INSTANTIATE_TEST_SUITE_P(SlowPostgres, SlowFailingCallsOnPostgres, testing::ValuesIn(Operations),
                          testing::PrintToStringParamName());
 
 TEST(InterruptedPack, QuittingAtAnyMomentStoresThePriceAndThePackOrNeither) {
