@@ -18,9 +18,20 @@ void Remark(const std::string& line) {
 }
 
 enum class Missing { Create, Refuse };
+enum class Damage { Refuse, Allow };
+
+// SQLite takes a file of 0 bytes for a new database. One that was ever used is never empty, unless all that
+// it holds is still in its journal.
+bool IsEmptied(const std::string& file) {
+    std::error_code error;
+    const auto journal = std::filesystem::file_size(file + "-wal", error);
+    return std::filesystem::file_size(file) == 0 && (error || journal == 0);
+}
 
 // Only the commands that write make a new file, so that a mistyped name is not answered from an empty one.
-std::unique_ptr<Store> OpenStore(const std::string& database, Missing missing) {
+// A file that was there must be a sound database, or a server would carry on from what is left of it.
+std::unique_ptr<Store> OpenStore(const std::string& database, Missing missing,
+                                 Damage damage = Damage::Allow) {
     if (database.starts_with("postgresql://") || database.starts_with("postgres://"))
         return OpenPostgresStore(database);
     if (database.find("://") != std::string::npos)
@@ -28,8 +39,19 @@ std::unique_ptr<Store> OpenStore(const std::string& database, Missing missing) {
     if (!std::filesystem::exists(database)) {
         if (missing == Missing::Refuse) throw StoreError("there is no database " + database);
         Remark("creating a new database in " + database);
+        return OpenSqliteStore(database);
     }
-    return OpenSqliteStore(database);
+    if (IsEmptied(database))
+        throw StoreError(database +
+                         " is empty, so whatever it held is gone: restore it from a backup, or delete it "
+                         "to start afresh");
+    if (damage == Damage::Allow) return OpenSqliteStore(database);
+    try {
+        return OpenIntactSqliteStore(database);
+    } catch (const StoreError& error) {
+        throw StoreError(database + " is damaged (" + error.what() +
+                         "): restore it from a backup; `tessivar-server check` lists what is wrong");
+    }
 }
 
 void AllowManyConnections() {
@@ -61,16 +83,40 @@ void Write(const std::string& location, const WriteBatch& batch, Missing missing
 
 } // namespace
 
-void Serve(const std::string& database, const std::string& listenAddress) {
+void Serve(const std::string& database, const std::string& listenAddress, const ServerLimits& serverLimits,
+           const ServiceLimits& serviceLimits) {
     const auto address = HostAndPort::Parse(listenAddress);
     AllowManyConnections();
     std::signal(SIGPIPE, SIG_IGN);
     const auto logError = [](const std::string& error) { Remark("the database failed: " + error); };
-    Server server(std::make_unique<CloudService>(OpenStore(database, Missing::Create), logError));
+    Server server(std::make_unique<CloudService>(OpenStore(database, Missing::Create, Damage::Refuse),
+                                                 logError, serviceLimits),
+                  serverLimits);
     server.loop.OnTermination([&] { server.Stop(); });
     const auto bound = server.Listen(address);
     std::cout << "Listening on ws://" << bound.ToString() << std::endl;
     server.loop.Run();
+}
+
+void CheckDatabase(const std::string& location) {
+    auto store = OpenStore(location, Missing::Refuse);
+    std::vector<std::string> problems;
+    try {
+        problems = store->IntegrityProblems();
+        if (problems.empty()) {
+            Database database(std::move(store));
+            database.Transact(Store::Access::Read, [&] {
+                for (const auto& path : database.FindDamaged())
+                    problems.push_back("the document " + path + " cannot be read");
+            });
+        }
+    } catch (const StoreError& error) {
+        problems.emplace_back(error.what());
+    }
+    for (const auto& problem : problems)
+        std::cout << problem << '\n';
+    if (!problems.empty()) throw std::runtime_error(location + " is damaged; restore it from a backup");
+    std::cout << "The database is sound." << std::endl;
 }
 
 void PrintDocument(const std::string& database, const std::string& path) {

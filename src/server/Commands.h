@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/cloud/service/AddressLimits.h"
+#include "server/Server.h"
+
 #include <string>
 
 // What `tessivar-server` can be told to do. `database` is a SQLite file or a "postgresql://" URL. Results go
@@ -7,8 +10,12 @@
 
 namespace tessivar {
 
-// Serves until SIGTERM or SIGINT.
-void Serve(const std::string& database, const std::string& listenAddress);
+// Serves until SIGTERM or SIGINT. Refuses a database file that is empty or damaged.
+void Serve(const std::string& database, const std::string& listenAddress,
+           const ServerLimits& serverLimits = {}, const ServiceLimits& serviceLimits = {});
+
+// Checks the whole database, the storage and every document, and prints what is wrong. Throws if anything is.
+void CheckDatabase(const std::string& database);
 
 // These work on the database directly, whether or not a server or a game has it open. Only `SetDocument` and
 // `MergeDocument` create a SQLite file that is not there.

@@ -7,7 +7,9 @@ namespace tessivar {
 
 void Connection::Submit(Request request) {
     if (auto* service = server.Service())
-        service->Submit(shared_from_this(), std::move(request), std::chrono::system_clock::now());
+        return service->Submit(shared_from_this(), std::move(request), std::chrono::system_clock::now());
+    OnReply({request.id, reply::Failure{CloudErrorCode::NetworkFailed,
+                                        "The server is stopping, and did not carry out the request"}});
 }
 
 bool Connection::IsSignInOverdue() const {

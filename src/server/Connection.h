@@ -16,7 +16,9 @@ class Connection : public SocketHandler,
 public:
     static constexpr std::chrono::seconds TimeToSignIn{15};
 
-    Connection(Server& server, const std::shared_ptr<WebSocket>& socket) : server(server), socket(socket) {}
+    Connection(Server& server, const std::shared_ptr<WebSocket>& socket) : server(server), socket(socket) {
+        address = socket->RemoteAddress();
+    }
 
 protected:
     void Submit(Request request);

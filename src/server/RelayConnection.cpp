@@ -22,10 +22,11 @@ RelayConnection::RelayConnection(Server& server, const std::shared_ptr<WebSocket
 void RelayConnection::OnMessage(std::string_view message) {
     if (!isSeated) {
         socket->SetPaused(true);
-        Submit({0, std::string(message), request::GetAccount()});
+        token = message;
+        Submit({0, token, request::GetAccount()});
     } else if (!server.relay.Forward(
                    *this, {reinterpret_cast<const std::uint8_t*>(message.data()), message.size()})) {
-        socket->Close(CloseCode::BrokeProtocol);
+        socket->Close(CloseCode::BrokeProtocol, "The frame is empty or too long");
     }
 }
 
@@ -33,7 +34,20 @@ void RelayConnection::OnReply(const Reply& reply) {
     if (const auto* failure = std::get_if<reply::Failure>(&reply.body))
         return Refuse(failure->code == CloudErrorCode::Unauthenticated ? ShutdownReason::NotSignedIn
                                                                        : ShutdownReason::NoServer);
-    isSeated = server.relay.Join(*this, sessionName);
+    if (const auto* user = std::get_if<CloudUser>(&reply.body)) {
+        userId = user->id;
+        if (sessionName.empty()) return Seat();
+        return Submit({0, token, request::GetDocument{Collection("matchmaking_queue").Document(userId)}});
+    }
+    const auto* entry = std::get_if<DocumentSnapshot>(&reply.body);
+    const bool isInvited =
+        entry && (*entry)["status"] == "matched" && (*entry)["sessionName"] == Value(sessionName);
+    if (!isInvited) return Refuse(ShutdownReason::NotInvited);
+    Seat();
+}
+
+void RelayConnection::Seat() {
+    isSeated = server.relay.Join(*this, sessionName, userId);
     if (isSeated)
         socket->SetPaused(false);
     else

@@ -7,6 +7,7 @@
 namespace tessivar {
 
 // A player at the relay. The first message is their token, and each later one a frame for the other player.
+// A named session seats only a player whose queue entry was paired into it; a nameless one, anybody.
 class RelayConnection final : public Connection, private RelayPeer {
 public:
     RelayConnection(Server& server, const std::shared_ptr<WebSocket>& socket, std::string sessionName);
@@ -19,7 +20,11 @@ private:
     void Deliver(std::span<const std::uint8_t> frame) override;
     void Refuse(ShutdownReason reason);
 
+    void Seat();
+
     std::string sessionName;
+    std::string token;
+    std::string userId; // known once the account has been looked up
     bool isSeated = false;
 };
 

@@ -7,7 +7,10 @@
 
 namespace tessivar {
 
-Server::Server(std::unique_ptr<CloudService> service) : service(std::move(service)) {}
+Server::Server(std::unique_ptr<CloudService> service, const ServerLimits& limits)
+    : relay(limits.relayPlayers), service(std::move(service)) {
+    loop.SetLimits(limits.loop);
+}
 
 Server::~Server() = default;
 
@@ -26,7 +29,13 @@ std::shared_ptr<SocketHandler> Server::Accept(const std::shared_ptr<WebSocket>& 
     return nullptr;
 }
 
+void Server::ReleaseQuery(const std::string& address) {
+    if (const auto count = queriesAt.find(address); count != queriesAt.end() && --count->second == 0)
+        queriesAt.erase(count);
+}
+
 void Server::Stop() {
+    loop.StopListening();
     service.reset();
     loop.Post([this] { loop.Shutdown(); });
 }

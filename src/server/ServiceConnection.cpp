@@ -1,6 +1,7 @@
 #include "server/ServiceConnection.h"
 
 #include "platform/cloud/protocol/Codec.h"
+#include "server/Server.h"
 
 namespace tessivar {
 namespace {
@@ -19,18 +20,37 @@ ServiceConnection::ServiceConnection(Server& server, const std::shared_ptr<WebSo
     socket->SetLimits(Limits);
 }
 
+// A query's answer may be large, so an address has only a few under way, on all its connections together.
 void ServiceConnection::OnMessage(std::string_view message) {
     auto request = DecodeRequest(message);
-    if (!request) return socket->Close(CloseCode::BrokeProtocol);
+    if (!request) return socket->Close(CloseCode::BrokeProtocol, "The request could not be read");
     ++unanswered;
+    if (std::holds_alternative<Query>(request->body)) {
+        auto& underWay = server.queriesAt[address];
+        if (underWay >= Server::MaxQueriesPerAddress)
+            return OnReply({request->id, reply::Failure{CloudErrorCode::TooManyRequests,
+                                                        "Too many queries from this address at once"}});
+        ++underWay;
+        queries.insert(request->id);
+    }
     Submit(std::move(*request));
     UpdateFlow();
 }
 
 void ServiceConnection::OnReply(const Reply& reply) {
+    if (const auto query = queries.find(reply.id); query != queries.end() && reply.IsAnswer()) {
+        queries.erase(query);
+        server.ReleaseQuery(address);
+    }
     socket->Send(EncodeReply(reply));
     if (reply.IsAnswer()) --unanswered;
     UpdateFlow();
+}
+
+void ServiceConnection::OnDisconnected() {
+    for (std::size_t i = 0; i < queries.size(); ++i)
+        server.ReleaseQuery(address);
+    queries.clear();
 }
 
 void ServiceConnection::OnTick() {

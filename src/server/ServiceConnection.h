@@ -2,6 +2,8 @@
 
 #include "server/Connection.h"
 
+#include <set>
+
 namespace tessivar {
 
 // A client of the service: each message is a request.
@@ -13,9 +15,11 @@ private:
     void OnMessage(std::string_view message) override;
     void OnReply(const Reply& reply) override;
     void OnTick() override;
+    void OnDisconnected() override;
     void UpdateFlow();
 
     int unanswered = 0;
+    std::multiset<std::uint32_t> queries; // the ids of those under way, which count towards the address's
 };
 
 } // namespace tessivar

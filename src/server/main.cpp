@@ -32,9 +32,38 @@ int main(int argc, char** argv) {
             ->required();
     };
 
-    add("serve", "Serve players until SIGTERM", [&] { Serve(database, listenAddress); })
-        ->add_option("--listen", listenAddress, "The address and port")
-        ->capture_default_str();
+    ServerLimits server;
+    ServiceLimits service;
+    std::size_t sendMegabytes = server.loop.sendBytes >> 20;
+    std::int64_t guestSeconds = service.guestInterval.count();
+    auto* serve = add("serve", "Serve players until SIGTERM", [&] {
+        server.loop.sendBytes = sendMegabytes << 20;
+        service.guestInterval = std::chrono::seconds(guestSeconds);
+        Serve(database, listenAddress, server, service);
+    });
+    serve->add_option("--listen", listenAddress, "The address and port")->capture_default_str();
+    const auto limit = [&](const char* name, auto& value, const char* description) {
+        serve->add_option(name, value, description)->capture_default_str()->group("Limits");
+    };
+    limit("--connections", server.loop.connections, "Connections in all");
+    limit("--connections-per-address", server.loop.connectionsPerAddress, "Connections from one address");
+    limit("--send-buffer-mb", sendMegabytes, "Megabytes waiting to be sent, to all clients together");
+    limit("--relay-players", server.relayPlayers, "Players seated at the relay in all");
+    limit("--password-threads", service.passwords.threads, "Threads that hash and check passwords");
+    limit("--password-work-per-address", service.passwords.perAddress,
+          "Sign-ins and new accounts of one address being checked or waiting to be");
+    limit("--guests-per-address", service.guestsPerAddress,
+          "Guest accounts that one address may make at once");
+    limit("--guest-interval", guestSeconds, "Seconds after which an address may make one more guest account");
+    limit("--waiting-per-address", service.waitingPerAddress,
+          "Players of one address who may wait in the matchmaking queue together");
+    limit("--documents-per-player", service.documentsPerPlayer,
+          "Documents that one player may keep under their profile");
+    limit("--megabytes-per-player", service.megabytesPerPlayer,
+          "Megabytes that one player may keep under their profile");
+    limit("--trusted-proxy", server.loop.trustedProxy,
+          "The address of a proxy whose X-Forwarded-For names each client's address");
+    add("check", "Check that the database is sound, and list what is not", [&] { CheckDatabase(database); });
     withPath(add("get", "Print a document as JSON", [&] { PrintDocument(database, path); }));
     withJson(add("set", "Replace or create a document", [&] { SetDocument(database, path, json); }));
     withJson(add("merge", "Change some fields of a document, or create it",

@@ -92,7 +92,7 @@ TEST(Auth, RenamesAndDeletesTheAccountButCannotResetAPassword) {
     EXPECT_TRUE(player.Await(auth.DeleteAccountAsync()).success);
     EXPECT_EQ(auth.DisplayName(), "Guest");
     EXPECT_EQ(player.Data().Profile(), nullptr);
-    EXPECT_TRUE(cloud.Get(profile).Exists());
+    EXPECT_FALSE(cloud.Get(profile).Exists());
 }
 
 } // namespace

@@ -90,7 +90,8 @@ const Operation Operations[] = {
      }},
     {"Milestone", Repeat::PaysNothing,
      [](TestPlayer& p) {
-         return p.Await(CampaignManager::Instance()->ClaimMilestoneAsync({3, {RewardType::Card, 1, Card}}));
+         return p.Await(
+             CampaignManager::Instance()->ClaimMilestoneAsync({3, RewardEntry{RewardType::Card, 1, Card}}));
      }},
     {"StarterGrant", Repeat::PaysNothing,
      [](TestPlayer& p) { return p.Await(p.Data().GrantStarterContentAsync()); }},

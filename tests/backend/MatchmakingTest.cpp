@@ -1,4 +1,5 @@
 #include "backend/account/AuthManager.h"
+#include "backend/matchmaking/MatchQueue.h"
 #include "backend/matchmaking/MatchmakingManager.h"
 #include "net/MatchContext.h"
 #include "net/NetRunnerController.h"
@@ -86,7 +87,7 @@ TEST_F(Matchmaking, TwoPlayersMeetInOneSessionUnderTheirNicknames) {
     Run();
 
     EXPECT_TRUE(ann.isSeated && bob.isSeated);
-    EXPECT_THAT(ann.matchmaking.Result().sessionName, testing::MatchesRegex("game_[0-9]{13}_[0-9]{4}"));
+    EXPECT_THAT(ann.matchmaking.Result().sessionName, testing::MatchesRegex("game_[0-9a-f]{32}"));
     EXPECT_EQ(MatchContext::OpponentDisplayName(), "Ann");
     EXPECT_EQ(bob.matchmaking.Result().opponentRating, 1000);
     EXPECT_EQ(ann.matchmaking.Result().opponentRating, 1300);
@@ -102,7 +103,8 @@ TEST_F(Matchmaking, TwoPlayersMeetInOneSessionUnderTheirNicknames) {
 
 TEST_F(Matchmaking, TheNearestFreshEntryOfTheSameModeWithinTheWindowIsClaimed) {
     const auto post = [&](const std::string& id, int rating, ValueMap fields = {}) {
-        fields.merge(ValueMap{{"status", "waiting"}, {"rating", rating}});
+        fields.merge(ValueMap{
+            {"status", "waiting"}, {"rating", rating}, {"createdAt", std::chrono::system_clock::now()}});
         cloud.Set("matchmaking_queue/" + id, fields);
     };
     post("a-stale", 1000, {{"createdAt", sys_days(2020y / May / 1)}});
@@ -112,7 +114,8 @@ TEST_F(Matchmaking, TheNearestFreshEntryOfTheSameModeWithinTheWindowIsClaimed) {
     post("e-equally-near", 900);
     post("f-outside", 1301);
 
-    for (const char* expected : {"d-near", "e-equally-near", "c-far", ""})
+    // Of two as near, the newer is found first.
+    for (const char* expected : {"e-equally-near", "d-near", "c-far", ""})
         EXPECT_EQ(AddWaiting(Format("for {0}", expected), 1000).matchmaking.Result().opponentName, expected);
     EXPECT_FALSE(cloud.Get("matchmaking_queue/a-stale").Exists());
 
@@ -122,6 +125,25 @@ TEST_F(Matchmaking, TheNearestFreshEntryOfTheSameModeWithinTheWindowIsClaimed) {
     Run();
     EXPECT_EQ(speedy.matchmaking.Result().opponentId, "b-speed");
     EXPECT_TRUE(MatchContext::IsSpeedMode());
+}
+
+// Between the search and the claim the other player may have started again in the other mode. The claim
+// reads the entry and gives up before it writes, which the service would refuse.
+TEST_F(Matchmaking, AClaimOfAnEntryWhoseModeHasChangedSinceTheSearchIsNotWritten) {
+    for (const bool speedMode : {false, true}) {
+        cloud.Set("matchmaking_queue/other", ValueMap{{"status", "waiting"}, {"speedMode", !speedMode}});
+        auto& ann = Add("Ann");
+        const auto scope = ann.Enter();
+        const ServiceLog log("[Matchmaking] ");
+        MatchQueue queue(log);
+        queue.me = {.userId = ann.Data().UserId(), .speedMode = speedMode};
+        const int callsBefore = ann.calls.CallCount();
+
+        EXPECT_FALSE(ann.Await(queue.TryMatchWithAsync("other")).success) << speedMode;
+        EXPECT_EQ(ann.calls.CallCount() - callsBefore, 1)
+            << "the claim was written in speed mode " << speedMode;
+        EXPECT_EQ(cloud.Get("matchmaking_queue/other")["status"], Value("waiting")) << speedMode;
+    }
 }
 
 TEST_F(Matchmaking, OfTwoCrossingClaimsOneWinsAndTheOtherWaitsUntilItTimesOut) {

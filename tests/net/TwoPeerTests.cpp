@@ -141,7 +141,7 @@ TEST_F(TwoPeerMatch, MessagesFromTheWrongSenderOrOutOfRangeAreDropped) {
         {host, wire::RPC_RequestSurrender(), stranger},
         {host, wire::RPC_SummonedFx(0, 0, 1, 0), guest.Player()},
         {host, NetMessage(14).Int32(0), guest.Player()},
-        {host, NetMessage(38), guest.Player()},
+        {host, NetMessage(wire::MessageCount + 1), guest.Player()},
         {guest, wire::RPC_RequestSurrender(), host.Player()},
         {guest, wire::RPC_SummonedFx(0, 0, 1, 0), stranger},
         {guest, wire::RPC_SummonedFx(2, 0, 1, 0), host.Player()},
@@ -161,6 +161,13 @@ TEST_F(TwoPeerMatch, MessagesFromTheWrongSenderOrOutOfRangeAreDropped) {
     EXPECT_EQ(heard, 0);
     EXPECT_FALSE(host->MatchEnded());
     ExpectPeersAgree();
+}
+
+TEST_F(TwoPeerMatch, EveryMessageHasAHandlerOnBothPeers) {
+    for (auto* peer : {&host, &guest})
+        for (std::uint16_t index = 1; index <= wire::MessageCount; ++index)
+            EXPECT_TRUE(peer->Match()->messenger.Routes(index))
+                << wire::MessageNames[index] << " needs a messenger.On(...) in the part that handles it";
 }
 
 TEST_F(TwoPeerMatch, ASurrenderEndsItForBothAndBothReturnToTheLobby) {

@@ -40,7 +40,7 @@ TEST_P(Contract, AnEmailLoginReachesTheSameUserUntilTheAccountIsDeleted) {
     EXPECT_EQ(tablet.ErrorOf(auth.CreateAccountWithEmail("ANN@example.org", "another one")), EmailInUse);
     EXPECT_EQ(tablet.ErrorOf(auth.CreateAccountWithEmail("bob", "another one")), InvalidEmail);
     EXPECT_EQ(tablet.ErrorOf(auth.CreateAccountWithEmail("bob@example.org", "12345")), WeakPassword);
-    EXPECT_EQ(tablet.ErrorOf(auth.SignInWithEmail("bob@example.org", "correct horse")), UserNotFound);
+    EXPECT_EQ(tablet.ErrorOf(auth.SignInWithEmail("bob@example.org", "correct horse")), WrongPassword);
     EXPECT_EQ(tablet.ErrorOf(auth.SignInWithEmail("ann@example.org", "wrong horse")), WrongPassword);
     EXPECT_EQ(tablet.ErrorOf(auth.SendPasswordResetEmail("ann@example.org")), Unsupported);
     EXPECT_EQ(tablet.Await(auth.SignInWithEmail("Ann@example.org", "correct horse")).id, id);
@@ -49,6 +49,26 @@ TEST_P(Contract, AnEmailLoginReachesTheSameUserUntilTheAccountIsDeleted) {
     EXPECT_EQ(auth.CurrentUser(), nullptr);
     EXPECT_EQ(phone.ErrorOf(phone.Documents().Get(phone.Profile())), Unauthenticated);
     EXPECT_NE(tablet.Await(auth.CreateAccountWithEmail("ann@example.org", "correct horse")).id, id);
+}
+
+TEST_P(Contract, ADeletedAccountTakesItsDocumentsWithIt) {
+    auto& ann = NewPlayer();
+    auto& bob = NewPlayer();
+    const auto annId = ann.Id();
+    ann.Await(ann.Documents().Set(ann.Profile(), {{"gold", 1}}));
+    for (int deck = 0; deck < 70; ++deck)
+        ann.Documents().Set(ann.Profile().Collection("decks").Document(std::to_string(deck)), {});
+    ann.Await(ann.Documents().Set(
+        ann.Profile().Collection("decks").Document("last").Collection("notes").Document("n"), {}));
+    bob.Await(bob.Documents().Set(bob.Profile(), {{"gold", 2}}));
+
+    ann.Await(ann.Auth().DeleteAccount());
+    Inspect([&](Database& database) {
+        const auto profile = Collection("users").Document(annId);
+        EXPECT_FALSE(database.Get(profile).Exists());
+        EXPECT_THAT(database.CollectionsUnder(profile), testing::IsEmpty());
+        EXPECT_TRUE(database.Get(Collection("users").Document(bob.Id())).Exists());
+    });
 }
 
 TEST_P(Contract, GuessingAPasswordIsCutOff) {

@@ -52,6 +52,10 @@ void Contract::Put(const std::string& path, ValueMap fields) {
                        [&] { database->Apply(batch, std::chrono::system_clock::now()); });
 }
 
+void Contract::Inspect(const std::function<void(Database&)>& reading) {
+    database->Transact(Store::Access::Read, [&] { reading(*database); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Embedded, Contract, testing::Values(Backend::Embedded));
 INSTANTIATE_TEST_SUITE_P(ServerOnSqlite, Contract, testing::Values(Backend::ServerOnSqlite));
 INSTANTIATE_TEST_SUITE_P(SlowTwoServersOnPostgres, Contract, testing::Values(Backend::TwoServersOnPostgres));

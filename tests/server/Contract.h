@@ -28,6 +28,8 @@ protected:
 
     // Writes as an operator.
     void Put(const std::string& path, ValueMap fields);
+    // Reads as an operator, in one transaction.
+    void Inspect(const std::function<void(Database&)>& reading);
 
     TemporaryFolder folder;
 

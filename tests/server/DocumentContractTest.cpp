@@ -1,5 +1,7 @@
 #include "Contract.h"
 
+#include <cmath>
+
 namespace tessivar {
 namespace {
 
@@ -57,7 +59,11 @@ TEST_P(Contract, AnUnusableWriteIsRefusedWithItsWholeBatch) {
         {WriteKind::Set, ann.Profile(), {}},
         {WriteKind::Set, decks.Document("large"), {{"text", std::string(200'000, 'x')}}},
         {WriteKind::Set, decks.Document("huge"), {{"text", std::string(300'000, 'x')}}},
-        {WriteKind::Set, decks.Document("deep"), {{"value", deep}}}};
+        {WriteKind::Set, decks.Document("deep"), {{"value", deep}}},
+        {WriteKind::Set, decks.Document("bytes"), {{"name", "\xc3\x28"}}},
+        {WriteKind::Set, decks.Document("key"), {{"\xed\xa0\x80", 1}}},
+        {WriteKind::Merge, decks.Document("nan"), {{"rate", ValueMap{{"x", std::nan("")}}}}},
+        {WriteKind::Set, decks.Document("infinite"), {{"rate", ValueArray{1e308 * 10}}}}};
     for (const auto& write : cases) {
         auto batch = WriteBatch().Set(ann.Profile(), {{"gold", 1}});
         batch.writes.push_back(write);
@@ -185,8 +191,10 @@ WriteBatch Claim(TestDevice& claimant, TestDevice& waiting) {
     return WriteBatch()
         .Update(EntryOf(waiting),
                 {{"status", "matched"}, {"matchedWith", claimant.Id()}, {"sessionName", "game"}})
-        .Set(EntryOf(claimant),
-             {{"status", "matched"}, {"matchedWith", waiting.Id()}, {"sessionName", "game"}});
+        .Set(EntryOf(claimant), {{"status", "matched"},
+                                 {"matchedWith", waiting.Id()},
+                                 {"sessionName", "game"},
+                                 {"createdAt", ServerTimestamp()}});
 }
 
 TEST_P(Contract, AnotherPlayersQueueEntryCanOnlyBeClaimedOrRemovedWhenStale) {

@@ -1,6 +1,7 @@
 #include "platform/cloud/model/ValueJson.h"
 #include "platform/cloud/protocol/Codec.h"
 #include "platform/cloud/protocol/Route.h"
+#include "platform/cloud/store/SqliteStore.h"
 #include "platform/realtime/RelayFrame.h"
 #include "platform/realtime/SessionLink.h"
 #include "platform/realtime/SessionRunner.h"
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <list>
 
 namespace tessivar {
 namespace {
@@ -29,6 +31,21 @@ protected:
 
     void Restart() { server.emplace(database, url.address.port); }
 
+    // What matchmaking leaves behind for a player who has been paired into the session.
+    static void Invite(TestDevice& device, const std::string& session) {
+        device.Await(device.Documents().Set(
+            Collection("matchmaking_queue").Document(device.Id()),
+            {{"status", "matched"}, {"sessionName", session}, {"createdAt", ServerTimestamp()}}));
+    }
+
+    // A second player, signed in and invited.
+    TestDevice& Guest(const std::string& session) {
+        auto& device = guests.emplace_back(std::string(), url.ToString());
+        device.Await(device.Auth().SignInAnonymously());
+        Invite(device, session);
+        return device;
+    }
+
     std::unique_ptr<SessionLink> Link(TestDevice& device, const std::string& session) {
         const auto scope = device.Enter();
         return device.services.Find<SessionLinkFactory>()->Open(session);
@@ -37,14 +54,17 @@ protected:
     // The kind and the body of the link's next frame.
     std::pair<Kind, std::string> Next(SessionLink& link) {
         std::optional<std::vector<std::uint8_t>> bytes;
-        ann.Eventually([&] { return (bytes = link.Receive()) || link.Failure(); });
-        const auto frame = RelayFrame::Parse(bytes.value()).value();
-        return {frame.kind, {frame.body.begin(), frame.body.end()}};
+        ann.WaitFor([&] { return (bytes = link.Receive()) || link.Failure(); }, "a frame on the link");
+        if (!bytes)
+            throw std::runtime_error(Format("The link failed ({0}) where a frame was due", *link.Failure()));
+        const auto frame = RelayFrame::Parse(*bytes);
+        if (!frame) throw std::runtime_error("The link brought a frame that does not parse");
+        return {frame->kind, {frame->body.begin(), frame->body.end()}};
     }
 
     ShutdownReason FailureOf(SessionLink& link) {
-        ann.Eventually([&] { return link.Failure().has_value(); });
-        return link.Failure().value();
+        ann.WaitFor([&] { return link.Failure().has_value(); }, "the link to fail");
+        return *link.Failure();
     }
 
     std::pair<int, std::string> Operate(std::vector<std::string> words) { return OperateOn(database, words); }
@@ -63,6 +83,7 @@ protected:
     const ServerUrl url = server->url;
     EventLoop loop;
     TestDevice ann{folder / "ann", url.ToString()};
+    std::list<TestDevice> guests;
 };
 
 std::pair<Kind, std::string> Refusal(ShutdownReason reason) {
@@ -73,13 +94,19 @@ TEST_F(RunningServer, TheRelaySeatsTwoSignedInPlayersAndCarriesTheirLastWords) {
     const std::string session = "game 1/별";
     TestDevice stranger({}, url.ToString());
     EXPECT_EQ(Next(*Link(stranger, session)), Refusal(ShutdownReason::NotSignedIn));
+    stranger.Await(stranger.Auth().SignInAnonymously());
+    EXPECT_EQ(Next(*Link(stranger, session)), Refusal(ShutdownReason::NotInvited));
+    Invite(stranger, "another game");
+    EXPECT_EQ(Next(*Link(stranger, session)), Refusal(ShutdownReason::NotInvited));
 
+    Invite(ann, session);
     const auto first = Link(ann, session);
     EXPECT_THAT(Next(*first), testing::Pair(Kind::Welcome, testing::EndsWith(session)));
-    auto second = Link(ann, session);
+    EXPECT_EQ(Next(*Link(ann, session)), Refusal(ShutdownReason::AlreadySeated));
+    auto second = Link(Guest(session), session);
     EXPECT_EQ(Next(*second).first, Kind::Welcome);
     EXPECT_EQ(Next(*first).first, Kind::PlayerJoined);
-    EXPECT_EQ(Next(*Link(ann, session)), Refusal(ShutdownReason::SessionFull));
+    EXPECT_EQ(Next(*Link(Guest(session), session)), Refusal(ShutdownReason::SessionFull));
 
     const std::size_t sizes[] = {1, MaxLinkFrameSize, 200};
     for (const auto size : sizes)
@@ -96,12 +123,12 @@ TEST_F(RunningServer, TheRelaySeatsTwoSignedInPlayersAndCarriesTheirLastWords) {
 }
 
 TEST_F(RunningServer, TwoRunnersMeetInOneSession) {
+    Invite(ann, "game");
     SessionRunner host;
     host.StartShared("game");
     ASSERT_TRUE(ann.RunUntil([&] { return host.IsMasterClient(); }));
 
-    TestDevice bob({}, url.ToString());
-    bob.Await(bob.Auth().SignInAnonymously());
+    auto& bob = Guest("game");
     SessionRunner guest;
     guest.StartShared("game");
     ASSERT_TRUE(bob.RunUntil([&] { return guest.IsRunning(); }));
@@ -119,6 +146,7 @@ TEST_F(RunningServer, WhoeverBreaksTheProtocolIsDisconnectedAlone) {
         {Route::RelayTarget("game"), "no token"},
         {"/v1/relay/%zz", ann.Auth().Token()},
         {"/", ""}};
+    Invite(ann, "game");
     const auto bystander = Link(ann, "game");
     EXPECT_EQ(Next(*bystander).first, Kind::Welcome);
     for (const auto& [target, message] : cases) {
@@ -137,11 +165,12 @@ TEST_F(RunningServer, AClientOfAnotherVersionIsToldSo) {
 }
 
 TEST_F(RunningServer, APeerThatDoesNotReadIsDroppedBeforeItsQueueGrowsWithoutEnd) {
+    Invite(ann, "game");
     RawClient deaf(loop, url, Route::RelayTarget("game")), loud(loop, url, Route::RelayTarget("game"));
-    for (auto* client : {&deaf, &loud}) {
-        client->Send(ann.Auth().Token());
+    deaf.Send(ann.Auth().Token());
+    loud.Send(Guest("game").Auth().Token());
+    for (auto* client : {&deaf, &loud})
         client->Receive();
-    }
     bool hasLeft = false;
     loud.OnEachMessage(
         [&](std::string_view frame) { hasLeft |= static_cast<Kind>(frame[0]) == Kind::PlayerLeft; });
@@ -172,8 +201,8 @@ TEST_F(RunningServer, NoAcknowledgedWriteIsLostToAKillAndTheClientFindsItsWayBac
         writes.push_back(ann.Documents().Set(items.Document(std::to_string(i)), {}));
         ann.Step(0);
     }
-    while (!writes[100].IsCompleted())
-        ann.Step(0);
+    for (const auto end = std::chrono::steady_clock::now() + 30s; !writes[100].IsCompleted(); ann.Step(0))
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the server acknowledged no 101st write in 30 s";
     server->Signal(SIGKILL);
     server->Wait();
 
@@ -220,6 +249,99 @@ TEST_F(RunningServer, AnOperatorEditsDocumentsWhileItRuns) {
     EXPECT_EQ(Operate({"list", "globalMail"}), done);
 }
 
+// A database that has lost what it held is refused, rather than served as if it were new.
+TEST_F(RunningServer, AnEmptiedOrDamagedDatabaseIsRefusedAndCheckedOnDemand) {
+    const auto pad = ann.Profile().Collection("pad");
+    for (int i = 0; i < 300; ++i)
+        ann.Documents().Set(pad.Document(std::to_string(i)), {{"text", std::string(1000, 'x')}});
+    ann.Await(ann.Documents().Set(ann.Profile(), {{"gold", 1}}));
+    server->Signal(SIGTERM);
+    ASSERT_EQ(server->Wait(), 0);
+    const auto serve = std::vector<std::string>{"serve", "--listen", "127.0.0.1:0"};
+    EXPECT_THAT(Operate({"check"}), testing::Pair(0, HasSubstr("sound")));
+
+    const auto sound = ReadFile(database).value();
+    std::string damaged = sound;
+    damaged.replace(64 * 1024, 32 * 1024, std::string(32 * 1024, '\x5a'));
+    ReplaceFile(database, damaged);
+    EXPECT_THAT(Operate(serve), testing::Pair(1, HasSubstr("is damaged")));
+    EXPECT_THAT(Operate({"check"}), testing::Pair(1, HasSubstr("restore it from a backup")));
+
+    ReplaceFile(database, "");
+    EXPECT_THAT(Operate(serve), testing::Pair(1, HasSubstr("is empty")));
+    EXPECT_THAT(Operate({"merge", "config/x", "{}"}), testing::Pair(1, HasSubstr("is empty")));
+    EXPECT_EQ(std::filesystem::file_size(database), 0u);
+
+    ReplaceFile(database, sound);
+    Restart();
+    EXPECT_EQ(ann.Await(ann.Documents().Get(ann.Profile()))["gold"], 1);
+}
+
+// One damaged document is told to the operator once, and does not stop everyone's queries.
+TEST_F(RunningServer, ADamagedDocumentIsSkippedByQueriesAndReportedOnce) {
+    Operate({"set", "globalMail/good", R"({"gold": 5})"});
+    {
+        auto store = OpenSqliteStore(database);
+        store->Begin(Store::Access::Write);
+        store->Write("globalMail", {"broken", 1, "\xff\xff\xff"});
+        store->Commit();
+    }
+    for (int round = 0; round < 3; ++round) {
+        const auto mail = ann.Await(ann.Documents().List(Collection("globalMail")));
+        ASSERT_EQ(mail.size(), 1u);
+        EXPECT_EQ(mail.front().Id(), "good");
+    }
+    EXPECT_EQ(ann.ErrorOf(ann.Documents().Get(ParseDocumentPath("globalMail/broken"))), Internal);
+    EXPECT_THAT(Operate({"check"}), testing::Pair(1, HasSubstr("globalMail/broken")));
+    server->Signal(SIGTERM);
+    server->Wait();
+    const auto& log = server->output;
+    EXPECT_NE(log.find("globalMail/broken is damaged"), std::string::npos) << log;
+    EXPECT_EQ(log.find("globalMail/broken", log.find("globalMail/broken") + 1), std::string::npos) << log;
+}
+
+// What the server has read when it is told to stop, it answers; what it has not read, it has not done.
+TEST_F(RunningServer, SigtermAnswersTheRequestsInHand) {
+    constexpr int Clients = 10, Writes = 16;
+    std::list<RawClient> clients;
+    std::map<std::uint32_t, std::string> answers;
+    const auto items = ann.Profile().Collection("items");
+    for (int client = 0; client < Clients; ++client)
+        clients.emplace_back(loop, url, Route::ServiceTarget())
+            .Ask(ann.Auth().Token(), request::GetAccount());
+    std::uint32_t id = 0;
+    for (auto& client : clients)
+        for (int write = 0; write < Writes; ++write, ++id) {
+            answers[id] = "unanswered";
+            const auto batch = WriteBatch().Set(items.Document(std::to_string(id)), {{"n", 1}});
+            client.Send(EncodeRequest({id, ann.Auth().Token(), batch}));
+        }
+    for (const auto end = std::chrono::steady_clock::now() + 5ms; std::chrono::steady_clock::now() < end;)
+        loop.RunOne();
+    server->Signal(SIGTERM);
+
+    for (auto& client : clients)
+        try {
+            for (;;) {
+                const auto reply = DecodeReply(client.Receive()).value();
+                const auto* failure = std::get_if<reply::Failure>(&reply.body);
+                answers[reply.id] = failure ? failure->message : "done";
+            }
+        } catch (const std::runtime_error&) {
+        }
+    EXPECT_EQ(server->Wait(), 0);
+    Restart();
+    std::size_t answered = 0;
+    for (const auto& [request, answer] : answers) {
+        const auto path = items.Document(std::to_string(request));
+        EXPECT_EQ(ann.Await(ann.Documents().Get(path)).Exists(), answer == "done")
+            << request << ": " << answer;
+        answered += answer != "unanswered";
+    }
+    EXPECT_GT(answered, 0u);
+    std::cout << answered << " of " << answers.size() << " answered\n";
+}
+
 TEST(ServerFuzzing, SavedAndGeneratedInputsDoNoHarm) {
     for (const auto& file : std::filesystem::directory_iterator("tests/server/fuzz-cases")) {
         const auto bytes = ReadFile(file.path()).value();
@@ -232,10 +354,11 @@ TEST(ServerFuzzing, SavedAndGeneratedInputsDoNoHarm) {
 using SlowRunningServer = RunningServer;
 
 TEST_F(SlowRunningServer, TheSilentAndTheAnonymousAreDroppedAndTheIdleKept) {
+    Invite(ann, "game");
     const auto idle = Link(ann, "game");
     Next(*idle);
     RawClient silent(loop, url, Route::RelayTarget("game"));
-    silent.Send(ann.Auth().Token());
+    silent.Send(Guest("game").Auth().Token());
     silent.Receive();
     EXPECT_EQ(Next(*idle).first, Kind::PlayerJoined);
     const auto start = std::chrono::steady_clock::now();
@@ -250,6 +373,7 @@ TEST_F(SlowRunningServer, TheSilentAndTheAnonymousAreDroppedAndTheIdleKept) {
 }
 
 TEST_F(SlowRunningServer, AFrozenServerFailsCallsAndLinksAndHangsNobody) {
+    Invite(ann, "game");
     const auto link = Link(ann, "game");
     Next(*link);
     server->Signal(SIGSTOP);

@@ -3,7 +3,7 @@
 #include "backend/account/BackendManager.h"
 #include "backend/records/FieldMapping.h"
 #include "platform/cloud/client/DocumentClient.h"
-#include "platform/runtime/Random.h"
+#include "platform/cloud/store/Secrets.h"
 
 namespace tessivar {
 
@@ -51,9 +51,10 @@ double AgeInSeconds(const DocumentSnapshot& entry) {
     return created ? std::chrono::duration<double>(Time::UtcNow() - *created).count() : 0;
 }
 
+// The name is all it takes to sit down at the match, so it is 128 random bits.
 std::string GenerateSessionName() {
-    const auto now = std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch();
-    return Format("game_{0}_{1}", now.count(), Random::Shared().Range(1000, 9999));
+    constexpr std::size_t NameBytes = 16;
+    return "game_" + RandomHex(NameBytes);
 }
 
 // The part of an entry that says whom its owner will meet.
@@ -112,8 +113,11 @@ MatchResult MatchOfClaimed(const DocumentSnapshot& entry) {
 } // namespace
 
 Task<std::string> MatchQueue::FindWaitingOpponentAsync(EloRatingSystem::RatingRange window) {
-    auto search =
-        DefaultDatabase()->Find(Query(QueuePath()).WhereEqual("status", STATUS_WAITING).Limit(SearchLimit));
+    // The newest first: an entry that has waited long has likely been left behind.
+    auto search = DefaultDatabase()->Find(Query(QueuePath())
+                                              .WhereEqual("status", STATUS_WAITING)
+                                              .OrderByDescending("createdAt")
+                                              .Limit(SearchLimit));
     const auto entries = co_await search;
 
     std::string best;

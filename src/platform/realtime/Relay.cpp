@@ -35,14 +35,15 @@ bool Refuse(RelayPeer& peer, ShutdownReason reason) {
 
 } // namespace
 
-bool Relay::Join(RelayPeer& peer, std::string_view sessionName) {
+bool Relay::Join(RelayPeer& peer, std::string_view sessionName, const std::string& userId) {
     if (sessionOf.contains(&peer)) return Refuse(peer, ShutdownReason::ProtocolError);
     if (!IsValidName(sessionName)) return Refuse(peer, ShutdownReason::InvalidSessionName);
+    if (!userId.empty() && seatOfUser.contains(userId)) return Refuse(peer, ShutdownReason::AlreadySeated);
     if (PlayerCount() >= maxPlayers) return Refuse(peer, ShutdownReason::MaxCcuReached);
 
     Session& session = FindOrCreate(sessionName);
     if (session.seats.size() >= MaxPlayersPerSession) return Refuse(peer, ShutdownReason::SessionFull);
-    Admit(peer, session);
+    Admit(peer, session, userId);
     return true;
 }
 
@@ -67,6 +68,7 @@ void Relay::Leave(RelayPeer& peer) {
 
     const auto seat = std::ranges::find(session.seats, &peer, &Seat::peer);
     const PlayerRef leaver = seat->player;
+    if (!seat->userId.empty()) seatOfUser.erase(seat->userId);
     session.seats.erase(seat);
     for (const Seat& other : session.seats)
         Send(*other.peer, {RelayFrame::Kind::PlayerLeft, leaver, {}});
@@ -89,12 +91,13 @@ Relay::Session& Relay::FindOrCreate(std::string_view sessionName) {
     return session;
 }
 
-void Relay::Admit(RelayPeer& peer, Session& session) {
+void Relay::Admit(RelayPeer& peer, Session& session, const std::string& userId) {
     const PlayerRef player = session.lastPlayer = PlayerAfter(session.lastPlayer);
     for (const Seat& other : session.seats)
         Send(*other.peer, {RelayFrame::Kind::PlayerJoined, player, {}});
-    session.seats.push_back({&peer, player});
+    session.seats.push_back({&peer, player, userId});
     sessionOf[&peer] = &session;
+    if (!userId.empty()) seatOfUser[userId] = &peer;
     if (openQuickMatch == &session && session.seats.size() == MaxPlayersPerSession) openQuickMatch = nullptr;
 
     std::vector<std::uint8_t> body;

@@ -32,8 +32,8 @@ public:
 
     // Joins or creates the session; an empty name takes any open nameless one. The peer is sent a welcome or
     // a refusal. After a refusal (false) the transport sends that frame and closes. An admitted peer must
-    // `Leave` before it is destroyed.
-    bool Join(RelayPeer& peer, std::string_view sessionName);
+    // `Leave` before it is destroyed. A user, when the transport knows who it is, holds one seat at a time.
+    bool Join(RelayPeer& peer, std::string_view sessionName, const std::string& userId = {});
 
     // False when the peer broke the protocol (not seated, frame empty or too long) and is to be disconnected.
     bool Forward(RelayPeer& sender, std::span<const std::uint8_t> frame);
@@ -47,6 +47,7 @@ private:
     struct Seat {
         RelayPeer* peer;
         PlayerRef player;
+        std::string userId;
     };
 
     struct Session {
@@ -56,11 +57,12 @@ private:
     };
 
     Session& FindOrCreate(std::string_view sessionName);
-    void Admit(RelayPeer& peer, Session& session);
+    void Admit(RelayPeer& peer, Session& session, const std::string& userId);
 
     std::size_t maxPlayers;
     std::unordered_map<std::string, Session> sessions;
     std::unordered_map<const RelayPeer*, Session*> sessionOf;
+    std::unordered_map<std::string, const RelayPeer*> seatOfUser;
     Session* openQuickMatch = nullptr; // the nameless session that waits for its second player
     std::uint64_t quickMatchCount = 0;
     std::vector<std::uint8_t> outgoing;

@@ -24,7 +24,7 @@ constexpr int MaxTick = 2'000'000'000;
 
 ShutdownReason ReasonOfRefusal(std::span<const std::uint8_t> body) {
     const auto reason = body.empty() ? ShutdownReason::Ok : static_cast<ShutdownReason>(body[0]);
-    const bool isFailure = reason >= ShutdownReason::NoServer && reason <= ShutdownReason::ProtocolError;
+    const bool isFailure = reason >= ShutdownReason::NoServer && reason <= ShutdownReason::AlreadySeated;
     return isFailure ? reason : ShutdownReason::ProtocolError;
 }
 

@@ -15,6 +15,8 @@ std::string_view ToString(ShutdownReason reason) {
     case ShutdownReason::SessionFull: return "SessionFull";
     case ShutdownReason::InvalidSessionName: return "InvalidSessionName";
     case ShutdownReason::ProtocolError: return "ProtocolError";
+    case ShutdownReason::NotInvited: return "NotInvited";
+    case ShutdownReason::AlreadySeated: return "AlreadySeated";
     }
     return "Unknown";
 }

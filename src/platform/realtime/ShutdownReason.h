@@ -18,6 +18,8 @@ enum class ShutdownReason : std::uint8_t {
     SessionFull,
     InvalidSessionName,
     ProtocolError,
+    NotInvited,    // the player was not paired into that session
+    AlreadySeated, // the player holds a seat in another session
 };
 
 std::string_view ToString(ShutdownReason reason);

@@ -24,4 +24,7 @@ std::optional<int> ParseInt(std::string_view text);
 // A malformed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
+// Whether the bytes are well-formed UTF-8: shortest forms, no surrogates, nothing beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
 } // namespace tessivar

@@ -9,14 +9,16 @@ namespace tessivar {
 // The waiting calls run `loop` on the caller's thread.
 class RawClient {
 public:
-    RawClient(EventLoop& loop, const ServerUrl& server, const std::string& target);
+    // `fromAddress` is a local address to connect from, such as another of the loopback's.
+    RawClient(EventLoop& loop, const ServerUrl& server, const std::string& target,
+              const std::string& fromAddress = {});
     RawClient(const RawClient&) = delete;
     ~RawClient();
 
     void Send(std::string message);
     void StopReading();
 
-    // The next message. Throws when the connection ends first.
+    // The next message. Throws when the connection ends first, and after 30 s.
     std::string Receive();
     SocketEnd AwaitEnd();
     bool HasEnded() const;
@@ -30,6 +32,9 @@ public:
 
 private:
     struct Handler;
+
+    // Runs the loop until `done` holds; throws after 30 s.
+    void RunUntil(const std::function<bool()>& done, std::string_view what);
 
     EventLoop& loop;
     std::shared_ptr<Handler> handler;

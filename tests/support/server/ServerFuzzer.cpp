@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 namespace tessivar {
@@ -29,11 +30,13 @@ std::string IdMark(unsigned user) {
 
 struct FakeSocket final : WebSocket {
     void SetLimits(const SocketLimits&) override {}
+    const std::string& RemoteAddress() const override { return address; }
     void Send(std::string message) override { received.push_back(std::move(message)); }
     void SetPaused(bool paused) override { isPaused = paused; }
-    void Close(CloseCode) override { isClosed = true; }
+    void Close(CloseCode, std::string) override { isClosed = true; }
     void Abort() override { isClosed = true; }
 
+    std::string address = "192.0.2.1";
     std::vector<std::string> received;
     bool isPaused = false;
     bool isClosed = false;
@@ -90,8 +93,12 @@ private:
     ReplyBody Ask(const std::string& token, RequestBody body) {
         witness.Received().clear();
         witness.Say(EncodeRequest({1, token, std::move(body)}));
-        while (witness.Received().empty())
-            server.loop.RunOne();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (witness.Received().empty()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("The service gave the witness no answer in 30 s");
+            server.loop.RunOneFor(std::chrono::milliseconds(100));
+        }
         return DecodeReply(witness.Received().front()).value().body;
     }
 

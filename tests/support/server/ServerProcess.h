@@ -11,8 +11,9 @@ std::string ServerProgram();
 // A real server on the loopback interface, listening when the constructor returns.
 class ServerProcess : public ChildProcess {
 public:
-    // Port 0 takes any that is free.
-    explicit ServerProcess(const std::string& database, std::uint16_t port = 0);
+    // Port 0 takes any that is free. `options` go to `serve`, such as its limits.
+    explicit ServerProcess(const std::string& database, std::uint16_t port = 0,
+                           const std::vector<std::string>& options = {});
 
     const ServerUrl url;
 };

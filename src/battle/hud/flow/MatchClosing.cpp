@@ -155,7 +155,9 @@ Task<> MatchClosing::StartStageAsync(std::string stageId) {
     if (started) {
         SceneRouter::Instance()->LoadBattle();
     } else {
-        Log::Warning("[HUD] Campaign stage {0} did not start, returning to lobby", stageId);
+        // The last stage has no next one, and going back to the map is then what was asked for.
+        if (stageId == MatchContext::CampaignStageId())
+            Log::Warning("[HUD] Campaign retry failed, returning to lobby");
         ReturnToLobby();
     }
 }

@@ -67,8 +67,9 @@ void GameResultPanel::Show(bool isVictory, int goldReward, int expReward, int ra
     ShowStanding(ratingChange);
     PlayShowAnimation(ratingChange);
     StartCountdown(autoReturnOverride >= 0 ? autoReturnOverride : autoReturnSeconds);
-    Log::Info("[GameResultPanel] Show: victory={0}, ratingChange={1}, disconnect={2}", isVictory,
-              ratingChange, isDisconnectWin);
+    Log::Info("[GameResultPanel] Show: victory={0}, ratingChange={1}, disconnect={2} | canvasGroup=OK"
+              " | panelRect={3} | activeInHierarchy={4}",
+              isVictory, ratingChange, isDisconnectWin, panelRect ? "OK" : "NULL", isVisible());
 }
 
 void GameResultPanel::ShowCampaign(bool isVictory, const StageResult* result,

@@ -23,6 +23,7 @@ enum class CloudErrorCode : std::uint8_t {
     UserNotFound = 14,
     NetworkFailed = 19, // No connection, or no answer in time. A write may or may not have been applied.
     WeakPassword = 23,
+    QuotaExceeded = 24, // The player keeps as many documents, or as many bytes, as they may.
 };
 
 // Thrown by awaiting a backend call that failed. `what()` is an English sentence.

@@ -54,6 +54,9 @@ private:
             end.code == CloseCode::OtherVersion
                 ? reply::Failure{CloudErrorCode::Unsupported,
                                  "The server speaks another version of the protocol"}
+            : end.code == CloseCode::TryAgainLater
+                ? reply::Failure{CloudErrorCode::TooManyRequests,
+                                 "The server has as many connections as it can take; try again later"}
                 : reply::Failure{CloudErrorCode::NetworkFailed,
                                  "No connection to " + server.ToString() + ": " + end.detail};
         for (const auto& [requestId, deadline] : std::exchange(deadlines, {}))

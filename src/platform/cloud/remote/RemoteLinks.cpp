@@ -20,6 +20,7 @@ constexpr std::chrono::seconds JoinTime{12};
 ShutdownReason ReasonFor(const SocketEnd& end) {
     if (end.code == CloseCode::OtherVersion) return ShutdownReason::IncompatibleVersion;
     if (end.code == CloseCode::BrokeProtocol) return ShutdownReason::ProtocolError;
+    if (end.code == CloseCode::TryAgainLater) return ShutdownReason::MaxCcuReached;
     if (end.cause == SocketEnd::Cause::NeverOpened) return ShutdownReason::NoServer;
     return end.cause == SocketEnd::Cause::FellSilent ? ShutdownReason::ConnectionTimeout
                                                      : ShutdownReason::ConnectionLost;

@@ -1,7 +1,10 @@
 #include "platform/cloud/service/AccessRules.h"
 
+#include "platform/runtime/Text.h"
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tessivar {
 namespace {
@@ -52,6 +55,18 @@ bool MarksReadOrClaimed(const Attempt& attempt) {
 
 bool CreatesOnce(const Attempt& attempt) {
     return attempt.write->kind != WriteKind::Delete && !attempt.Stored().Exists();
+}
+
+// The queue shows the newest entries first, by their time of creation, which is the server's: a whole entry
+// must ask for it, and a change of some fields may not set another.
+bool OwnEntry(const Attempt& attempt) {
+    const auto& createdAt = FieldOf(attempt.write->fields, "createdAt");
+    const bool isStamped = createdAt.As<ServerTimestamp>() != nullptr;
+    switch (attempt.write->kind) {
+    case WriteKind::Delete: return SignedIn(attempt);
+    case WriteKind::Set: return SignedIn(attempt) && isStamped;
+    default: return SignedIn(attempt) && (isStamped || createdAt.IsNull());
+    }
 }
 
 // A matched entry is hidden, because its session name is all that it takes to sit down at that match.
@@ -118,7 +133,7 @@ constexpr std::array Rules{
     Rule{"users/{me}/mail/*",               TheOwner,      TheOwner,    MarksReadOrClaimed},
     Rule{"users/{me}/claimedGlobalMail/*",  TheOwner,      TheOwner,    CreatesOnce},
     Rule{"users/{me}/**",                   TheOwner,      TheOwner,    TheOwner},
-    Rule{"matchmaking_queue/{me}",          TheOwner,      Nobody,      TheOwner},
+    Rule{"matchmaking_queue/{me}",          TheOwner,      Nobody,      OwnEntry},
     Rule{"matchmaking_queue/*",             WaitingOrGone, OnlyWaiting, ClaimsOrRemovesStale},
 };
 // clang-format on
@@ -145,6 +160,18 @@ void Authorize(const Attempt& attempt, Check Rule::*column) {
     throw CloudError(CloudErrorCode::PermissionDenied, "Permission denied for " + attempt.path.ToString());
 }
 
+// Texts are stored as they come, and a double as its bits, so what cannot be given back as it was is refused:
+// malformed UTF-8, which would come back altered, and a double that is not a number or is infinite.
+bool IsStorable(const Value& value) {
+    if (const auto* text = value.As<std::string>()) return IsValidUtf8(*text);
+    if (const auto* number = value.As<double>()) return std::isfinite(*number);
+    if (const auto* items = value.As<ValueArray>()) return std::ranges::all_of(*items, IsStorable);
+    if (const auto* fields = value.As<ValueMap>())
+        return std::ranges::all_of(
+            *fields, [](const auto& field) { return IsValidUtf8(field.first) && IsStorable(field.second); });
+    return true;
+}
+
 } // namespace
 
 void AuthorizeRead(const CallContext& call, const DocumentPath& path) {
@@ -162,8 +189,15 @@ void AuthorizeCommit(const CallContext& call, const WriteBatch& batch) {
     RequireValid(batch);
     for (const auto& precondition : batch.preconditions)
         AuthorizeRead(call, precondition.path);
-    for (const auto& write : batch.writes)
+    for (const auto& write : batch.writes) {
         Authorize({.call = call, .path = write.path, .write = &write, .batch = &batch}, &Rule::write);
+        if (!std::ranges::all_of(write.fields, [](const auto& field) {
+                return IsValidUtf8(field.first) && IsStorable(field.second);
+            }))
+            throw CloudError(CloudErrorCode::InvalidArgument,
+                             "The document " + write.path.ToString() +
+                                 " holds a text that is not UTF-8, or a number that is not finite");
+    }
 }
 
 } // namespace tessivar

@@ -1,10 +1,12 @@
 #include "platform/cloud/service/Accounts.h"
 
 #include "platform/cloud/service/Nicknames.h"
+#include "platform/cloud/service/Quota.h"
 #include "platform/cloud/store/Secrets.h"
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tessivar {
 namespace {
@@ -12,11 +14,18 @@ namespace {
 constexpr std::size_t UserIdBytes = 14;
 constexpr std::size_t TokenBytes = 32;
 constexpr std::size_t MaxSessions = 16;
+constexpr std::size_t MaxWritesPerCommit = 64;
 constexpr std::size_t MaxEmailBytes = 254;
 constexpr std::size_t MinPasswordLength = 6;
 constexpr std::size_t MaxDisplayNameBytes = 256;
 constexpr std::int64_t MaxPasswordAttempts = 5;
 constexpr std::chrono::minutes PasswordAttemptWindow{5};
+// A session of an account with a password ends after this, and its player signs in again. A guest's token
+// is all that leads to the guest's account, so a guest's session never ends by itself.
+constexpr std::chrono::days PasswordSessionLifetime{90};
+// The places whose failed sign-ins an account remembers; the oldest is forgotten first.
+constexpr std::size_t MaxAttemptSources = 32;
+constexpr std::size_t SourceKeyLength = 16;
 
 DocumentPath AccountPath(const std::string& userId) {
     return Collection("accounts").Document(userId);
@@ -40,6 +49,19 @@ CloudUser UserOf(const DocumentSnapshot& account) {
     return user;
 }
 
+// Failed sign-ins are counted for each place they come from, so that a stranger's guesses lock out the
+// stranger and not the owner. The place is kept as a fingerprint, not as an address.
+std::string SourceKey(const CallContext& call) {
+    return Fingerprint("source:" + call.address).substr(0, SourceKeyLength);
+}
+
+// A hash of no password, to check a password against when the e-mail has no account, so that the answer
+// and its time are those of a wrong password.
+const std::string& HashOfNobody() {
+    static const std::string hash = HashPassword(RandomHex(TokenBytes));
+    return hash;
+}
+
 bool IsText(std::string_view bytes) {
     return DecodeUtf8(bytes).find(U'\uFFFD') == std::u32string::npos;
 }
@@ -56,12 +78,18 @@ void RequireValidEmail(const std::string& email) {
 
 } // namespace
 
-std::string UserIdOfToken(Database& database, const std::string& token) {
+std::string UserIdOfToken(Database& database, const std::string& token, Timestamp now) {
     if (token.empty()) return {};
-    return database.Get(SessionPath(Fingerprint(token)))["userId"].Or<std::string>("");
+    const auto session = database.Get(SessionPath(Fingerprint(token)));
+    if (const auto* expiresAt = session["expiresAt"].As<Timestamp>(); expiresAt && *expiresAt < now)
+        return {};
+    return session["userId"].Or<std::string>("");
 }
 
 Outcome Accounts::Handle(const request::SignInAnonymously&) {
+    if (call.limits && !call.limits->TakeGuest(call.address, call.now))
+        throw CloudError(CloudErrorCode::TooManyRequests,
+                         "Too many new players have come from this address; try again in a few minutes");
     return StartSession(NewAccount(call.now), {});
 }
 
@@ -70,15 +98,14 @@ Outcome Accounts::Handle(const request::SignInWithEmail& login) {
     const auto userId = call.database.Get(EmailPath(login.email))["userId"].Or<std::string>("");
     auto account = userId.empty() ? DocumentSnapshot() : call.database.Get(AccountPath(userId));
     const auto storedHash = account["passwordHash"].Or<std::string>("");
-    if (storedHash.empty())
-        throw CloudError(CloudErrorCode::UserNotFound, "No account has this e-mail address");
     if (!provenHash) {
+        if (storedHash.empty()) return PasswordWork{login.password, HashOfNobody()};
         CountPasswordAttempt(account);
         return PasswordWork{login.password, storedHash};
     }
-    if (*provenHash != storedHash) throw CloudError(CloudErrorCode::WrongPassword, "The password is wrong");
-    account.fields.erase("attempts");
-    account.fields.erase("lastAttemptAt");
+    if (storedHash.empty() || *provenHash != storedHash)
+        throw CloudError(CloudErrorCode::WrongPassword, "The e-mail address or the password is wrong");
+    if (auto* sources = account.fields["failedSignIns"].As<ValueMap>()) sources->erase(SourceKey(call));
     return StartSession(std::move(account), {});
 }
 
@@ -122,6 +149,8 @@ Outcome Accounts::Handle(const request::GetAccount&) {
     return ReplyBody(UserOf(OwnAccount()));
 }
 
+// The player's documents go with the account, in batches of a size that a commit takes. They are the call's
+// last steps, and a deletion is never refused.
 Outcome Accounts::Handle(const request::DeleteAccount&) {
     const auto account = OwnAccount();
     WriteBatch batch;
@@ -130,6 +159,16 @@ Outcome Accounts::Handle(const request::DeleteAccount&) {
     for (const auto& session : account["sessions"].Or(ValueArray()))
         batch.Delete(SessionPath(session));
     ReleaseNickname(call, batch);
+    const auto profile = Collection("users").Document(call.userId);
+    std::vector<DocumentPath> owned{profile, Collection("matchmaking_queue").Document(call.userId),
+                                    UsagePath(call.userId)};
+    for (const auto& collection : call.database.CollectionsUnder(profile))
+        for (const auto& name : call.database.Names(collection))
+            owned.push_back(collection.Document(name));
+    for (const auto& path : owned) {
+        if (batch.writes.size() == MaxWritesPerCommit) call.Commit(std::exchange(batch, {}));
+        batch.Delete(path);
+    }
     call.Commit(batch);
     return ReplyBody(reply::Done());
 }
@@ -168,11 +207,19 @@ void Accounts::AddLogin(DocumentSnapshot& account, const std::string& email, Wri
 
 // An attempt counts before its password is checked, so that guessing in parallel gains nothing.
 void Accounts::CountPasswordAttempt(const DocumentSnapshot& account) const {
-    const bool isRecent = account["lastAttemptAt"].Or(Timestamp()) > call.now - PasswordAttemptWindow;
-    const auto attempts = isRecent ? account["attempts"].Or<std::int64_t>(0) : 0;
+    auto sources = account["failedSignIns"].Or(ValueMap());
+    const auto lastAt = [](const auto& source) { return source.second["lastAt"].Or(Timestamp()); };
+    std::erase_if(sources,
+                  [&](const auto& source) { return lastAt(source) <= call.now - PasswordAttemptWindow; });
+    const auto key = SourceKey(call);
+    const auto attempts = sources[key]["count"].Or<std::int64_t>(0);
     if (attempts >= MaxPasswordAttempts)
         throw CloudError(CloudErrorCode::TooManyRequests, "Too many attempts; try again in a few minutes");
-    call.Commit(WriteBatch().Update(account.path, {{"attempts", attempts + 1}, {"lastAttemptAt", call.now}}));
+    sources[key] = ValueMap{{"count", attempts + 1}, {"lastAt", call.now}};
+    while (sources.size() > MaxAttemptSources) {
+        sources.erase(std::ranges::min_element(sources, {}, lastAt));
+    }
+    call.Commit(WriteBatch().Update(account.path, {{"failedSignIns", sources}}));
 }
 
 // The account lists its sessions so that they end with it; the oldest makes room for the newest.
@@ -184,7 +231,9 @@ ReplyBody Accounts::StartSession(DocumentSnapshot account, WriteBatch batch) {
         sessions.erase(sessions.begin());
     }
     sessions.emplace_back(Fingerprint(newToken));
-    batch.Set(SessionPath(sessions.back()), {{"userId", account.Id()}});
+    ValueMap session{{"userId", account.Id()}};
+    if (account.Contains("passwordHash")) session["expiresAt"] = call.now + PasswordSessionLifetime;
+    batch.Set(SessionPath(sessions.back()), std::move(session));
     account.fields["sessions"] = std::move(sessions);
     call.Commit(batch.Set(account.path, account.fields));
     call.userId = account.Id();

@@ -9,8 +9,8 @@ namespace tessivar {
 // A call's answer, or the password work that must be done before the call is handled a second time.
 using Outcome = std::variant<ReplyBody, PasswordWork>;
 
-// The id of the user whom a token stands for, or an empty text.
-std::string UserIdOfToken(Database& database, const std::string& token);
+// The id of the user whom a token stands for, or an empty text when there is none or its session has ended.
+std::string UserIdOfToken(Database& database, const std::string& token, Timestamp now);
 
 // Handles one call about an account. Accounts are documents that no access rule admits anyone to:
 // "accounts" by user id, "emails" by the address's fingerprint, and "sessions" by the token's.

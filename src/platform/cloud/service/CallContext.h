@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cloud/model/CloudError.h"
+#include "platform/cloud/service/AddressLimits.h"
 #include "platform/cloud/store/Database.h"
 
 namespace tessivar {
@@ -10,7 +11,9 @@ namespace tessivar {
 struct CallContext {
     Database& database;
     Timestamp now;
-    std::string userId; // empty without a valid token
+    std::string userId;  // empty without a valid token
+    std::string address; // where the call comes from; empty inside the game
+    AddressLimits* limits = nullptr;
 
     void Commit(const WriteBatch& batch) const { database.Apply(batch, now); }
 

@@ -1,6 +1,8 @@
 #include "platform/cloud/service/CloudService.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <utility>
 
 namespace tessivar {
@@ -9,6 +11,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t MaxGroupSize = 256;
+// A query's answer may be large, so that a group of many would hold much memory at once.
+constexpr std::size_t MaxGroupQueries = 4;
+constexpr std::size_t MaxGroupShare = 16;
 
 // How often an idle service looks for changes made by other processes.
 constexpr auto PollWhileListening = 25ms;
@@ -21,9 +26,16 @@ ReplyBody Failure(CloudErrorCode code, std::string message) {
 
 } // namespace
 
-CloudService::CloudService(std::unique_ptr<Store> store, ErrorLog errorLog)
-    : database(std::move(store)), errorLog(std::move(errorLog)),
-      thread([this](std::stop_token stop) { Run(stop); }) {}
+CloudService::CloudService(std::unique_ptr<Store> store, ErrorLog errorLog, const ServiceLimits& limits)
+    : database(std::move(store)), errorLog(std::move(errorLog)), addressLimits(limits),
+      hasher(limits.passwords) {
+    database.OnDamage([this](const std::string& path) {
+        if (this->errorLog)
+            this->errorLog("the stored document " + path +
+                           " is damaged: reading it fails and queries skip it; restore it or delete it");
+    });
+    thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
 
 CloudService::~CloudService() {
     hasher.Stop();
@@ -61,6 +73,7 @@ void CloudService::Run(std::stop_token stop) {
 
         if (const auto now = std::chrono::steady_clock::now(); now >= nextSweep) {
             listeners.Sweep();
+            addressLimits.Sweep(std::chrono::system_clock::now());
             nextSweep = now + SweepInterval;
         }
     }
@@ -70,9 +83,34 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
     std::unique_lock lock(mutex);
     wakeUp.wait_for(lock, stop, listeners.IsEmpty() ? PollOtherwise : PollWhileListening,
                     [this] { return !waiting.empty(); });
-    const auto end = waiting.begin() + static_cast<std::ptrdiff_t>(std::min(waiting.size(), MaxGroupSize));
-    std::vector<Job> group(std::make_move_iterator(waiting.begin()), std::make_move_iterator(end));
-    waiting.erase(waiting.begin(), end);
+    // Each address has a share of a group, and what is left of it goes to those that want more, so that one
+    // that sends much waits behind itself and not others. A client's requests keep their order, as those of
+    // an address that has been held back stay back together.
+    std::vector<Job> group;
+    std::size_t queries = 0;
+    const auto share = [&](std::deque<Job>& from, std::size_t perAddress) {
+        std::deque<Job> kept;
+        std::map<std::string_view, std::size_t> takenAt;
+        std::set<std::string_view> heldBack;
+        auto job = from.begin();
+        for (; job != from.end() && group.size() < MaxGroupSize; ++job) {
+            const std::string_view address = job->client->Address();
+            const bool isQuery = std::holds_alternative<Query>(job->request.body);
+            const bool isOverShare = !address.empty() && takenAt[address] >= perAddress;
+            if (heldBack.contains(address) || isOverShare || (isQuery && queries >= MaxGroupQueries)) {
+                heldBack.insert(address);
+                kept.push_back(std::move(*job));
+            } else {
+                ++takenAt[address];
+                queries += isQuery;
+                group.push_back(std::move(*job));
+            }
+        }
+        kept.insert(kept.end(), std::make_move_iterator(job), std::make_move_iterator(from.end()));
+        from.swap(kept);
+    };
+    share(waiting, MaxGroupShare);
+    share(waiting, MaxGroupSize);
     return group;
 }
 
@@ -82,7 +120,7 @@ void CloudService::Handle(std::vector<Job>& group) {
     try {
         database.Transact(mayWrite ? Store::Access::Write : Store::Access::Read, [&] {
             for (auto& job : group) {
-                CallContext call{database, job.now, {}};
+                CallContext call{database, job.now, {}, job.client->Address(), &addressLimits};
                 job.outcome = HandleRequest(call, job.request, job.provenHash);
                 if (!call.userId.empty()) job.client->MarkSignedIn();
             }
@@ -114,11 +152,12 @@ void CloudService::Publish() {
 
 void CloudService::Finish(Job job) {
     if (auto* work = std::get_if<PasswordWork>(&job.outcome)) {
-        const auto resume = [this, job](std::string provenHash) mutable {
+        // Work that the hasher drops comes back without a proof, and is refused the second time round.
+        const auto resume = [this, job](std::optional<std::string> provenHash) mutable {
             job.provenHash = std::move(provenHash);
             Enqueue(std::move(job));
         };
-        if (hasher.Submit(std::move(*work), resume)) return;
+        if (hasher.Submit(job.client.get(), job.client->Address(), std::move(*work), resume)) return;
         job.outcome = Failure(CloudErrorCode::TooManyRequests, "The server is busy; try again shortly");
     }
     job.client->Deliver({job.request.id, std::get<ReplyBody>(std::move(job.outcome))});

@@ -15,7 +15,8 @@ public:
     using ErrorLog = std::function<void(const std::string&)>;
 
     // Throws `StoreError` when the database cannot be used.
-    explicit CloudService(std::unique_ptr<Store> store, ErrorLog errorLog = {});
+    explicit CloudService(std::unique_ptr<Store> store, ErrorLog errorLog = {},
+                          const ServiceLimits& limits = {});
 
     // Finishes the requests that are waiting.
     ~CloudService();
@@ -51,6 +52,7 @@ private:
     std::condition_variable_any wakeUp;
     std::deque<Job> waiting;
 
+    AddressLimits addressLimits;
     PasswordHasher hasher;
     std::jthread thread;
 };

@@ -5,9 +5,6 @@
 namespace tessivar {
 namespace {
 
-// About as much as can be done before a caller stops waiting.
-constexpr std::size_t MaxWaiting = 64;
-
 std::string Prove(const PasswordWork& work) {
     if (work.storedHash.empty()) return HashPassword(work.password);
     return PasswordMatches(work.password, work.storedHash) ? work.storedHash : "";
@@ -15,33 +12,68 @@ std::string Prove(const PasswordWork& work) {
 
 } // namespace
 
-PasswordHasher::PasswordHasher() : thread([this](std::stop_token stop) { Run(stop); }) {}
+PasswordHasher::PasswordHasher(const PasswordLimits& chosen) : limits(chosen) {
+    for (std::size_t i = 0; i < std::max<std::size_t>(limits.threads, 1); ++i)
+        threads.emplace_back([this](std::stop_token stop) { Run(stop); });
+}
 
-bool PasswordHasher::Submit(PasswordWork work, Completion completion) {
+PasswordHasher::~PasswordHasher() {
+    Stop();
+}
+
+bool PasswordHasher::Submit(const void* client, const std::string& address, PasswordWork work,
+                            Completion completion) {
     const std::lock_guard lock(mutex);
-    if (stopped || waiting.size() >= MaxWaiting) return false;
-    waiting.emplace_back(std::move(work), std::move(completion));
+    const bool isRemote = !address.empty();
+    if (stopped || waiting >= limits.waiting) return false;
+    if (isRemote && (countAt[address] >= limits.perAddress || countOf[client] >= limits.perClient))
+        return false;
+    ++waiting;
+    ++countAt[address];
+    ++countOf[client];
+    auto& queue = waitingAt[address];
+    if (queue.empty()) turns.push_back(address);
+    queue.push_back({client, address, std::move(work), std::move(completion)});
     wakeUp.notify_one();
     return true;
 }
 
 void PasswordHasher::Stop() {
+    std::map<std::string, std::deque<Item>> dropped;
     {
         const std::lock_guard lock(mutex);
         stopped = true;
-        waiting.clear();
+        dropped.swap(waitingAt);
+        turns.clear();
     }
-    thread = {};
+    for (auto& [address, items] : dropped)
+        for (auto& item : items)
+            item.completion(std::nullopt);
+    threads.clear();
+}
+
+void PasswordHasher::Release(const Item& item) {
+    if (--countAt[item.address] == 0) countAt.erase(item.address);
+    if (--countOf[item.client] == 0) countOf.erase(item.client);
 }
 
 void PasswordHasher::Run(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    while (wakeUp.wait(lock, stop, [this] { return !waiting.empty(); })) {
-        const auto [work, completion] = std::move(waiting.front());
-        waiting.pop_front();
+    while (wakeUp.wait(lock, stop, [this] { return !turns.empty(); })) {
+        const auto address = std::move(turns.front());
+        turns.pop_front();
+        auto& queue = waitingAt[address];
+        auto item = std::move(queue.front());
+        queue.pop_front();
+        if (queue.empty())
+            waitingAt.erase(address);
+        else
+            turns.push_back(address);
+        --waiting;
         lock.unlock();
-        completion(Prove(work));
+        item.completion(Prove(item.work));
         lock.lock();
+        Release(item);
     }
 }
 

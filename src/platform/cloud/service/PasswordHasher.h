@@ -1,11 +1,15 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tessivar {
 
@@ -15,28 +19,53 @@ struct PasswordWork {
     std::string storedHash;
 };
 
-// Does slow password work on a thread of its own, so that it holds up no other call.
+// How much password work may wait, in all and for one client or one address. Work in hand counts too.
+struct PasswordLimits {
+    std::size_t threads = 2;
+    std::size_t waiting = 256;
+    std::size_t perAddress = 4;
+    std::size_t perClient = 2;
+};
+
+// Does slow password work on a few threads of its own, so that it holds up no other call. The addresses
+// take turns, so that one that sends much waits behind itself and not others.
 class PasswordHasher {
 public:
-    // Receives, on the hasher's thread, a hash that the password is proven to have; empty if there is none.
-    using Completion = std::function<void(std::string provenHash)>;
+    // Receives, on a hasher's thread, a hash that the password is proven to have, empty if there is none;
+    // or nothing, when the work was dropped by `Stop`.
+    using Completion = std::function<void(std::optional<std::string> provenHash)>;
 
-    PasswordHasher();
+    explicit PasswordHasher(const PasswordLimits& limits = {});
+    ~PasswordHasher();
 
-    // False when too much is waiting already, or after `Stop`.
-    bool Submit(PasswordWork work, Completion completion);
+    // False when too much is waiting already, or after `Stop`. `client` and `address` say whose work it
+    // is; work from an empty address (inside the game) is held only to the overall limit.
+    bool Submit(const void* client, const std::string& address, PasswordWork work, Completion completion);
 
-    // Finishes the piece of work in hand and drops the rest.
+    // Finishes the pieces of work in hand and drops the rest, telling each of their completions.
     void Stop();
 
 private:
-    void Run(std::stop_token stop);
+    struct Item {
+        const void* client;
+        std::string address;
+        PasswordWork work;
+        Completion completion;
+    };
 
+    void Run(std::stop_token stop);
+    void Release(const Item& item);
+
+    PasswordLimits limits;
     std::mutex mutex;
     std::condition_variable_any wakeUp;
-    std::deque<std::pair<PasswordWork, Completion>> waiting;
+    std::map<std::string, std::deque<Item>> waitingAt;
+    std::deque<std::string> turns; // each address with work waiting, once, in the order of its turn
+    std::map<std::string, std::size_t> countAt;
+    std::map<const void*, std::size_t> countOf;
+    std::size_t waiting = 0;
     bool stopped = false;
-    std::jthread thread;
+    std::vector<std::jthread> threads;
 };
 
 } // namespace tessivar

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/service/AccessRules.h"
 #include "platform/cloud/service/Nicknames.h"
+#include "platform/cloud/service/Quota.h"
 
 namespace tessivar {
 namespace {
@@ -16,9 +17,26 @@ ReplyBody Handle(const CallContext& call, const Query& query) {
     return call.database.Find(query);
 }
 
+// One address may keep only a few players waiting for a match, so that it cannot crowd out the others.
+void RequireRoomInQueue(const CallContext& call, const WriteBatch& batch) {
+    if (!call.limits) return;
+    const auto ownEntry = Collection("matchmaking_queue").Document(call.userId);
+    for (const auto& write : batch.writes) {
+        if (write.path != ownEntry) continue;
+        if (write.kind == WriteKind::Delete || FieldOf(write.fields, "status") != "waiting")
+            call.limits->LeaveWaiting(call.address, call.userId);
+        else if (!call.limits->AdmitWaiting(call.address, call.userId, call.now))
+            throw CloudError(CloudErrorCode::TooManyRequests,
+                             "Too many players from this address are waiting for a match");
+    }
+}
+
 ReplyBody Handle(const CallContext& call, const WriteBatch& batch) {
     AuthorizeCommit(call, batch);
-    call.Commit(batch);
+    RequireRoomInQueue(call, batch);
+    static const ServiceLimits defaults;
+    const auto& settings = call.limits ? call.limits->Settings() : defaults;
+    CommitWithinQuota(call, batch, {settings.documentsPerPlayer, settings.megabytesPerPlayer << 20});
     return reply::Done();
 }
 
@@ -60,7 +78,7 @@ Outcome HandleRequest(CallContext& call, const Request& request,
             return Handle(call, body);
     };
     try {
-        call.userId = UserIdOfToken(call.database, request.token);
+        call.userId = UserIdOfToken(call.database, request.token, call.now);
         return std::visit(handle, request.body);
     } catch (const CloudError& error) {
         return ReplyBody(reply::Failure{error.Code(), error.what()});

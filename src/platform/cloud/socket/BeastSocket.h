@@ -19,6 +19,12 @@ namespace beast = boost::beast;
 
 using TcpSocket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::executor_type>;
 
+// What all the sockets of one loop may hold, together, waiting to be sent.
+struct SendBudget {
+    std::size_t limit = SIZE_MAX;
+    std::size_t used = 0;
+};
+
 // A socket as its loop sees it. Time is counted in the loop's ticks, so that no message has to set a timer.
 class LoopSocket : public WebSocket {
 public:
@@ -26,6 +32,9 @@ public:
 
     virtual void Tick() = 0;
     virtual bool HasEnded() const = 0;
+
+    SendBudget* budget = nullptr;
+    std::optional<std::string> countedAt; // the address whose connections this one counts towards
 };
 
 // Starts connecting over TLS.
@@ -41,11 +50,19 @@ public:
         stream.read_message_max(limits.messageBytes);
     }
 
+    const std::string& RemoteAddress() const final { return remoteAddress; }
+
+    // A socket that already has something waiting may not take the last of the loop's budget: the one
+    // that does not read is dropped, and the others go on.
     void Send(std::string message) final {
         if (hasEnded || closeCode) return;
-        queuedBytes += message.size() + sizeof message;
-        if (queuedBytes > limits.sendQueueBytes)
+        const auto size = message.size() + sizeof message;
+        if (queuedBytes + size > limits.sendQueueBytes)
             return End(SocketEnd::Cause::Broke, "too much is waiting to be sent");
+        if (budget && queuedBytes > 0 && budget->used + size > budget->limit)
+            return End(SocketEnd::Cause::Broke, "too much is waiting to be sent to all");
+        queuedBytes += size;
+        if (budget) budget->used += size;
         outgoing.push_back(std::move(message));
         Write();
     }
@@ -55,8 +72,11 @@ public:
         Read();
     }
 
-    void Close(CloseCode code) final {
-        if (!closeCode) closeCode = code;
+    void Close(CloseCode code, std::string reason = {}) final {
+        if (!closeCode) {
+            closeCode = code;
+            closeReason = std::move(reason);
+        }
         Write();
     }
 
@@ -79,6 +99,23 @@ protected:
         stream.binary(true);
         stream.auto_fragment(false);
         stream.control_callback([this](auto&&...) { quietTicks = 0; });
+        RememberPeer();
+    }
+
+    // The last address in a proxy's X-Forwarded-For, which is the one that the proxy itself saw.
+    void TakeForwardedAddress(std::string_view forwarded) {
+        const auto last = forwarded.substr(forwarded.rfind(',') + 1);
+        const auto start = last.find_first_not_of(' ');
+        beast::error_code error;
+        if (start == std::string_view::npos) return;
+        const auto address = asio::ip::make_address(last.substr(start), error);
+        if (!error) remoteAddress = address.to_string();
+    }
+
+    void RememberPeer() {
+        beast::error_code error;
+        if (const auto peer = Tcp().remote_endpoint(error); !error)
+            remoteAddress = peer.address().to_string();
     }
 
     // A completion handler that keeps the socket alive, ends it on an error and otherwise goes on with
@@ -93,13 +130,22 @@ protected:
         };
     }
 
-    // Looks the server up and connects to it.
-    void Dial(const HostAndPort& address, auto next) {
+    // Looks the server up and connects to it, from `fromAddress` when one is given.
+    void Dial(const HostAndPort& address, auto next, const std::string& fromAddress = {}) {
         const auto resolver = std::make_shared<asio::ip::tcp::resolver>(stream.get_executor());
-        resolver->async_resolve(
-            address.host, std::to_string(address.port), Then([this, resolver, next](const auto& endpoints) {
-                asio::async_connect(Tcp(), endpoints, Then([next](const auto&) { next(); }));
-            }));
+        resolver->async_resolve(address.host, std::to_string(address.port),
+                                Then([this, resolver, next, fromAddress](const auto& endpoints) {
+                                    if (fromAddress.empty())
+                                        return asio::async_connect(Tcp(), endpoints,
+                                                                   Then([next](const auto&) { next(); }));
+                                    const auto server = endpoints.begin()->endpoint();
+                                    beast::error_code error;
+                                    Tcp().open(server.protocol(), error);
+                                    if (!error)
+                                        Tcp().bind({asio::ip::make_address(fromAddress, error), 0}, error);
+                                    if (error) return End(SocketEnd::Cause::Broke, error.message());
+                                    Tcp().async_connect(server, Then([next] { next(); }));
+                                }));
     }
 
     void RequestUpgrade(const ServerUrl& server, const std::string& target) {
@@ -110,6 +156,7 @@ protected:
     void Opened() {
         beast::error_code ignored;
         Tcp().set_option(asio::ip::tcp::no_delay(true), ignored);
+        RememberPeer();
         isOpen = true;
         quietTicks = 0;
         Read();
@@ -143,10 +190,12 @@ private:
         if (!isOpen || hasEnded || isWriting || (outgoing.empty() && !closeCode)) return;
         isWriting = true;
         if (outgoing.empty())
-            return stream.async_close(static_cast<std::uint16_t>(*closeCode),
+            return stream.async_close(beast::websocket::close_reason(
+                                          static_cast<beast::websocket::close_code>(*closeCode), closeReason),
                                       Then([this] { End(SocketEnd::Cause::Closed, "closed"); }));
         stream.async_write(asio::buffer(outgoing.front()), Then([this](std::size_t size) {
                                queuedBytes -= size + sizeof(std::string);
+                               if (budget) budget->used -= size + sizeof(std::string);
                                outgoing.pop_front();
                                isWriting = false;
                                Write();
@@ -162,20 +211,26 @@ private:
 
     void End(SocketEnd::Cause cause, std::string detail) {
         if (std::exchange(hasEnded, true)) return;
+        if (budget) budget->used -= queuedBytes;
+        queuedBytes = 0;
         beast::error_code ignored;
         Tcp().close(ignored);
-        SocketEnd end{isOpen ? cause : SocketEnd::Cause::NeverOpened,
-                      static_cast<CloseCode>(stream.reason().code), std::move(detail)};
+        const auto& told = stream.reason();
+        SocketEnd end{isOpen ? cause : SocketEnd::Cause::NeverOpened, static_cast<CloseCode>(told.code),
+                      told.reason.empty() ? std::move(detail)
+                                          : std::string(told.reason.data(), told.reason.size())};
         asio::post(stream.get_executor(), [self = this->shared_from_this(), end = std::move(end)] {
             if (const auto told = std::exchange(self->handler, nullptr)) told->OnEnded(end);
         });
     }
 
     SocketLimits limits;
+    std::string remoteAddress;
     beast::flat_buffer incoming;
     std::deque<std::string> outgoing;
     std::size_t queuedBytes = 0;
     std::optional<CloseCode> closeCode;
+    std::string closeReason;
     int quietTicks = 0;
     int closingTicks = 0;
     bool isOpen = false;

@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/read.hpp>
+#include <unordered_map>
 
 namespace tessivar {
 namespace {
@@ -16,25 +17,34 @@ class PlainSocket final : public BeastSocket<TcpSocket> {
 public:
     explicit PlainSocket(TcpSocket tcpSocket) : BeastSocket(std::move(tcpSocket)) {}
 
-    void Connect(const ServerUrl& server, const std::string& target, std::shared_ptr<SocketHandler> chosen) {
+    void Connect(const ServerUrl& server, const std::string& target, std::shared_ptr<SocketHandler> chosen,
+                 const std::string& fromAddress) {
         handler = std::move(chosen);
-        Dial(server.address, [this, server, target] { RequestUpgrade(server, target); });
+        Dial(
+            server.address, [this, server, target] { RequestUpgrade(server, target); }, fromAddress);
     }
 
-    void Accept(const EventLoop::Acceptor& acceptor) {
+    // `admit` is told the client's address once the upgrade has been read, and may refuse it with a code.
+    void Accept(const EventLoop::Acceptor& acceptor, const std::string& trustedProxy,
+                std::function<std::optional<CloseCode>(const std::string&)> admit) {
         struct Upgrade {
             beast::flat_buffer buffer;
             beast::http::request<beast::http::empty_body> request;
         };
         const auto upgrade = std::make_shared<Upgrade>();
-        beast::http::async_read(stream.next_layer(), upgrade->buffer, upgrade->request,
-                                Then([this, upgrade, &acceptor](std::size_t) {
-                                    stream.async_accept(upgrade->request, Then([this, upgrade, &acceptor] {
-                                                            handler = acceptor(shared_from_this(),
-                                                                               upgrade->request.target());
-                                                            Opened();
-                                                        }));
-                                }));
+        beast::http::async_read(
+            stream.next_layer(), upgrade->buffer, upgrade->request,
+            Then([this, upgrade, &acceptor, trustedProxy, admit](std::size_t) {
+                if (!trustedProxy.empty() && RemoteAddress() == trustedProxy)
+                    TakeForwardedAddress(upgrade->request["X-Forwarded-For"]);
+                const auto refusal = admit(RemoteAddress());
+                stream.async_accept(upgrade->request, Then([this, upgrade, &acceptor, refusal] {
+                                        if (!refusal)
+                                            handler = acceptor(shared_from_this(), upgrade->request.target());
+                                        Opened();
+                                        if (refusal) Close(*refusal, "Too many connections; try again later");
+                                    }));
+            }));
     }
 };
 
@@ -43,17 +53,34 @@ public:
 struct LoopState {
     void Add(std::shared_ptr<LoopSocket> socket) {
         if (isShuttingDown) socket->Close(CloseCode::GoingAway);
+        socket->budget = &budget;
         sockets.push_back(std::move(socket));
     }
 
+    std::optional<CloseCode> Admit(LoopSocket& socket, const std::string& address) {
+        const bool isOver =
+            admitted >= limits.connections || acceptedAt[address] >= limits.connectionsPerAddress;
+        if (isOver) return CloseCode::TryAgainLater;
+        socket.countedAt = address;
+        ++acceptedAt[address];
+        ++admitted;
+        return std::nullopt;
+    }
+
+    // Beyond the limits, a socket is told to try again later; far beyond them, it is not even heard.
     void Accept() {
         if (!listener.is_open() || std::exchange(isAccepting, true)) return;
         listener.async_accept(io, [this](beast::error_code error, TcpSocket accepted) {
             isAccepting = false;
             if (error) return; // Out of descriptors, most likely: the next tick tries again.
             const auto socket = std::make_shared<PlainSocket>(std::move(accepted));
-            Add(socket);
-            socket->Accept(acceptor);
+            if (sockets.size() < limits.connections + limits.refusalsHeard) {
+                Add(socket);
+                socket->Accept(acceptor, limits.trustedProxy,
+                               [this, socket = socket.get()](const std::string& address) {
+                                   return Admit(*socket, address);
+                               });
+            }
             Accept();
         });
     }
@@ -70,7 +97,15 @@ struct LoopState {
     }
 
     void ForgetEnded() {
-        std::erase_if(sockets, [](const auto& socket) { return socket->HasEnded(); });
+        std::erase_if(sockets, [this](const auto& socket) {
+            if (!socket->HasEnded()) return false;
+            if (socket->countedAt) {
+                const auto count = acceptedAt.find(*socket->countedAt);
+                if (--count->second == 0) acceptedAt.erase(count);
+                --admitted;
+            }
+            return true;
+        });
     }
 
     asio::io_context io{1};
@@ -79,6 +114,10 @@ struct LoopState {
     std::optional<asio::signal_set> signals;
     EventLoop::Acceptor acceptor;
     std::vector<std::shared_ptr<LoopSocket>> sockets;
+    std::unordered_map<std::string, std::size_t> acceptedAt;
+    std::size_t admitted = 0;
+    EventLoop::Limits limits;
+    SendBudget budget;
     bool isAccepting = false;
     bool isShuttingDown = false;
 };
@@ -99,17 +138,31 @@ void EventLoop::Run() {
     state->io.poll();
 }
 
+void EventLoop::SetLimits(const Limits& limits) {
+    state->limits = limits;
+    state->budget.limit = limits.sendBytes;
+}
+
 void EventLoop::RunOne() {
     state->io.run_one();
+}
+
+bool EventLoop::RunOneFor(std::chrono::milliseconds limit) {
+    return state->io.run_one_for(limit) > 0;
 }
 
 void EventLoop::Post(std::function<void()> call) {
     asio::post(state->io, std::move(call));
 }
 
+void EventLoop::StopListening() {
+    beast::error_code ignored;
+    state->listener.close(ignored);
+}
+
 void EventLoop::Shutdown() {
     if (std::exchange(state->isShuttingDown, true)) return;
-    state->listener.close();
+    StopListening();
     for (const auto& socket : state->sockets)
         socket->Close(CloseCode::GoingAway);
     state->io.stop();
@@ -135,13 +188,14 @@ HostAndPort EventLoop::Listen(const HostAndPort& address, Acceptor acceptor) {
 
 std::weak_ptr<WebSocket> EventLoop::Connect(const ServerUrl& server, std::string_view target,
                                             const SocketLimits& limits,
-                                            std::shared_ptr<SocketHandler> handler) {
+                                            std::shared_ptr<SocketHandler> handler,
+                                            const std::string& fromAddress) {
     std::shared_ptr<LoopSocket> socket;
     if (server.isSecure) {
         socket = ConnectSecurely(state->io, server, target, std::move(handler));
     } else {
         const auto plain = std::make_shared<PlainSocket>(TcpSocket(state->io));
-        plain->Connect(server, std::string(target), std::move(handler));
+        plain->Connect(server, std::string(target), std::move(handler), fromAddress);
         socket = plain;
     }
     socket->SetLimits(limits);

@@ -13,6 +13,7 @@ enum class CloseCode : std::uint16_t {
     Normal = 1000,
     GoingAway = 1001,
     BrokeProtocol = 1008,
+    TryAgainLater = 1013, // the server holds as many connections as it may, from that address or in all
     OtherVersion = 4000,
 };
 
@@ -21,7 +22,7 @@ struct SocketEnd {
 
     Cause cause = Cause::Broke;
     CloseCode code = CloseCode::None; // as sent by the other end
-    std::string detail;
+    std::string detail;               // the other end's reason when it gave one, or what went wrong
 };
 
 // Going beyond any of these ends the connection. A quiet peer is pinged well before its time is up.
@@ -39,14 +40,17 @@ public:
 
     virtual void SetLimits(const SocketLimits& limits) = 0;
 
+    // The other end's IP address, as text; empty until the connection is open.
+    virtual const std::string& RemoteAddress() const = 0;
+
     // May be called while the connection is still being made.
     virtual void Send(std::string message) = 0;
 
     // A paused socket delivers no further message, which in time holds the sender up.
     virtual void SetPaused(bool paused) = 0;
 
-    // Closes once what was sent has gone out, or after a few seconds.
-    virtual void Close(CloseCode code) = 0;
+    // Closes once what was sent has gone out, or after a few seconds. `reason` goes with the code, in words.
+    virtual void Close(CloseCode code, std::string reason = {}) = 0;
     virtual void Abort() = 0;
 };
 

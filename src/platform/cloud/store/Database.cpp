@@ -62,13 +62,6 @@ void Overlay(ValueMap& stored, const ValueMap& written, bool mergeMaps, Timestam
     }
 }
 
-DocumentSnapshot SnapshotOf(DocumentPath path, const StoredDocument& stored) {
-    auto fields = DecodeFields(stored.body);
-    if (!fields)
-        throw CloudError(CloudErrorCode::Internal, "The stored document " + path.ToString() + " is damaged");
-    return {std::move(path), std::move(*fields), stored.revision};
-}
-
 } // namespace
 
 void RequireValid(const DocumentPath& path) {
@@ -126,7 +119,11 @@ void Database::Transact(Store::Access access, const std::function<void()>& work)
 DocumentSnapshot Database::Get(const DocumentPath& path) {
     RequireValid(path);
     const auto stored = store->Read(path.parent.ToString(), path.id);
-    return stored ? SnapshotOf(path, *stored) : DocumentSnapshot{path, {}, 0};
+    if (!stored) return {path, {}, 0};
+    auto document = Decoded(path, *stored);
+    if (!document)
+        throw CloudError(CloudErrorCode::Internal, "The stored document " + path.ToString() + " is damaged");
+    return std::move(*document);
 }
 
 std::vector<DocumentSnapshot> Database::Find(const Query& query) {
@@ -134,11 +131,11 @@ std::vector<DocumentSnapshot> Database::Find(const Query& query) {
     std::vector<DocumentSnapshot> matches;
     std::size_t bytes = 0;
     Scan(query.collection, [&](const StoredDocument& stored) {
-        auto document = SnapshotOf(query.collection.Document(stored.id), stored);
-        if (!query.Matches(document.fields)) return true;
-        bytes += stored.body.size() + ReplyOverhead(document.path);
+        auto document = Decoded(query.collection.Document(stored.id), stored);
+        if (!document || !query.Matches(document->fields)) return true;
+        bytes += stored.body.size() + ReplyOverhead(document->path);
         if (bytes > MaxReplyBytes) Refuse("The query matches too much");
-        matches.push_back(std::move(document));
+        matches.push_back(std::move(*document));
         return !firstMatchesWin || matches.size() < query.limit;
     });
     query.Arrange(matches);
@@ -152,6 +149,13 @@ std::vector<std::string> Database::Names(const CollectionPath& collection) {
         return true;
     });
     return names;
+}
+
+std::vector<CollectionPath> Database::CollectionsUnder(const DocumentPath& path) {
+    std::vector<CollectionPath> collections;
+    for (const auto& name : store->Collections(path.ToString() + "/"))
+        collections.push_back(ParseCollectionPath(name));
+    return collections;
 }
 
 void Database::Scan(const CollectionPath& collection,
@@ -198,6 +202,25 @@ std::optional<std::string> Database::BodyAfter(const DocumentWrite& write, Times
     if (body.size() > MaxDocumentBytes)
         Refuse("The document " + write.path.ToString() + " would be too large");
     return body;
+}
+
+std::optional<DocumentSnapshot> Database::Decoded(DocumentPath path, const StoredDocument& stored) {
+    auto fields = DecodeFields(stored.body);
+    if (fields) return DocumentSnapshot{std::move(path), std::move(*fields), stored.revision};
+    if (auto text = path.ToString(); reportedDamage.insert(text).second && damageReport) damageReport(text);
+    return std::nullopt;
+}
+
+std::vector<std::string> Database::FindDamaged() {
+    std::vector<std::string> damaged;
+    for (const auto& name : store->Collections("")) {
+        const auto collection = ParseCollectionPath(name);
+        Scan(collection, [&](const StoredDocument& stored) {
+            if (!DecodeFields(stored.body)) damaged.push_back(collection.Document(stored.id).ToString());
+            return true;
+        });
+    }
+    return damaged;
 }
 
 DocumentChanges Database::TakeChanges() {

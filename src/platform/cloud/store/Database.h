@@ -27,18 +27,33 @@ public:
     // The names in a collection, however many.
     std::vector<std::string> Names(const CollectionPath& collection);
 
+    // The collections under a document, at any depth, that hold any document.
+    std::vector<CollectionPath> CollectionsUnder(const DocumentPath& path);
+
     // Applies all of the batch or, by throwing `CloudError`, none of it. `now` fills server timestamps.
     void Apply(const WriteBatch& batch, Timestamp now);
 
     // What may have changed since the last call, through this object or from outside.
     DocumentChanges TakeChanges();
 
+    // A stored document that cannot be decoded fails when it is read and is skipped by queries; `report`
+    // hears of each such path once.
+    using DamageReport = std::function<void(const std::string& path)>;
+    void OnDamage(DamageReport report) { damageReport = std::move(report); }
+
+    // Decodes every stored document, and gives the paths of those that are damaged.
+    std::vector<std::string> FindDamaged();
+
 private:
     void Scan(const CollectionPath& collection, const std::function<bool(const StoredDocument&)>& wantsMore);
     std::optional<std::string> BodyAfter(const DocumentWrite& write, Timestamp now);
 
+    std::optional<DocumentSnapshot> Decoded(DocumentPath path, const StoredDocument& stored);
+
     std::unique_ptr<Store> store;
     std::set<std::string> changedPaths;
+    DamageReport damageReport;
+    std::set<std::string> reportedDamage;
 };
 
 // Throws `CloudError` unless the path is valid.

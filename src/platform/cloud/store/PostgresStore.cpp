@@ -103,6 +103,16 @@ public:
                 {collection, afterId, std::to_string(count)}));
     }
 
+    std::vector<std::string> Collections(const std::string& prefix) override {
+        const auto result = Run("SELECT DISTINCT collection FROM documents WHERE collection >= $1 "
+                                "AND substring(collection FROM 1 FOR length($1)) = $1 ORDER BY collection",
+                                {prefix});
+        std::vector<std::string> names;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            names.push_back(Cell(result, row, 0));
+        return names;
+    }
+
     void Write(const std::string& collection, const StoredDocument& document) override {
         Run("INSERT INTO documents VALUES ($1, $2, $3::text::bigint, $4) "
             "ON CONFLICT (collection, id) DO UPDATE SET revision = excluded.revision, body = excluded.body "

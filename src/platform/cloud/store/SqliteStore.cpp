@@ -41,9 +41,31 @@ public:
     }
 
     void RequireIntact() {
-        const auto verdict =
-            Translated([&] { return database.execAndGet("PRAGMA integrity_check(1)").getString(); });
-        if (verdict != "ok") throw StoreError("the database is damaged");
+        if (const auto problems = IntegrityProblems(); !problems.empty())
+            throw StoreError("the database is damaged: " + problems.front());
+    }
+
+    std::vector<std::string> IntegrityProblems() override {
+        return Translated([&] {
+            std::vector<std::string> problems;
+            SQLite::Statement check(database, "PRAGMA integrity_check(20)");
+            while (check.executeStep())
+                if (const auto line = check.getColumn(0).getString(); line != "ok") problems.push_back(line);
+            return problems;
+        });
+    }
+
+    std::vector<std::string> Collections(const std::string& prefix) override {
+        return Translated([&] {
+            std::vector<std::string> names;
+            SQLite::Statement query(database,
+                                    "SELECT DISTINCT collection FROM documents WHERE collection >= ?1 "
+                                    "AND substr(collection, 1, length(?1)) = ?1 ORDER BY collection");
+            query.bind(1, prefix);
+            while (query.executeStep())
+                names.push_back(query.getColumn(0).getString());
+            return names;
+        });
     }
 
     void Begin(Access access) override { Run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE"); }

@@ -59,6 +59,12 @@ public:
     virtual std::vector<StoredDocument> ReadPage(const std::string& collection, const std::string& afterId,
                                                  int count) = 0;
 
+    // The names of the collections that hold a document and begin with `prefix`, in byte order.
+    virtual std::vector<std::string> Collections(const std::string& prefix) = 0;
+
+    // What a check of the storage itself finds, at most a few lines; empty when it is sound.
+    virtual std::vector<std::string> IntegrityProblems() { return {}; }
+
     virtual void Write(const std::string& collection, const StoredDocument& document) = 0;
     virtual void Erase(const std::string& collection, const std::string& id) = 0;
 

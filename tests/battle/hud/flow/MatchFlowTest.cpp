@@ -44,6 +44,19 @@ TEST_P(MatchFlow, ReplacesTheMarkedCardsAndWaitsForTheOpponent) {
     EXPECT_FALSE(Shows("mulligan"));
 }
 
+// On a slow link the first side may come late and the own side later still; each has its own time.
+TEST_P(MatchFlow, TheCoinWaitsForEachSideInTurn) {
+    auto& state = match.Host().Match()->state;
+    const int firstSide = state.firstPlayerSide;
+    state.firstPlayerSide = -1;
+    LocalBattle::Input().SetMySide(-1);
+    pilot.Wait(2.5);
+    state.firstPlayerSide = firstSide;
+    pilot.Wait(2);
+    LocalBattle::Input().SetMySide(me);
+    EXPECT_TRUE(Awaits("coin.result", firstSide == me ? "first" : "second"));
+}
+
 TEST_P(MatchFlow, SkipsAMulliganThatEndedUnderTheCoin) {
     match.Host().Match()->state.mulliganDone = {true, true};
     EXPECT_FALSE(pilot.WaitUntil([&] { return Shows("mulligan"); }, 6));
