@@ -108,6 +108,32 @@ TEST_F(Economy, AnExchangeWhoseAnswerWasLostWaitsForTheServerToComeBack) {
     EXPECT_EQ(StoredCards(), Value(ValueMap{{"1", 1}}));
 }
 
+// Two devices of one player, each stepped in turn, spending and earning at the same moment.
+TEST_F(Economy, TwoDevicesOfOnePlayerNeitherEraseEachOthersGainsNorSpendTheSameGoldTwice) {
+    profile.gold = 150;
+    player.Await(data.SaveProfileAsync());
+    TestPlayer other(cloud);
+    const auto both = [&](auto operation) {
+        std::vector<Task<bool>> tasks;
+        for (TestPlayer* device : {&player, &other}) {
+            const auto scope = device->Enter();
+            tasks.push_back(operation(device->Data()));
+        }
+        for (int frame = 0; frame < 600 && !std::ranges::all_of(tasks, &Task<bool>::IsCompleted); ++frame) {
+            player.StepVirtual();
+            other.StepVirtual();
+        }
+        return std::ranges::count_if(tasks, &Task<bool>::Result);
+    };
+    EXPECT_EQ(both([](UserDataManager& device) { return device.SpendGoldAsync(100); }), 1);
+    EXPECT_EQ(cloud.Get(player.Path())["gold"], Value(50));
+    EXPECT_EQ(both([](UserDataManager& device) { return device.AddGoldAsync(30); }), 2);
+    EXPECT_EQ(cloud.Get(player.Path())["gold"], Value(110));
+    EXPECT_EQ(both([](UserDataManager& device) { return device.SaveProfileAsync(); }), 2);
+    EXPECT_EQ(std::pair(profile.gold, other.Profile().gold), std::pair(110, 110))
+        << "each has seen the other";
+}
+
 // Another device of the same player, as the operator's write stands in for it.
 TEST_F(Economy, ASaveNeverWritesOverWhatAnotherDeviceStored) {
     profile.gold = 300;

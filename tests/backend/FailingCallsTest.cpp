@@ -6,6 +6,7 @@
 #include "content/cards/CardContent.h"
 #include "platform/cloud/model/ValueJson.h"
 #include "support/backend/TestPlayer.h"
+#include "support/server/PostgresCluster.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,12 @@ void PostMails(TestCloud& cloud, TestPlayer& player) {
     cloud.Set("globalMail/global", mail);
 }
 
+// Where the service keeps its documents: a SQLite file, unless a suite has started a PostgreSQL.
+std::string& StoreUrl() {
+    static std::string url;
+    return url;
+}
+
 struct FailingCalls : testing::TestWithParam<Operation> {
     // Runs the operation undisturbed, to learn what it gives and how many calls it makes.
     void SetUp() override {
@@ -147,7 +154,10 @@ struct FailingCalls : testing::TestWithParam<Operation> {
         EnterLobby(player);
     }
 
-    TestCloud cloud;
+    void ExpectWholeOrNothingAndNeverTwice();
+    void ExpectNothingPaidTwiceAfterQuitting();
+
+    TestCloud cloud{StoreUrl()};
     std::optional<Holdings> before, after;
     int callCount = 0;
 };
@@ -164,7 +174,7 @@ constexpr Fault Faults[] = {{"is lost on its way", &CloudCalls::FailCall},
 
 // Whatever happens to one call, the operation reports what the server has: its whole effect once, or none.
 // The next save keeps that, and so does a restart.
-TEST_P(FailingCalls, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
+void FailingCalls::ExpectWholeOrNothingAndNeverTwice() {
     const Operation& operation = GetParam();
     for (const Fault& fault : Faults) {
         for (int failing = 1; failing <= callCount; ++failing) {
@@ -193,7 +203,7 @@ TEST_P(FailingCalls, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
     }
 }
 
-TEST_P(FailingCalls, QuittingRightAfterTheFailureNeverPaysTwice) {
+void FailingCalls::ExpectNothingPaidTwiceAfterQuitting() {
     const Operation& operation = GetParam();
     for (const Fault& fault : Faults) {
         for (int failing = 1; failing <= callCount; ++failing) {
@@ -214,7 +224,39 @@ TEST_P(FailingCalls, QuittingRightAfterTheFailureNeverPaysTwice) {
     }
 }
 
+TEST_P(FailingCalls, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
+    ExpectWholeOrNothingAndNeverTwice();
+}
+
+TEST_P(FailingCalls, QuittingRightAfterTheFailureNeverPaysTwice) {
+    ExpectNothingPaidTwiceAfterQuitting();
+}
+
 INSTANTIATE_TEST_SUITE_P(Economy, FailingCalls, testing::ValuesIn(Operations),
+                         testing::PrintToStringParamName());
+
+// The same on PostgreSQL, whose transactions collide and are run again where SQLite's wait.
+struct SlowFailingCallsOnPostgres : FailingCalls {
+    static void SetUpTestSuite() {
+        cluster.emplace();
+        StoreUrl() = cluster->Url();
+    }
+    static void TearDownTestSuite() {
+        StoreUrl().clear();
+        cluster.reset();
+    }
+    static inline std::optional<PostgresCluster> cluster;
+};
+
+TEST_P(SlowFailingCallsOnPostgres, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
+    ExpectWholeOrNothingAndNeverTwice();
+}
+
+TEST_P(SlowFailingCallsOnPostgres, QuittingRightAfterTheFailureNeverPaysTwice) {
+    ExpectNothingPaidTwiceAfterQuitting();
+}
+
+INSTANTIATE_TEST_SUITE_P(SlowPostgres, SlowFailingCallsOnPostgres, testing::ValuesIn(Operations),
                          testing::PrintToStringParamName());
 
 TEST(InterruptedPack, QuittingAtAnyMomentStoresThePriceAndThePackOrNeither) {

@@ -24,10 +24,10 @@ struct SlowCutLink : testing::Test {
     SlowCutLink() {
         for (const char* line : {"No answer to", "could not be read yet", "[Cloud]", "connection"})
             drive.Allow(line);
-        Run(R"(include onboarded.steps
-               profile {"shopUnlocked": true})");
-        userId = UserDataManager::Instance()->UserId();
+        Run("language en");
     }
+
+    void EnterAsOnboardedPlayer() { Run("include onboarded.steps\n profile {\"shopUnlocked\": true}"); }
 
     void Run(const std::string& commands) {
         std::istringstream script(commands);
@@ -44,7 +44,9 @@ struct SlowCutLink : testing::Test {
     }
 
     Value Stored(const std::string& suffix = {}) { return ValueFromJson(Operate({"get", Path(suffix)})); }
-    std::string Path(const std::string& suffix = {}) const { return "users/" + userId + suffix; }
+    std::string Path(const std::string& suffix = {}) const {
+        return "users/" + UserDataManager::Instance()->UserId() + suffix;
+    }
     int StoredGold() { return static_cast<int>(Stored()["gold"].Or<std::int64_t>(-1)); }
 
     // The lobby reads the mail as it opens.
@@ -72,10 +74,10 @@ struct SlowCutLink : testing::Test {
     Drive drive{
         {.dataDir = folder / "game", .serverUrl = Format("ws://127.0.0.1:{0}", proxy.Port()), .seed = 1},
         {1280, 720}};
-    std::string userId;
 };
 
 TEST_F(SlowCutLink, AMailClaimWhoseAnswerIsLostIsShownAsClaimedAndNeverPaysTwice) {
+    EnterAsOnboardedPlayer();
     const int before = StoredGold();
     PostMailAndReenter("Gift", 500, 1);
     Run("tap lobby.mail\n until mailbox.subject Gift");
@@ -102,6 +104,7 @@ TEST_F(SlowCutLink, AMailClaimWhoseAnswerIsLostIsShownAsClaimedAndNeverPaysTwice
 }
 
 TEST_F(SlowCutLink, APurchaseWhoseAnswerIsLostOpensThePackThatWasPaidFor) {
+    EnterAsOnboardedPlayer();
     const int packsBefore = static_cast<int>(Stored()["gachaPity"]["totalPacks"].Or<std::int64_t>(-1));
     const int before = StoredGold();
     ASSERT_GE(before, 100);
@@ -118,6 +121,27 @@ TEST_F(SlowCutLink, APurchaseWhoseAnswerIsLostOpensThePackThatWasPaidFor) {
     Run(EnterLobby);
     EXPECT_EQ(UserDataManager::Instance()->Profile()->gold, before - 100);
     EXPECT_EQ(UserDataManager::Instance()->Profile()->gachaPity.totalPacks, packsBefore + 1);
+}
+
+// The lobby grants a new player the starter deck as they first enter it.
+TEST_F(SlowCutLink, AStarterGrantWhoseAnswerIsLostGivesOneDeckAndItsGold) {
+    Run(R"(profile {"displayName": "Tester", "tutorialCompleted": true, "lobbyTutorialDone": true}
+           ready title.start)");
+    proxy.SilenceAnswers();
+    Run("tap title.start\n wait 2");
+    proxy.Cut();
+    Run("until lobby\n gone fade\n until lobby.battle Deck:");
+
+    const auto decks = Operate({"list", Path("/decks")});
+    EXPECT_EQ(std::ranges::count(decks, '\n'), 1) << decks;
+    EXPECT_EQ(Stored()["starterDeckGranted"], Value(true));
+    EXPECT_EQ(StoredGold(), UserDataManager::Instance()->Profile()->gold);
+    EXPECT_GT(StoredGold(), 0);
+
+    drive.Restart();
+    Run(EnterLobby);
+    EXPECT_EQ(UserDataManager::Instance()->Decks().size(), 1u);
+    EXPECT_EQ(UserDataManager::Instance()->Profile()->gold, StoredGold());
 }
 
 } // namespace

@@ -119,7 +119,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
         const bool revisionsKnown = storedProfile.revisionKnown &&
                                     (!collection || storedCollection.revisionKnown) &&
                                     (!stats || statsAreStandIn || storedStats.revisionKnown);
-        if (attempt > 1 || !revisionsKnown) {
+        if (attempt > 1 || !revisionsKnown || !doubtful.empty()) {
             const bool wasInDoubt = !doubtful.empty();
             auto reading = ReadAsync(started, wasInDoubt);
             const auto reads = co_await reading;
@@ -160,8 +160,10 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
             if (generation != started) co_return SaveOutcome::NotStored;
             if (error.Code() == CloudErrorCode::Conflict) continue;
             if (error.Code() == CloudErrorCode::NetworkFailed) {
+                // Not an attempt that counts: it is not over until the server has said.
                 log.Warning("No answer to {0}; reading the records back", action);
                 doubtful.push_back(std::move(sent));
+                --attempt;
                 continue;
             }
             log.Error("❌ Failed to {0}: {1}", action, error.what());

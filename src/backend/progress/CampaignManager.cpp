@@ -223,9 +223,14 @@ void CampaignManager::ApplyUnlock(UserProfileData& profile, UnlockType unlockTyp
     }
 }
 
+// Each grant changes the records before its first wait, and saves run one after another, so the first save
+// stores every reward together.
 Task<> CampaignManager::GrantRewards(std::vector<RewardEntry> rewards) {
+    std::vector<Task<bool>> grants;
     for (const RewardEntry& reward : rewards)
-        co_await GrantReward(reward);
+        grants.push_back(GrantReward(reward));
+    for (auto& grant : grants)
+        co_await grant;
 }
 
 Task<bool> CampaignManager::GrantReward(const RewardEntry& reward) const {

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/client/Channel.h"
 #include "platform/cloud/service/CloudService.h"
+#include "platform/cloud/store/PostgresStore.h"
 #include "platform/cloud/store/SqliteStore.h"
 #include "platform/runtime/Runtime.h"
 
@@ -69,9 +70,17 @@ private:
     std::shared_ptr<WaitingClient> client;
 };
 
-TestCloud::TestCloud()
-    : service(std::make_shared<CloudService>(OpenSqliteStore(folder / "cloud.db"))),
-      database(std::make_unique<Database>(OpenSqliteStore(folder / "cloud.db"))) {}
+namespace {
+
+std::unique_ptr<Store> OpenStore(const std::string& storeUrl, const TemporaryFolder& folder) {
+    return storeUrl.empty() ? OpenSqliteStore(folder / "cloud.db") : OpenPostgresStore(storeUrl);
+}
+
+} // namespace
+
+TestCloud::TestCloud(const std::string& storeUrl)
+    : service(std::make_shared<CloudService>(OpenStore(storeUrl, folder))),
+      database(std::make_unique<Database>(OpenStore(storeUrl, folder))) {}
 
 TestCloud::~TestCloud() = default;
 

@@ -41,7 +41,8 @@ private:
 // carried out before it returns and answered in the next frame, so that runs repeat exactly.
 class TestCloud {
 public:
-    TestCloud();
+    // On a SQLite file of its own, or on the PostgreSQL database at `storeUrl`.
+    explicit TestCloud(const std::string& storeUrl = {});
     ~TestCloud();
 
     // Gives the current runtime a client. The same device name again finds its session stored.
