@@ -12,6 +12,7 @@
 #include "support/server/ServerProcess.h"
 #include "support/server/TestDevice.h"
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -281,8 +282,10 @@ TEST_F(RunningServer, ADamagedDocumentIsSkippedByQueriesAndReportedOnce) {
         auto store = OpenSqliteStore(database);
         store->Begin(Store::Access::Write);
         store->Write("globalMail", {"broken", 1, "\xff\xff\xff"});
+        store->Write("config", {"odd", 1, EncodeFields({{"rate", std::nan("")}})});
         store->Commit();
     }
+    EXPECT_THAT(Operate({"get", "config/odd"}), testing::Pair(0, HasSubstr("JSON shows altered")));
     for (int round = 0; round < 3; ++round) {
         const auto mail = ann.Await(ann.Documents().List(Collection("globalMail")));
         ASSERT_EQ(mail.size(), 1u);

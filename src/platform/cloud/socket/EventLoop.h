@@ -40,6 +40,8 @@ public:
     void RunOne();
 
     void Post(std::function<void()> call);
+    // Calls `call` on the loop's thread once `delay` has passed.
+    void PostAfter(std::chrono::milliseconds delay, std::function<void()> call);
 
     // Accepts no more sockets.
     void StopListening();
