@@ -50,6 +50,7 @@ void MatchesInARow(benchmark::State& state) {
 }
 BENCHMARK(MatchesInARow)
     ->Name("Memory/MatchesInARow")
+    ->Arg(1)
     ->Arg(50)
     ->Iterations(1)
     ->UseRealTime()

@@ -2,6 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 #include "battle/views/effects/BattleVFXManager.h"
 #include "battle/views/unit/UnitView.h"
 #include "support/world/WorldMatch.h"
@@ -28,7 +35,7 @@ void KeepEffectsPlaying(WorldMatch& world, int frame) {
 }
 
 // The whole battle scene with 24 units, at 1280 x 720 in the software renderer. "update_ms" is the part of a
-// frame that is not drawing.
+// frame that is not drawing. Under callgrind the frames alone are counted, in the first part that it writes.
 void BattleFrame(benchmark::State& state) {
     WorldMatch world(Showing::BattleScene);
     world.FillBoards();
@@ -37,6 +44,7 @@ void BattleFrame(benchmark::State& state) {
 
     std::chrono::duration<double, std::milli> updating{};
     int frame = 0;
+    CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         KeepEffectsPlaying(world, frame++);
@@ -44,9 +52,29 @@ void BattleFrame(benchmark::State& state) {
         updating += std::chrono::steady_clock::now() - start;
         world.screen.Draw();
     }
+    CALLGRIND_DUMP_STATS_AT("Screens/BattleFrame");
     state.counters["update_ms"] = {updating.count(), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(BattleFrame)->Name("Screens/BattleFrame")->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// The same board while nobody moves: only the figures' breath, the braziers and the motes. "cpu_at_60fps" is
+// the share of one core that it takes to show it at 60 frames a second.
+void IdleBattle(benchmark::State& state) {
+    WorldMatch world(Showing::BattleScene);
+    world.FillBoards();
+    world.pilot.Wait(3);
+    world.screen.Draw();
+
+    CALLGRIND_ZERO_STATS;
+    for (auto _ : state) {
+        world.pilot.Step();
+        world.screen.Draw();
+    }
+    CALLGRIND_DUMP_STATS_AT("Screens/IdleBattle");
+    state.counters["cpu_at_60fps"] = {static_cast<double>(state.iterations()) / 60,
+                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
+}
+BENCHMARK(IdleBattle)->Name("Screens/IdleBattle")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tessivar

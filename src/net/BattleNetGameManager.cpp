@@ -22,6 +22,10 @@ bool BattleNetGameManager::LastMatchWasDisconnect() {
     return Departure::LastMatchWasDisconnect();
 }
 
+bool BattleNetGameManager::LastMatchLostConnection() {
+    return Departure::LastMatchLostConnection();
+}
+
 bool BattleNetGameManager::IsSinglePlayer() const {
     return match->seating.IsSinglePlayer();
 }

@@ -41,6 +41,8 @@ public:
 
     // The last match ended because the opponent left or the session broke. Cleared when the next one spawns.
     static bool LastMatchWasDisconnect();
+    // Of these, the session broke under this peer: the match has no result.
+    static bool LastMatchLostConnection();
 
     bool IsSinglePlayer() const;
     bool IsLocalPlayerTurn() const;

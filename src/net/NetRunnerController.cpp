@@ -108,7 +108,10 @@ Task<bool> NetRunnerController::JoinAsync(std::string sessionName) {
         OnMatchFailed(std::string(ToString(outcome)));
         co_return false;
     }
-    lines.Info("[NetRunnerController] Session joined: {0}", runner->SessionName());
+    if (sessionName.empty())
+        lines.Info("[NetRunnerController] Match started. Session={0}", runner->SessionName());
+    else
+        lines.Info("[NetRunnerController] Session joined: {0}", runner->SessionName());
     SyncPlayersFromRunner();
     NotifyPlayerCount();
     OnMatchStarted();

@@ -134,6 +134,12 @@ TEST(Combat, AUnitDiesOnce) {
          "Bounce 1:1",
          "",
          "bounce(1,1)"},
+        {"replaced before the kill",
+         victim,
+         {A::Bounce(1, 1), A::Summon(1, 1, QueueBattle::Token), kill},
+         "Bounce 1:1, SummonUnit 1:1 1|1, SpawnVisual 1:1",
+         "1:1=1/1",
+         "bounce(1,1)"},
     });
 }
 

@@ -45,7 +45,7 @@ TEST(SummonPlacement, NoUnitIsLostWhileACellIsFree) {
             battle.match.pile = {Token};
             battle.Resolve({GameAction::TurnEnd(0)});
             ASSERT_EQ(battle.match.CountUnitsOnSide(0), CellCount) << "way " << way << ": " << battle.Trace();
-            ASSERT_FALSE(battle.runtime.Logged("cell occupied")) << "way " << way;
+            ASSERT_EQ(battle.runtime.warnings, std::vector<std::string>{}) << "way " << way;
         }
     }
 }
@@ -64,7 +64,7 @@ TEST(SummonPlacement, ATriggeredSummonLeavesAClaimedCellAlone) {
     QueueBattle battle({{0, 0, 5, 5, {rebirth, rebirth}}});
     battle.Resolve({GameAction::Death(0, 0, 1)});
     EXPECT_EQ(battle.Boards(), "0:0=1/1");
-    EXPECT_FALSE(battle.runtime.Logged("cell occupied"));
+    EXPECT_EQ(battle.runtime.warnings, std::vector<std::string>{});
 }
 
 TEST(SummonPlacement, TokensStayNearTheirCasterOrInsideTheirPattern) {

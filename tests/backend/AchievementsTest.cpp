@@ -54,6 +54,8 @@ TEST_F(Achievements, WinsCompleteEachGoalOnceAndProgressNeverFalls) {
 
 TEST_F(Achievements, ProgressIsSavedOnceAfterTheLastReportEvenAcrossAnInitialize) {
     const int callsBefore = player.calls.CallCount();
+    int saves = 0;
+    player.Data().OnProfileUpdated.Subscribe(player.Data(), [&](const UserProfileData&) { ++saves; });
     for (int edit = 0; edit < 3; ++edit) {
         achievements.OnDeckEdited();
         achievements.Initialize();
@@ -61,7 +63,7 @@ TEST_F(Achievements, ProgressIsSavedOnceAfterTheLastReportEvenAcrossAnInitialize
     }
     EXPECT_EQ(player.calls.CallCount(), callsBefore);
     player.RunFor(5);
-    EXPECT_EQ(player.calls.CallCount(), callsBefore + 1);
+    EXPECT_EQ(saves, 1);
     EXPECT_EQ(Stored("decks"), Value(3));
 }
 

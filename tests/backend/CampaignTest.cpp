@@ -18,7 +18,10 @@ const CampaignConfigSO TwoChapters{
                  {.chapterId = "ch2",
                   .stages = {{.stageId = "ch2_s1", .rewards = {{Dust, 5}}}},
                   .unlockOnClear = UnlockType::Pvp}},
-    .starMilestones = {{3, {Gems, 10}}, {4, {ProfileIcon, 0, 6}}, {9, {Pack, 1}}},
+    .starMilestones = {{3, RewardEntry{Gems, 10}},
+                       {4, RewardEntry{ProfileIcon, 0, 6}},
+                       {6},
+                       {9, RewardEntry{Pack, 1}}},
 };
 
 struct Campaign : testing::Test {
@@ -83,12 +86,21 @@ TEST_F(Campaign, OverlappingClaimsPayEachReachedMilestoneOnce) {
     Win("ch1_s2", 20);
     const auto all = campaign.ClaimAllAvailableMilestonesAsync();
     EXPECT_FALSE(player.Await(campaign.ClaimMilestoneAsync(TwoChapters.starMilestones[0])));
-    EXPECT_FALSE(player.Await(campaign.ClaimMilestoneAsync(TwoChapters.starMilestones[2])));
+    EXPECT_FALSE(player.Await(campaign.ClaimMilestoneAsync(TwoChapters.starMilestones[3])));
 
     EXPECT_EQ(player.Await(all).size(), 2u);
     EXPECT_EQ(player.Profile().gems, 10);
     EXPECT_EQ(player.Profile().profileIconId, 6);
     EXPECT_EQ(cloud.Get(player.Path())["claimedStarMilestones"], Value(ValueArray{3, 4}));
+}
+
+TEST_F(Campaign, AMilestoneWithoutARewardIsMarkedAndPaysNothing) {
+    Win("ch1_s1", 1);
+    Win("ch1_s2", 1);
+    const int gold = player.Profile().gold;
+    EXPECT_EQ(player.Await(campaign.ClaimAllAvailableMilestonesAsync()).size(), 3u);
+    EXPECT_EQ(player.Profile().gold, gold);
+    EXPECT_EQ(cloud.Get(player.Path())["claimedStarMilestones"], Value(ValueArray{3, 4, 6}));
 }
 
 } // namespace

@@ -36,19 +36,24 @@ TEST_F(Decks, TheListChangesOnlyOnceTheDatabaseHas) {
     player.RunFor(0.1);
 
     deck.AddCard(100);
-    player.calls.SetOffline(true);
-    EXPECT_FALSE(player.Await(data.CreateDeckAsync("Other")));
-    EXPECT_FALSE(player.Await(data.SaveDeckAsync(deck)));
-    EXPECT_FALSE(player.Await(data.DeleteDeckAsync(deck.id)));
-    ASSERT_EQ(data.Decks().size(), 1u);
-    EXPECT_EQ(data.SelectedDeck()->CardCount(), 0);
-
-    player.calls.SetOffline(false);
-    EXPECT_TRUE(player.Await(data.SaveDeckAsync(deck)));
+    player.calls.FailCall(1);
+    EXPECT_TRUE(player.Await(data.SaveDeckAsync(deck)))
+        << "a request lost on its way is looked up and sent again";
     EXPECT_EQ(data.SelectedDeck()->CardCount(), 1);
+
+    // Without an answer it cannot know whether the deck was stored, so it waits for the server.
+    player.calls.SetOffline(true);
+    const auto other = data.CreateDeckAsync("Other");
+    player.RunFor(60);
+    EXPECT_FALSE(other.IsCompleted());
+    ASSERT_EQ(data.Decks().size(), 1u);
+    player.calls.SetOffline(false);
+    EXPECT_TRUE(player.Await(other).has_value());
+    EXPECT_EQ(cloud.List(player.Path("/decks")).size(), 2u);
+
     EXPECT_EQ(cloud.Get(player.Path())["selectedDeckId"], Value(deck.id));
     EXPECT_TRUE(player.Await(data.DeleteDeckAsync(deck.id)));
-    EXPECT_TRUE(data.Decks().empty() && cloud.List(player.Path("/decks")).empty());
+    EXPECT_TRUE(data.Decks().size() == 1 && cloud.List(player.Path("/decks")).size() == 1);
     EXPECT_EQ(cloud.Get(player.Path())["selectedDeckId"], Value(""));
 }
 

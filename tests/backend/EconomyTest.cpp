@@ -75,13 +75,57 @@ TEST_F(Economy, AFailedExchangeUndoesOnlyItself) {
     EXPECT_EQ(StoredCards(), Value(ValueMap{}));
 }
 
-TEST_F(Economy, AnExchangeThatArrivedUnansweredIsTakenBackWholeByTheNextSave) {
+TEST_F(Economy, AnExchangeWhoseAnswerWasLostIsReadBackAndReportedAsDone) {
     profile.dust = 40;
+    player.RunFor(0.5);
     player.calls.LoseAnswer(1);
-    EXPECT_FALSE(player.Await(data.CraftCardAsync(CommonCard, Rarity::Common)));
+    EXPECT_TRUE(player.Await(data.CraftCardAsync(CommonCard, Rarity::Common)));
+    EXPECT_EQ(profile.dust, 0);
+    EXPECT_TRUE(data.OwnsCard(CommonCard));
     player.Await(data.SaveProfileAsync());
-    EXPECT_EQ(cloud.Get(player.Path())["dust"], Value(40));
-    EXPECT_EQ(StoredCards(), Value(ValueMap{}));
+    EXPECT_EQ(cloud.Get(player.Path())["dust"], Value(0));
+    EXPECT_EQ(StoredCards(), Value(ValueMap{{"1", 1}}));
+}
+
+// Until the server can say whether the commit arrived, nothing is reported and nothing else is written.
+TEST_F(Economy, AnExchangeWhoseAnswerWasLostWaitsForTheServerToComeBack) {
+    profile.dust = 40;
+    player.RunFor(0.5);
+    player.calls.LoseAnswer(1);
+    const auto craft = data.CraftCardAsync(CommonCard, Rarity::Common);
+    const auto gain = data.AddGoldAsync(5);
+    player.calls.SetOffline(true);
+    player.RunFor(120);
+    EXPECT_FALSE(craft.IsCompleted() || gain.IsCompleted());
+
+    player.calls.SetOffline(false);
+    EXPECT_TRUE(player.Await(craft));
+    EXPECT_TRUE(player.Await(gain));
+    EXPECT_EQ(std::tuple(profile.dust, profile.gold, data.GetOwnedCardCount(CommonCard)),
+              std::tuple(0, 5, 1));
+    EXPECT_EQ(cloud.Get(player.Path())["dust"], Value(0));
+    EXPECT_EQ(cloud.Get(player.Path())["gold"], Value(5));
+    EXPECT_EQ(StoredCards(), Value(ValueMap{{"1", 1}}));
+}
+
+// Another device of the same player, as the operator's write stands in for it.
+TEST_F(Economy, ASaveNeverWritesOverWhatAnotherDeviceStored) {
+    profile.gold = 300;
+    player.Await(data.SaveProfileAsync());
+    player.RunFor(0.5);
+    cloud.Merge(player.Path(), {{"gold", 800}, {"displayName", "Renamed"}});
+    cloud.Set(player.Path("/data/collection"), {{"cards", ValueMap{{"1", 2}}}});
+
+    EXPECT_TRUE(player.Await(data.SpendGoldAsync(100)));
+    EXPECT_EQ(profile.gold, 700) << "the spend is put on top of the other device's gain";
+    EXPECT_EQ(profile.displayName, "Renamed");
+    EXPECT_EQ(cloud.Get(player.Path())["gold"], Value(700));
+    EXPECT_EQ(StoredCards(), Value(ValueMap{{"1", 2}}));
+
+    cloud.Merge(player.Path(), {{"gold", 50}});
+    EXPECT_FALSE(player.Await(data.SpendGoldAsync(100))) << "it no longer fits what is stored";
+    EXPECT_EQ(profile.gold, 50);
+    EXPECT_EQ(cloud.Get(player.Path())["gold"], Value(50));
 }
 
 TEST_F(Economy, BulkDisenchantingKeepsTwoCopiesAndEveryLegendaryOrUnknownCard) {

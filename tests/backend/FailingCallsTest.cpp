@@ -20,6 +20,17 @@ struct Holdings {
                    data.Profile()->freePacks, data.Profile()->gachaPity.totalPacks},
           cards(data.Collection()->OwnedCards()) {}
 
+    // What the server holds, read as an operator would.
+    Holdings(TestCloud& cloud, const std::string& profilePath) {
+        const auto profile = cloud.Get(profilePath);
+        for (const char* key : {"gold", "dust", "gems", "freePacks"})
+            balances.push_back(static_cast<int>(profile[key].Or<std::int64_t>(0)));
+        balances.push_back(static_cast<int>(profile["gachaPity"]["totalPacks"].Or<std::int64_t>(0)));
+        const auto collection = cloud.Get(profilePath + "/data/collection");
+        for (const auto& [cardId, copies] : collection["cards"].Or(ValueMap()))
+            cards[std::stoi(cardId)] = static_cast<int>(copies.Or<std::int64_t>(0));
+    }
+
     bool Exceeds(const Holdings& limit) const {
         return !std::ranges::equal(balances, limit.balances, std::less_equal()) ||
                std::ranges::any_of(
@@ -78,8 +89,11 @@ const Operation Operations[] = {
      }},
     {"Milestone", Repeat::PaysNothing,
      [](TestPlayer& p) {
-         return p.Await(CampaignManager::Instance()->ClaimMilestoneAsync({3, {RewardType::Card, 1, Card}}));
+         return p.Await(
+             CampaignManager::Instance()->ClaimMilestoneAsync({3, RewardEntry{RewardType::Card, 1, Card}}));
      }},
+    {"StarterGrant", Repeat::PaysNothing,
+     [](TestPlayer& p) { return p.Await(p.Data().GrantStarterContentAsync()); }},
     {"Achievement", Repeat::PaysNothing,
      [](TestPlayer& p) { return p.Await(AchievementManager::Instance()->ClaimReward("campaign")); }},
 };
@@ -138,45 +152,65 @@ struct FailingCalls : testing::TestWithParam<Operation> {
     int callCount = 0;
 };
 
+// How a call goes wrong: it never reaches the service, or the service carries it out and its answer is lost
+// (a train enters a tunnel, or the server dies before it answers).
+struct Fault {
+    const char* name;
+    void (CloudCalls::*inject)(int n);
+};
+
+constexpr Fault Faults[] = {{"is lost on its way", &CloudCalls::FailCall},
+                            {"is carried out, its answer lost", &CloudCalls::LoseAnswer}};
+
+// Whatever happens to one call, the operation reports what the server has: its whole effect once, or none.
+// The next save keeps that, and so does a restart.
 TEST_P(FailingCalls, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
     const Operation& operation = GetParam();
-    for (int failing = 1; failing <= callCount; ++failing) {
-        SCOPED_TRACE(Format("call {0} of {1} fails", failing, callCount));
-        const std::string device = Format("device{0}", failing);
-        {
-            TestPlayer player(cloud, device);
-            Equip(player);
-            player.calls.FailCall(failing);
-            const bool reported = operation.run(player);
-            EXPECT_FALSE(player.errors.empty());
-            EXPECT_EQ(Holdings(player.Data()), reported ? after : before);
-            if (!reported) {
-                EXPECT_TRUE(operation.run(player));
+    for (const Fault& fault : Faults) {
+        for (int failing = 1; failing <= callCount; ++failing) {
+            SCOPED_TRACE(Format("call {0} of {1} {2}", failing, callCount, fault.name));
+            const std::string device = Format("{0}{1}", fault.name, failing);
+            {
+                TestPlayer player(cloud, device);
+                Equip(player);
+                (player.calls.*fault.inject)(failing);
+                const bool reported = operation.run(player);
+                EXPECT_FALSE(player.errors.empty() && player.warnings.empty());
+                EXPECT_EQ(Holdings(player.Data()), reported ? after : before);
+                EXPECT_EQ(Holdings(cloud, player.Path()), reported ? after : before) << "on the server";
+                SaveEverything(player);
+                EXPECT_EQ(Holdings(player.Data()), reported ? after : before) << "after the next save";
+                if (!reported) {
+                    EXPECT_TRUE(operation.run(player));
+                    SaveEverything(player);
+                }
             }
-            SaveEverything(player);
+            TestPlayer restarted(cloud, device);
+            EnterLobby(restarted);
+            if (operation.repeat == Repeat::PaysNothing) operation.run(restarted);
+            EXPECT_EQ(Holdings(restarted.Data()), after);
         }
-        TestPlayer restarted(cloud, device);
-        EnterLobby(restarted);
-        if (operation.repeat == Repeat::PaysNothing) operation.run(restarted);
-        EXPECT_EQ(Holdings(restarted.Data()), after);
     }
 }
 
 TEST_P(FailingCalls, QuittingRightAfterTheFailureNeverPaysTwice) {
     const Operation& operation = GetParam();
-    for (int failing = 1; failing <= callCount; ++failing) {
-        const std::string device = Format("device{0}", failing);
-        {
-            TestPlayer player(cloud, device);
-            Equip(player);
-            player.calls.FailCall(failing);
-            operation.run(player);
+    for (const Fault& fault : Faults) {
+        for (int failing = 1; failing <= callCount; ++failing) {
+            const std::string device = Format("{0}{1}", fault.name, failing);
+            {
+                TestPlayer player(cloud, device);
+                Equip(player);
+                (player.calls.*fault.inject)(failing);
+                operation.run(player);
+            }
+            TestPlayer restarted(cloud, device);
+            EnterLobby(restarted);
+            if (operation.repeat == Repeat::PaysNothing) operation.run(restarted);
+            const Holdings stored(restarted.Data());
+            EXPECT_TRUE(stored == before || !stored.Exceeds(*after))
+                << "call " << failing << " " << fault.name;
         }
-        TestPlayer restarted(cloud, device);
-        EnterLobby(restarted);
-        if (operation.repeat == Repeat::PaysNothing) operation.run(restarted);
-        const Holdings stored(restarted.Data());
-        EXPECT_TRUE(stored == before || !stored.Exceeds(*after)) << "call " << failing;
     }
 }
 

@@ -80,7 +80,8 @@ TEST_F(Mail, TwoDevicesAndADoubleTapAreStillPaidOnce) {
         }
         EXPECT_EQ(std::ranges::count_if(claims, &Task<bool>::Result), 1) << id;
     }
-    EXPECT_EQ(player.Profile().gold + other.Profile().gold, 20);
+    EXPECT_EQ(cloud.Get(player.Path())["gold"], Value(20));
+    EXPECT_EQ(std::max(player.Profile().gold, other.Profile().gold), 20) << "the later claim saw the earlier";
     EXPECT_EQ(here.UnclaimedCount() + there.UnclaimedCount(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "backend/account/AuthManager.h"
+#include "backend/matchmaking/MatchQueue.h"
 #include "backend/matchmaking/MatchmakingManager.h"
 #include "net/MatchContext.h"
 #include "net/NetRunnerController.h"
@@ -124,6 +125,25 @@ TEST_F(Matchmaking, TheNearestFreshEntryOfTheSameModeWithinTheWindowIsClaimed) {
     Run();
     EXPECT_EQ(speedy.matchmaking.Result().opponentId, "b-speed");
     EXPECT_TRUE(MatchContext::IsSpeedMode());
+}
+
+// Between the search and the claim the other player may have started again in the other mode. The claim
+// reads the entry and gives up before it writes, which the service would refuse.
+TEST_F(Matchmaking, AClaimOfAnEntryWhoseModeHasChangedSinceTheSearchIsNotWritten) {
+    for (const bool speedMode : {false, true}) {
+        cloud.Set("matchmaking_queue/other", ValueMap{{"status", "waiting"}, {"speedMode", !speedMode}});
+        auto& ann = Add("Ann");
+        const auto scope = ann.Enter();
+        const ServiceLog log("[Matchmaking] ");
+        MatchQueue queue(log);
+        queue.me = {.userId = ann.Data().UserId(), .speedMode = speedMode};
+        const int callsBefore = ann.calls.CallCount();
+
+        EXPECT_FALSE(ann.Await(queue.TryMatchWithAsync("other")).success) << speedMode;
+        EXPECT_EQ(ann.calls.CallCount() - callsBefore, 1)
+            << "the claim was written in speed mode " << speedMode;
+        EXPECT_EQ(cloud.Get("matchmaking_queue/other")["status"], Value("waiting")) << speedMode;
+    }
 }
 
 TEST_F(Matchmaking, OfTwoCrossingClaimsOneWinsAndTheOtherWaitsUntilItTimesOut) {

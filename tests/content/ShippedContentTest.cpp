@@ -321,7 +321,8 @@ TEST_F(ShippedContent, EveryCampaignStageIsComplete) {
     }
     for (const auto& milestone : campaign->starMilestones) {
         EXPECT_LE(milestone.requiredStars, 3 * campaign->TotalStageCount());
-        ExpectSoundReward(milestone.reward);
+        ASSERT_TRUE(milestone.reward) << milestone.requiredStars;
+        ExpectSoundReward(*milestone.reward);
     }
 }
 

@@ -1,5 +1,6 @@
 // What is left in the data folder when the game is killed, the disk is full or a file is damaged.
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -130,7 +131,12 @@ TEST_F(SlowDataFolder, AKilledGameKeepsEveryFinishedChangeAndNoHalfOfOne) {
     }
     drive.Finish();
 
-    std::mt19937 random(std::random_device{}());
+    // The moments of the kills differ from run to run; a failure names its seed, and TESSIVAR_SEED=<seed>
+    // waits as that run did.
+    const char* given = std::getenv("TESSIVAR_SEED");
+    const auto seed = given ? std::stoul(given) : std::random_device{}();
+    SCOPED_TRACE(Format("TESSIVAR_SEED={0}", seed));
+    std::mt19937 random(seed);
     for (std::size_t round = 0; round < 3 * std::size(Changes); ++round) {
         RestoreBackup();
         auto game = Launch(script + "wait 100000");

@@ -13,6 +13,8 @@
 #include "lobby/LobbyStatus.h"
 #include "lobby/mail/MailTexts.h"
 #include "lobby/match/ComputerMatch.h"
+#include "lobby/match/MatchStarter.h"
+#include "lobby/match/MatchingPanel.h"
 #include "lobby/match/PlayMenu.h"
 #include "lobby/onboarding/NicknameSetupPanel.h"
 #include "lobby/onboarding/Onboarding.h"
@@ -115,6 +117,32 @@ TEST_F(Lobby, AFullServerStartsTheFallbackOnce) {
     Run("wait 2");
     EXPECT_EQ(fallbacks, 1);
     EXPECT_EQ(MatchContext::AiDifficulty(), 0);
+}
+
+// Without the fallback to the computer, a join whose session fails ends the search, and the player sees why.
+TEST_F(Lobby, AFailedJoinSaysWhyAndEndsTheSearch) {
+    const struct {
+        const char* link;
+        std::shared_ptr<MemoryNetwork> network;
+        std::string shown;
+    } cases[] = {
+        {"full server", std::make_shared<MemoryNetwork>(0, 0), "The server is full. Please try again later."},
+        {"silent server", std::make_shared<MemoryNetwork>(20), "The connection timed out."},
+    };
+    drive.Allow("MaxCcu");
+    drive.Allow("ConnectionTimeout");
+    drive.Allow("[Matchmaking]");
+    Run("language en");
+    for (const auto& [link, network, shown] : cases) {
+        FindComponent<MatchStarter>()->fallbackToAiOnCcuFull = false;
+        SearchOn(network);
+        Run("until matching.status " + shown + "\n wait 1\n expect matching.status " + shown);
+        EXPECT_EQ(FindComponent<LobbyStatus>()->message.toStdString(), shown) << link;
+        EXPECT_FALSE(FindComponent<LobbyStatus>()->isBusy) << link;
+        EXPECT_FALSE(FindComponent<MatchingPanel>()->isMatching) << link;
+        EXPECT_FALSE(ReachesBattle(1)) << link;
+        Run("tap matching.cancel");
+    }
 }
 
 // Nothing in the game takes matchmaking away; this stands for whatever cuts a search off as it starts.

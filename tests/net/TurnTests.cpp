@@ -119,6 +119,22 @@ TEST_F(Turns, TheLobbyLoadsAfterTheEndUnlessTheScreenTakesOver) {
     EXPECT_TRUE(player.IsInBattle());
 }
 
+// Debug builds check both sides after every resolution, and stop the program at the first breach.
+TEST_F(Turns, ADebugBuildStopsAtTheFirstBrokenRule) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds leave the check out";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            player.Match()->state.energy[0] = 99;
+            player->RequestEndTurn();
+            match.Settle();
+        },
+        "side 0: energy 99/9 is out of range");
+#endif
+}
+
 TEST_F(Turns, LeavingLoadsTheLobby) {
     player->RequestLeaveToLobby();
     match.RunFor(0.1);

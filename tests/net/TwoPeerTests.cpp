@@ -141,7 +141,7 @@ TEST_F(TwoPeerMatch, MessagesFromTheWrongSenderOrOutOfRangeAreDropped) {
         {host, wire::RPC_RequestSurrender(), stranger},
         {host, wire::RPC_SummonedFx(0, 0, 1, 0), guest.Player()},
         {host, NetMessage(14).Int32(0), guest.Player()},
-        {host, NetMessage(38), guest.Player()},
+        {host, NetMessage(wire::MessageCount + 1), guest.Player()},
         {guest, wire::RPC_RequestSurrender(), host.Player()},
         {guest, wire::RPC_SummonedFx(0, 0, 1, 0), stranger},
         {guest, wire::RPC_SummonedFx(2, 0, 1, 0), host.Player()},
@@ -161,6 +161,13 @@ TEST_F(TwoPeerMatch, MessagesFromTheWrongSenderOrOutOfRangeAreDropped) {
     EXPECT_EQ(heard, 0);
     EXPECT_FALSE(host->MatchEnded());
     ExpectPeersAgree();
+}
+
+TEST_F(TwoPeerMatch, EveryMessageHasAHandlerOnBothPeers) {
+    for (auto* peer : {&host, &guest})
+        for (std::uint16_t index = 1; index <= wire::MessageCount; ++index)
+            EXPECT_TRUE(peer->Match()->messenger.Routes(index))
+                << wire::MessageNames[index] << " needs a messenger.On(...) in the part that handles it";
 }
 
 TEST_F(TwoPeerMatch, ASurrenderEndsItForBothAndBothReturnToTheLobby) {
@@ -197,12 +204,17 @@ TEST_P(Leaving, ThePlayerWhoStaysWins) {
     EXPECT_EQ(leaver.runtime.scenes.ActiveName(), "Lobby");
 }
 
-TEST_P(Leaving, ABrokenLinkLeavesTheResultOnScreen) {
+// Whoever lost their own link cannot tell it from the opponent leaving, so it ends there without a
+// winner; the one still linked hears from the relay that the other left, and wins.
+TEST_P(Leaving, ABrokenLinkEndsTheMatchWithoutAResultForTheOneCutOff) {
     match.RunToMulligan();
     match.Network().Sever(GetParam());
     match.RunFor(70);
+    EXPECT_EQ(leaver.didWin, false);
+    EXPECT_TRUE(leaver->LastMatchLostConnection());
+    EXPECT_EQ(survivor.didWin, true);
+    EXPECT_FALSE(survivor->LastMatchLostConnection());
     for (auto* peer : {&leaver, &survivor}) {
-        EXPECT_EQ(peer->didWin, true);
         EXPECT_TRUE((*peer)->LastMatchWasDisconnect());
         EXPECT_EQ(peer->runtime.scenes.ActiveName(), "Battle");
     }

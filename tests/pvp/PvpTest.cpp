@@ -125,11 +125,12 @@ TEST_F(SlowPvp, TheMasterWinsWhenTheGuestIsKilled) {
     KillOnePeer(false);
 }
 
-// Neither can tell who was cut off, so both are given the win. It is stored with the next save.
+// Neither can tell who was cut off, so the match ends for both without a result.
 TEST_F(SlowPvp, BothOutliveTheServerAndMeetAgainWhenItIsBack) {
     RunBoth(R"(allow No connection
                allow ConnectionLost
-               until result.subtitle connection to your opponent was lost
+               until result.title CONNECTION LOST
+               expect result.subtitle without a result
                include tests/pvp/search-again.steps
                until matching.status join the queue
                absent matching.spinner
@@ -151,8 +152,8 @@ TEST_F(SlowPvp, BothOutliveTheServerAndMeetAgainWhenItIsBack) {
                  until result.title DEFEAT)");
     bruno.Run("until result.title VICTORY\n expect result.subtitle You won");
     RunBoth("include tests/pvp/back-to-lobby.steps\n include tests/pvp/reopen-settings.steps");
-    alice.Run("until settings.record 1W / 1L");
-    bruno.Run("until settings.record 2W / 0L");
+    alice.Run("until settings.record 0W / 1L");
+    bruno.Run("until settings.record 1W / 0L");
     ExpectBothToFinish();
 }
 

@@ -55,14 +55,17 @@ protected:
     // The kind and the body of the link's next frame.
     std::pair<Kind, std::string> Next(SessionLink& link) {
         std::optional<std::vector<std::uint8_t>> bytes;
-        ann.Eventually([&] { return (bytes = link.Receive()) || link.Failure(); });
-        const auto frame = RelayFrame::Parse(bytes.value()).value();
-        return {frame.kind, {frame.body.begin(), frame.body.end()}};
+        ann.WaitFor([&] { return (bytes = link.Receive()) || link.Failure(); }, "a frame on the link");
+        if (!bytes)
+            throw std::runtime_error(Format("The link failed ({0}) where a frame was due", *link.Failure()));
+        const auto frame = RelayFrame::Parse(*bytes);
+        if (!frame) throw std::runtime_error("The link brought a frame that does not parse");
+        return {frame->kind, {frame->body.begin(), frame->body.end()}};
     }
 
     ShutdownReason FailureOf(SessionLink& link) {
-        ann.Eventually([&] { return link.Failure().has_value(); });
-        return link.Failure().value();
+        ann.WaitFor([&] { return link.Failure().has_value(); }, "the link to fail");
+        return *link.Failure();
     }
 
     std::pair<int, std::string> Operate(std::vector<std::string> words) { return OperateOn(database, words); }
@@ -199,8 +202,8 @@ TEST_F(RunningServer, NoAcknowledgedWriteIsLostToAKillAndTheClientFindsItsWayBac
         writes.push_back(ann.Documents().Set(items.Document(std::to_string(i)), {}));
         ann.Step(0);
     }
-    while (!writes[100].IsCompleted())
-        ann.Step(0);
+    for (const auto end = std::chrono::steady_clock::now() + 30s; !writes[100].IsCompleted(); ann.Step(0))
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the server acknowledged no 101st write in 30 s";
     server->Signal(SIGKILL);
     server->Wait();
 

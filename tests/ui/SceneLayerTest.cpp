@@ -147,6 +147,21 @@ TEST_F(SceneLayer, TextsFollowTheLanguageAndOutsideTextIsNeverMarkup) {
     pilot.Expect("rich", "Hi <img src=x><\u2060b>");
 }
 
+// OpenGL cannot outline a glyph of the colour emoji font, so a text that needs another font than the game's
+// is drawn plain.
+TEST_F(SceneLayer, AnEdgeIsDrawnOnlyWhileTheGamesFontHasEveryCharacter) {
+    enum TextStyle { Normal, Outline, Raised }; // as QML's Text.style
+    LoadQml(R"(Item { Label { objectName: "edged"; outlined: true } Heading { objectName: "raised" } })");
+    const std::pair<const char*, bool> cases[] = {
+        {"Fire 불꽃덱 ★ 12/30", true}, {"Fire🔥", false}, {"불꽃덱🔥", false}, {"⭐", false}, {"", true}};
+    for (const auto& [text, edged] : cases) {
+        Named<Label>("edged").SetText(text);
+        Named<Label>("raised").SetText(text);
+        EXPECT_EQ(pilot.Expect("edged").property("style").toInt(), edged ? Outline : Normal) << text;
+        EXPECT_EQ(pilot.Expect("raised").property("style").toInt(), edged ? Raised : Normal) << text;
+    }
+}
+
 TEST_F(SceneLayer, TheCameraDrawsAndPicksInTheSamePlaceAndYIsUp) {
     LoadQml(R"(Camera { Rectangle { objectName: "tile"; width: 100; height: 100; color: "red" }
         Item { objectName: "marker"; width: 10; height: 10 } })");

@@ -32,7 +32,8 @@ bool HasFeature(const LocaleTable& table, std::string_view key) {
 
 } // namespace
 
-Drive::Drive(LaunchOptions launch, QSize size) : options(std::move(launch)), screen(size) {
+Drive::Drive(LaunchOptions launch, QSize size, VirtualScreen::Kind kind)
+    : options(std::move(launch)), screen(size, kind) {
     Start();
 }
 

@@ -15,7 +15,7 @@ namespace tessivar {
 // server it runs in real time.
 class Drive {
 public:
-    Drive(LaunchOptions options, QSize size);
+    Drive(LaunchOptions options, QSize size, VirtualScreen::Kind kind = VirtualScreen::Kind::Virtual);
 
     // Ends the game and starts it again on the same data folder.
     void Restart();

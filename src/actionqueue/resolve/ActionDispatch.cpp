@@ -41,8 +41,11 @@ void ExecuteAction(ActionStep& step) {
     case SpawnVisual:
     case PatternFX:
     case AreaFX: return;
-    default: return step.log.Warning("[ActionQueue] Unhandled: {0}", step.action.type);
+    // Without a default, a new type that has no case here fails the build.
+    case None:
+    case RemoveBuff: break;
     }
+    step.log.Warning("[ActionQueue] Unhandled: {0}", step.action.type);
 }
 
 } // namespace tessivar

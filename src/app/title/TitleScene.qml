@@ -34,7 +34,7 @@ TitleScreenController {
             anchors { horizontalCenter: parent.horizontalCenter; top: emblem.bottom; topMargin: -10 }
             text: "TESSIVAR"
             size: 176
-            style: Text.Outline
+            edge: Text.Outline
             font.letterSpacing: 16
         }
         Divider { id: rule; anchors { horizontalCenter: parent.horizontalCenter; top: logo.bottom } width: 820 }

@@ -62,13 +62,16 @@ std::optional<Rarity> ToRarity(const Value& value) {
     return ParseEnum<Rarity>(Trim(value.Or<std::string>("")), true);
 }
 
-// The changes to one card or unit.
+// The changes to one card or unit. Only the changes that matter most to the balance are logged.
 struct Override {
+    enum class Shown : bool { Quietly, InLog };
+
     template <class T>
-    void Apply(std::string_view key, std::optional<T> (*convert)(const Value&), T& target) const {
+    void Apply(std::string_view key, std::optional<T> (*convert)(const Value&), T& target,
+               Shown shown = Shown::InLog) const {
         if (!fields.contains(key)) return;
         if (const auto value = convert(FieldOf(fields, key))) {
-            log.Info("{0}: {1} {2} → {3}", subject, key, target, *value);
+            if (shown == Shown::InLog) log.Info("{0}: {1} {2} → {3}", subject, key, target, *value);
             target = *value;
         } else {
             log.Warning("{0}: unusable value for {1}, skip", subject, key);
@@ -120,7 +123,7 @@ int BalancePatch::ApplyToCards(const ServiceLog& log) const {
         CardDef card = *current;
         const Override changes{fields, Format("Card {0} ({1})", cardId, card.name), log};
         changes.Apply("cost", ToAmount, card.cost);
-        changes.Apply("rarity", ToRarity, card.rarity);
+        changes.Apply("rarity", ToRarity, card.rarity, Override::Shown::Quietly);
         CardContent::UpdateDef(cardId, std::move(card));
         ++updated;
     }
@@ -138,11 +141,11 @@ int BalancePatch::ApplyToUnits(const ServiceLog& log) const {
         const Override changes{fields, Format("Unit {0} ({1})", unitType, unit->name), log};
         changes.Apply("atk", ToAmount, unit->atk);
         changes.Apply("maxHp", ToHitPoints, unit->maxHp);
-        changes.Apply("cost", ToAmount, unit->cost);
+        changes.Apply("cost", ToAmount, unit->cost, Override::Shown::Quietly);
         if (const auto* names = FieldOf(fields, "keywords").As<ValueArray>())
             ReplaceKeywords(*unit, *names, log);
         for (const auto& keyword : Keywords)
-            changes.Apply(keyword.flagKey, ToFlag, (*unit).*keyword.flag);
+            changes.Apply(keyword.flagKey, ToFlag, (*unit).*keyword.flag, Override::Shown::Quietly);
         UnitContent::UpdateDef(unitType, std::move(*unit));
         ++updated;
     }

@@ -28,7 +28,6 @@ Task<std::optional<PackResult>> PurchasePackAsync(UserDataManager& player) {
     const PackResult pack = GachaSystem::OpenPack(payer->gachaPity, player.Collection(), isFree);
     ApplyPackResult(pack, *payer, *player.Collection());
 
-    player.JoinNextSave();
     auto payment = isFree ? player.SpendFreePackAsync() : player.SpendGoldAsync(GachaSystem::PackPrice);
     const bool paid = co_await payment;
     if (paid) {

@@ -22,25 +22,12 @@ constexpr CurrencyReward CurrencyRewards[] = {
 };
 
 Task<GrantResult> GrantAsync(UserDataManager& player, std::vector<RewardEntry> rewards, std::string source) {
-    GrantResult result;
-    bool profileChanged = false;
-    for (const RewardEntry& reward : rewards) {
-        const auto* currency = std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type);
-        if (currency != std::end(CurrencyRewards)) {
-            AddTo(player.Profile()->*currency->balance, reward.amount);
-            AddTo(result.*currency->granted, reward.amount);
-            profileChanged = true;
-        } else if (reward.type == RewardType::Card && reward.cardId > 0 && player.Collection()) {
-            player.Collection()->AddCard(reward.cardId);
-            result.cardIds.push_back(reward.cardId);
-        } else if (reward.type == RewardType::ProfileIcon) {
-            Log::Info("[RewardService] ProfileIcon: id={0} (source: {1})", reward.cardId, source);
-        }
-    }
-    if (result.HasCardRewards()) player.JoinNextSave();
-    if (profileChanged) co_await player.SaveProfileAsync();
-    if (result.HasCardRewards()) co_await player.SaveCollectionAsync();
-
+    GrantResult result = RewardService::Apply(rewards, source);
+    const bool changesRecords = std::ranges::any_of(rewards, [](const RewardEntry& reward) {
+        return reward.type != RewardType::ProfileIcon &&
+               (reward.type != RewardType::Card || reward.cardId > 0);
+    });
+    if (changesRecords) co_await player.SaveProfileAsync();
     result.success = true;
     Log::Info("[RewardService] Granted (source: {0}): G+{1} D+{2} Gem+{3} Pack+{4} Cards:{5}", source,
               result.gold, result.dust, result.gems, result.packs, result.cardIds.size());
@@ -58,12 +45,32 @@ Task<GrantResult> RewardService::GrantRewardsAsync(std::vector<RewardEntry> rewa
     return GrantAsync(*UserDataManager::Instance(), std::move(rewards), std::move(source));
 }
 
-WriteBatch RewardService::WritesForCurrencies(const std::vector<RewardEntry>& rewards) {
-    UserProfileData paid = *UserDataManager::CurrentProfile();
-    for (const RewardEntry& reward : rewards)
-        for (const CurrencyReward& currency : CurrencyRewards)
-            if (currency.type == reward.type) AddTo(paid.*currency.balance, reward.amount);
-    return UserDataManager::Instance()->WritesFor(paid);
+GrantResult RewardService::Apply(const std::vector<RewardEntry>& rewards, const std::string& source) {
+    auto& player = *UserDataManager::Instance();
+    GrantResult result;
+    for (const RewardEntry& reward : rewards) {
+        const auto* currency = std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type);
+        if (currency != std::end(CurrencyRewards)) {
+            AddTo(player.Profile()->*currency->balance, reward.amount);
+            AddTo(result.*currency->granted, reward.amount);
+        } else if (reward.type == RewardType::Card && reward.cardId > 0 && player.Collection()) {
+            player.Collection()->AddCard(reward.cardId);
+            result.cardIds.push_back(reward.cardId);
+        } else if (reward.type == RewardType::ProfileIcon) {
+            Log::Info("[RewardService] ProfileIcon: id={0} (source: {1})", reward.cardId, source);
+        }
+    }
+    return result;
+}
+
+void RewardService::TakeBack(const GrantResult& granted) {
+    auto* player = UserDataManager::Instance();
+    if (!player || !player->Profile()) return;
+    for (const CurrencyReward& currency : CurrencyRewards)
+        AddTo(player->Profile()->*currency.balance, -(granted.*currency.granted));
+    if (auto* collection = player->Collection())
+        for (const int cardId : granted.cardIds)
+            collection->RemoveCard(cardId);
 }
 
 } // namespace tessivar

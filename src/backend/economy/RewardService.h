@@ -28,9 +28,10 @@ struct RewardService {
     // granted. `source` is for the log.
     static Task<GrantResult> GrantRewardsAsync(std::vector<RewardEntry> rewards, std::string source);
 
-    // The writes that store the profile as it will be with these rewards' currencies. Nothing changes in
-    // memory. Needs a profile.
-    static WriteBatch WritesForCurrencies(const std::vector<RewardEntry>& rewards);
+    // Puts the rewards into the records in memory, for a save to store. Needs a profile.
+    static GrantResult Apply(const std::vector<RewardEntry>& rewards, const std::string& source);
+    // Takes back what `Apply` gave, when it could not be stored.
+    static void TakeBack(const GrantResult& granted);
 };
 
 } // namespace tessivar

@@ -30,14 +30,13 @@ Task<> WriteRead(std::string_view userId, std::string_view mailId) {
     return DefaultDatabase()->Update(PersonalMailPath(userId).Document(mailId), {{"read", true}});
 }
 
-Task<> WriteClaimed(std::string_view userId, const MailData& mail) {
-    auto batch =
-        mail.HasRewards() ? RewardService::WritesForCurrencies(mail.GetRewardEntries()) : WriteBatch();
+WriteBatch ClaimWrite(std::string_view userId, const MailData& mail) {
+    WriteBatch batch;
     if (mail.isGlobal)
         batch.Merge(ClaimMarkersPath(userId).Document(mail.id), {{"claimedAt", ServerTimestamp{}}});
     else
         batch.Update(PersonalMailPath(userId).Document(mail.id), {{"claimed", true}, {"read", true}});
-    return DefaultDatabase()->Commit(std::move(batch));
+    return batch;
 }
 
 bool IsLoadedPlayer(const std::string& userId) {
@@ -135,8 +134,7 @@ Task<bool> MailManager::ClaimRewardAsync(std::string mailId) {
     }
     MailData mail = *FindMail(mailId);
     claimsUnderWay.insert(mailId);
-    const Marking marking = co_await MarkClaimedOnServerAsync(mail);
-    if (marking == Marking::Marked) co_await GrantAsync(mail);
+    const Marking marking = co_await ClaimOnServerAsync(mail);
     claimsUnderWay.erase(mailId);
     if (marking == Marking::Failed) co_return false;
 
@@ -165,35 +163,34 @@ const char* MailManager::ReasonToRefuse(const std::string& mailId) const {
     return nullptr;
 }
 
-Task<MailManager::Marking> MailManager::MarkClaimedOnServerAsync(MailData mail) {
+// The claim and its rewards are one commit with the player's records. When its answer is lost, the store
+// reads the records back, so the outcome is known either way; a second claim is refused by the server.
+Task<MailManager::Marking> MailManager::ClaimOnServerAsync(MailData mail) {
     const std::string claimant = userId;
-    try {
-        if (mail.isGlobal) {
+    if (mail.isGlobal) {
+        try {
             const DocumentSnapshot marker =
                 co_await DefaultDatabase()->Get(ClaimMarkersPath(claimant).Document(mail.id));
             if (marker.Exists()) co_return Marking::AlreadyClaimed;
-            if (!IsLoadedPlayer(claimant)) co_return Marking::Failed;
+        } catch (const std::exception& error) {
+            log.Error("Claim failed: {0}", error.what());
+            co_return Marking::Failed;
         }
-        co_await WriteClaimed(claimant, mail);
-        co_return Marking::Marked;
-    } catch (const std::exception& error) {
-        // The access rules refuse a second claim, which is how a race between two devices ends.
-        const auto* refusal = dynamic_cast<const CloudError*>(&error);
-        if (refusal && refusal->Code() == CloudErrorCode::PermissionDenied) co_return Marking::AlreadyClaimed;
-        log.Error("Claim failed: {0}", error.what());
-        co_return Marking::Failed;
+        if (!IsLoadedPlayer(claimant)) co_return Marking::Failed;
     }
-}
-
-Task<> MailManager::GrantAsync(MailData mail) {
-    if (!mail.HasRewards()) co_return;
-    auto grant = RewardService::GrantRewardsAsync(mail.GetRewardEntries(), "Mail:" + mail.id);
-    const auto granted = co_await grant;
-    if (granted.success)
-        log.Info("Rewards granted via RewardService: G+{0} D+{1} Gem+{2} Pack+{3}", granted.gold,
-                 granted.dust, granted.gems, granted.packs);
-    else
-        log.Error("RewardService grant failed for mail: {0}", mail.id);
+    auto& player = *UserDataManager::Instance();
+    const auto payee = player.ProfileHandle().lock();
+    const auto granted = RewardService::Apply(mail.GetRewardEntries(), "Mail:" + mail.id);
+    auto claim = player.SyncAsync(ClaimWrite(claimant, mail), "claim mail " + mail.id);
+    const SaveOutcome outcome = co_await claim;
+    if (outcome == SaveOutcome::Stored) {
+        if (mail.HasRewards())
+            log.Info("Rewards granted via RewardService: G+{0} D+{1} Gem+{2} Pack+{3}", granted.gold,
+                     granted.dust, granted.gems, granted.packs);
+        co_return Marking::Marked;
+    }
+    if (player.Profile() == payee.get()) RewardService::TakeBack(granted);
+    co_return outcome == SaveOutcome::Refused ? Marking::AlreadyClaimed : Marking::Failed;
 }
 
 Task<MailRewards> MailManager::ClaimAllAsync() {

@@ -64,8 +64,7 @@ private:
     Task<std::vector<MailData>> LoadMailAsync(bool isGlobal);
     // Null when the mail may be claimed.
     const char* ReasonToRefuse(const std::string& mailId) const;
-    Task<Marking> MarkClaimedOnServerAsync(MailData mail);
-    Task<> GrantAsync(MailData mail);
+    Task<Marking> ClaimOnServerAsync(MailData mail);
     void AnnounceList();
 
     std::string userId; // Empty until initialised.

@@ -20,6 +20,17 @@ WriteBatch DeckShelf::WithDeck(WriteBatch batch, const DeckData& deck) const {
     return batch.Set(DecksPath(store.userId).Document(deck.id), ToDocument(deck));
 }
 
+WriteBatch DeckShelf::WithNewDeck(WriteBatch batch, const DeckData& deck) const {
+    batch.preconditions.push_back({DecksPath(store.userId).Document(deck.id), 0});
+    return WithDeck(std::move(batch), deck);
+}
+
+void DeckShelf::Listed(const DeckData& deck) {
+    store.decks.push_back(deck);
+    store.log.Info("✅ Deck created: {0} ({1})", deck.name, deck.id);
+    store.events.OnDecksUpdated(store.decks);
+}
+
 Task<bool> DeckShelf::WriteAsync(WriteBatch batch, const char* action) {
     if (!store.CanWrite()) co_return false;
     const int started = store.generation;
@@ -38,12 +49,10 @@ Task<std::optional<DeckData>> DeckShelf::CreateDeckAsync(std::string name) {
 }
 
 Task<bool> DeckShelf::AddDeckAsync(DeckData deck, WriteBatch alongside) {
-    auto write = WriteAsync(WithDeck(std::move(alongside), deck), "create deck");
+    auto write = WriteAsync(WithNewDeck(std::move(alongside), deck), "create deck");
     const bool written = co_await write;
     if (!written) co_return false;
-    store.decks.push_back(deck);
-    store.log.Info("✅ Deck created: {0} ({1})", deck.name, deck.id);
-    store.events.OnDecksUpdated(store.decks);
+    Listed(deck);
     co_return true;
 }
 

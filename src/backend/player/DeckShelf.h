@@ -21,6 +21,10 @@ public:
     Task<std::optional<DeckData>> CreateDeckAsync(std::string name);
     // Stores a deck that is new and puts it at the end of the list. `alongside` is in the same commit.
     Task<bool> AddDeckAsync(DeckData deck, WriteBatch alongside);
+    // The write that stores a new deck, and only if there is none of its identifier.
+    WriteBatch WithNewDeck(WriteBatch batch, const DeckData& deck) const;
+    // Lists a deck that has just been stored.
+    void Listed(const DeckData& deck);
     Task<bool> SaveDeckAsync(DeckData deck);
     Task<bool> DeleteDeckAsync(std::string deckId);
 

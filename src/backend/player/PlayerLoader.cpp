@@ -67,6 +67,7 @@ Task<bool> PlayerLoader::LoadRecordsAsync(std::string userId) {
 
     if (store.isNewUser) store.log.Info("New user, awaiting onboarding in the lobby");
     store.isLoaded = true;
+    store.WatchStoredRecords();
     store.log.Info("✅ Data loaded: Profile={0}, Cards={1}, Decks={2}", store.profile != nullptr,
                    store.collection->TotalCardCount(), store.decks.size());
     store.events.OnDataLoaded();
@@ -80,15 +81,28 @@ Task<> PlayerLoader::LoadProfileAsync() {
 
     if (document.Exists()) {
         auto& profile = *(store.profile = std::make_shared<UserProfileData>(ReadProfile(document)));
+        store.RememberStored(document);
         if (profile.totalGames == 0 && profile.rating == FormerStartingRating) {
             profile.rating = EloRatingSystem::DefaultRating;
             store.log.Info("Rating migrated from 1000 to 0, since no games were played");
         }
         profile.lastLoginAt = Time::UtcNow();
-        co_await UnlessOvertaken(database.Merge(path, ToDocument(profile)));
+        // Written on what was read, so that a device that wrote meanwhile loses nothing; if one did, the
+        // login time simply goes with the next save.
+        const ValueMap written = WithRecord(document.fields, ToDocument(profile));
+        auto writing =
+            UnlessOvertaken(database.Commit(WriteBatch().Set(path, written).IfUnchanged(document)));
+        try {
+            co_await writing;
+            store.RememberWritten(path, written);
+        } catch (const CloudError& error) {
+            if (error.Code() != CloudErrorCode::Conflict) throw;
+        }
     } else {
         store.profile = std::make_shared<UserProfileData>(UserProfileData::CreateNew(AccountName()));
-        co_await UnlessOvertaken(database.Set(path, ToDocument(*store.profile)));
+        const ValueMap written = ToDocument(*store.profile);
+        co_await UnlessOvertaken(database.Commit(WriteBatch().Set(path, written).IfUnchanged(document)));
+        store.RememberWritten(path, written);
         store.isNewUser = true;
         store.log.Info("Created new profile (new user detected)");
     }
@@ -101,9 +115,12 @@ Task<> PlayerLoader::LoadCollectionAsync() {
     const DocumentSnapshot document = co_await UnlessOvertaken(database.Get(path));
 
     store.collection = std::make_shared<UserCollectionData>(ReadCollection(document));
+    store.RememberStored(document);
     if (!document.Exists()) {
         store.collection->updatedAt = Time::UtcNow();
-        co_await UnlessOvertaken(database.Set(path, ToDocument(*store.collection)));
+        const ValueMap written = ToDocument(*store.collection);
+        co_await UnlessOvertaken(database.Commit(WriteBatch().Set(path, written).IfUnchanged(document)));
+        store.RememberWritten(path, written);
         store.log.Info("Created empty collection for new user");
     }
     store.AnnounceCollection();
@@ -131,8 +148,11 @@ Task<> PlayerLoader::LoadStatsAsync(Task<> profileStep) {
             std::make_shared<UserStatsData>(document.Exists() ? ReadStats(document) : StatsFromProfile());
         store.stats = stats;
         store.statsAreStandIn = false;
+        store.RememberStored(document);
         if (!document.Exists()) {
-            co_await UnlessOvertaken(database.Set(path, ToDocument(*stats)));
+            const ValueMap written = ToDocument(*stats);
+            co_await UnlessOvertaken(database.Commit(WriteBatch().Set(path, written).IfUnchanged(document)));
+            store.RememberWritten(path, written);
             store.log.Info("Created new stats document");
         }
         store.log.Info("Stats loaded: pvp={0}W/{1}L, streak={2}, seasonHigh={3}", stats->pvpWins,

@@ -5,11 +5,12 @@
 #include "backend/records/UserCollectionData.h"
 #include "backend/records/UserProfileData.h"
 #include "backend/records/UserStatsData.h"
+#include "platform/cloud/model/WriteBatch.h"
 #include "platform/runtime/Task.h"
 
-namespace tessivar {
+#include <functional>
 
-struct WriteBatch;
+namespace tessivar {
 
 // What `UserDataManager` announces, each time after the change.
 struct PlayerDataEvents {
@@ -23,8 +24,28 @@ struct PlayerDataEvents {
     Event<const UserStatsData&> OnStatsUpdated;
 };
 
-// The signed-in player's records in memory, and their saving. A save stores a record as it is when the
-// save is called and answers whether it was written; a change that was not goes with the next save.
+// The stored document with the record's fields put in place of its own; the keys that the record does not
+// know stay.
+ValueMap WithRecord(ValueMap stored, const ValueMap& record);
+
+// How a save ended. When its answer was lost, the save reads the records back before it says.
+enum class SaveOutcome {
+    Stored,
+    NotStored, // Nothing of it reached the server; the changes wait in memory for the next save.
+    Refused,   // The server refused it, or the change no longer fits what is stored; nothing was stored.
+};
+
+// A record as this client last knew it on the server.
+struct StoredCopy {
+    ValueMap fields; // The whole document, with the keys that this build does not know.
+    std::int64_t revision = 0;
+    bool revisionKnown = false; // A commit's answer does not carry the new revision.
+};
+
+// The signed-in player's records in memory, and their saving. Memory is what was last read from the
+// server, with the changes not yet stored on top. A save stores them all, with what goes along, in one
+// commit made on the revisions it was based on: when somebody else (another device) has written meanwhile,
+// it reads again and puts the changes on top of what it found. Saves run one after another.
 //
 // The records are shared so that an operation can hold on to the one it changed while it waits: undoing
 // its change then never touches a record that a load has put in its place.
@@ -35,19 +56,29 @@ public:
     // Whether there is a database and an account, and that account is not being wiped.
     bool CanWrite() const;
 
+    // Every one of these stores all the records' changes; they differ only in what they report.
     Task<bool> SaveProfileAsync();
     Task<bool> SaveCollectionAsync();
-    // Writes both or neither.
-    Task<bool> SaveProfileAndCollectionAsync();
-    // Makes saves of either record write both, until one that is issued from now on has succeeded.
-    void JoinNextSave() { ++joinsAsked; }
+    Task<bool> SaveProfileAndCollectionAsync() { return SaveProfileAsync(); }
     Task<bool> SaveStatsAsync();
 
-    // The writes that store `changed` as the profile, for a commit that must not be stored without it. The
-    // profile in memory is left alone; change and save it once that commit has succeeded.
-    WriteBatch WritesFor(const UserProfileData& changed) const;
-    // Answers whether the batch was written, logging a failure as "Failed to <action>". Needs `CanWrite()`.
+    // Stores the records' changes and `alongside` in one commit. `stillApplies` is asked, whenever the
+    // stored profile turns out to have changed, whether the change still makes sense on it. `action` is for
+    // the log: "Failed to <action>".
+    Task<SaveOutcome> SyncAsync(WriteBatch alongside, std::string action,
+                                std::function<bool(const UserProfileData& stored)> stillApplies = {});
+    // Answers whether the batch was stored, together with the records' changes. Needs `CanWrite()`.
     Task<bool> CommitAsync(WriteBatch batch, const char* action);
+
+    // The profile as it was last read or stored.
+    UserProfileData StoredProfile() const;
+
+    // What a load has read, or written in the place of a missing document.
+    void RememberStored(const DocumentSnapshot& read);
+    void RememberWritten(const DocumentPath& path, ValueMap fields);
+    // Follows the stored records, to learn the revision of each of this client's own writes, which spares
+    // the next save a read. A change from elsewhere is left to the next save's commit to find.
+    void WatchStoredRecords();
 
     // These raise the record's event if the record is there.
     void AnnounceProfile() const;
@@ -74,10 +105,40 @@ public:
     bool statsAreStandIn = false;
 
 private:
-    bool MustSaveTogether() const { return joinsDone < joinsAsked && profile && collection; }
+    // What one attempt of a save sends, and so what the server holds if it arrives.
+    struct Sent {
+        std::string mark;
+        std::int64_t profileRevision = 0; // What it was made on.
+        WriteBatch batch;
+        ValueMap profile;
+        std::optional<ValueMap> collection, stats;
+    };
+    struct Reads;
 
-    int joinsAsked = 0;
-    int joinsDone = 0;
+    Task<SaveOutcome> RunSyncAsync(std::optional<Task<SaveOutcome>> previous, WriteBatch alongside,
+                                   std::string action,
+                                   std::function<bool(const UserProfileData&)> stillApplies);
+    // Null when the generation ended, or when a read failed and `untilAnswered` is false; otherwise it
+    // tries again, more slowly each time, until the server answers.
+    Task<std::optional<Reads>> ReadAsync(int started, bool untilAnswered);
+    // Puts the changes in memory on top of what was read. Answers whether the stored profile had changed.
+    bool CatchUp(const Reads& reads);
+    // Looks the commits whose answers were lost up in the profile as read. Answers the mark of the one that
+    // arrived, if any, in which case the stored records are what it sent.
+    std::optional<std::string> SettleDoubts(const DocumentSnapshot& readProfile);
+    Sent Compose(const WriteBatch& alongside);
+    StoredCopy* CopyAt(const DocumentPath& path);
+    void Heard(const DocumentSnapshot& document);
+    // The records as they are stored after `sent` arrived.
+    void Adopt(const Sent& sent);
+
+    StoredCopy storedProfile, storedCollection, storedStats;
+    std::optional<Task<SaveOutcome>> lastSync;
+    std::vector<Sent> doubtful; // Commits whose answers were lost, until it is known whether they arrived.
+    std::vector<std::shared_ptr<void>> watches;
+    std::map<std::string, DocumentSnapshot> heard; // The latest snapshot of each record's document.
+    std::string commitPrefix;
+    int commitCount = 0;
 };
 
 } // namespace tessivar

@@ -36,38 +36,51 @@ Task<bool> StarterGrants::GrantBasicDeckAsync() {
     return GrantAsync(&Basic, &*config->basicDeck);
 }
 
-// A player who has a deck is never granted another, so all the rest is stored in the deck's own commit.
+// The deck, its cards, the currencies and the mark of the grant are one commit, made only while the stored
+// profile has not been granted already. A lost answer is looked up before the grant reports.
 Task<bool> StarterGrants::GrantAsync(const Grant* grant, const StarterDeckEntry* entry) {
     const auto profile = store.profile;
+    const auto collection = store.collection;
     const auto fail = [&](const char* reason) {
         store.log.Error("Failed to grant {0}: {1}", grant->label, reason);
         return false;
     };
-    if (!profile || !store.collection) co_return fail("the player's data is not loaded");
+    if (!profile || !collection) co_return fail("the player's data is not loaded");
+    if (isGranting) co_return fail("a grant is under way");
 
     const bool isFirst = !((*profile).*grant->alreadyGranted);
-    if (isFirst) {
-        co_await vault.AddCardsAsync(CardsToAdd(*grant, *entry));
-        if (store.profile != profile) co_return fail("the player's data was replaced");
-        store.log.Info("Granted {0} unique cards ({1} total)", entry->UniqueCardIds().size(),
-                       entry->CardCount());
-    }
-
+    const CardCounts cards = isFirst ? CardsToAdd(*grant, *entry) : CardCounts();
     DeckData deck = DeckData::CreateNew(entry->LocalizedName());
     deck.cards = entry->cardIds;
-    UserProfileData granted = *profile;
-    Record(*grant, deck.id, granted);
-    store.JoinNextSave();
-    auto adding = shelf.AddDeckAsync(deck, store.WritesFor(granted));
-    const bool added = co_await adding;
-    if (!added) co_return fail("the deck could not be stored");
 
+    const UserProfileData before = *profile;
+    for (const auto& [cardId, copies] : cards)
+        collection->AddCard(cardId, copies);
     Record(*grant, deck.id, *profile);
+    const auto notGrantedYet = [isFirst, flag = grant->alreadyGranted](const UserProfileData& stored) {
+        return !isFirst || !(stored.*flag);
+    };
+    isGranting = true;
+    auto adding = store.SyncAsync(shelf.WithNewDeck({}, deck), grant->label, notGrantedYet);
+    const SaveOutcome outcome = co_await adding;
+    isGranting = false;
+    if (store.profile != profile) co_return fail("the player's data was replaced");
+    if (outcome != SaveOutcome::Stored) {
+        Undo(*grant, before, outcome == SaveOutcome::Refused ? store.StoredProfile() : before, *profile);
+        for (const auto& [cardId, copies] : cards)
+            collection->RemoveCard(cardId, copies);
+        co_return fail("the deck could not be stored");
+    }
+
+    shelf.Listed(deck);
+    if (isFirst)
+        store.log.Info("Granted {0} unique cards ({1} total)", entry->UniqueCardIds().size(),
+                       entry->CardCount());
+    vault.NotifyCardCollectionChanged();
     store.log.Info("Selected deck: {0}", deck.id);
-    co_await store.SaveProfileAsync();
     store.AnnounceProfile();
-    store.log.Info("Granted {0}. Cards={1}, Decks={2}", grant->label,
-                   store.collection ? store.collection->TotalCardCount() : 0, store.decks.size());
+    store.log.Info("Granted {0}. Cards={1}, Decks={2}", grant->label, collection->TotalCardCount(),
+                   store.decks.size());
     co_return true;
 }
 
@@ -86,6 +99,23 @@ void StarterGrants::Record(const Grant& grant, const std::string& deckId, UserPr
     profile.gold = std::max(profile.gold, config->starterGold);
     profile.dust = std::max(profile.dust, config->starterDust);
     profile.gems = std::max(profile.gems, config->starterGems);
+}
+
+} // namespace tessivar
+
+namespace tessivar {
+
+// Gives back what `Record` took, by amounts, so that what else arrived meanwhile stays; the mark and the
+// selection become those of `stored`.
+void StarterGrants::Undo(const Grant& grant, const UserProfileData& before, const UserProfileData& stored,
+                         UserProfileData& profile) const {
+    UserProfileData recorded = before;
+    Record(grant, profile.selectedDeckId, recorded);
+    AddTo(profile.gold, std::int64_t{before.gold} - recorded.gold);
+    AddTo(profile.dust, std::int64_t{before.dust} - recorded.dust);
+    AddTo(profile.gems, std::int64_t{before.gems} - recorded.gems);
+    profile.*grant.alreadyGranted = stored.*grant.alreadyGranted;
+    profile.selectedDeckId = stored.selectedDeckId;
 }
 
 } // namespace tessivar

@@ -31,11 +31,14 @@ private:
     CardCounts CardsToAdd(const Grant& grant, const StarterDeckEntry& entry) const;
     // Selects the deck and marks the grant; the first one also brings the starting currencies.
     void Record(const Grant& grant, const std::string& deckId, UserProfileData& profile) const;
+    void Undo(const Grant& grant, const UserProfileData& before, const UserProfileData& stored,
+              UserProfileData& profile) const;
 
     PlayerStore& store;
     DeckShelf& shelf;
     CardVault& vault;
     const StarterDeckConfigSO* config;
+    bool isGranting = false;
 };
 
 } // namespace tessivar

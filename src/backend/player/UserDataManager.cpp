@@ -36,10 +36,6 @@ void UserDataManager::HandleSignedOut() {
     log.Info("Data cleared on sign out");
 }
 
-WriteBatch UserDataManager::WritesFor(const UserProfileData& changed) const {
-    return store.WritesFor(changed);
-}
-
 bool UserDataManager::NeedsOnboarding() const {
     const auto* profile = Profile();
     return !profile || (Decks().empty() && !profile->basicDeckGranted) || !profile->tutorialCompleted;

@@ -46,11 +46,11 @@ public:
     Task<bool> LoadUserDataAsync(std::string userId) { return loader.LoadUserDataAsync(std::move(userId)); }
     Task<bool> SaveProfileAsync() { return store.SaveProfileAsync(); }
     Task<bool> SaveCollectionAsync() { return store.SaveCollectionAsync(); }
-    // Makes the next save of the profile or the collection write both or neither. For cards that must not be
-    // stored without the profile's record of having given them.
-    void JoinNextSave() { store.JoinNextSave(); }
-    // See `PlayerStore::WritesFor`.
-    WriteBatch WritesFor(const UserProfileData& changed) const;
+    // Stores every change of the records, with `alongside`, in one commit. See `PlayerStore::SyncAsync`.
+    Task<SaveOutcome> SyncAsync(WriteBatch alongside, std::string action,
+                                std::function<bool(const UserProfileData& stored)> stillApplies = {}) {
+        return store.SyncAsync(std::move(alongside), std::move(action), std::move(stillApplies));
+    }
     Task<bool> SaveStatsAsync() { return store.SaveStatsAsync(); }
     // Deletes the account's documents, except its mail, and loads again as a new player.
     Task<bool> ResetAllDataAsync() { return loader.ResetAllDataAsync(); }

@@ -112,6 +112,7 @@ void AchievementManager::IncrementProgress(AchievementCondition condition) {
 }
 
 void AchievementManager::CheckFastWin(int turnCount) {
+    lastWinTurns = turnCount;
     Advance(FastWin,
             [&](const AchievementStatus& status) { return turnCount <= status.def->targetValue ? 1 : 0; });
 }
@@ -135,9 +136,24 @@ void AchievementManager::CheckCompletion(AchievementStatus& status) {
     if (!def.IsConditionMet(status.currentProgress)) return;
     status.isCompleted = true;
     UpdateSuccessorVisibility(def.achievementId);
-    log.Info("Completed: {0} ({1}: {2}/{3})", def.achievementId, def.condition, status.currentProgress,
-             def.targetValue);
+    LogCompletion(status);
     OnAchievementCompleted(def.achievementId, def);
+}
+
+// A flag names what it was about, a fast win its turns, and a count how far it went.
+void AchievementManager::LogCompletion(const AchievementStatus& status) const {
+    const AchievementDef& def = *status.def;
+    switch (def.condition) {
+    case ClearStage:
+    case ClearChapter:
+        return log.Info("Completed: {0} ({1}: {2})", def.achievementId, def.condition, def.targetStageId);
+    case ClearCampaign: return log.Info("Completed: {0} ({1})", def.achievementId, def.condition);
+    case FastWin:
+        return log.Info("FastWin: {0} (turns={1} ≤ {2})", def.achievementId, lastWinTurns, def.targetValue);
+    default:
+        return log.Info("Completed: {0} ({1}/{2})", def.achievementId, status.currentProgress,
+                        def.targetValue);
+    }
 }
 
 void AchievementManager::UpdateSuccessorVisibility(std::string_view completedId) {

@@ -82,6 +82,7 @@ private:
     void IncrementProgress(AchievementCondition condition);
     void CheckFastWin(int turnCount);
     void CheckCompletion(AchievementStatus& status);
+    void LogCompletion(const AchievementStatus& status) const;
     void UpdateSuccessorVisibility(std::string_view completedId);
     AchievementStatus* Find(std::string_view achievementId);
 
@@ -95,6 +96,7 @@ private:
     std::vector<AchievementStatus> statuses; // Empty before `Initialize`.
     std::weak_ptr<UserProfileData> trackedProfile;
     std::optional<double> syncDueAt; // In real time.
+    int lastWinTurns = 0;            // Of the win that a fast win is judged by.
 };
 
 } // namespace tessivar

@@ -11,6 +11,19 @@ float Share(int part, std::size_t whole) {
     return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.f;
 }
 
+struct CurrencyReward {
+    RewardType type;
+    const char* name;
+    Task<bool> (UserDataManager::*add)(int amount);
+};
+
+constexpr CurrencyReward CurrencyRewards[] = {
+    {RewardType::Gold, "Gold", &UserDataManager::AddGoldAsync},
+    {RewardType::Dust, "Dust", &UserDataManager::AddDustAsync},
+    {RewardType::Gems, "Gems", &UserDataManager::AddGemsAsync},
+    {RewardType::Pack, "Pack(s)", &UserDataManager::AddFreePacksAsync},
+};
+
 std::string StarRow(int stars) {
     if (stars <= 0) return "---";
     std::string row;
@@ -221,16 +234,21 @@ Task<bool> CampaignManager::GrantReward(const RewardEntry& reward) const {
         log.Error("UserDataManager not available");
         return CompletedTask<bool>(false);
     }
-    log.Info("Reward: {0}", reward);
+    if (const auto* currency = std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type);
+        currency != std::end(CurrencyRewards)) {
+        log.Info("Reward: +{0} {1}", reward.amount, currency->name);
+        return (player->*currency->add)(reward.amount);
+    }
     switch (reward.type) {
-    case RewardType::Gold: return player->AddGoldAsync(reward.amount);
-    case RewardType::Dust: return player->AddDustAsync(reward.amount);
-    case RewardType::Gems: return player->AddGemsAsync(reward.amount);
-    case RewardType::Pack: return player->AddFreePacksAsync(reward.amount);
-    case RewardType::Card:
-        player->JoinNextSave();
-        return player->AddCardsAsync(reward.cardId, std::max(1, reward.amount));
-    case RewardType::ProfileIcon: return player->SetProfileIconAsync(reward.cardId);
+    case RewardType::Card: {
+        const int copies = std::max(1, reward.amount);
+        log.Info("Reward: Card #{0} ×{1}", reward.cardId, copies);
+        return player->AddCardsAsync(reward.cardId, copies);
+    }
+    case RewardType::ProfileIcon:
+        log.Info("Reward: ProfileIcon #{0}", reward.cardId);
+        return player->SetProfileIconAsync(reward.cardId);
+    default: break;
     }
     log.Warning("Unknown reward type: {0}", reward.type);
     return CompletedTask<bool>(false);
@@ -267,9 +285,10 @@ std::vector<StarMilestone> CampaignManager::GetClaimableMilestones() const {
 Task<bool> CampaignManager::ClaimMilestoneAsync(StarMilestone milestone) {
     if (!CanClaimMilestone(milestone.requiredStars)) co_return false;
     Profile()->claimedStarMilestones.push_back(milestone.requiredStars);
-    co_await GrantReward(milestone.reward);
+    if (milestone.reward) co_await GrantReward(*milestone.reward);
     co_await SaveCampaignProgressAsync();
-    log.Info("★ Milestone claimed: {0}★ → {1}", milestone.requiredStars, milestone.reward);
+    log.Info("★ Milestone claimed: {0}★ → {1}", milestone.requiredStars,
+             milestone.reward ? milestone.reward->ToString() : std::string());
     OnMilestoneClaimed(milestone);
     co_return true;
 }

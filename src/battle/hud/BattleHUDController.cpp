@@ -70,6 +70,7 @@ void BattleHUDController::SubscribeToInputState() {
     input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { ShowTurn(isMyTurn); });
     input.OnModeChanged.Subscribe(owner, [this](BattleStateManager::InputMode mode) {
         if (mode != BattleStateManager::InputMode::Ready) ClearAllSelections();
+        Log::Info("[HUD] Mode changed to {0}", mode);
     });
 }
 
@@ -86,6 +87,7 @@ void BattleHUDController::SubscribeToBattle() {
     gm.CardPlayedFx.Subscribe(
         owner, [this](int side, int, CardId card) { hands->ShowPlayedCard(card, IsMine(side)); });
     gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
+    gm.OnPhaseChanged.Subscribe(owner, [](GamePhase phase) { Log::Info("[HUD] Phase changed: {0}", phase); });
     gm.SearchFailedFx.Subscribe(owner, [this](int side, const std::string& message) {
         if (IsMine(side)) notices->ShowToast(message);
     });
@@ -153,6 +155,7 @@ void BattleHUDController::OnOverflowFx(int side, CardId card) {
     if (!IsMine(side) || !def) return;
     notices->ShowToast(Loc::Get("battle.toast.hand_full"));
     hands->ShowBurntCard(*def);
+    Log::Info("[HUD] Overflow: {0}", def->name);
 }
 
 // It may end as it spawns, before the loading screen has set anything up.

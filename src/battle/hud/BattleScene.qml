@@ -91,8 +91,10 @@ BattleHUDController {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 156 }
         notices: noticeView
     }
-    Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } }
+    // Between the portrait and the End Turn button, on a wide screen too.
+    Hand { id: hand; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } width: parent.width - 650 }
 
+    // The tutorial's frame and banner: under the cards held up to read and the panels, over the hand.
     Item { id: tutorialFrames; anchors.fill: parent }
     // Away from the board that the card's unit appears on, and in the unit card's place, under it, while the
     // player can act.

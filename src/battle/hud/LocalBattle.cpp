@@ -1,5 +1,6 @@
 #include "battle/hud/LocalBattle.h"
 
+#include "battle/tutorial/TutorialManager.h"
 #include "battle/views/board/BoardSelectionManager.h"
 #include "battle/views/board/BoardSideUtil.h"
 #include "battle/views/input/BattleStateManager.h"
@@ -31,10 +32,12 @@ bool LocalBattle::IsPlaying() {
 }
 
 // The input state follows the battle by up to a frame, and reads `Ready` while a turn's triggers resolve.
+// The tutorial holds input while one of its pages is due, so that no tap runs ahead of the pages.
 bool LocalBattle::CanProcessInput() {
     const auto* gm = Manager();
+    const auto* tutorial = TutorialManager::Instance();
     return IsPlaying() && Input().CanInteractWithHand() && gm->IsLocalPlayerTurn() && !gm->IsResolving() &&
-           !gm->IsQueueProcessing();
+           !gm->IsQueueProcessing() && !(tutorial && tutorial->HoldsMatch());
 }
 
 int LocalBattle::SideOf(BoardSide side) {

@@ -28,6 +28,7 @@ void TutorialManager::Initialize(BattleNetGameManager* manager) {
 
     running.Release();
     steps = BuildSteps();
+    holding = !steps.empty();
     if (gm) WatchBattle();
     overlayUI->HideAll();
     overlayUI->OnModalClosed.Subscribe(running, [this] { modalClosed = true; });
@@ -43,6 +44,7 @@ void TutorialManager::StartTutorial() {
 
 void TutorialManager::CompleteTutorial() {
     isActive = false;
+    holding = false;
     overlayUI->HideAll();
     running.Release();
     steps.clear();
@@ -142,7 +144,10 @@ Routine TutorialManager::AdvanceStepCo() {
     SkipAttackWithoutTargets(step);
     OnStepChanged(currentStepIndex);
 
-    if (step.HasModal()) co_await ShowPagesCo();
+    if (step.HasModal())
+        co_await ShowPagesCo();
+    else
+        Log::Info("[Tutorial] Step {0}: no modal (pages={1})", currentStepIndex, step.PageCount());
     if (step.IsActionStep()) co_await WaitForActionCo();
     co_await Seconds(stepTransitionDelay);
 }
@@ -165,7 +170,8 @@ void TutorialManager::SkipAttackWithoutTargets(TutorialStep& step) const {
 
 Routine TutorialManager::ShowPagesCo() {
     const auto& step = steps[currentStepIndex];
-    Log::Info("[Tutorial] Step {0}: ShowModal({1} pages)", currentStepIndex, step.PageCount());
+    Log::Info("[Tutorial] Step {0}: ShowModal({1} pages), overlayUI={2}", currentStepIndex, step.PageCount(),
+              overlayUI.Get() ? "OK" : "NULL");
     overlayUI->ShowModal(step.pages, currentStepIndex, static_cast<int>(steps.size()));
     for (modalClosed = false; !modalClosed;)
         co_await NextFrame();
@@ -178,8 +184,10 @@ Routine TutorialManager::WaitForActionCo() {
     const auto& step = steps[currentStepIndex];
     if (step.HasMission()) overlayUI->ShowToast(step.missionText);
     overlayUI->ApplyHighlight(step.highlightTarget);
+    holding = false;
     for (actionCompleted = false; !actionCompleted;)
         co_await NextFrame();
+    holding = true;
     overlayUI->HideHighlight();
 
     if (!step.HasMission()) co_return;

@@ -35,6 +35,9 @@ public:
     void NotifyEndTurn();
 
     bool IsActive() const { return isActive; }
+    // The match must wait: from the start of a tutorial match until its steps are done, but for each
+    // step's action phase. A page is then due, open or fading, and what the player does would outrun it.
+    bool HoldsMatch() const { return holding; }
     int CurrentStepIndex() const { return currentStepIndex; }
     // Null unless the tutorial runs.
     const TutorialStep* CurrentStep() const;
@@ -71,6 +74,7 @@ private:
     std::vector<TutorialStep> steps;
     int currentStepIndex = -1;
     bool isActive = false;
+    bool holding = false;
     bool actionCompleted = false;
     bool modalClosed = false;
 };

@@ -47,19 +47,22 @@ void ReadChapter(AssetRecord& record, CampaignChapter& chapter) {
 
 void ReadMilestone(AssetRecord& record, StarMilestone& milestone) {
     record.Read("requiredStars", milestone.requiredStars);
-    record.ReadObject("reward", [&](AssetRecord& reward) { ReadReward(reward, milestone.reward); });
+    record.ReadObject("reward", [&](AssetRecord& reward) { ReadReward(reward, milestone.reward.emplace()); });
 }
 
 void ReadCampaign(AssetRecord& root, CampaignConfigSO& campaign) {
     root.ReadList("chapters", campaign.chapters, ReadChapter);
     root.ReadList("starMilestones", campaign.starMilestones, ReadMilestone);
+    root.Read("starterGold", campaign.starterGold);
     root.Read("retryRewardPercent", campaign.retryRewardPercent);
+    root.Read("importedVersion", campaign.importedVersion);
+    root.Read("importedAt", campaign.importedAt);
 }
 
 } // namespace
 
 std::string StarMilestone::DisplayText() const {
-    return Format("★{0}: {1}", requiredStars, reward);
+    return Format("★{0}: {1}", requiredStars, reward ? reward->ToString() : std::string());
 }
 
 int CampaignStage::CalculateStars(int turnCount) const {

@@ -5,6 +5,7 @@
 #include "content/decks/AIProfile.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,9 @@ enum class UnlockType : std::uint8_t { None = 0, Shop = 1, Pvp = 2 };
 
 struct StarMilestone {
     int requiredStars = 0;
-    RewardEntry reward{};
+    std::optional<RewardEntry> reward{}; // none: the milestone is only marked when it is claimed
 
-    std::string DisplayText() const; // "★10: Gold ×100"
+    std::string DisplayText() const; // "★10: Gold ×100", "★10: " without a reward
 };
 
 struct CampaignStage {
@@ -66,7 +67,10 @@ struct CampaignConfigSO {
 
     std::vector<CampaignChapter> chapters{};
     std::vector<StarMilestone> starMilestones{};
-    int retryRewardPercent = 20; // of a stage's gold, paid when a later win improves its stars
+    int starterGold = 300; // carried as data: a new player's gold is the starter decks' (StarterDeckConfigSO)
+    int retryRewardPercent = 20;   // of a stage's gold, paid when a later win improves its stars
+    std::string importedVersion{}; // written by the tool that imports the campaign
+    std::string importedAt{};
 
     int ChapterCount() const { return static_cast<int>(chapters.size()); }
     int MilestoneCount() const { return static_cast<int>(starMilestones.size()); }

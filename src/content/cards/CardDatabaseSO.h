@@ -14,6 +14,7 @@ struct CardDefSO {
     std::string displayName{}; // Korean
     std::string displayNameEN{};
     std::string description{};
+    std::string descriptionEN{}; // carried; the English text is composed from the effects
     int cost = 0;
     std::string artwork{};
     Element element = Element::None;

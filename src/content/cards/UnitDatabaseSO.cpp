@@ -17,6 +17,7 @@ UnitDef UnitDefSO::ToDef() const {
         .maxHp = std::max(maxHp, 1),
         .atk = std::max(atk, 0),
         .attackPattern = attackPattern,
+        .attackRange = attackRange,
         .tribe = tribe,
         .element = element,
         .sprite = sprite,

@@ -23,6 +23,7 @@ struct UnitDefSO {
     Tribe tribe = Tribe::None;
     Element element = Element::None;
     PatternId attackPattern = PatternId::Single;
+    int attackRange = 0; // carried; no rule reads it
     bool hasCharge = false;
     bool hasTaunt = false;
     bool hasStealth = false;

@@ -39,6 +39,7 @@ struct UnitDef {
     int maxHp = 0;
     int atk = 0;
     PatternId attackPattern = PatternId::Single;
+    int attackRange = 0; // carried; no rule reads it
     Tribe tribe = Tribe::None;
     Element element = Element::None;
     std::string sprite{};

@@ -73,6 +73,7 @@ void ReadUnit(AssetRecord& record, UnitDefSO& unit) {
     record.Read("tribe", unit.tribe);
     record.Read("element", unit.element);
     record.Read("attackPattern", unit.attackPattern);
+    record.Read("attackRange", unit.attackRange);
     record.Read("hasCharge", unit.hasCharge);
     record.Read("hasTaunt", unit.hasTaunt);
     record.Read("hasStealth", unit.hasStealth);
@@ -95,6 +96,7 @@ void ReadCard(AssetRecord& record, CardDefSO& card) {
     record.Read("displayName", card.displayName);
     record.Read("displayNameEN", card.displayNameEN);
     record.Read("description", card.description);
+    record.Read("descriptionEN", card.descriptionEN);
     record.Read("cost", card.cost);
     record.Read("element", card.element);
     record.Read("rarity", card.rarity);

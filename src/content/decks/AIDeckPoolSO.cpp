@@ -43,10 +43,12 @@ void ReadDeck(AssetRecord& record, AIDeckEntry& deck) {
     record.Read("element", deck.element);
     record.Read("strategyType", deck.strategyType);
     record.Read("difficulty", deck.difficulty);
+    record.Read("winRate", deck.winRate);
     record.ReadList("cards", deck.cards, ReadCardLine);
 }
 
 void ReadPool(AssetRecord& root, AIDeckPoolSO& pool) {
+    root.Read("version", pool.version);
     root.ReadList("decks", pool.decks, ReadDeck);
 }
 

@@ -23,6 +23,7 @@ struct AIDeckPoolSO {
         std::string element{}; // "Fire", "Water", "Nature", "Light" or "Dark"
         AIStrategyType strategyType = AIStrategyType::Basic;
         AIDifficulty difficulty = AIDifficulty::Easy;
+        float winRate = 0; // as authored; nothing reads it
         std::vector<DeckCardEntry> cards{};
 
         int TotalCards() const;
@@ -38,6 +39,7 @@ struct AIDeckPoolSO {
     // A random skill level from the band of the rating.
     static float GetSkillLevelForRating(int playerRating);
 
+    std::string version = "8.2"; // of the pool's content
     std::vector<AIDeckEntry> decks{};
 
     // A random deck of a difficulty drawn from the rating, or else of any difficulty.

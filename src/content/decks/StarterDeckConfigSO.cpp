@@ -34,6 +34,8 @@ void ReadConfig(AssetRecord& root, StarterDeckConfigSO& config) {
     root.Read("starterGold", config.starterGold);
     root.Read("starterDust", config.starterDust);
     root.Read("starterGems", config.starterGems);
+    root.Read("importedVersion", config.importedVersion);
+    root.Read("importedAt", config.importedAt);
 }
 
 } // namespace

@@ -40,6 +40,8 @@ struct StarterDeckConfigSO {
     int starterGold = 100;
     int starterDust = 0;
     int starterGems = 0;
+    std::string importedVersion{}; // written by the tool that imports the decks
+    std::string importedAt{};
 
     bool HasValidBasicDeck() const { return basicDeck && basicDeck->IsValid(); }
     // Warns when there is none.

@@ -1,5 +1,6 @@
 #include "lobby/match/ChallengePanelController.h"
 
+#include <algorithm>
 #include <bitset>
 
 #include "backend/player/MatchLedger.h"
@@ -24,8 +25,14 @@ float ChallengePanelController::GetSkillLevel(int difficulty) {
 }
 
 void ChallengePanelController::Awake() {
-    for (int difficulty = DIFFICULTY_EASY; const auto& button : difficultyButtons)
-        button.OnClick(*this, [this, chosen = difficulty++] { SelectDifficulty(chosen); });
+    constexpr const char* ButtonNames[] = {"Easy", "Normal", "Hard"};
+    for (int difficulty = DIFFICULTY_EASY; const auto& button : difficultyButtons) {
+        const char* name = ButtonNames[std::min(difficulty, DIFFICULTY_HARD) - DIFFICULTY_EASY];
+        button.OnClick(*this, [this, name, chosen = difficulty++] {
+            Log::Info("[ChallengePanel] OnClick{0}: element={1}", name, FromQt(currentElement));
+            SelectDifficulty(chosen);
+        });
+    }
     backButton.OnClick(*this, &ChallengePanelController::OnClickBack);
 }
 

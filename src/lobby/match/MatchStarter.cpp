@@ -128,6 +128,7 @@ Task<> MatchStarter::OnClickQuickMatch() {
         co_return GiveUp(Loc::Get("lobby.match.unavailable"));
     }
     isSearching = true;
+    sessionFailure.clear();
     status->SetBusy(true);
     status->SetStatus(Loc::Get("lobby.match.searching"));
     AudioManager::Play(SFXType::MatchSearching);
@@ -204,7 +205,9 @@ bool MatchStarter::IsSessionBroken() const {
 
 void MatchStarter::HandleJoinFailed() {
     MatchmakingManager::Instance()->ResetState();
-    if (!fallbackToAiOnCcuFull) return GiveUp(Loc::Get("lobby.match.server_fail"));
+    const std::string failure = std::exchange(sessionFailure, {});
+    if (!fallbackToAiOnCcuFull)
+        return GiveUp(failure.empty() ? Loc::Get("lobby.match.server_fail") : failure);
     Log::Info("[Lobby] Connection failed after the match → AI fallback");
     Report(Loc::Get("lobby.match.server_fail_ai"));
     StartFallbackAIMatch();
@@ -221,10 +224,13 @@ void MatchStarter::HandleMatchFailed(const std::string& reason) {
         MatchmakingManager::Instance()->ResetState();
         Report(Loc::Get("lobby.match.ai_fallback"));
         StartFallbackAIMatch();
-    } else if (status->isBusy && matchingPanel->isMatching) {
-        Report(serverFull                    ? Loc::Get("lobby.match.server_busy")
-               : Mentions(reason, "Timeout") ? Loc::Get("lobby.match.timeout")
-                                             : Loc::Format("lobby.match.failed", ReasonInWords(reason)));
+    } else if (isSearching) {
+        // The search ends here. A join goes on from where it was begun, and says this again if it gives up.
+        sessionFailure = serverFull ? Loc::Get("lobby.match.server_busy")
+                         : Mentions(reason, "Timeout")
+                             ? Loc::Get("lobby.match.timeout")
+                             : Loc::Format("lobby.match.failed", ReasonInWords(reason));
+        GiveUp(sessionFailure);
     }
 }
 

@@ -65,6 +65,8 @@ private:
     RoutineHandle joining;
     // From the start of a search until it ends, or both players are in the session.
     bool isSearching = false;
+    // Why the session of a join failed, when it said.
+    std::string sessionFailure;
     int curPlayers = 0;
     int expPlayers = 0;
 };

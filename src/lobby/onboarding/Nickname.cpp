@@ -3,6 +3,7 @@
 #include "backend/player/UserDataManager.h"
 #include "content/text/Loc.h"
 #include "platform/cloud/client/CloudClient.h"
+#include "platform/cloud/model/ValueJson.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
@@ -17,17 +18,38 @@ std::string RandomWordOf(std::string_view listKey) {
     return std::string(Random::Shared().Pick(words));
 }
 
-Task<std::optional<NicknameVerdict>> AskAsync(const Owner&, const char* function, ValueMap arguments,
-                                              const char* verdictKey) {
+// The kind of an answer, for the log: empty for none.
+std::string_view KindOf(const Value& value) {
+    if (value.As<ValueMap>()) return "Map";
+    if (value.As<ValueArray>()) return "Array";
+    if (value.As<std::string>()) return "String";
+    if (value.As<bool>()) return "Boolean";
+    if (value.AsNumber()) return "Number";
+    return value.IsNull() ? "" : "Timestamp";
+}
+
+struct Question {
+    const char* function;
+    const char* verdictKey;
+    const char* asker; // The tag of the screen's log lines.
+    bool logsAnswer = false;
+};
+
+Task<std::optional<NicknameVerdict>> AskAsync(const Owner&, Question question, ValueMap arguments) {
     auto* cloud = CloudClient::Instance();
     if (!cloud) throw std::runtime_error("There is no backend.");
-    const Value result = co_await cloud->Functions().Call(function, std::move(arguments));
+    const Value result = co_await cloud->Functions().Call(question.function, std::move(arguments));
+    if (question.logsAnswer)
+        Log::Info("{0} {1} result type: {2}, value: {3}", question.asker, question.function, KindOf(result),
+                  ToJson(result));
     if (!result.As<ValueMap>()) {
-        Log::Warning("[Nickname] Unexpected result of {0}", function);
+        if (!result.IsNull())
+            Log::Warning("{0} Unexpected CF result type: {1}, value: {2}", question.asker, KindOf(result),
+                         ToJson(result));
         co_return std::nullopt;
     }
     const auto reason = result["error"].Or<std::string>("");
-    co_return NicknameVerdict{result[verdictKey].Or(false), Loc::GetOr(reason, reason)};
+    co_return NicknameVerdict{result[question.verdictKey].Or(false), Loc::GetOr(reason, reason)};
 }
 
 } // namespace
@@ -50,14 +72,17 @@ std::string RandomNickname(int maxLength) {
 }
 
 Task<std::optional<NicknameVerdict>> CheckNicknameAsync(const Owner& owner, std::string name) {
-    return AskAsync(owner, "checkNickname", {{"nickname", std::move(name)}}, "available");
+    const Question question{"checkNickname", "available", "[NicknameSetupPanel]", true};
+    return AskAsync(owner, question, {{"nickname", std::move(name)}});
 }
 
 Task<std::optional<NicknameVerdict>> RegisterNicknameAsync(UserDataManager& player, std::string name,
                                                            bool isChange) {
     const auto handle = player.ProfileHandle();
     const ValueMap arguments{{"nickname", name}, {"isChange", isChange}};
-    const auto verdict = co_await AskAsync(player, "registerNickname", arguments, "success");
+    const Question question{"registerNickname", "success",
+                            isChange ? "[SettingsPanel]" : "[NicknameSetupPanel]"};
+    const auto verdict = co_await AskAsync(player, question, arguments);
     if (const auto profile = handle.lock(); profile && verdict && verdict->accepted) {
         profile->displayName = name;
         if (isChange) profile->nicknameChangedAt = Time::UtcNow();

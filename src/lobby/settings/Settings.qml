@@ -17,6 +17,7 @@ SettingsPanel {
     confirmYesButton: question.confirmButton
     confirmNoButton: question.cancelButton
     statusText: status
+    iconStatusText: iconStatus
 
     iconSlotTemplate: ProfileIconSlot {
         id: slot
@@ -48,6 +49,11 @@ SettingsPanel {
 
         ProfileSettings { id: profile; width: 810 }
         Label { id: iconCaption; anchors { top: profile.bottom; topMargin: 32 } textKey: "settings.icon"; color: Theme.gold; bold: true }
+        Label {
+            id: iconStatus
+            objectName: "settings.iconStatus"
+            anchors { right: profile.right; verticalCenter: iconCaption.verticalCenter }
+        }
         Grid { id: icons; anchors { top: iconCaption.bottom; topMargin: 20 } columns: 6; spacing: 18 }
 
         PreferenceSettings { id: preferences; anchors.right: parent.right; width: 720 }

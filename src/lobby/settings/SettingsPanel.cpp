@@ -16,10 +16,9 @@ void SettingsPanel::Awake() {
     confirmYesButton.OnClick(*this, &SettingsPanel::Confirm);
     confirmNoButton.OnClick(*this, [this] { AskToConfirm(ConfirmAction::None); });
     iconGrid.OnChosen.Subscribe(*this, [this](bool saved) {
-        if (saved)
-            ShowStatus("settings.icon.changed", {0, 1, 0});
-        else
-            ShowStatus("settings.icon.failed", {1, 0, 0});
+        auto& text = iconStatusText ? iconStatusText : statusText;
+        text.SetKey(saved ? "settings.icon.changed" : "settings.icon.failed");
+        text.SetColor(saved ? Color{0, 1, 0} : Color{1, 0, 0});
     });
     SetActive(false);
 }
@@ -28,6 +27,7 @@ void SettingsPanel::Show() {
     SetActive(true);
     AskToConfirm(ConfirmAction::None);
     statusText.SetText("");
+    iconStatusText.SetText("");
     iconGrid.Show(iconSlotTemplate, iconGridParent, currentIconImage);
 
     Self().KillTweens();

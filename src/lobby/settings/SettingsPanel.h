@@ -27,6 +27,8 @@ public:
     SCENE_REF(Button, confirmYesButton);
     SCENE_REF(Button, confirmNoButton);
     SCENE_REF(Label, statusText);
+    // Where the outcome of an icon choice shows, by the icons; the status text when unset.
+    SCENE_REF(Label, iconStatusText);
     SCENE_SETTING(float, fadeDuration) = 0.2f;
 
     void Show();

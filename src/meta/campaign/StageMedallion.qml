@@ -50,7 +50,8 @@ StageSlotUI {
         }
         StarRow {
             objectName: slot.objectName + ".stars"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: plate.top; bottomMargin: -16 }
+            // On the medallion's rim, clear of the name plate.
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: plate.top; bottomMargin: 2 }
             size: 62
             filled: slot.filledStars
             visible: slot.unlocked

@@ -39,9 +39,9 @@ Task<> StarMilestoneBarUI::ClaimAsync(Ref<StarMilestoneSlot> slot, StarMilestone
     auto claim = CampaignManager::Instance()->ClaimMilestoneAsync(milestone);
     const bool claimed = co_await claim;
     if (!claimed) co_return;
-    if (rewardPopup)
-        rewardPopup->ShowWithRewards({&milestone.reward, 1}, Format("★{0} {1}", milestone.requiredStars,
-                                                                    Loc::Get("campaign.milestone.claimed")));
+    if (rewardPopup && milestone.reward)
+        rewardPopup->ShowWithRewards({&*milestone.reward, 1}, Format("★{0} {1}", milestone.requiredStars,
+                                                                     Loc::Get("campaign.milestone.claimed")));
     Refresh();
     if (slot) slot->PlayClaimAnimation();
 }

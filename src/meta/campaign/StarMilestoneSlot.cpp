@@ -28,11 +28,14 @@ void StarMilestoneSlot::Setup(const StarMilestone& shown, bool claimed, bool can
     button.SetInteractable(canClaim);
 }
 
-void StarMilestoneSlot::SetupRewardPreview(const RewardEntry& reward, bool claimed) {
-    if (!rewardSlot)
-        rewardText.SetText(FormatRewardAmount(reward));
-    else if (const auto info = RewardEntryToInfo(reward))
-        rewardSlot->Setup(*info);
+void StarMilestoneSlot::SetupRewardPreview(const std::optional<RewardEntry>& reward, bool claimed) {
+    if (!rewardSlot) {
+        rewardText.SetText(reward ? FormatRewardAmount(*reward) : std::string());
+    } else {
+        const auto info = reward ? RewardEntryToInfo(*reward) : std::nullopt;
+        rewardSlot->Self().SetActive(info.has_value());
+        if (info) rewardSlot->Setup(*info);
+    }
     (rewardSlot ? rewardSlot->Self() : rewardText).SetAlpha(claimed ? 0.5f : 1);
 }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     void Awake() override;
-    void SetupRewardPreview(const RewardEntry& reward, bool claimed);
+    void SetupRewardPreview(const std::optional<RewardEntry>& reward, bool claimed);
     void ShowStillStar(std::string_view sprite);
 
     StarMilestone milestone;

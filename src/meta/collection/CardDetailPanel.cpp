@@ -66,9 +66,12 @@ void CardDetailPanel::RefreshDustBalance() {
 
 Task<> CardDetailPanel::ExchangeAsync(Exchange exchange) {
     if (isBusy || !IsShowing()) co_return;
-    isBusy = true;
     const bool crafts = exchange == Exchange::Craft;
     const CardDef card = CardContent::Get(cardId);
+    if (const int limit = RarityHelper::GetMaxCopies(card.rarity); crafts && ownedCount >= limit)
+        co_return Log::Info("[CardDetailPanel] Already at max ({0}) for {1}", limit, card.name);
+    if (!crafts && ownedCount <= 0) co_return;
+    isBusy = true;
     auto& player = *UserDataManager::Instance();
     auto operation =
         crafts ? player.CraftCardAsync(cardId, card.rarity) : player.DisenchantCardAsync(cardId, card.rarity);

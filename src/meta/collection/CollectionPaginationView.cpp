@@ -1,9 +1,20 @@
 #include "meta/collection/CollectionPaginationView.h"
 
+#include "content/cards/CardContent.h"
 #include "meta/collection/CollectionCardSlot.h"
 #include "platform/runtime/Log.h"
 
 namespace tessivar {
+namespace {
+
+// The cards that the grid can offer at all.
+std::size_t CatalogueSize() {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(CardContent::GetAllCards(),
+                              [](const CardDef& card) { return CardIdHelper::IsCollectible(card.cardId); }));
+}
+
+} // namespace
 
 void CollectionPaginationView::Awake() {
     prevButton.OnClick(*this, &CollectionPaginationView::GoPrev);
@@ -20,11 +31,15 @@ void CollectionPaginationView::Awake() {
 void CollectionPaginationView::Initialize(CopyCounter ownedCount, CopyCounter deckCount) {
     getOwnedCount = std::move(ownedCount);
     getDeckCount = std::move(deckCount);
+    Log::Info("[CollectionView] Initialize - HasCallbacks={0}, _allCards={1}", HasCallbacks(),
+              CatalogueSize());
 }
 
 void CollectionPaginationView::ApplyFilter(const FilterState& filter, std::string_view searchQuery) {
     if (!HasCallbacks()) return Log::Info("[CollectionView] ApplyFilter SKIPPED - no callbacks yet");
     showAllCardsMode = filter.showAllCards;
+    Log::Info("[CollectionView] ApplyFilter called - ShowAll={0}, _allCards={1}", showAllCardsMode,
+              CatalogueSize());
     filteredCards = FilterCards(filter, searchQuery, getOwnedCount);
     GoToFirstPage();
 }

@@ -54,7 +54,13 @@ void FilterPanelController::ResetFilter() {
     for (const auto& row : {elementButtons, tribeButtons, costButtons})
         row->ClearChoice();
     CloseAllPanels();
-    ApplyFilter();
+    // The player asked for no filter, which needs no line in the log.
+    OnFilterChanged(CurrentFilter());
+}
+
+void FilterPanelController::ToggleShowAllCards() {
+    SetShowAllCards(!showAllCards);
+    Log::Info("[FilterPanel] ShowAllCards toggled: {0}", showAllCards);
 }
 
 void FilterPanelController::SetShowAllCards(bool showAll) {

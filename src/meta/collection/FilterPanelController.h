@@ -31,7 +31,7 @@ public:
 
     bool IsShowAllCards() const { return showAllCards; }
     void SetShowAllCards(bool showAll);
-    void ToggleShowAllCards() { SetShowAllCards(!showAllCards); }
+    void ToggleShowAllCards();
 
     // A choice stays in force while its row is closed.
     void OpenElementPanel() { elementButtons->Open(); }

@@ -1,11 +1,13 @@
 #include "meta/decks/DeckBrowserController.h"
 
 #include "backend/player/UserDataManager.h"
+#include "content/cards/CardContent.h"
 #include "content/text/Loc.h"
 #include "meta/decks/DeckBrowserItemView.h"
 #include "meta/decks/DeckContents.h"
 #include "meta/decks/DeckListView.h"
 #include "meta/decks/StatusLine.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 namespace {
@@ -16,6 +18,18 @@ std::string ModeName() {
 
 std::string WrongSizeText(int cardCount) {
     return Loc::Format("deck.browser.wrong_size", cardCount, MaxDeckSize(), ModeName());
+}
+
+void LogPreview(const DeckData& deck) {
+    if (deck.cards.empty()) return Log::Info("[DeckPreview] No cards to display");
+    const auto stacks = SortedStacks(CountCopies(deck.cards));
+    Log::Info("[DeckPreview] Refresh: {0}, {1} groups, {2} cards", deck.name, stacks.size(),
+              deck.CardCount());
+    for (std::size_t row = 0; row < stacks.size(); ++row) {
+        const auto& card = CardContent::Get(stacks[row].cardId);
+        Log::Info("[DeckPreview]   [{0}] cost={1} {2} x{3}", row, card.cost, card.LocalizedName(),
+                  stacks[row].count);
+    }
 }
 
 } // namespace
@@ -98,6 +112,7 @@ void DeckBrowserController::ShowSelection() {
     previewInvalidText.SetActive(!playable);
     previewInvalidText.SetText(WrongSizeText(deck->CardCount()));
     previewList->SetDeck(*deck);
+    LogPreview(*deck);
 }
 
 // Looking through the decks writes nothing; the one that the player leaves with is remembered.

@@ -62,6 +62,7 @@ void DeckBuilderController::WireDeck() {
     clearDeckButton.OnClick(*this, &DeckBuilderController::ClearDeck);
     deckNameButton.OnClick(*this, &DeckBuilderController::OpenRenamePanel);
     renamePanel->OnConfirmed.Subscribe(*this, &DeckBuilderController::OnRenameConfirm);
+    if (renamePanel) renamePanel->recheck = &DeckDraft::CheckName;
     importButton.OnClick(*this, &DeckBuilderController::OnImportClicked);
     importPanel->OnConfirmed.Subscribe(*this, &DeckBuilderController::OnImportConfirm);
     exportButton.OnClick(*this, &DeckBuilderController::OnExportClicked);
@@ -186,7 +187,7 @@ void DeckBuilderController::OpenRenamePanel() {
 
 void DeckBuilderController::OnRenameConfirm(const std::string& name) {
     if (const auto refusal = draft->Rename(name)) {
-        renamePanel->errorText.SetText(*refusal);
+        renamePanel->ShowError(*refusal);
         return Log::Info("[DeckBuilder] Rename error: {0}", *refusal);
     }
     RefreshDeckInfoUI();
@@ -214,17 +215,24 @@ DeckImport DeckBuilderController::ImportDeckCode(std::string_view code) {
         SetStatus(Loc::Get("deck.code.invalid"));
         return {};
     }
+    if (const auto refusal = CheckCopyCounts(stacks)) {
+        SetStatus(*refusal);
+        return {};
+    }
     const auto result = draft->Import(stacks);
     deckListView->SetMissingCards(result.missing);
     RefreshUI();
+    std::string status;
     if (deckListView->HasMissingCards()) {
         const int missing = deckListView->MissingCardCount();
-        SetStatus(Loc::Format("deck.code.imported_partly", result.added, missing));
+        status = Loc::Format("deck.code.imported_partly", result.added, missing);
         Log::Info("[DeckBuilder] Import: {0} added, {1} missing", result.added, missing);
     } else {
-        SetStatus(Loc::Format("deck.code.imported", result.added));
+        status = Loc::Format("deck.code.imported", result.added);
         Log::Info("[DeckBuilder] Import: {0} added, all owned", result.added);
     }
+    const auto leftOut = DescribeLeftOut(result);
+    SetStatus(leftOut.empty() ? status : status + "  ·  " + leftOut);
     return result;
 }
 

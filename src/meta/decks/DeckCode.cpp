@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include <QByteArray>
 
 #include "backend/records/DeckData.h"
+#include "content/text/Loc.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 
@@ -47,9 +49,26 @@ std::vector<CardStack> DecodeDeckCode(std::string_view code) {
         if (pieces.size() != 2) continue;
         const auto cardId = ParseInt(pieces[0]);
         const auto count = ParseInt(pieces[1]);
-        if (cardId && count) stacks.push_back({*cardId, std::clamp(*count, 1, DeckData::MaxCopies)});
+        if (cardId && count) stacks.push_back({*cardId, *count});
     }
     return stacks;
+}
+
+Refusal CheckCopyCounts(std::span<const CardStack> stacks) {
+    for (const auto& [cardId, count] : stacks)
+        if (count < 1 || count > DeckData::MaxCopies)
+            return Loc::Format("deck.code.bad_count", cardId, count, DeckData::MaxCopies);
+    return std::nullopt;
+}
+
+std::string DescribeLeftOut(const DeckImport& result) {
+    if (result.unknown.empty()) return "";
+    constexpr std::size_t Named = 5;
+    std::vector<std::string> ids;
+    for (const int cardId : result.unknown | std::views::take(Named))
+        ids.push_back(Format("{0}", cardId));
+    if (result.unknown.size() > Named) ids.push_back("…");
+    return Loc::Format("deck.code.unknown", Join(ids, ", "));
 }
 
 } // namespace tessivar

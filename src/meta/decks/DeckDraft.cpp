@@ -1,5 +1,7 @@
 #include "meta/decks/DeckDraft.h"
 
+#include <algorithm>
+
 #include "content/cards/CardContent.h"
 #include "content/cards/RarityHelper.h"
 #include "content/text/Loc.h"
@@ -49,12 +51,17 @@ void DeckDraft::Clear() {
     isDirty = true;
 }
 
-Refusal DeckDraft::Rename(std::string_view name) {
+Refusal DeckDraft::CheckName(std::string_view name) {
     const QString trimmed = ToQt(name).trimmed();
     if (trimmed.isEmpty()) return Loc::Get("deck.rename.empty");
     if (trimmed.size() < DECK_NAME_MIN) return Loc::Format("deck.rename.too_short", DECK_NAME_MIN);
     if (trimmed.size() > DECK_NAME_MAX) return Loc::Format("deck.rename.too_long", DECK_NAME_MAX);
-    deck.name = FromQt(trimmed);
+    return std::nullopt;
+}
+
+Refusal DeckDraft::Rename(std::string_view name) {
+    if (auto refusal = CheckName(name)) return refusal;
+    deck.name = FromQt(ToQt(name).trimmed());
     isDirty = true;
     return std::nullopt;
 }
@@ -65,6 +72,8 @@ DeckImport DeckDraft::Import(std::span<const CardStack> stacks) {
     for (const auto& [cardId, count] : stacks) {
         if (!IsKnownCard(cardId)) {
             Log::Warning("[DeckBuilder] Import: unknown cardId={0}", cardId);
+            if (std::ranges::find(result.unknown, cardId) == result.unknown.end())
+                result.unknown.push_back(cardId);
             continue;
         }
         for (int copy = 0; copy < count; ++copy) {

@@ -15,6 +15,8 @@ struct DeckImport {
     int added = 0;
     // The copies that are not owned, or for which the deck had no room.
     CardCounts missing;
+    // The ids that are no card of the game, in the code's order, each once.
+    std::vector<int> unknown;
 };
 
 // A copy of a deck under edit, and the rules for changing it. The player's own list does not see the edits.
@@ -34,6 +36,8 @@ public:
     Refusal Add(int cardId);
     bool Remove(int cardId);
     void Clear();
+    // Why a name would be refused, once trimmed.
+    static Refusal CheckName(std::string_view name);
     // Trims the name.
     Refusal Rename(std::string_view name);
     // Replaces the cards by as many of these as may be added. Unknown cards are dropped.

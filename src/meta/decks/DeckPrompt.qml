@@ -47,7 +47,7 @@ TextPrompt {
             anchors { horizontalCenter: parent.horizontalCenter; top: field.bottom; bottom: answers.top }
             color: Theme.textMuted
         }
-        Label { id: error; objectName: prompt.objectName + ".error"; anchors.centerIn: notice; color: Theme.bad }
+        Label { id: error; objectName: prompt.objectName + ".error"; anchors.centerIn: notice; visible: text !== ""; color: Theme.bad }
         Row {
             id: answers
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

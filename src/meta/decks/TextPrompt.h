@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
@@ -17,13 +20,20 @@ public:
     SCENE_REF(Button, cancelButton);
 
     Event<const std::string&> OnConfirmed;
+    // Asked again at each change of the text while an error shows, so that the error goes as soon as the
+    // text would be accepted: its refusal of the text, or nothing. Unset, the error stays until confirmed.
+    std::function<std::optional<std::string>(const std::string&)> recheck;
 
     void Open(const std::string& text);
     // What the confirm button and the Return key do.
     Q_INVOKABLE void confirm();
+    void ShowError(const std::string& error);
 
 private:
     void Awake() override;
+    void OnEdited(const std::string& text);
+
+    bool showsError = false;
 };
 
 } // namespace tessivar

@@ -45,8 +45,9 @@ RewardPopupController {
         id: detail
         objectName: "rewards.detail"
         animated: false
-        panelWidth: 720
-        panelHeight: 540
+        // Over the grid, it covers the grid's panel whole.
+        panelWidth: summary.visible ? Math.max(720, summary.panelWidth) : 720
+        panelHeight: summary.visible ? Math.max(540, summary.panelHeight) : 540
 
         Picture { anchors.centerIn: symbol; width: 420; height: width; sprite: "Fx/Rays@Gold"; opacity: 0.45 }
         Picture {

@@ -39,7 +39,7 @@ GachaCardSlot {
                 size: Theme.fontLarge
                 textKey: "rarity." + slot.tone.toLowerCase()
                 color: Qt.lighter(Theme.rarities[slot.tone], 1.45)
-                style: Text.Outline
+                edge: Text.Outline
             }
         }
         Box {

@@ -104,17 +104,20 @@ void HandSync::ReceiveHandSyncPrivate(int side, const Hand& hand) {
         match.log.Warning("[ReceiveHandSync] LocalPlayerState NULL → saved pending (side={0})", side);
         return;
     }
+    match.log.Info("[ReceiveHandSync] LocalPlayerState.MySide={0}, received side={1}", localPlayer->MySide(),
+                   side);
     if (!localPlayer->IsSideConfirmed()) {
         localPlayer->ConfirmSide(side);
         match.log.Info("[ReceiveHandSync] ConfirmSide({0}) called", side);
     }
 
-    if (localPlayer->MySide() != side) {
+    if (localPlayer->MySide() != side)
         match.log.Warning("[ReceiveHandSync] MySide({0}) != received side({1}), NOT updating hand!",
                           localPlayer->MySide(), side);
-    } else if (!ApplyHandToStateManager(side)) {
+    else if (ApplyHandToStateManager(side))
+        match.log.Info("[ReceiveHandSync] BattleStateManager.SetHand(CardId[]) called directly");
+    else
         match.log.Warning("[ReceiveHandSync] BattleStateManager NULL → saved pending (side={0})", side);
-    }
 }
 
 bool HandSync::ApplyHandToStateManager(int side) {
@@ -153,8 +156,11 @@ void HandSync::ServeNewPlayers() {
     const auto& state = match.state;
     if (knownPlayers != state.player) {
         const auto before = std::exchange(knownPlayers, state.player);
+        const GamePhase phase = state.currentPhase;
+        if (match.dealer.HasDealt() && (phase == GamePhase::Setup || phase == GamePhase::Mulligan))
+            match.log.Info("[RebuildTurnOrder] Skip hand sync during {0}", phase);
         for (const int side : BothSides)
-            if (state.currentPhase == GamePhase::Playing && state.player[side] != before[side])
+            if (phase == GamePhase::Playing && state.player[side] != before[side])
                 SendCurrentHandToPlayerIfAuthority(state.player[side]);
     }
 

@@ -13,6 +13,8 @@ struct PileSearch::Kind {
     std::string_view noMatchKey;
     int salt;
 
+    bool placesUnit = false;
+
     bool IsFromDeck() const { return source == BattleEvents::SearchSource_Deck; }
 };
 
@@ -26,13 +28,13 @@ CardId PileSearch::SearchDiscardAndAddToHand(int side, const CardSearchFilter& f
 }
 
 int PileSearch::SummonFromDeck(int side, const CardSearchFilter& filter, int targetCell) {
-    return Recruit({"SummonFromDeck", BattleEvents::SearchSource_Deck, "search.no_summon", 50021}, side,
+    return Recruit({"SummonFromDeck", BattleEvents::SearchSource_Deck, "search.no_summon", 50021, true}, side,
                    filter, targetCell);
 }
 
 int PileSearch::SummonFromDiscard(int side, const CardSearchFilter& filter, int targetCell) {
-    return Recruit({"SummonFromDiscard", BattleEvents::SearchSource_Discard, "search.no_revive", 60013}, side,
-                   filter, targetCell);
+    return Recruit({"SummonFromDiscard", BattleEvents::SearchSource_Discard, "search.no_revive", 60013, true},
+                   side, filter, targetCell);
 }
 
 std::vector<CardId> PileSearch::FindMatches(const Kind& kind, int side,
@@ -58,8 +60,11 @@ CardId PileSearch::TakeOneOf(const Kind& kind, int side, std::span<const CardId>
     Log::Info("[{0}] ★ BEFORE remove: side={1} card={2} deckSize={3} sameCardInDeck={4}", kind.logTag, side,
               card, pile.Count(), pile.CountOf(card));
     match.piles.RemoveCardFromDeck(side, card);
-    Log::Info("[{0}] ★ AFTER remove: side={1} card={2} deckSize={3} sameCardRemaining={4}", kind.logTag, side,
-              card, pile.Count(), pile.CountOf(card));
+    if (kind.placesUnit)
+        Log::Info("[{0}] ★ AFTER remove: deckSize={1}", kind.logTag, pile.Count());
+    else
+        Log::Info("[{0}] ★ AFTER remove: side={1} card={2} deckSize={3} sameCardRemaining={4}", kind.logTag,
+                  side, card, pile.Count(), pile.CountOf(card));
     return card;
 }
 

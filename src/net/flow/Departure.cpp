@@ -13,6 +13,7 @@ namespace {
 
 struct LastMatch {
     bool wasDisconnect = false;
+    bool lostConnection = false;
 };
 
 } // namespace
@@ -22,7 +23,13 @@ bool Departure::LastMatchWasDisconnect() {
 }
 
 void Departure::SetLastMatchWasDisconnect(bool value) {
-    Services::Current().State<LastMatch>().wasDisconnect = value;
+    auto& last = Services::Current().State<LastMatch>();
+    last.wasDisconnect = value;
+    if (!value) last.lostConnection = false;
+}
+
+bool Departure::LastMatchLostConnection() {
+    return Services::Current().State<LastMatch>().lostConnection;
 }
 
 void Departure::ReturnToLobbyIfDue() {
@@ -66,10 +73,13 @@ void Departure::HandleDisconnectMidMatch(std::string_view reason) {
         return;
     }
 
+    // Seen from here, a peer that was cut off and a server that went away look alike, so this ends the
+    // match without a winner. An opponent who left while this peer was still linked was reported as such.
     SetLastMatchWasDisconnect(true);
-    match.log.Warning("[GM] ★ Opponent disconnect mid-match → granting win | reason={0}", reason);
+    Services::Current().State<LastMatch>().lostConnection = true;
+    match.log.Warning("[GM] ★ Connection lost mid-match → no result | reason={0}", reason);
     if (auto* localPlayer = LocalPlayerState::Instance(); localPlayer && !localPlayer->IsMatchEnded()) {
-        localPlayer->NotifyMatchEnded(true);
+        localPlayer->NotifyMatchEnded(false);
         return;
     }
     Log::Error("[GM] LocalPlayerState not found for disconnect handling → fallback to lobby");

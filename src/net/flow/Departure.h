@@ -17,6 +17,9 @@ public:
     // Kept by the runtime, since the result is shown after the battle has despawned.
     static bool LastMatchWasDisconnect();
     static void SetLastMatchWasDisconnect(bool value);
+    // This peer's own link, or the server, broke in the middle of the last match, which therefore has no
+    // result for it. Cleared with the flag above.
+    static bool LastMatchLostConnection();
 
     void ReturnToLobbyIfDue();
     void RequestLeaveToLobby();

@@ -20,6 +20,18 @@ bool CanAim(TargetFilter filter) {
     return filter == None || filter == AllyUnit || filter == EnemyUnit || filter == EnemyUnitOrBase;
 }
 
+// How a unit's play effect is aimed, as the log names it; empty for a filter that is not aimed.
+std::string_view PlayTargetLabel(TargetFilter filter) {
+    using enum TargetFilter;
+    switch (filter) {
+    case EnemyUnit:
+    case AnyUnit: return "EnemyUnit";
+    case EnemyUnitOrBase: return "EnemyUnitOrBase";
+    case AllyUnit: return "AllyUnit";
+    default: return {};
+    }
+}
+
 } // namespace
 
 OpponentMoves::OpponentMoves(BattleMatch& match, const OpponentProfile& profile)
@@ -183,8 +195,8 @@ bool OpponentMoves::ExecuteAISummon(const CardDef& def, int slot) {
                    ToCol(cell));
     const auto filter = GetUnitPlayTargetFilter(def.SummonUnitType());
     const Target target = ChooseTarget(filter);
-    if (filter != TargetFilter::None)
-        match.log.Info("[AI] Play target: {0} filter={1}", target.index, filter);
+    if (const auto aim = PlayTargetLabel(filter); !aim.empty())
+        match.log.Info("[AI] Play target ({0}): {1} filter={2}", aim, target.index, filter);
     PlayCardForAI(def, cell, slot, target);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "actionqueue/ActionQueueManager.h"
 #include "content/cards/CardDef.h"
+#include "net/BattleInvariants.h"
 #include "net/BattleMatch.h"
 #include "net/BattleNetGameManager.h"
 #include "platform/runtime/Clock.h"
@@ -26,6 +27,7 @@ void Resolution::InitActionQueueSystem() {
     queue->OnActionStarted.Subscribe(owner, [this] { lastProgressTime = Time::Now(); });
     queue->OnActionCompleted.Subscribe(owner, [this](const GameAction& action) {
         if (action.type == GameActionType::Attack) ReportAttack(action);
+        AssertBattleInvariants(match, false);
     });
     match.log.Info("[GM] ★ ActionQueue system initialized...");
 }
@@ -71,6 +73,7 @@ void Resolution::HandleQueueEmpty() {
     match.screen.Resume();
     match.log.Info("[GM] ★ Queue empty - IsQueueProcessing=FALSE, AutoSync ENABLED + SyncAll");
     match.turns.CompleteTurnTransition();
+    AssertBattleInvariants(match, true);
 }
 
 // The blow itself is among the actions that the attack caused; an attack that found nobody has none.

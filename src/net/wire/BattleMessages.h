@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <tuple>
 
 #include "net/wire/MessageArguments.h"
 
@@ -32,63 +35,94 @@ using Broadcast = Message<Direction::Broadcast, Arguments...>;
 template <class... Arguments>
 using Targeted = Message<Direction::Targeted, Arguments...>;
 
-inline constexpr int MessageCount = 37;
+// Every message: its number, its name, who sends it and its arguments. A new message is one line at the end,
+// with the next number. Inside the list a comment has to be a block comment.
+#define TESSIVAR_BATTLE_MESSAGES(X)                                                                          \
+    /* side, cell, card, unit type, target filter */                                                         \
+    X(1, RPC_RequestPlayTargeting, Broadcast<Side, Cell, Card, UInt16, Byte>)                                \
+    X(2, RPC_CompletePlay, Request<SideOrNone, CellOrNone>)                                                  \
+    X(3, RPC_SkipPlay, Request<>)                                                                            \
+    /* cell, unit type */                                                                                    \
+    X(4, RPC_Summon, Request<Int32, Int32>)                                                                  \
+    /* card, summon cell, hand slot, target side, target cell */                                             \
+    X(5, RPC_PlayCardWithPlay, Request<Card, Byte, Byte, SideOrNone, Byte>)                                  \
+    /* card, target cell, hand slot */                                                                       \
+    X(6, RPC_PlayCard, Request<Card, Int32, Byte>)                                                           \
+    X(7, RPC_OverflowFx, Broadcast<Side, Card>)                                                              \
+    X(8, RPC_PlayCardFx, Broadcast<Side, HandSlot, Card>)                                                    \
+    /* side, cards drawn, cards held before, draw flag */                                                    \
+    X(9, RPC_DrawHandFx, Broadcast<Side, CardCount, CardCount, Flag>)                                        \
+    X(10, RPC_SpellFizzle, Broadcast<Side, Card>)                                                            \
+    /* attacker's cell, target cell (off the board: the base) */                                             \
+    X(11, RPC_Attack, Request<Int32, Int32>)                                                                 \
+    /* attacker, target, damage, killed, the target's unit type */                                           \
+    X(12, RPC_AttackFx, Broadcast<Side, Cell, Side, CellOrNone, Byte, Bool, Byte>)                           \
+    /* attacker (no cell for an effect), damage */                                                           \
+    X(13, RPC_BaseAttackFx, Broadcast<Side, CellOrNone, Byte>)                                               \
+    X(14, RPC_RequestSurrender, Request<>)                                                                   \
+    X(15, RPC_EndTurn, Request<>)                                                                            \
+    X(16, RPC_RequestHandSync, Request<>)                                                                    \
+    /* the hand slots to replace */                                                                          \
+    X(17, RPC_RequestMulligan, Request<Bytes>)                                                               \
+    X(18, RPC_BroadcastMulliganStart, Broadcast<>)                                                           \
+    X(19, RPC_BroadcastMulliganComplete, Broadcast<Side>)                                                    \
+    X(20, RPC_BroadcastMulliganAllDone, Broadcast<>)                                                         \
+    X(21, RPC_BroadcastCoinFlipResult, Broadcast<Side>)                                                      \
+    X(22, RPC_SubmitClientDeck, Request<UInt16s>)                                                            \
+    /* side, card, search source */                                                                          \
+    X(23, RPC_CardSearchedFx, Broadcast<Side, Card, Flag>)                                                   \
+    /* side, cell, unit type, search source */                                                               \
+    X(24, RPC_SummonedFx, Broadcast<Side, Cell, UInt16, Flag>)                                               \
+    X(25, RPC_DiscardRemovedFx, Broadcast<Side, Card>)                                                       \
+    X(26, RPC_SearchFailedFx, Broadcast<Side, Text>)                                                         \
+    /* target, damage, killed */                                                                             \
+    X(27, RPC_SpellDamageFx, Broadcast<Side, CellOrNone, Byte, Bool>)                                        \
+    /* target, amount */                                                                                     \
+    X(28, RPC_SpellHealFx, Broadcast<Side, CellOrNone, Byte>)                                                \
+    /* side, a bit for each cell hit, a bit for each unit killed, damage */                                  \
+    X(29, RPC_AreaSpellDamageFx, Broadcast<Side, UInt16, UInt16, Byte>)                                      \
+    /* side, a bit for each cell healed, amount */                                                           \
+    X(30, RPC_AreaSpellHealFx, Broadcast<Side, UInt16, Byte>)                                                \
+    /* side, cell, keyword */                                                                                \
+    X(31, RPC_GrantKeywordFx, Broadcast<Side, Cell, Byte>)                                                   \
+    /* side, cell, amount */                                                                                 \
+    X(32, RPC_FullHealFx, Broadcast<Side, Cell, Byte>)                                                       \
+    /* a whole stream, and a flag that is always set */                                                      \
+    X(33, RPC_ActionStream, Broadcast<Bytes, Bool>)                                                          \
+    /* chunk, its index, the number of chunks, whether it is the last */                                     \
+    X(34, RPC_ActionStreamChunk, Broadcast<Bytes, Int32, Int32, Bool>)                                       \
+    X(35, RPC_ActionStreamBegin, Broadcast<>)                                                                \
+    X(36, RPC_ActionStreamEnd, Broadcast<>)                                                                  \
+    X(37, RPC_FullStateSnapshot, Targeted<UInt16s>)
 
-// side, cell, card, unit type, target filter
-inline constexpr Broadcast<Side, Cell, Card, UInt16, Byte> RPC_RequestPlayTargeting{1};
-inline constexpr Request<SideOrNone, CellOrNone> RPC_CompletePlay{2};
-inline constexpr Request<> RPC_SkipPlay{3};
-// cell, unit type
-inline constexpr Request<Int32, Int32> RPC_Summon{4};
-// card, summon cell, hand slot, target side, target cell
-inline constexpr Request<Card, Byte, Byte, SideOrNone, Byte> RPC_PlayCardWithPlay{5};
-// card, target cell, hand slot
-inline constexpr Request<Card, Int32, Byte> RPC_PlayCard{6};
-inline constexpr Broadcast<Side, Card> RPC_OverflowFx{7};
-inline constexpr Broadcast<Side, HandSlot, Card> RPC_PlayCardFx{8};
-// side, cards drawn, cards held before, draw flag
-inline constexpr Broadcast<Side, CardCount, CardCount, Flag> RPC_DrawHandFx{9};
-inline constexpr Broadcast<Side, Card> RPC_SpellFizzle{10};
-// attacker's cell, target cell (off the board: the base)
-inline constexpr Request<Int32, Int32> RPC_Attack{11};
-// attacker, target, damage, killed, the target's unit type
-inline constexpr Broadcast<Side, Cell, Side, CellOrNone, Byte, Bool, Byte> RPC_AttackFx{12};
-// attacker (no cell for an effect), damage
-inline constexpr Broadcast<Side, CellOrNone, Byte> RPC_BaseAttackFx{13};
-inline constexpr Request<> RPC_RequestSurrender{14};
-inline constexpr Request<> RPC_EndTurn{15};
-inline constexpr Request<> RPC_RequestHandSync{16};
-// the hand slots to replace
-inline constexpr Request<Bytes> RPC_RequestMulligan{17};
-inline constexpr Broadcast<> RPC_BroadcastMulliganStart{18};
-inline constexpr Broadcast<Side> RPC_BroadcastMulliganComplete{19};
-inline constexpr Broadcast<> RPC_BroadcastMulliganAllDone{20};
-inline constexpr Broadcast<Side> RPC_BroadcastCoinFlipResult{21};
-inline constexpr Request<UInt16s> RPC_SubmitClientDeck{22};
-// side, card, search source
-inline constexpr Broadcast<Side, Card, Flag> RPC_CardSearchedFx{23};
-// side, cell, unit type, search source
-inline constexpr Broadcast<Side, Cell, UInt16, Flag> RPC_SummonedFx{24};
-inline constexpr Broadcast<Side, Card> RPC_DiscardRemovedFx{25};
-inline constexpr Broadcast<Side, Text> RPC_SearchFailedFx{26};
-// target, damage, killed
-inline constexpr Broadcast<Side, CellOrNone, Byte, Bool> RPC_SpellDamageFx{27};
-// target, amount
-inline constexpr Broadcast<Side, CellOrNone, Byte> RPC_SpellHealFx{28};
-// side, a bit for each cell hit, a bit for each unit killed, damage
-inline constexpr Broadcast<Side, UInt16, UInt16, Byte> RPC_AreaSpellDamageFx{29};
-// side, a bit for each cell healed, amount
-inline constexpr Broadcast<Side, UInt16, Byte> RPC_AreaSpellHealFx{30};
-// side, cell, keyword
-inline constexpr Broadcast<Side, Cell, Byte> RPC_GrantKeywordFx{31};
-// side, cell, amount
-inline constexpr Broadcast<Side, Cell, Byte> RPC_FullHealFx{32};
-// a whole stream, and a flag that is always set
-inline constexpr Broadcast<Bytes, Bool> RPC_ActionStream{33};
-// chunk, its index, the number of chunks, whether it is the last
-inline constexpr Broadcast<Bytes, Int32, Int32, Bool> RPC_ActionStreamChunk{34};
-inline constexpr Broadcast<> RPC_ActionStreamBegin{35};
-inline constexpr Broadcast<> RPC_ActionStreamEnd{36};
-inline constexpr Targeted<UInt16s> RPC_FullStateSnapshot{37};
+#define TESSIVAR_DEFINE_MESSAGE(number, name, ...) inline constexpr __VA_ARGS__ name{number};
+TESSIVAR_BATTLE_MESSAGES(TESSIVAR_DEFINE_MESSAGE)
+#undef TESSIVAR_DEFINE_MESSAGE
+
+// The messages as one value, in the order of their numbers, for the tables that have a row for each.
+#define TESSIVAR_LIST_MESSAGE(number, name, ...) name,
+inline constexpr std::tuple AllMessages{TESSIVAR_BATTLE_MESSAGES(TESSIVAR_LIST_MESSAGE)};
+#undef TESSIVAR_LIST_MESSAGE
+
+inline constexpr int MessageCount = std::tuple_size_v<decltype(AllMessages)>;
+
+// Each message's name by its number; there is no message 0.
+#define TESSIVAR_NAME_MESSAGE(number, name, ...) #name,
+inline constexpr std::array<std::string_view, MessageCount + 1> MessageNames{
+    "", TESSIVAR_BATTLE_MESSAGES(TESSIVAR_NAME_MESSAGE)};
+#undef TESSIVAR_NAME_MESSAGE
+
+static_assert(
+    [] {
+        return std::apply(
+            [](auto... messages) {
+                int expected = 0;
+                return ((messages.index == ++expected) && ...);
+            },
+            AllMessages);
+    }(),
+    "the battle messages are numbered 1, 2, 3 and on, in the order of the list");
+
+#undef TESSIVAR_BATTLE_MESSAGES
 
 } // namespace tessivar::wire

@@ -56,6 +56,9 @@ public:
 
     void Dispatch(NetMessageReader& message, PlayerRef sender);
 
+    // Whether a handler takes the message with this number.
+    bool Routes(std::uint16_t index) const { return index < routes.size() && routes[index].decodeAndRun; }
+
 private:
     struct Route {
         wire::Direction direction{};

@@ -14,7 +14,9 @@
 namespace tessivar {
 namespace {
 
-constexpr qsizetype CacheBytes = qsizetype{32} << 20;
+// Pictures that nothing shows any more are kept up to this many bytes; those still shown cost nothing to
+// keep.
+constexpr qsizetype UnshownBytes = qsizetype{12} << 20;
 constexpr int LongestSide = 8192;
 constexpr double GlowMargin = 0.08;
 
@@ -46,7 +48,7 @@ QImage PaintWithGlow(const SpritePainter& painter, QSize size, const QColor& glo
 ArtProvider::ArtProvider() : ArtProvider(Assets::Current().Root()) {}
 
 ArtProvider::ArtProvider(std::filesystem::path assetsFolder)
-    : QQuickImageProvider(Image), root(std::move(assetsFolder)), cache(CacheBytes) {}
+    : QQuickImageProvider(Image), root(std::move(assetsFolder)) {}
 
 ArtProvider::~ArtProvider() = default;
 
@@ -65,23 +67,71 @@ QSize ArtProvider::NaturalSize(const QString& sprite) {
 
 QImage ArtProvider::Render(const QString& sprite, QSize size, const SpriteFinish& finish) {
     if (size.isEmpty()) return {};
-    QImage image = Painted(sprite, size.boundedTo({LongestSide, LongestSide}), finish.glow);
+    size = size.boundedTo({LongestSide, LongestSide});
+    const bool isTinted = finish.tint != Qt::white;
+    if (!isTinted && !finish.greyscale) return Painted(sprite, size, finish.glow, Keep::Cached);
+
+    // A finished picture is kept under its finish. It is made from the plain one where that is kept
+    // already, and otherwise painted afresh and finished in place, so that no picture is held twice.
+    const QString key = KeyOf(sprite, size, finish.glow) +
+                        QStringLiteral(" %1 %2").arg(finish.tint.rgba()).arg(int{finish.greyscale});
+    if (QImage kept = Kept(key); !kept.isNull()) return kept;
+    QImage image = Painted(sprite, size, finish.glow, Keep::AsItIs);
+    if (image.isNull()) return image;
     if (finish.greyscale) filters::Desaturate(image);
-    if (finish.tint != Qt::white) filters::Tint(image, finish.tint);
+    if (isTinted) filters::Tint(image, finish.tint);
+    Store(key, image);
     return image;
 }
 
-// Tint and greyscale are cheap and often animated, so only what comes before them is cached.
-QImage ArtProvider::Painted(const QString& sprite, QSize size, const QColor& glow) {
-    const std::scoped_lock lock(mutex);
-    const QString key =
-        QStringLiteral("%1 %2 %3 ").arg(size.width()).arg(size.height()).arg(glow.rgba()) + sprite;
-    if (const QImage* cached = cache.object(key)) return *cached;
+QString ArtProvider::KeyOf(const QString& sprite, QSize size, const QColor& glow) {
+    return QStringLiteral("%1 %2 %3 ").arg(size.width()).arg(size.height()).arg(glow.rgba()) + sprite;
+}
 
-    const SpritePainter* painter = PainterFor(sprite);
-    if (!painter || painter->NaturalSize().isEmpty()) return {};
-    QImage image = glow.alpha() > 0 ? PaintWithGlow(*painter, size, glow) : painter->Paint(size);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+QImage ArtProvider::Kept(const QString& key) {
+    const std::scoped_lock lock(mutex);
+    const auto found = kept.find(key);
+    if (found == kept.end()) return {};
+    found->second.lastUse = ++uses;
+    return found->second.image;
+}
+
+// Every item that shows the same picture at the same size shares one copy of it: a picture that an item still
+// holds is never dropped, so painting it again could only make a second copy.
+void ArtProvider::Store(const QString& key, const QImage& image) {
+    const std::scoped_lock lock(mutex);
+    kept.insert_or_assign(key, KeptImage{image, ++uses});
+    const auto isUnshown = [](const auto& entry) { return entry.second.image.isDetached(); };
+    qsizetype unshown = 0;
+    for (const auto& entry : kept)
+        if (isUnshown(entry)) unshown += entry.second.image.sizeInBytes();
+    while (unshown > UnshownBytes) {
+        auto oldest = kept.end();
+        for (auto at = kept.begin(); at != kept.end(); ++at)
+            if (isUnshown(*at) && (oldest == kept.end() || at->second.lastUse < oldest->second.lastUse))
+                oldest = at;
+        if (oldest == kept.end()) break;
+        unshown -= oldest->second.image.sizeInBytes();
+        kept.erase(oldest);
+    }
+}
+
+// `Keep::AsItIs` caches nothing new, and hands back a picture of its own that may be changed in place.
+QImage ArtProvider::Painted(const QString& sprite, QSize size, const QColor& glow, Keep keep) {
+    const QString key = KeyOf(sprite, size, glow);
+    if (QImage kept = Kept(key); !kept.isNull()) {
+        if (keep == Keep::AsItIs) kept.detach();
+        return kept;
+    }
+
+    QImage image;
+    {
+        const std::scoped_lock lock(mutex);
+        const SpritePainter* painter = PainterFor(sprite);
+        if (!painter || painter->NaturalSize().isEmpty()) return {};
+        image = glow.alpha() > 0 ? PaintWithGlow(*painter, size, glow) : painter->Paint(size);
+    }
+    if (keep == Keep::Cached) Store(key, image);
     return image;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QCache>
 #include <QColor>
+#include <QImage>
 #include <QQuickImageProvider>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,7 +23,8 @@ struct SpriteFinish {
     bool greyscale = false;
 };
 
-// Paints sprites (see ArtManifest for their paths) and remembers the most recent ones. Picture items ask
+// Paints sprites (see ArtManifest for their paths), shares each among all that show it, and remembers the
+// most recent of those that nothing shows any more. Picture items ask
 // it directly; anything else that takes an image address can use
 //   image://art/<sprite path>?tint=ffcc00&glow=80ffffff&greyscale
 // where each option may be left out. Safe to call from Qt's image loading thread.
@@ -44,15 +46,25 @@ public:
     QImage Render(const QString& sprite, QSize size, const SpriteFinish& finish = {});
 
 private:
+    enum class Keep { Cached, AsItIs };
+
     const SpritePainter* PainterFor(const QString& sprite);
-    QImage Painted(const QString& sprite, QSize size, const QColor& glow);
+    QImage Painted(const QString& sprite, QSize size, const QColor& glow, Keep keep);
+    static QString KeyOf(const QString& sprite, QSize size, const QColor& glow);
+    QImage Kept(const QString& key);
+    void Store(const QString& key, const QImage& image);
 
     std::filesystem::path root;
     std::mutex mutex;
     std::unique_ptr<ArtManifest> manifest;
     bool manifestTried = false;
     std::map<QString, std::unique_ptr<SpritePainter>> painters;
-    QCache<QString, QImage> cache;
+    struct KeptImage {
+        QImage image;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<QString, KeptImage> kept;
+    std::uint64_t uses = 0;
 };
 
 } // namespace tessivar

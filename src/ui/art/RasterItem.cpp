@@ -54,6 +54,7 @@ void RasterItem::updatePolish() {
     image = Paint();
     textureIsStale = true;
     update();
+    Q_EMIT painted();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {

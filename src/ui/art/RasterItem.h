@@ -18,6 +18,8 @@ public:
     explicit RasterItem(QQuickItem* parent = nullptr);
 
     Q_SIGNAL void pixelScaleChanged();
+    // The picture was painted anew, and shows from the frame that is being prepared.
+    Q_SIGNAL void painted();
 
 protected:
     // The picture at `ShownSize() * Density()` pixels, or a null image.

@@ -184,7 +184,7 @@ Item {
                 text: face.name || face.card.name
                 size: face.compact ? 38 : 26
                 bold: true
-                style: Text.Raised
+                edge: Text.Raised
                 fontSizeMode: Text.HorizontalFit
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -18,6 +18,6 @@ Box {
         anchors.centerIn: parent
         size: Theme.fontSmall
         bold: true
-        style: Text.Raised
+        edge: Text.Raised
     }
 }

@@ -5,7 +5,7 @@ import Tessivar.Ui
 Label {
     size: Theme.fontHeading
     color: Theme.goldBright
-    style: Text.Raised
+    edge: Text.Raised
     font.family: Theme.displayFamily
     // The face's own bold. Any heavier and Qt thickens it artificially.
     font.weight: Font.DemiBold

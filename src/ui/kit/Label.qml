@@ -8,11 +8,14 @@ Text {
     property bool bold: false
     // A dark edge, for text that stands on art.
     property bool outlined: false
+    // Set this, not `style`: a text that the game's font cannot draw whole (an emoji in a name) is drawn
+    // without its edge, which OpenGL cannot draw for it.
+    property int edge: outlined ? Text.Outline : Text.Normal
 
     text: textKey ? Tr.texts.get(textKey) : ""
     textFormat: Text.PlainText
     color: Theme.text
-    style: outlined ? Text.Outline : Text.Normal
+    style: edge === Text.Normal ? Text.Normal : Tr.texts.style(text, edge, font.family)
     styleColor: Theme.outline
     verticalAlignment: Text.AlignVCenter
     minimumPixelSize: Math.min(size, Theme.fontSmall)

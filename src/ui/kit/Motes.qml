@@ -2,7 +2,8 @@ import QtQuick
 import Tessivar.Ui
 
 // Specks of light that drift upwards through the item. They are spread evenly rather than by chance, so
-// that a screenshot is the same on every run.
+// that a screenshot is the same on every run. They move in steps of a twentieth of a second: slow specks look
+// no different, and the frames between have nothing to draw.
 Item {
     id: field
 
@@ -18,8 +19,9 @@ Item {
             required property int index
             readonly property real across: (0.13 + index * 0.618) % 1
             readonly property real depth: (index * 0.755) % 1
+            readonly property real period: 11000 + 9000 * mote.across
             property real clock: 0
-            readonly property real life: (clock + index * 0.57) % 1
+            readonly property real life: (Math.floor(clock * period / 50) * 50 / period + index * 0.57) % 1
 
             x: across * field.width + 40 * Math.sin(life * 7 + index)
             y: field.height * (1 - life * (0.45 + 0.5 * depth))
@@ -31,7 +33,7 @@ Item {
             NumberAnimation on clock {
                 from: 0
                 to: 1
-                duration: 11000 + 9000 * mote.across
+                duration: mote.period
                 loops: Animation.Infinite
                 running: field.visible
             }

@@ -3,6 +3,7 @@
 #include "content/text/Loc.h"
 #include "content/text/LocaleFontConfig.h"
 #include "content/text/LocaleManager.h"
+#include "ui/scene/TextStyle.h"
 #include "ui/widgets/Convert.h"
 
 namespace tessivar {
@@ -33,6 +34,10 @@ QString Tr::family(const QString& koreanOverride, const QString& englishOverride
 
 int Tr::adjustedSize(int originalSize) const {
     return qRound(LocalizedFont{.adjustSize = true}.Size(static_cast<float>(originalSize)));
+}
+
+int Tr::style(const QString& text, int wanted, const QString& family) const {
+    return CanStyle(text, family) ? wanted : 0;
 }
 
 QString Tr::Language() const {

@@ -27,6 +27,9 @@ public:
     // A `LocalizedFont`'s answers for the current language.
     Q_INVOKABLE QString family(const QString& koreanOverride, const QString& englishOverride) const;
     Q_INVOKABLE int adjustedSize(int originalSize) const;
+    // `wanted` (an outline, a raised or a sunken edge) when the text may be drawn with it in the family,
+    // else the plain style: see `CanStyle`.
+    Q_INVOKABLE int style(const QString& text, int wanted, const QString& family) const;
 
     Tr* Texts() { return this; }
     QString Language() const;

@@ -13,11 +13,14 @@
 namespace tessivar {
 namespace {
 
-// Qt wants one application for the life of the process, so this one is never destroyed.
-void EnsureApplication() {
+// Qt wants one application for the life of the process, so this one is never destroyed. A real window
+// takes the X display and OpenGL, whatever the environment of the tests asks for.
+void EnsureApplication(VirtualScreen::Kind kind) {
     if (qGuiApp) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const bool shown = kind == VirtualScreen::Kind::Window;
+    qputenv("QT_QPA_PLATFORM", shown ? "xcb" : "offscreen");
+    if (shown) qunsetenv("QT_QUICK_BACKEND");
+    QQuickWindow::setGraphicsApi(shown ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
     RouteQtMessagesToLog();
     static char name[] = "tessivar";
     static char* arguments[] = {name, nullptr};
@@ -48,14 +51,21 @@ private:
     qint64 startedAt = 0;
 };
 
-VirtualScreen::VirtualScreen(QSize size) : picture(size, QImage::Format_RGB32) {
-    EnsureApplication();
+VirtualScreen::VirtualScreen(QSize size, Kind kind) : picture(size, QImage::Format_RGB32) {
+    EnsureApplication(kind);
     animations = std::make_unique<Animations>();
-    renderer = std::make_unique<QQuickRenderControl>();
-    window = std::make_unique<QQuickWindow>(renderer.get());
-    window->resize(size);
+    if (kind == Kind::Window) {
+        window = std::make_unique<QQuickWindow>();
+        window->setFlag(Qt::FramelessWindowHint);
+        window->setGeometry({{0, 0}, size});
+        window->show();
+    } else {
+        renderer = std::make_unique<QQuickRenderControl>();
+        window = std::make_unique<QQuickWindow>(renderer.get());
+        window->resize(size);
+        window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&picture));
+    }
     window->contentItem()->setSize(size);
-    window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&picture));
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(window.get(), &focus);
 }
@@ -67,10 +77,14 @@ void VirtualScreen::Step(Runtime& runtime) {
     runtime.StepVirtual();
     animations->Advance(Runtime::FrameSeconds);
     QCoreApplication::processEvents();
-    renderer->polishItems();
+    if (renderer) renderer->polishItems();
 }
 
 const QImage& VirtualScreen::Draw() {
+    if (!renderer) {
+        picture = window->grabWindow();
+        return picture;
+    }
     renderer->polishItems();
     renderer->sync();
     renderer->render();

@@ -14,10 +14,14 @@ namespace tessivar {
 class Runtime;
 
 // A window without a display, whose animations follow the virtual clock and which draws only when asked.
-// It brings its own `QGuiApplication` if the process has none.
+// It brings its own `QGuiApplication` if the process has none. As a `Window` it is a real window on the
+// display instead, drawn by OpenGL on Qt's own render loop (a render thread where the driver allows one),
+// whenever its scene changes: the path that players' machines take, which the software renderer does not.
 class VirtualScreen {
 public:
-    explicit VirtualScreen(QSize size = {1280, 720});
+    enum class Kind { Virtual, Window };
+
+    explicit VirtualScreen(QSize size = {1280, 720}, Kind kind = Kind::Virtual);
     ~VirtualScreen();
 
     QQuickWindow& Window() { return *window; }

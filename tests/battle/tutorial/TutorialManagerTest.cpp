@@ -1,5 +1,7 @@
 #include "battle/tutorial/TutorialManager.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "battle/tutorial/TutorialInputFilter.h"
@@ -76,6 +78,31 @@ TEST_F(TutorialBattle, OnlyThePlayersOwnDeedAfterTheMissionIsSetCounts) {
     pilot.Wait(1.5);
     EXPECT_EQ(Step(), 4);
     EXPECT_FALSE(MayAttackBase());
+}
+
+// Taps End Turn whenever it can be tapped and closes each page at once. Before the tutorial held input, the
+// first tap came before the first page, and the enemy appeared turns later than its page said.
+TEST_F(TutorialBattle, APlayerWhoKeepsTappingEndTurnNeverRunsAheadOfThePages) {
+    std::map<int, int> turnOfStep;
+    for (int frame = 0; frame < 60 * 120 && Step() < 4; ++frame) {
+        if (pilot.CanTap("tutorial.close")) {
+            turnOfStep.try_emplace(Step(), hud.match.Host()->State().turnCount);
+            pilot.Tap("tutorial.close");
+        } else if (pilot.CanTap("battle.endTurn")) {
+            pilot.Tap("battle.endTurn");
+        }
+        pilot.Step();
+    }
+    EXPECT_EQ(turnOfStep, (std::map<int, int>{{0, 1}, {1, 1}, {2, 3}, {3, 3}}));
+}
+
+TEST_F(TutorialBattle, TheMissionLiesUnderTheBattlesPanels) {
+    SkipPages(2);
+    AwaitMission("Summon");
+    EXPECT_NO_THROW(pilot.Reach("tutorial.mission"));
+    TapWhenReady("battle.myDiscard");
+    ASSERT_TRUE(pilot.WaitUntil([&] { return pilot.CanTap("discard.close"); }));
+    EXPECT_THROW(pilot.Reach("tutorial.mission"), PilotError);
 }
 
 TEST_F(TutorialBattle, ASurrenderEndsTheLessonAndLeavesNothingOverTheResult) {

@@ -65,6 +65,36 @@ TEST(Boards, EveryCellOfAFullBoardIsOnScreenAndTakesItsTapInBothPoses) {
     }
 }
 
+// A unit's numbers lie above every figure, so they must stand clear of the figures of the other units: of
+// the head of the unit in front, above all.
+TEST(Boards, NoUnitsNumbersLieOnAnotherUnit) {
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 720), QSize(2560, 1080)}) {
+        WorldMatch world(Showing::WorldAlone, {}, size);
+        world.FillBoards();
+        auto& zoom = *CameraZoomController::Instance();
+        const auto sceneRect = [](const QQuickItem* item) {
+            return item->mapRectToScene(item->boundingRect());
+        };
+        for (int pose = 0; pose < 2; ++pose) {
+            for (int side = 0; side < SideCount; ++side)
+                for (int index = 0; index < CellCount; ++index) {
+                    const auto& unit = world.Unit(side, index);
+                    for (const QQuickItem* gem : {unit.atkText.Item(), unit.hpText.Item()})
+                        for (int other = 0; other < SideCount * CellCount; ++other) {
+                            const auto& body = world.Unit(other / CellCount, other % CellCount);
+                            if (&body == &unit) continue;
+                            EXPECT_FALSE(sceneRect(gem).intersects(sceneRect(body.tapArea.Item())))
+                                << gem->objectName().toStdString() << " on "
+                                << body.objectName().toStdString() << " at " << size.width() << " in pose "
+                                << pose;
+                        }
+                }
+            zoom.MoveTo(zoom.combatModeY, zoom.combatModeZ, zoom.combatModeRotX);
+            world.pilot.Wait(0.5);
+        }
+    }
+}
+
 TEST(Boards, AFigureCountsAsItsCellAndTheFrontColumnsMeet) {
     WorldMatch world(Showing::WorldAlone);
     world.pilot.Step();

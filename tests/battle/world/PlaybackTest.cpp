@@ -227,6 +227,27 @@ TEST_F(TwoPeerPlayback, AUnitsOwnPopupsTellWhatItReallyLostOrRegained) {
     EXPECT_THAT(host.popups, ElementsAre("-3", "+3 HP", "+2 ATK"));
 }
 
+TEST_F(TwoPeerPlayback, TheBarTurnsRedAtAndBelowThirtyPercent) {
+    UnitView& guard = world.Unit(1, 3);
+    const auto barColour = [&](int hp, int baseHp) {
+        guard.SetBaseStats(baseHp, guard.BaseAtk());
+        guard.UpdateStats(hp, guard.DisplayedAtk(), false);
+        const auto* bar = guard.statsUIRoot.Item()->findChild<QQuickItem*>(guard.objectName() + ".bar");
+        return bar ? bar->property("color").value<QColor>() : QColor();
+    };
+    const QColor low = barColour(1, 10), normal = barColour(9, 10);
+    ASSERT_TRUE(low.isValid());
+    ASSERT_NE(low, normal);
+    const struct {
+        int hp, baseHp;
+        bool isLow;
+    } cases[] = {{3, 10, true}, {6, 20, true}, {3, 9, false}, {4, 10, false}, {0, 10, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(barColour(c.hp, c.baseHp), c.isLow ? low : normal) << c.hp << " of " << c.baseHp;
+        EXPECT_EQ(guard.hpLow, c.isLow) << c.hp << " of " << c.baseHp;
+    }
+}
+
 TEST(CardPlayContext, IsActiveUntilItCompletes) {
     auto play = CardPlayContext::Create(1, 4, CardId{77}, 9, false);
     play.SetPhase(CardPlayPhase::ShowingPopup);

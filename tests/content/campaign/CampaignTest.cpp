@@ -34,7 +34,8 @@ TEST(Campaign, AStageDeckHoldsItsCardsInPairs) {
 
 TEST(Campaign, ACardRewardReadsAsItsCardAndAnyOtherAsItsAmount) {
     EXPECT_EQ((RewardEntry{RewardType::Card, 5, 1046}).ToString(), "Card #1046");
-    EXPECT_EQ((StarMilestone{10, {RewardType::Gold, 100}}).DisplayText(), "★10: Gold ×100");
+    EXPECT_EQ((StarMilestone{10, RewardEntry{RewardType::Gold, 100}}).DisplayText(), "★10: Gold ×100");
+    EXPECT_EQ((StarMilestone{10}).DisplayText(), "★10: ");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "content/data/AssetRecord.h"
+#include "content/campaign/CampaignConfigSO.h"
 #include "content/data/DatabaseFiles.h"
+#include "content/decks/AIDeckPoolSO.h"
+#include "content/decks/StarterDeckConfigSO.h"
 #include "support/runtime/TestRuntime.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +69,29 @@ TEST(AssetRecord, AShippedAssetThatIsMalformedIsReadAndReportedOnce) {
     next.assets.Put("Sample.json", R"({"size": 3})");
     ASSERT_NE(LoadShipped(ReadSample), nullptr);
     EXPECT_EQ(LoadShipped(ReadSample)->size, 3);
+}
+
+// The content tools write these fields although no rule reads them; an asset that holds them still loads.
+TEST(AssetRecord, FieldsThatOnlyTheContentToolsWriteAreReadAndKept) {
+    TestRuntime runtime;
+    runtime.assets.Put("Cards.json", R"({"cards": [{"cardId": 1000, "descriptionEN": "Deals 2."}]})");
+    runtime.assets.Put("Units.json", R"({"units": [{"unitType": 7, "attackRange": 2}]})");
+    runtime.assets.Put("Decks/AIDeckPool.json", R"({"version": "9.0", "decks": [{"winRate": 0.5}]})");
+    runtime.assets.Put("Decks/StarterDecks.json", R"({"importedVersion": "3", "importedAt": "noon"})");
+    runtime.assets.Put("Campaign/CampaignConfig.json",
+                       R"({"starterGold": 250, "importedVersion": "4", "importedAt": "dusk"})");
+
+    EXPECT_EQ(LoadCardDatabase("Cards").value().cards.at(0).descriptionEN, "Deals 2.");
+    EXPECT_EQ(LoadUnitDatabase("Units").value().at(0).ToDef().attackRange, 2);
+    ASSERT_NE(AIDeckPoolSO::Shipped(), nullptr);
+    EXPECT_EQ(AIDeckPoolSO::Shipped()->version, "9.0");
+    EXPECT_FLOAT_EQ(AIDeckPoolSO::Shipped()->decks.at(0).winRate, 0.5f);
+    ASSERT_NE(StarterDeckConfigSO::Shipped(), nullptr);
+    EXPECT_EQ(StarterDeckConfigSO::Shipped()->importedAt, "noon");
+    ASSERT_NE(CampaignConfigSO::Shipped(), nullptr);
+    EXPECT_EQ(CampaignConfigSO::Shipped()->starterGold, 250);
+    EXPECT_EQ(CampaignConfigSO::Shipped()->importedVersion, "4");
+    EXPECT_EQ(runtime.errors, std::vector<std::string>());
 }
 
 } // namespace

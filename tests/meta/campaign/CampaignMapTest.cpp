@@ -5,6 +5,8 @@
 #include "meta/campaign/CampaignMapPanel.h"
 #include "meta/campaign/CampaignTexts.h"
 #include "meta/campaign/KeywordHintPopup.h"
+#include "meta/campaign/StarMilestoneSlot.h"
+#include "meta/rewards/RewardItemSlot.h"
 #include "net/MatchContext.h"
 
 namespace tessivar {
@@ -37,6 +39,19 @@ TEST_F(CampaignMap, ADoubleTapClaimsAMilestoneOnce) {
     pilot.Wait(1);
     EXPECT_EQ(Profile().dust, dust + 200);
     EXPECT_EQ(Profile().claimedStarMilestones, std::vector{20});
+}
+
+TEST_F(CampaignMap, AMilestoneWithoutARewardShowsNoneAndIsClaimedWithoutAPopup) {
+    ShowWithEveryStar();
+    const int packs = Profile().freePacks;
+    auto& slot = *FindComponent<StarMilestoneSlot>();
+    slot.Setup(StarMilestone{10}, false, true, false);
+    EXPECT_FALSE(slot.rewardSlot->IsActiveSelf());
+    pilot.Tap("campaign.milestone10.button");
+    pilot.Wait(1);
+    EXPECT_EQ(Profile().claimedStarMilestones, std::vector{10});
+    EXPECT_EQ(Profile().freePacks, packs);
+    EXPECT_FALSE(pilot.Find("rewards"));
 }
 
 TEST_F(CampaignMap, EveryStageOfAFinishedCampaignOpensWithItsArt) {

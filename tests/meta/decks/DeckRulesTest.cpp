@@ -5,6 +5,7 @@
 #include "content/text/LocaleManager.h"
 #include "meta/decks/DeckCode.h"
 #include "meta/decks/DeckDraft.h"
+#include "platform/runtime/Text.h"
 #include "support/runtime/TestRuntime.h"
 
 namespace tessivar {
@@ -38,7 +39,7 @@ TEST_F(DeckRules, DecodingForgivesPastingAndDropsWhatItCannotRead) {
     const std::pair<std::string, Stacks> cases[] = {
         {" \nTV1-MTAxOjIs\r\nMTAwNTox\n", {{101, 2}, {1005, 1}}},
         {"MTAxOjIsMTAwNTox", {{101, 2}, {1005, 1}}},
-        {CodeOf("7:0, 5 : -3 ,+7:9"), {{7, 1}, {5, 1}, {7, 2}}},
+        {CodeOf("7:0, 5 : -3 ,+7:9"), {{7, 0}, {5, -3}, {7, 9}}},
         {CodeOf("1:2:3,x:1,4,99999999999:1,8:1"), {{8, 1}}},
         {CodeOf("nothing:here"), {}},
         {"TV1-MTAxOjIsMTAwNT", {}},
@@ -69,6 +70,10 @@ TEST_F(DeckRules, AnImportDropsUnknownCardsAndCountsWhatDoesNotFitAsMissing) {
     auto result = draft.Import(odd);
     EXPECT_EQ(draft.Deck().cards, (std::vector{101, 101}));
     EXPECT_EQ(result.missing, (CardCounts{{101, 1}}));
+    EXPECT_EQ(result.unknown, (std::vector{100 + 65536, 100 - 65536, 99}));
+    EXPECT_EQ(DescribeLeftOut(result), "Left out, no such card: 65636, -65436, 99");
+    result.unknown = {1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(DescribeLeftOut(result), "Left out, no such card: 1, 2, 3, 4, 5, …");
 
     Stacks full;
     for (const auto& card : CardContent::GetAllCards())
@@ -77,6 +82,15 @@ TEST_F(DeckRules, AnImportDropsUnknownCardsAndCountsWhatDoesNotFitAsMissing) {
     result = draft.Import(full);
     EXPECT_EQ(result.added, 20);
     EXPECT_EQ(TotalCopies(result.missing), 10);
+}
+
+TEST_F(DeckRules, ACodeThatAsksForNoCopiesOrTooManyIsRefusedWhole) {
+    EXPECT_FALSE(CheckCopyCounts(Stacks{{101, 1}, {102, 2}}));
+    for (const int count : {-5, 0, 3})
+        EXPECT_EQ(CheckCopyCounts(Stacks{{101, 2}, {102, count}}),
+                  Format("Card 102 has a count of {0} in the code, but a deck holds 1 to 2 copies. Nothing "
+                         "was imported.",
+                         count));
 }
 
 TEST_F(DeckRules, NamesAreTrimmedAndCountedInCharacters) {

@@ -68,26 +68,26 @@ TEST_F(DeckScreens, LeavingWhileAPageTurnsDoesNotJamThePages) {
 
 TEST_F(DeckScreens, EditsThatCannotBeSavedAreNotLeftBehind) {
     RemoveACard();
-    calls.SetOffline(true);
+    calls.SetRefusing(true);
     Tap("builder.back");
     Tap("unsaved.save");
     pilot.Expect("builder.status.text", "could not be saved");
     EXPECT_TRUE(manager.IsBuilderActive());
 
     Tap("builder.back");
-    calls.SetOffline(false);
+    calls.SetRefusing(false);
     Tap("unsaved.save");
     EXPECT_TRUE(manager.IsBrowserActive());
     EXPECT_EQ(ListedCards(), 29);
 }
 
 TEST_F(DeckScreens, CreatingAndDeletingReportFailuresAndKeepTheLimit) {
-    calls.SetOffline(true);
+    calls.SetRefusing(true);
     Tap("decks.empty");
     pilot.Expect("decks.status.text", "could not be created");
     Tap("decks.delete");
     pilot.Expect("decks.status.text", "could not be deleted");
-    calls.SetOffline(false);
+    calls.SetRefusing(false);
 
     DoubleTap("decks.empty");
     pilot.Wait(0.5);
@@ -127,7 +127,7 @@ TEST_F(DeckScreens, AFailedExchangeSaysSoAndCanBeTriedAgain) {
     const int imp = 100;
     screen.runtime.Await(player.AddCardsAsync(imp, 2));
     Tap("decks.edit");
-    calls.SetOffline(true);
+    calls.SetRefusing(true);
     Tap("builder.extras");
     Tap("bulk.confirm");
     pilot.Expect("bulk.confirm", "Nothing disenchanted");
@@ -138,7 +138,7 @@ TEST_F(DeckScreens, AFailedExchangeSaysSoAndCanBeTriedAgain) {
     pilot.Expect("detail.refusal", "Nothing was changed");
     pilot.Expect("detail.owned", "4");
 
-    calls.SetOffline(false);
+    calls.SetRefusing(false);
     DoubleTap("detail.disenchant");
     pilot.Wait(0.5);
     EXPECT_EQ(player.GetOwnedCardCount(imp), 3);

@@ -40,7 +40,7 @@ TEST_F(Shop, ADoubleTapBuysOnePackWhichIsKeptBeforeItIsShown) {
 }
 
 TEST_F(Shop, AFailedPaymentCostsNothingAndCanBeTriedAgain) {
-    calls.FailCall(1);
+    calls.RefuseCall(1);
     pilot.Tap("shop.purchase");
     pilot.Wait(1);
     EXPECT_EQ(shop.State(), Idle);
@@ -60,7 +60,7 @@ TEST_F(Shop, ClosingDuringThePaymentNeitherGivesAwayNorLosesThePack) {
         pilot.Wait(1);
         return std::pair(Profile().gold, UserDataManager::Instance()->Collection()->TotalCardCount());
     };
-    calls.FailCall(1);
+    calls.RefuseCall(1);
     EXPECT_EQ(buyAndLeave(), std::pair(300, 0));
     EXPECT_EQ(buyAndLeave(), std::pair(200, 5));
 }

@@ -20,6 +20,10 @@ public:
     void LoseAnswer(int n) { unanswered = count + n; }
     // While offline, no call reaches the service.
     void SetOffline(bool value) { offline = value; }
+    // The `n`th call from now is refused by the service, which changes nothing: a failure that is certain.
+    void RefuseCall(int n) { refused = count + n; }
+    // While refusing, the service turns down every call.
+    void SetRefusing(bool value) { refusing = value; }
     int CallCount() const { return count; }
 
 private:
@@ -28,7 +32,9 @@ private:
     int count = 0;
     int failing = 0;
     int unanswered = 0;
+    int refused = 0;
     bool offline = false;
+    bool refusing = false;
 };
 
 // The real service on a database of its own, for any number of runtimes. It must outlive them. A call is

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "content/cards/UnitContent.h"
+#include "net/BattleInvariants.h"
 
 namespace tessivar {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 // A token stands for no card.
 int CardsIn(int unitType) {
     return CardContent::TryGetByUnitType(unitType) ? 1 : 0;
-}
-
-bool IsSound(const BoardCell& cell, int side) {
-    if (!cell.IsOccupied()) return cell == BoardCell{};
-    return cell.owner == side && UnitContent::IsValid(cell.unitType) && cell.hp <= Boards::MaxHpOf(cell) &&
-           cell.flags < 2 * CellFlags::GrantedCharge && cell.spare == 0;
 }
 
 bool HasSameCells(const StateSnapshot& a, const StateSnapshot& b) {
@@ -80,19 +75,9 @@ std::optional<std::string> MatchInvariants::FindBroken() const {
 }
 
 std::optional<std::string> MatchInvariants::CheckSide(int side) const {
+    if (auto broken = FindBrokenInvariant(authority, side)) return broken;
     const auto& state = authority.state;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (!IsSound(state.board[side][cell], side)) return Format("cell {0} holds impossible values", cell);
-        if (state.attacksUsed[side][cell] > authority.settings.AttacksPerUnitPerTurn())
-            return Format("the unit in cell {0} attacked too often", cell);
-    }
-    if (state.energy[side] < 0 || state.energy[side] > state.energyCap[side] ||
-        state.energyCap[side] > authority.settings.MaxEnergy())
-        return Format("energy {0}/{1} is out of range", state.energy[side], state.energyCap[side]);
-    if (state.baseHp[side] < 0 || (state.baseHp[side] == 0 && !state.matchEnded))
-        return "the base has fallen, but the match goes on";
-    if (state.handCount[side] != authority.hands.CountHandCards(side))
-        return "the hand count is not the hand's";
+    if (state.baseHp[side] == 0 && !state.matchEnded) return "the base has fallen, but the match goes on";
     if (CountCardsOf(side) != expectedCards[side])
         return Format("there are {0} cards where there should be {1}", CountCardsOf(side),
                       expectedCards[side]);

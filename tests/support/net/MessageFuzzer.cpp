@@ -1,7 +1,10 @@
 #include "support/net/MessageFuzzer.h"
 
+#include <algorithm>
 #include <bit>
-#include <string_view>
+#include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "support/net/PracticeCards.h"
 
@@ -16,15 +19,48 @@ constexpr std::uint8_t FromStranger = 2;
 constexpr std::uint8_t AsPrivateData = 4;
 constexpr int FramesShift = 3;
 
-// The arguments of each message by its index: n is a number, c a card, and b, w and r are arrays of bytes,
-// of cards and of action records.
-constexpr std::array<std::string_view, wire::MessageCount + 2> Shapes{
-    "",    "nncnn", "nn",  "",     "nn",  "cnnnn", "cnn", "nc", "nnc",  "nnnn", "nc",  "nn",   "nnnnnnn",
-    "nnn", "",      "",    "",     "b",   "",      "n",   "",   "n",    "w",    "ncn", "nnnn", "nc",
-    "nb",  "nnnn",  "nnn", "nnnn", "nnn", "nnn",   "nnn", "rn", "rnnn", "",     "",    "w",    "n"};
+// The shape of an argument: n is a number, c a card, and b and w are arrays of bytes and of cards.
+template <class Argument>
+constexpr char ShapeOf() {
+    if constexpr (std::is_same_v<Argument, wire::Card>)
+        return 'c';
+    else if constexpr (std::is_same_v<Argument, wire::Bytes> || std::is_same_v<Argument, wire::Text>)
+        return 'b';
+    else if constexpr (std::is_same_v<Argument, wire::UInt16s>)
+        return 'w';
+    else {
+        static_assert(std::is_integral_v<typename Argument::Value>,
+                      "the fuzzer has no shape for this argument");
+        return 'n';
+    }
+}
+
+template <wire::Direction Way, class... Arguments>
+std::string ArgumentShapes(wire::Message<Way, Arguments...>) {
+    return {ShapeOf<Arguments>()...};
+}
+
+// The arguments of each message by its number, and of one number past the last, which no message has. The
+// bytes of the streams' messages are action records (r).
+std::array<std::string, wire::MessageCount + 2> MakeShapes() {
+    std::array<std::string, wire::MessageCount + 2> shapes;
+    std::apply([&](auto... messages) { ((shapes[messages.index] = ArgumentShapes(messages)), ...); },
+               wire::AllMessages);
+    for (const auto stream : {wire::RPC_ActionStream.index, wire::RPC_ActionStreamChunk.index})
+        std::ranges::replace(shapes[stream], 'b', 'r');
+    shapes.back() = "n";
+    return shapes;
+}
+
+const std::array<std::string, wire::MessageCount + 2> Shapes = MakeShapes();
 
 // Moves and streams have the most behind them, so they come up more often than the rest.
-constexpr std::array Favourites{5, 5, 5, 6, 6, 11, 11, 11, 17, 22, 33, 33, 34};
+constexpr std::array Favourites{
+    wire::RPC_PlayCardWithPlay.index, wire::RPC_PlayCardWithPlay.index, wire::RPC_PlayCardWithPlay.index,
+    wire::RPC_PlayCard.index,         wire::RPC_PlayCard.index,         wire::RPC_Attack.index,
+    wire::RPC_Attack.index,           wire::RPC_Attack.index,           wire::RPC_RequestMulligan.index,
+    wire::RPC_SubmitClientDeck.index, wire::RPC_ActionStream.index,     wire::RPC_ActionStream.index,
+    wire::RPC_ActionStreamChunk.index};
 
 constexpr std::array HandCards{CardOf(Archer), CardOf(Slinger), CardOf(Rider), Bolt, Fireball,
                                Insight,        Blessing,        Muster,        Storm};
@@ -79,7 +115,8 @@ void AddArgument(NetMessage& message, char shape, Random& random) {
 }
 
 Bytes AnyMessage(Random& random) {
-    const int index = random.Range(0, 3) > 0 ? random.Pick(Favourites) : random.Range(0, int{Shapes.size()});
+    const int index =
+        random.Range(0, 3) > 0 ? int{random.Pick(Favourites)} : random.Range(0, int{Shapes.size()});
     NetMessage message(static_cast<std::uint16_t>(index));
     for (const char shape : Shapes[index])
         AddArgument(message, shape, random);

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -53,18 +54,20 @@ void ChildProcess::Signal(int number) const {
     if (id > 0) ::kill(id, number);
 }
 
-std::string ChildProcess::AwaitLine(const std::string& text) {
+std::string ChildProcess::AwaitLine(const std::string& text, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     do {
         const auto start = output.find(text);
         if (const auto end = output.find('\n', start); end != std::string::npos)
             return output.substr(start + text.size(), end - start - text.size());
-    } while (ReadMore());
+    } while (ReadMore(deadline, "'" + text + "'"));
     throw std::runtime_error("The program ended without saying '" + text + "':\n" + output);
 }
 
-int ChildProcess::Wait() {
+int ChildProcess::Wait(int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     ::shutdown(input, SHUT_WR);
-    while (ReadMore()) {
+    while (ReadMore(deadline, "its end")) {
     }
     int status = 0;
     if (id < 0 || ::waitpid(id, &status, 0) < 0) throw std::logic_error("The program has ended already");
@@ -72,7 +75,16 @@ int ChildProcess::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-bool ChildProcess::ReadMore() {
+bool ChildProcess::ReadMore(std::chrono::steady_clock::time_point deadline, const std::string& waitingFor) {
+    pollfd readable{.fd = pipe, .events = POLLIN};
+    for (;;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            throw std::runtime_error("Waited in vain for " + waitingFor + " from the program, which said:\n" +
+                                     output);
+        if (::poll(&readable, 1, static_cast<int>(left.count())) > 0) break;
+    }
     char bytes[4096];
     const auto count = ::read(pipe, bytes, sizeof bytes);
     if (count > 0) output.append(bytes, static_cast<std::size_t>(count));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -20,17 +21,20 @@ public:
     // Writes to its standard input. A program that has ended takes no notice.
     void Send(const std::string& text) const;
 
-    // Waits for a line that holds `text`, and gives what follows it there. Throws if the output ends first.
-    std::string AwaitLine(const std::string& text);
+    // Waits for a line that holds `text`, and gives what follows it there. Throws if the output ends first,
+    // or after `seconds`.
+    std::string AwaitLine(const std::string& text, int seconds = 120);
 
-    // Ends its input and waits for its end. Gives the exit status, or 128 plus the signal's number.
-    int Wait();
+    // Ends its input and waits for its end. Gives the exit status, or 128 plus the signal's number. Throws
+    // after `seconds`.
+    int Wait(int seconds = 240);
 
     // All that has been read so far.
     std::string output;
 
 private:
-    bool ReadMore();
+    // Reads what the program has written, waiting until `deadline` for some; false at the end of its output.
+    bool ReadMore(std::chrono::steady_clock::time_point deadline, const std::string& waitingFor);
 
     pid_t id = -1;
     int pipe = -1;

@@ -3,6 +3,7 @@
 #include "platform/cloud/protocol/Codec.h"
 
 #include <deque>
+#include <stdexcept>
 
 namespace tessivar {
 
@@ -38,9 +39,17 @@ void RawClient::StopReading() {
     socket.lock()->SetPaused(true);
 }
 
+void RawClient::RunUntil(const std::function<bool()>& done, std::string_view what) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("Waited 30 s in vain for " + std::string(what));
+        loop.RunOneFor(std::chrono::milliseconds(100));
+    }
+}
+
 std::string RawClient::Receive() {
-    while (handler->messages.empty() && !handler->end)
-        loop.RunOne();
+    RunUntil([this] { return !handler->messages.empty() || handler->end; }, "a message or the end");
     if (handler->messages.empty()) throw std::runtime_error("The connection ended: " + handler->end->detail);
     auto message = std::move(handler->messages.front());
     handler->messages.pop_front();
@@ -48,8 +57,7 @@ std::string RawClient::Receive() {
 }
 
 SocketEnd RawClient::AwaitEnd() {
-    while (!handler->end)
-        loop.RunOne();
+    RunUntil([this] { return handler->end.has_value(); }, "the connection's end");
     return *handler->end;
 }
 

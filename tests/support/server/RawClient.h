@@ -18,7 +18,7 @@ public:
     void Send(std::string message);
     void StopReading();
 
-    // The next message. Throws when the connection ends first.
+    // The next message. Throws when the connection ends first, and after 30 s.
     std::string Receive();
     SocketEnd AwaitEnd();
     bool HasEnded() const;
@@ -32,6 +32,9 @@ public:
 
 private:
     struct Handler;
+
+    // Runs the loop until `done` holds; throws after 30 s.
+    void RunUntil(const std::function<bool()>& done, std::string_view what);
 
     EventLoop& loop;
     std::shared_ptr<Handler> handler;

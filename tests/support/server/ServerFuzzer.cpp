@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 namespace tessivar {
@@ -92,8 +93,12 @@ private:
     ReplyBody Ask(const std::string& token, RequestBody body) {
         witness.Received().clear();
         witness.Say(EncodeRequest({1, token, std::move(body)}));
-        while (witness.Received().empty())
-            server.loop.RunOne();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (witness.Received().empty()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("The service gave the witness no answer in 30 s");
+            server.loop.RunOneFor(std::chrono::milliseconds(100));
+        }
         return DecodeReply(witness.Received().front()).value().body;
     }
 

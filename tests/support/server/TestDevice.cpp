@@ -2,6 +2,7 @@
 
 #include "platform/cloud/InstallCloud.h"
 
+#include <stdexcept>
 #include <thread>
 
 namespace tessivar {
@@ -21,6 +22,10 @@ bool TestDevice::Eventually(const std::function<bool()>& condition) {
         StepVirtual();
     }
     return true;
+}
+
+void TestDevice::WaitFor(const std::function<bool()>& condition, std::string_view what) {
+    if (!Eventually(condition)) throw std::runtime_error(Format("Waited 30 s in vain for {0}", what));
 }
 
 } // namespace tessivar

@@ -30,6 +30,8 @@ public:
 
     // Steps until the condition holds, for what other processes send in their own time; false after 30 s.
     bool Eventually(const std::function<bool()>& condition);
+    // The same, for a wait that the rest of the test needs: after 30 s it throws, naming what it waited for.
+    void WaitFor(const std::function<bool()>& condition, std::string_view what);
 };
 
 } // namespace tessivar

@@ -36,6 +36,18 @@ TEST_F(ArtProviderTest, OptionsChangeThePictureAndLeaveTheCachedOneAlone) {
     EXPECT_EQ(halo.rgb(), QColor("#00ff00").rgb());
 }
 
+TEST_F(ArtProviderTest, AllThatShowAPictureShareOneCopyOfIt) {
+    const QImage plain = Request("UI/Window", {400, 400});
+    const QImage tinted = Request("UI/Window?tint=ff8000", {400, 400});
+    // Far more than is ever kept of pictures that nothing shows.
+    for (int side = 300; side < 700; side += 4)
+        Request("UI/Window", {side + 1, side + 1});
+
+    EXPECT_EQ(Request("UI/Window", {400, 400}).cacheKey(), plain.cacheKey());
+    EXPECT_EQ(Request("UI/Window?tint=ff8000", {400, 400}).cacheKey(), tinted.cacheKey());
+    EXPECT_NE(tinted.cacheKey(), plain.cacheKey());
+}
+
 TEST_F(ArtProviderTest, StretchingKeepsTheCornersAndLeavesNoGap) {
     const QImage window = Request("UI/Window", {});
     const QImage wide = filters::StretchBetweenCorners(window, 72, {901, 333});

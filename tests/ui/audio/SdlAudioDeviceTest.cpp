@@ -40,8 +40,11 @@ protected:
         const auto recorded = [&] { return std::filesystem::file_size(recording) / sizeof(std::int16_t); };
         const auto first = recorded() + skipSeconds * SamplesPerSecond;
         Samples samples(SamplesPerSecond / 2);
-        while (recorded() < first + samples.size())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             recorded() < first + samples.size(); std::this_thread::sleep_for(std::chrono::milliseconds(2)))
+            if (std::chrono::steady_clock::now() > end)
+                throw std::runtime_error("The disk driver recorded " + std::to_string(recorded()) + " of " +
+                                         std::to_string(first + samples.size()) + " samples in 20 s");
         std::memcpy(samples.data(), ReadFile(recording)->data() + first * sizeof(std::int16_t),
                     samples.size() * sizeof(std::int16_t));
         return samples;

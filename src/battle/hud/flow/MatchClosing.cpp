@@ -110,14 +110,23 @@ void MatchClosing::Conclude(bool didIWin) {
     StartRoutine(ShowResultCo({didIWin, gm->IsSinglePlayer(), gm->TurnCount(), CalcDamageTaken(*gm)}));
 }
 
+// A match that broke off under this peer is recorded nowhere: no win, no loss, no rating, no reward.
 Routine MatchClosing::ShowResultCo(MatchOutcome outcome) {
-    co_await report.RecordCo(outcome);
-    if (gameResultPanel.Get()) {
-        ShowResultPanel(outcome.won);
+    const bool lostConnection = BattleNetGameManager::LastMatchLostConnection();
+    if (lostConnection)
+        Log::Info("[HUD] Connection lost - the match has no result");
+    else
+        co_await report.RecordCo(outcome);
+    if (auto* panel = gameResultPanel.Get()) {
+        if (lostConnection)
+            panel->ShowConnectionLost();
+        else
+            ShowResultPanel(outcome.won);
         co_return;
     }
     const std::string text =
-        MatchContext::IsCampaignStage()
+        lostConnection ? Loc::Get("battle.toast.connection_lost")
+        : MatchContext::IsCampaignStage()
             ? StageResultToastText(outcome.won, report.stageClear ? report.stageClear->stars : 0)
             : ResultToastText(outcome.won, BattleNetGameManager::LastMatchWasDisconnect(),
                               report.ratingChange, report.gold);
@@ -146,7 +155,9 @@ Task<> MatchClosing::StartStageAsync(std::string stageId) {
     if (started) {
         SceneRouter::Instance()->LoadBattle();
     } else {
-        Log::Warning("[HUD] Campaign stage {0} did not start, returning to lobby", stageId);
+        // The last stage has no next one, and going back to the map is then what was asked for.
+        if (stageId == MatchContext::CampaignStageId())
+            Log::Warning("[HUD] Campaign retry failed, returning to lobby");
         ReturnToLobby();
     }
 }

@@ -14,6 +14,7 @@
 namespace tessivar {
 namespace {
 
+constexpr double ManagerWaitSeconds = 10;
 constexpr double SpawnWaitSeconds = 10;
 constexpr double PlayersWaitSeconds = 5;
 constexpr double FailureHoldSeconds = 2;
@@ -24,6 +25,10 @@ constexpr double SideWaitSeconds = 3;
 constexpr double CoinWaitSeconds = 5;
 constexpr double RevealWaitSeconds = 2;
 constexpr double TutorialDelaySeconds = 0.15;
+
+bool HasManager() {
+    return BattleNetGameManager::Instance() != nullptr;
+}
 
 bool IsSpawned() {
     return LocalBattle::Manager() != nullptr;
@@ -38,9 +43,12 @@ bool HasBegun() {
     return LocalBattle::Phase() != GamePhase::Loading;
 }
 
-bool AreSidesKnown() {
-    return IsSpawned() && LocalBattle::Manager()->FirstPlayerSide() >= 0 &&
-           LocalBattle::Input().IsSideConfirmed();
+bool IsFirstSideKnown() {
+    return IsSpawned() && LocalBattle::Manager()->FirstPlayerSide() >= 0;
+}
+
+bool IsOwnSideKnown() {
+    return LocalBattle::Input().IsSideConfirmed();
 }
 
 bool IsPastSetup() {
@@ -75,6 +83,10 @@ Routine MatchOpening::OpenCo() {
     HideLoadingUI();
     if (!loaded) co_return;
 
+    if (const auto* gm = LocalBattle::Manager())
+        Log::Info("[HUD] DelayedRefresh: Phase={0}, FirstPlayerSide={1}, mySide={2}", gm->CurrentPhase(),
+                  gm->FirstPlayerSide(), LocalBattle::Input().MySide());
+    if (!HasBegun()) Log::Info("[HUD] Phase is Loading, waiting for Setup/Mulligan...");
     co_await WaitForGameStartPhase();
     if (MatchContext::IsTutorial())
         Log::Info("[HUD] Tutorial: skipping coin flip & mulligan UI");
@@ -91,6 +103,13 @@ Routine MatchOpening::OpenCo() {
 
 Routine MatchOpening::LoadCo(bool& loaded) {
     loadingPanel.SetActive(true);
+    // The battle's object comes first, and may then take as long again to be spawned.
+    co_await AdvanceBarUntil(HasManager, 0, ManagerWaitSeconds);
+    if (!HasManager()) {
+        Log::Error("[HUD] GM not found after timeout!");
+        co_await Seconds(FailureHoldSeconds);
+        co_return;
+    }
     co_await AdvanceBarUntil(IsSpawned, 0.3f, SpawnWaitSeconds);
     if (!IsSpawned()) {
         Log::Error("[HUD] GM not spawned after timeout!");
@@ -122,11 +141,14 @@ Routine MatchOpening::WaitForGameStartPhase() {
 
 Routine MatchOpening::LocalGameStartSequence() {
     Log::Info("[HUD] LocalGameStartSequence started");
-    co_await WaitUntil(AreSidesKnown, SideWaitSeconds);
+    // Each gets its own time: a slow link may bring the first side only late, and the own side after it.
+    co_await WaitUntil(IsFirstSideKnown, SideWaitSeconds);
+    co_await WaitUntil(IsOwnSideKnown, SideWaitSeconds);
     if (!IsSpawned()) co_return;
-    if (!AreSidesKnown()) Log::Warning("[HUD] MySide not confirmed in time, using fallback");
-    if (LocalBattle::IsClient()) Log::Info("[HUD] Pre-coinflip: requested hand sync from host");
+    if (!IsOwnSideKnown()) Log::Warning("[HUD] MySide not confirmed in time, using fallback");
     LocalBattle::RequestHandIfClient();
+    if (LocalBattle::IsClient()) Log::Info("[HUD] Pre-coinflip: requested hand sync from host");
+    if (!IsFirstSideKnown()) Log::Warning("[HUD] FirstPlayerSide not synced, using fallback");
 
     // An unconfirmed side shows the player as second.
     const int mySide = LocalBattle::Input().MySide();
@@ -147,8 +169,14 @@ Routine MatchOpening::LocalGameStartSequence() {
 
 Routine MatchOpening::ShowCoinFlip(bool isFirst) {
     if (auto* coin = coinFlipEffect.Get()) {
+        if (!coin->IsActiveSelf()) {
+            Log::Info("[HUD] CoinFlipEffect was inactive, activating...");
+            coin->SetActive(true);
+        }
+        co_await NextFrame();
         const double started = Time::Now();
-        coin->PlayCoinFlip(isFirst);
+        if (auto* still = coinFlipEffect.Get()) still->PlayCoinFlip(isFirst);
+        co_await NextFrame();
         const auto hasLanded = [this] { return !coinFlipEffect.Get() || !coinFlipEffect->IsPlaying(); };
         co_await WaitUntil(hasLanded, CoinWaitSeconds);
         Log::Info("[HUD] Coin flip completed in {0:F2}s", Time::Now() - started);
@@ -184,6 +212,7 @@ void MatchOpening::FollowMulligan() {
     auto& input = LocalBattle::Input();
     mulligan->ShowMulliganUI(gm.State().mulliganDone[input.MySide()]);
     gm.OnMulliganComplete.Subscribe(steps, [this](int side) {
+        Log::Info("[HUD] Mulligan complete for side {0}", side);
         if (side == LocalBattle::Input().MySide()) mulligan->Complete();
     });
     input.OnHandChanged.Subscribe(steps, [this] {
@@ -194,13 +223,16 @@ void MatchOpening::FollowMulligan() {
 
 // A client shows its hand only once it has been sent again, so that no replaced card flies in.
 Routine MatchOpening::EndMulliganCo() {
+    Log::Info("[HUD] Mulligan all done!");
     mulligan->HideMulliganUI();
     hasHandChanged = !LocalBattle::IsClient();
+    if (!hasHandChanged) Log::Info("[HUD] Client: waiting for hand sync before reveal...");
     LocalBattle::RequestHandIfClient();
     const auto isHandFresh = [this] { return hasHandChanged; };
     co_await WaitUntil(isHandFresh, RevealWaitSeconds);
     if (!hasHandChanged) Log::Warning("[HUD] Hand reveal timeout ({0}s), forcing reveal", RevealWaitSeconds);
     hands->RevealHand();
+    Log::Info("[HUD] Mulligan done - RevealAllCards: {0} cards (synced)", LocalBattle::Input().HandCount());
 }
 
 Routine MatchOpening::EnsureHandSyncOnPlayingPhase() {

@@ -58,10 +58,13 @@ void MulliganScreen::HideMulliganUI() {
 // The cards appear by themselves when the hand arrives.
 Routine MulliganScreen::EnsureHandForMulligan() {
     co_await AskForHand(HandWaitSeconds);
-    if (HasHand()) co_return;
-    Log::Error("[HUD] ❌ Hand still empty after {0}s timeout! Mulligan will show defaults.", HandWaitSeconds);
-    co_await AskForHand(HandRetrySeconds);
-    if (!HasHand()) Log::Error("[HUD] ❌ Retry failed: still 0 mulligan cards after timeout");
+    if (!HasHand()) {
+        Log::Error("[HUD] ❌ Hand still empty after {0}s timeout! Mulligan will show defaults.",
+                   HandWaitSeconds);
+        co_await AskForHand(HandRetrySeconds);
+        if (!HasHand()) Log::Error("[HUD] ❌ Retry failed: still 0 mulligan cards after timeout");
+    }
+    Log::Info("[HUD] EnsureHandForMulligan complete. HandCount={0}", LocalBattle::Input().HandCount());
 }
 
 void MulliganScreen::SpawnMulliganCards() {
@@ -108,7 +111,12 @@ void MulliganScreen::RefreshMulliganCards() {
 
 void MulliganScreen::OnMulliganCardClicked(int slot) {
     if (!isChoosing) return;
-    if (selectedSlots.erase(slot) == 0) selectedSlots.insert(slot);
+    if (selectedSlots.erase(slot) == 0) {
+        selectedSlots.insert(slot);
+        Log::Info("[HUD] Mulligan select: handIndex={0}", slot);
+    } else {
+        Log::Info("[HUD] Mulligan deselect: handIndex={0}", slot);
+    }
     RefreshMulliganCards();
 }
 

@@ -51,11 +51,20 @@ public:
     bool constrainToOriginWidth = true;
     float minSpacingX = 60;
     float edgePadding = 20;
+    // The width of a card at scale 1, when known. A hand too wide for its origin is then scaled down, its
+    // spacing with it, instead of squeezed until each card covers the next. The origin's width is still
+    // that of the cards' centres at scale 1.
+    float cardWidth = 0;
     float selectedScaleMul = 1.03f;
     float selectedAngleMul = 0.35f;
 
 private:
-    float Spacing(float gaps, const std::optional<Origin>& fanOrigin) const;
+    struct Fit {
+        float spacing;
+        float scale;
+    };
+    Fit FitCards(float gaps, const std::optional<Origin>& fanOrigin) const;
+    bool HoldsDefaults() const;
 
     bool mirrorX = false;
     bool mirrorY = false;

@@ -3,6 +3,7 @@
 #include "battle/views/cards/BattleCardView.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "platform/runtime/Log.h"
+#include "ui/widgets/SignalRelay.h"
 
 namespace tessivar {
 namespace {
@@ -36,7 +37,13 @@ void InsertAll(const Sequence& sequence, float atSeconds, const std::array<Tween
 void BattleHandView::Awake() {
     fanLayout.TryMigrateFromLegacy({{}, fanSpacingX, fanCurveY, fanAngle, baseScale, selectedLiftY});
     fanLayout.minSpacingX = minSpacingX;
+    fanLayout.cardWidth = fanCardWidth;
     RefreshLayout(false);
+    // A window that changes its shape changes the hand's width, and what fits in it.
+    if (auto* origin = fanOrigin.Item())
+        SignalRelay::Of(*origin, "widthChanged()").OnRaised.Subscribe(*this, [this] {
+            if (!IsAnimating()) RefreshLayout(false);
+        });
 }
 
 void BattleHandView::Start() {

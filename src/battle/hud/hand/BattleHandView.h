@@ -37,6 +37,8 @@ public:
     SCENE_SETTING(float, baseScale) = 1;
     SCENE_SETTING(float, selectedLiftY) = 28;
     SCENE_SETTING(float, minSpacingX) = 60;
+    // When set, a hand too wide for its origin shrinks rather than overlaps: see `BattleHandFanLayout`.
+    SCENE_SETTING(float, fanCardWidth) = 0;
 
     SCENE_SETTING(float, drawDuration) = 0.18f;
     SCENE_SETTING(float, drawStagger) = 0.04f;

@@ -3,7 +3,8 @@ import Tessivar.BattleHud
 import Tessivar.BattleViews
 import Tessivar.Ui
 
-// The local player's hand. Stand it on the bottom edge; ten cards stay within its width.
+// The local player's hand. Stand it on the bottom edge; ten cards stay within its width, side by side: a
+// hand that would not fit is drawn smaller.
 BattleHandView {
     id: hand
 
@@ -30,6 +31,7 @@ BattleHandView {
     deckAnchor: deck
     discardAnchor: discard
     fanSpacingX: cardWidth + 6
+    fanCardWidth: cardWidth
     fanCurveY: 14
     fanAngle: 4
 

@@ -7,6 +7,7 @@
 #include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardContent.h"
 #include "net/BattleNetGameManager.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 
 namespace tessivar {
@@ -82,8 +83,10 @@ void HandPresenter::RefreshEnemyHandUI() {
 }
 
 void HandPresenter::OnHandSlotLongPress(int slot) {
-    if (const auto* card = CardContent::TryGet(LocalBattle::Input().GetCard(slot)))
+    if (const auto* card = CardContent::TryGet(LocalBattle::Input().GetCard(slot))) {
+        Log::Info("[HUD] Long press → preview: [{0}] {1}", slot, card->Id());
         handCardPreview->ShowInstant(*card);
+    }
 }
 
 void HandPresenter::OnHandSlotLongPressRelease() {
@@ -118,10 +121,13 @@ Routine HandPresenter::DeferredMyDrawFxCo(int activeCount, int drawCount) {
     const auto haveCardsArrived = [activeCount] {
         return !LocalBattle::IsClient() || LocalBattle::Input().HandCount() >= activeCount;
     };
+    const double started = Time::Now();
     co_await WaitUntil(hasDiscardArrived, DiscardWaitSeconds);
     co_await WaitUntil(haveCardsArrived, HandWaitSeconds);
     RefreshHandUI();
     handView->PlayDrawSingle(activeCount, drawCount);
+    Log::Info("[HUD] My hand DrawFx: drawCount={0}, prevCount={1}, total={2}, waited {3:F2}s", drawCount,
+              activeCount - drawCount, activeCount, Time::Now() - started);
 }
 
 void HandPresenter::ShowPlayedCard(CardId card, bool isMine) {

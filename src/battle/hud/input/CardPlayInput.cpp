@@ -144,9 +144,10 @@ void CardPlayInput::ShowHighlights() {
     ClearSpellPatternPreview();
     const auto& selection = LocalBattle::Input().Selection();
     if (!selection.HasCard()) return;
-    if (const auto aim = CurrentAim())
+    if (const auto aim = CurrentAim()) {
         ShowTargetingMask(*aim);
-    else if (SelectedCard().IsSummonCard())
+        Log::Info("[HUD] Showing spell targetable cells (filter={0})", aim->filter);
+    } else if (SelectedCard().IsSummonCard())
         ShowSummonableCells();
     if (auto* board = LocalBattle::Board(BoardSide::Local); board && selection.HasSummonPosition())
         board->SelectCell(selection.SummonPosition());
@@ -163,6 +164,7 @@ void CardPlayInput::ShowTargetingMask(const Aim& aim) const {
 
 void CardPlayInput::ShowSummonableCells() const {
     ShowTargetingMask(SummonCell);
+    Log::Info("[HUD] Showing summonable cells (green highlight)");
 }
 
 void CardPlayInput::SetSpellTargetPreview(int cell, BoardSide side) {
@@ -199,8 +201,12 @@ void CardPlayInput::ExecuteCard() {
     const auto play = input.Selection().GetSummonData();
     input.CancelCurrentAction();
     if (!input.CanAfford(play.cardId)) return Log::Info("[Input] Not enough energy");
-    Log::Info("[Input] ExecuteCard: card={0} pos={1} target=({2},{3})", play.cardId, play.summonPosition,
-              play.targetSide, play.targetIndex);
+    if (play.summonPosition >= 0)
+        Log::Info("[Input] ExecuteSummon: card={0} pos={1} bt=({2},{3})", play.cardId, play.summonPosition,
+                  play.targetSide, play.targetIndex);
+    else
+        Log::Info("[Input] ExecuteSpell: card={0} target=({1},{2})", play.cardId, play.targetSide,
+                  play.targetIndex);
     LocalBattle::Manager()->RequestPlayCardWithPlay(play.cardId, play.summonPosition, play.handIndex,
                                                     play.targetSide, play.targetIndex);
 }

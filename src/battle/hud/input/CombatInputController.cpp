@@ -80,7 +80,7 @@ void CombatInputController::HandleLocalCellClick(int cell) {
     if (!gm.IsOccupied(input.MySide(), cell) || cell == SelectedAttackerIndex())
         input.CancelCurrentAction();
     else if (gm.CanUnitAttack(input.MySide(), cell))
-        input.SelectAttacker(cell);
+        SelectAttacker(cell);
     else
         notices->ShowToast(Loc::Get("battle.combat.cannot_attack"));
 }
@@ -91,7 +91,10 @@ void CombatInputController::OnEnemyCellSelected(int cell) {
     const auto& gm = *LocalBattle::Manager();
     const int attacker = SelectedAttackerIndex();
     if (!gm.IsOccupied(OtherSide(input.MySide()), cell)) {
-        if (RowOf(attacker)[cell] && CanClickEnemyBase()) return OnEnemyBaseClicked();
+        if (RowOf(attacker)[cell] && CanClickEnemyBase()) {
+            Log::Info("[CombatInput] Base attack from row {0}", attacker / BoardCols);
+            return OnEnemyBaseClicked();
+        }
         notices->ShowToast(Loc::Get("battle.combat.row_blocked"));
     } else if (!gm.GetValidAttackTargets(input.MySide(), attacker).cells[cell]) {
         notices->ShowToast(Loc::Get("battle.combat.invalid_target"));
@@ -99,7 +102,13 @@ void CombatInputController::OnEnemyCellSelected(int cell) {
         ExecuteAttack(cell);
     } else {
         input.SetAttackTarget(cell);
+        Log::Info("[CombatInput] Target selected: {0}", cell);
     }
+}
+
+void CombatInputController::SelectAttacker(int cell) {
+    LocalBattle::Input().SelectAttacker(cell);
+    Log::Info("[CombatInput] Attacker selected: {0}", cell);
 }
 
 void CombatInputController::OnEnemyBaseClicked() {
@@ -114,7 +123,10 @@ void CombatInputController::ExecuteAttack(int target) {
     LocalBattle::Manager()->RequestAttack(attacker, target);
     if (target != EnemyBase) OnAttackRequested(attacker, target);
     LocalBattle::Input().CancelCurrentAction();
-    Log::Info("[CombatInput] Attack executed: {0} → {1}", attacker, target);
+    if (target == EnemyBase)
+        Log::Info("[CombatInput] Base attack executed: {0}", attacker);
+    else
+        Log::Info("[CombatInput] Attack executed: {0} → {1}", attacker, target);
 }
 
 void CombatInputController::ShowHighlights() {
@@ -140,11 +152,22 @@ void CombatInputController::HighlightTarget(int cell) const {
 }
 
 void CombatInputController::ApplyTargetHighlights(int attacker) const {
-    const auto targets =
-        LocalBattle::Manager()->GetAttackableTargets(LocalBattle::Input().MySide(), attacker);
+    const int mySide = LocalBattle::Input().MySide();
+    Log::Info("[CombatInput] ApplyTargetHighlights: attackerIndex={0}, attackerRow={1}, mySide={2}", attacker,
+              attacker / BoardCols, mySide);
+    const auto targets = LocalBattle::Manager()->GetAttackableTargets(mySide, attacker);
+    Log::Info("[CombatInput] GetAttackableTargets returned: {0} targets, canAttackBase={1}",
+              targets.cells.count(), targets.canAttackBase);
     auto& board = *LocalBattle::Board(BoardSide::Enemy);
     board.SetAttackTargetMask(targets.cells);
-    if (targets.canAttackBase) board.SetBaseAttackMask(RowOf(attacker) & ~targets.cells);
+    if (targets.canAttackBase) {
+        board.SetBaseAttackMask(RowOf(attacker) & ~targets.cells);
+        Log::Info("[CombatInput] Base attack mask applied for row {0}", attacker / BoardCols);
+    } else {
+        board.ClearBaseAttackMask();
+    }
+    Log::Info("[CombatInput] Highlights applied: attacker={0}, attackTargets={1}, canAttackBase={2}",
+              attacker, targets.cells.count(), targets.canAttackBase);
     if (Selection().HasAttackTarget()) HighlightTarget(SelectedTargetIndex());
 }
 

@@ -53,6 +53,7 @@ private:
     void Awake() override;
 
     void HandleLocalCellClick(int cell);
+    void SelectAttacker(int cell);
     void ExecuteAttack(int target);
     void ApplyTargetHighlights(int attacker) const;
 

@@ -7,6 +7,7 @@
 #include "battle/views/input/BattleStateManager.h"
 #include "battle/views/unit/UnitView.h"
 #include "content/cards/CardContent.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 namespace {
@@ -59,11 +60,21 @@ void UnitSelectionManager::SelectUnit(UnitView* unit) {
 void UnitSelectionManager::ShowUnitInfo(const UnitView& unit) const {
     const auto* card = unit.SourceCardId() == CardId::None ? CardContent::TryGetByUnitType(unit.UnitType())
                                                            : CardContent::TryGet(unit.SourceCardId());
-    if (card)
+    Log::Info("[UnitSelectionManager] UnitView: SourceCardId={0}, UnitType={1}", unit.SourceCardId(),
+              unit.UnitType());
+    if (card) {
         unitInfoCardView->Show(*card, unit.DisplayedHp(), unit.BaseHp(), unit.DisplayedAtk(), unit.BaseAtk());
-    else
+        Log::Info("[UnitSelectionManager] ShowUnitInfo (cardDef): {0}, sprite={1}, ATK={2}/{3}, HP={4}/{5}",
+                  card->name, unit.Sprite().empty() ? "null" : unit.Sprite(), unit.DisplayedAtk(),
+                  unit.BaseAtk(), unit.DisplayedHp(), unit.BaseHp());
+    } else {
         unitInfoCardView->ShowUnitOnly(unit.UnitName(), unit.Sprite(), unit.DisplayedHp(), unit.BaseHp(),
                                        unit.DisplayedAtk(), unit.BaseAtk(), Tribe::None);
+        Log::Info("[UnitSelectionManager] ShowUnitInfo (unitType fallback): type={0}, name={1}, ATK={2}/{3}, "
+                  "HP={4}/{5}",
+                  unit.UnitType(), unit.UnitName(), unit.DisplayedAtk(), unit.BaseAtk(), unit.DisplayedHp(),
+                  unit.BaseHp());
+    }
 }
 
 void UnitSelectionManager::HideCardView() {

@@ -6,7 +6,8 @@ import Tessivar.Ui
 TutorialOverlayUI {
     id: overlay
 
-    // Where the frame is drawn, for a screen that has things to show above it.
+    // Where the frame and the mission's banner are drawn, for a screen that has things to show above them:
+    // its panels and the cards that the player holds up to read.
     property Item highlightLayer: overlay
 
     objectName: "tutorial"
@@ -50,6 +51,7 @@ TutorialOverlayUI {
 
     Box {
         id: toast
+        parent: overlay.highlightLayer
         anchors.horizontalCenter: parent.horizontalCenter
         y: 116
         width: mission.width + 132

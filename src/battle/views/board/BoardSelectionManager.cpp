@@ -52,15 +52,20 @@ void BoardSelectionManager::HandlePress(QPointF windowPlace) {
 
     const BoardSide side = board->Side();
     const int dataIndex = board->GetMirroredDataIndex(cell->DataIndex());
-    Log::Info("[BoardSelectionManager] Cell clicked: side={0}, viewIndex={1}, dataIndex={2}", side,
-              cell->DataIndex(), dataIndex);
+    UnitView* unit = cell->GetUnitView();
+    Log::Info("[BoardSelectionManager] Cell clicked: side={0}, viewIndex={1}, dataIndex={2}, unitView={3}",
+              side, cell->DataIndex(), dataIndex, FromQt(unit->objectName()));
     (side == BoardSide::Enemy ? enemy : local).lastClickedIndex = dataIndex;
     (side == BoardSide::Enemy ? OnEnemyCellClicked : OnLocalCellClicked)(dataIndex, cell);
 
-    if (UnitView* unit = cell->GetUnitView(); unit->IsShown())
+    if (unit->IsShown()) {
+        Log::Info("[BoardSelectionManager] Unit clicked: {0}, CardId={1}", FromQt(unit->objectName()),
+                  unit->SourceCardId());
         OnUnitClicked(dataIndex, unit, side);
-    else
+    } else {
+        Log::Info("[BoardSelectionManager] Unit exists but hasUnit=false");
         OnEmptyCellClicked(dataIndex, side);
+    }
 }
 
 void BoardSelectionManager::SetLocalBoard(BoardWorldView* board) {

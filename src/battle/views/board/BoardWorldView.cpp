@@ -146,6 +146,16 @@ void BoardWorldView::ClearSelection() {
         cell->SetSelected(false, isEnemy);
 }
 
+void BoardWorldView::SetTargetableMask(CellSet mask) {
+    Log::Info("[BoardWorldView:{0}] SetTargetableMask: {1} cells targetable", Side(), mask.count());
+    SetMask(targetableMask, mask);
+}
+
+void BoardWorldView::SetBaseAttackMask(CellSet mask) {
+    Log::Info("[BoardWorldView:{0}] SetBaseAttackMask: {1} cells base-attackable", Side(), mask.count());
+    SetMask(baseAttackMask, mask);
+}
+
 void BoardWorldView::SetPatternPreviewMask(CellSet mask, int originIndex, PatternColorMode colorMode) {
     patternOriginIndex = originIndex;
     patternColorMode = colorMode;

@@ -62,7 +62,7 @@ public:
     void ClearSelection();
     int SelectedDataIndex() const { return selectedDataIndex; }
 
-    void SetTargetableMask(CellSet mask) { SetMask(targetableMask, mask); }
+    void SetTargetableMask(CellSet mask);
     void ClearTargetableMask() { SetMask(targetableMask, {}); }
     bool HasTargetableMask() const { return targetableMask.has_value(); }
     bool IsTargetable(int viewIndex) const { return Holds(targetableMask, viewIndex); }
@@ -74,7 +74,7 @@ public:
     void ClearPatternPreviewMask() { SetMask(patternMask, {}); }
     bool HasPatternPreviewMask() const { return patternMask.has_value(); }
 
-    void SetBaseAttackMask(CellSet mask) { SetMask(baseAttackMask, mask); }
+    void SetBaseAttackMask(CellSet mask);
     void ClearBaseAttackMask() { SetMask(baseAttackMask, {}); }
     bool HasBaseAttackMask() const { return baseAttackMask.has_value(); }
     bool IsBaseAttackable(int viewIndex) const { return Holds(baseAttackMask, viewIndex); }

@@ -21,6 +21,10 @@ bool AreBothPlayersSeated() {
     return IsBattleSpawned() && !manager->Player0().IsNone() && !manager->Player1().IsNone();
 }
 
+std::string NameOf(const Link<BoardWorldView>& view) {
+    return view ? FromQt(view->objectName()) : "null";
+}
+
 } // namespace
 
 BoardWorldView* BoardWorldViewBinder::GetBoardView(int side) const {
@@ -32,7 +36,9 @@ BoardWorldView* BoardWorldViewBinder::GetBoardView(int side) const {
 Routine BoardWorldViewBinder::BindCo() {
     co_await WaitUntil(BattleNetGameManager::Instance, ManagerTimeout);
     if (BattleNetGameManager::Instance()) {
+        Log::Info("[BoardWorldViewBinder] Manager found: BattleNetGameManager");
         co_await WaitUntil(IsBattleSpawned);
+        if (IsBattleSpawned()) Log::Info("[BoardWorldViewBinder] Manager spawned, IsNetSpawned=true");
         co_await WaitUntil(AreBothPlayersSeated, PlayersTimeout);
     }
     auto* manager = BattleNetGameManager::Instance();
@@ -40,6 +46,8 @@ Routine BoardWorldViewBinder::BindCo() {
         Log::Error("[BoardWorldViewBinder] ❌ BattleNetGameManager not found after timeout!");
         co_return;
     }
+    Log::Info("[BoardWorldViewBinder] Players synced: Player0={0}, Player1={1}", manager->Player0(),
+              manager->Player1());
 
     const int localSide = manager->GetLocalSide();
     if (localView) localView->Bind(*manager, localSide);
@@ -47,6 +55,8 @@ Routine BoardWorldViewBinder::BindCo() {
     if (auto* selection = BoardSelectionManager::Instance()) {
         selection->SetLocalBoard(localView.Get());
         selection->SetEnemyBoard(enemyView.Get());
+        Log::Info("[BoardWorldViewBinder] BoardSelectionManager bound: local={0}, enemy={1}",
+                  NameOf(localView), NameOf(enemyView));
     } else {
         Log::Warning("[BoardWorldViewBinder] BoardSelectionManager NOT FOUND!");
     }

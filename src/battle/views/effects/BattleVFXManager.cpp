@@ -133,11 +133,15 @@ void BattleVFXManager::PlayFXAtPosition(Vec3 position, std::string_view clip, El
 }
 
 void BattleVFXManager::PlayAreaSpellFX(int side, Element element, bool skipOccupied) const {
-    PlayOnCells(side, CellSet().set(), element, skipOccupied);
+    const Played count = PlayOnCells(side, CellSet().set(), element, skipOccupied);
+    Log::Info("[BattleVFX] PlayAreaSpellFX: side={0}, element={1}, played={2}, skipped={3}", side, element,
+              count.played, count.skipped);
 }
 
 void BattleVFXManager::PlayFilteredAreaFX(int casterSide, TargetFilter filter, Element element,
                                           bool skipOccupied) const {
+    Log::Info("[BattleVFX] PlayFilteredAreaFX: caster={0}, filter={1}, element={2}", casterSide, filter,
+              element);
     using enum TargetFilter;
     const bool hitsBoth = filter == AnyUnit || filter == AnyCell;
     const bool hitsEnemy = filter == EnemyUnit || filter == EnemyUnitOrBase || filter == EnemyCell;
@@ -149,19 +153,30 @@ void BattleVFXManager::PlayFilteredAreaFX(int casterSide, TargetFilter filter, E
 
 void BattleVFXManager::PlayPatternFX(int side, int originCell, PatternId pattern, Element element,
                                      bool skipOccupied) const {
-    PlayOnCells(side, PatternCells(originCell, pattern), element, skipOccupied);
+    const Played count = PlayOnCells(side, PatternCells(originCell, pattern), element, skipOccupied);
+    Log::Info("[BattleVFX] PlayPatternFX: side={0}, origin={1}, pattern={2}, element={3}, played={4}, "
+              "skipped={5}",
+              side, originCell, pattern, element, count.played, count.skipped);
 }
 
 // An empty cell gets a lighter clip, so that the units stand out in a large area.
-void BattleVFXManager::PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const {
+auto BattleVFXManager::PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const
+    -> Played {
+    Played count;
     for (int index = 0; index < CellCount; ++index) {
         const auto* cell = cells[index] ? GetTargetCell(side, index) : nullptr;
         if (!cell) continue;
-        if (const UnitView& unit = *cell->GetUnitView(); !unit.IsShown())
+        if (const UnitView& unit = *cell->GetUnitView(); !unit.IsShown()) {
             cell->PlayCellFX(Clips().Find("spellOnGround", element));
-        else if (!skipOccupied)
+        } else if (skipOccupied) {
+            ++count.skipped;
+            continue;
+        } else {
             PlaySpellFX(unit, element);
+        }
+        ++count.played;
     }
+    return count;
 }
 
 Routine BattleVFXManager::PlayEntrance(UnitView* unit, int unitType) const {
@@ -201,6 +216,8 @@ Routine BattleVFXManager::RecruitCo(Recruit recruit) const {
     const bool fromDeck = recruit.sourceType == BattleEvents::SearchSource_Deck;
     SpawnCustomPopup(cell->WorldPosition(),
                      Loc::Get(fromDeck ? "battle.vfx.recruit" : "battle.vfx.resurrect"), Green);
+    Log::Info("[BattleVFX] OnSummoned: side={0} cell={1} unit={2} source={3}", recruit.side,
+              recruit.cellIndex, recruit.unitType, fromDeck ? "Recruit!" : "Resurrect!");
 }
 
 void BattleVFXManager::OnGrantKeyword(UnitView& unit, int keywordId) const {
@@ -217,8 +234,9 @@ void BattleVFXManager::OnGrantKeyword(UnitView& unit, int keywordId) const {
     if (keywordId == KeywordId::Taunt) unit.SetTaunt(true);
 }
 
-void BattleVFXManager::OnFullHeal(int side, int cellIndex, int /*healAmount*/) const {
+void BattleVFXManager::OnFullHeal(int side, int cellIndex, int healAmount) const {
     if (UnitView* unit = GetUnitView(side, cellIndex); unit && unit->IsAlive()) ShowFullHeal(*unit);
+    Log::Info("[BattleVFX] FullHeal: ({0},{1}) +{2}", side, cellIndex, healAmount);
 }
 
 void BattleVFXManager::ShowFullHeal(UnitView& unit) const {

@@ -85,7 +85,10 @@ private:
     void OnSummoned(int side, int cellIndex, int unitType, int sourceType);
     void OnFullHeal(int side, int cellIndex, int healAmount) const;
     void PlayOrBuff(const UnitView& unit, std::string_view clip) const;
-    void PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const;
+    struct Played {
+        int played = 0, skipped = 0;
+    };
+    Played PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const;
 
     std::deque<Recruit> announcedRecruits;
 };

@@ -97,12 +97,18 @@ void BoardView::OnCellClicked(int displayIndex) {
     if (!manager) return Log::Info("[BoardView] BLOCKED: manager=null");
     if (!IsReady()) return Log::Info("[BoardView] BLOCKED: IsNetSpawned=false");
     const int side = ResolveViewedSide();
+    Log::Info("[BoardView] viewSide={0}, side={1}, localSide={2}", viewSide, side, manager->GetLocalSide());
     if (side != manager->GetLocalSide())
         return Log::Info("[BoardView] BLOCKED: side({0}) != localSide({1})", side, manager->GetLocalSide());
-    if (ReadCell(displayIndex).IsOccupied()) return Log::Info("[BoardView] BLOCKED: cell occupied");
 
     const int dataIndex = MapDisplayIndexToDataIndex(side, displayIndex);
-    if (summonOnClick && !clickSelectsCell) {
+    const bool occupied = ReadCell(displayIndex).IsOccupied();
+    Log::Info("[BoardView] dataIdx={0}, occupied={1}, clickSelectsCell={2}", dataIndex, occupied,
+              clickSelectsCell);
+    const bool summons = summonOnClick && !clickSelectsCell;
+    if (occupied) {
+        if (!summons) Log::Info("[BoardView] BLOCKED: cell occupied");
+    } else if (summons) {
         manager->RequestSummon(dataIndex, summonUnitType);
         ClearSelection();
     } else if (displayIndex == selectedDisplayIndex) {
@@ -117,6 +123,8 @@ void BoardView::OnCellClicked(int displayIndex) {
 void BoardView::SetSelection(int displayIndex, int dataIndex) {
     const int previous = std::exchange(selectedDisplayIndex, displayIndex);
     selectedDataIndex = dataIndex;
+    Log::Info("[BoardView] SetSelection DONE: _selectedDisplayIndex={0}, _selectedDataIndex={1}",
+              selectedDisplayIndex, selectedDataIndex);
     LocalCellSelected(dataIndex);
     RedrawDisplayCell(previous);
     RedrawDisplayCell(displayIndex);

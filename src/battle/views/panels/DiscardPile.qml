@@ -53,7 +53,8 @@ DiscardPileView {
                 Flow {
                     id: cards
 
-                    readonly property real cardWidth: Math.floor((width - 5 * spacing) / 6)
+                    // Five to a row, two rows in view: large enough to read, as a card held up is.
+                    readonly property real cardWidth: Math.floor((width - 4 * spacing) / 5)
 
                     width: pane.rowWidth
                     spacing: Theme.gapSmall

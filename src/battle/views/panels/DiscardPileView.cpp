@@ -101,8 +101,11 @@ void DiscardPileView::RefreshDisplay() {
     lines.Info("RefreshDisplay: side={0} ({1}) count={2}", side, titleText.Text(), cards.size());
 
     ReturnAllToPool();
-    for (const CardId card : cards)
+    for (const CardId card : cards) {
         DisplayCardItem(card);
+        const auto* def = CardContent::TryGet(card);
+        lines.Info("Display: {0} = {1} (side={2})", card, def ? def->LocalizedName() : "Unknown", side);
+    }
     emptyMessage.SetActive(cards.empty());
 }
 

@@ -59,7 +59,7 @@ void GameResultPanel::Awake() {
 void GameResultPanel::Show(bool isVictory, int goldReward, int expReward, int ratingChange,
                            float autoReturnOverride, bool isDisconnectWin) {
     if (isShowing) return;
-    Open(isVictory, false);
+    Open(isVictory, false, true);
     resultSubtitleText.SetKey(!isVictory        ? "result.defeat_subtitle"
                               : isDisconnectWin ? "result.disconnect"
                                                 : "result.victory_subtitle");
@@ -67,14 +67,15 @@ void GameResultPanel::Show(bool isVictory, int goldReward, int expReward, int ra
     ShowStanding(ratingChange);
     PlayShowAnimation(ratingChange);
     StartCountdown(autoReturnOverride >= 0 ? autoReturnOverride : autoReturnSeconds);
-    Log::Info("[GameResultPanel] Show: victory={0}, ratingChange={1}, disconnect={2}", isVictory,
-              ratingChange, isDisconnectWin);
+    Log::Info("[GameResultPanel] Show: victory={0}, ratingChange={1}, disconnect={2} | canvasGroup=OK"
+              " | panelRect={3} | activeInHierarchy={4}",
+              isVictory, ratingChange, isDisconnectWin, panelRect ? "OK" : "NULL", isVisible());
 }
 
 void GameResultPanel::ShowCampaign(bool isVictory, const StageResult* result,
                                    std::string_view stageDisplayName) {
     if (isShowing) return;
-    Open(isVictory, true);
+    Open(isVictory, true, true);
     const auto advice = Loc::GetOr("campaign.defeat_hint", "Edit your deck and try again!");
     resultSubtitleText.SetText(!isVictory                 ? advice
                                : stageDisplayName.empty() ? Loc::Get("result.stage_clear")
@@ -92,7 +93,19 @@ void GameResultPanel::ShowCampaign(bool isVictory, const StageResult* result,
                      : " (no result)");
 }
 
-void GameResultPanel::Open(bool isVictory, bool campaign) {
+void GameResultPanel::ShowConnectionLost() {
+    if (isShowing) return;
+    Open(false, false, false);
+    resultTitleText.SetKey("result.connection_lost");
+    resultSubtitleText.SetKey("result.connection_lost_subtitle");
+    ShowRewards(0, 0);
+    ShowStanding(0);
+    PlayShowAnimation(0);
+    StartCountdown(autoReturnSeconds);
+    Log::Info("[GameResultPanel] ShowConnectionLost");
+}
+
+void GameResultPanel::Open(bool isVictory, bool campaign, bool announcesOutcome) {
     isShowing = true;
     SetVictory(isVictory);
     SetCampaignMode(campaign);
@@ -100,8 +113,10 @@ void GameResultPanel::Open(bool isVictory, bool campaign) {
     Self().SetOrder(TopmostOrder);
 
     resultTitleText.SetKey(isVictory ? "result.victory" : "result.defeat");
-    AudioManager::Play(isVictory ? BGMType::Victory : BGMType::Defeat, MusicFadeSeconds);
-    AudioManager::Play(isVictory ? SFXType::Victory : SFXType::Defeat);
+    if (announcesOutcome) {
+        AudioManager::Play(isVictory ? BGMType::Victory : BGMType::Defeat, MusicFadeSeconds);
+        AudioManager::Play(isVictory ? SFXType::Victory : SFXType::Defeat);
+    }
     if (const auto* profile = UserDataManager::CurrentProfile())
         resultIcon.SetSprite(TierIcon(profile->rating));
 }

@@ -63,6 +63,8 @@ public:
               bool isDisconnectWin = false);
     // `result` may be null and the name empty. Ignored while showing.
     void ShowCampaign(bool isVictory, const StageResult* result, std::string_view stageDisplayName);
+    // A match that this peer's own link, or the server, broke off: it has no winner and changed nothing.
+    void ShowConnectionLost();
     void Hide();
     bool IsShowing() const { return isShowing; }
 
@@ -70,7 +72,7 @@ private:
     void Awake() override;
     void Update() override;
 
-    void Open(bool isVictory, bool campaign);
+    void Open(bool isVictory, bool campaign, bool announcesOutcome);
     void ShowRewards(int gold, int experience);
     void ShowStanding(int ratingChange);
     void ShowStars(const StageResult* clear);

@@ -22,19 +22,24 @@ Routine VisualizeCellClear(Playback& playback, const GameAction&) {
 }
 
 // The unit appears with the SpawnVisual that follows.
-Routine VisualizeSummon(Playback&, const GameAction&) {
+Routine VisualizeSummon(Playback&, const GameAction& action) {
+    Log::Info("[ActionVisualizer] SummonUnit: ({0},{1}) type={2}", action.sourceSide, action.sourceIndex,
+              action.unitType);
     co_return;
 }
 
 // The hands show the cards.
-Routine VisualizeDrawCard(Playback&, const GameAction&) {
+Routine VisualizeDrawCard(Playback&, const GameAction& action) {
     AudioManager::Play(SFXType::CardDraw);
+    Log::Info("[ActionVisualizer] DrawCard: side={0}, count={1}", action.sourceSide, action.value);
     co_return;
 }
 
 Routine VisualizeCardEffect(Playback& playback, const GameAction& action) {
     playback.spell.hasPatternFXPlayed = false;
     playback.CacheSpell(action.cardId);
+    Log::Info("[ActionVisualizer] ★ Cached spell info: card={0}, element={1}", action.cardId,
+              playback.spell.element);
     co_await NextFrame();
 }
 
@@ -120,8 +125,13 @@ void ActionVisualizer::SetGameManager(BattleNetGameManager* manager) {
     cardPlayed.Cancel();
     if (!manager) return;
     playback->localSide = manager->GetLocalSide();
-    cardPlayed = manager->CardPlayedFx.Subscribe(
-        *this, [this](int, int, CardId card) { playback->CacheSpell(ToInt(card)); });
+    cardPlayed = manager->CardPlayedFx.Subscribe(*this, [this](int, int, CardId card) {
+        if (ToInt(card) == 0) return;
+        playback->CacheSpell(ToInt(card));
+        Log::Info("[ActionVisualizer] ★ OnCardPlayedFx: Cached spell info - card={0}, element={1}",
+                  ToInt(card), playback->spell.element);
+    });
+    Log::Info("[ActionVisualizer] LocalSide from GM: {0}, CardPlayedFx subscribed", playback->localSide);
 }
 
 } // namespace tessivar

@@ -12,7 +12,9 @@ namespace tessivar {
 namespace {
 
 // The longest waits for an animation to call back.
-constexpr float AttackLimit = 0.7f, HitLimit = 0.55f, DeathLimit = 1.5f;
+constexpr float AttackLimit = 0.7f, HitLimit = 0.55f;
+// The longest waits for a death that its own action starts, and for one that follows a lethal hit.
+constexpr float DeathLimit = 1, DeathAfterHitLimit = 1.5f;
 constexpr float BaseEffectPause = 0.2f, PauseBeforeDeath = 0.2f, PauseAfterHit = 0.15f, PauseAfterHeal = 0.3f;
 constexpr float BoltFlightTime = 0.2f;
 // No unit has more hit points; a larger heal is a full one.
@@ -53,13 +55,13 @@ Routine Lunge(Playback& playback, UnitView& attacker, Vec3 aim, UnitView::Callba
     co_await attack.Wait(AttackLimit);
 }
 
-Routine Die(Playback& playback, UnitView& unit, int side, int index) {
+Routine Die(Playback& playback, UnitView& unit, int side, int index, float limit) {
     const Completion death;
     const int unitType = unit.UnitType();
     playback.vfx.PlayDeathFX(unit);
     unit.PlayDeathSound();
     unit.PlayDeathAnimation(death.Callback());
-    co_await death.Wait(DeathLimit);
+    co_await death.Wait(limit);
     playback.visualizer.OnUnitDied(side, index, unitType);
 }
 
@@ -125,6 +127,7 @@ Routine VisualizeAttackBase(Playback& playback, const GameAction& action) {
         const int side = IsSide(action.targetSide) ? action.targetSide : OtherSide(action.sourceSide);
         StrikeBase(playback, BasePosition(playback, side, 0));
     }
+    Log::Info("[ActionVisualizer] AttackBase complete: dmg={0}", action.value);
     playback.visualizer.OnAttackCompleted(action.sourceSide, action.sourceIndex);
 }
 
@@ -162,7 +165,7 @@ Routine VisualizeTakeDamage(Playback& playback, const GameAction& action) {
               action.targetIndex, action.value);
     if (!isLethal) co_return;
     ++playback.deathsShown[action.targetSide][action.targetIndex];
-    co_await Die(playback, *target, action.targetSide, action.targetIndex);
+    co_await Die(playback, *target, action.targetSide, action.targetIndex, DeathAfterHitLimit);
 }
 
 Routine VisualizeTakeHeal(Playback& playback, const GameAction& action) {
@@ -186,7 +189,7 @@ Routine VisualizeDeath(Playback& playback, const GameAction& action) {
     if (int& shown = playback.deathsShown[action.sourceSide][action.sourceIndex]; shown > 0) {
         --shown;
     } else if (unit->IsAlive()) {
-        co_await Die(playback, *unit, action.sourceSide, action.sourceIndex);
+        co_await Die(playback, *unit, action.sourceSide, action.sourceIndex, DeathLimit);
         Log::Info("[ActionVisualizer] Death complete: ({0},{1})", action.sourceSide, action.sourceIndex);
     } else {
         Log::Info("[ActionVisualizer] Death: unit already removed ({0},{1}) - skipping", action.sourceSide,

@@ -53,8 +53,6 @@ Routine VisualizeSpawnVisual(Playback& playback, const GameAction& action) {
                      action.sourceIndex);
         co_return;
     }
-    Log::Info("[ActionVisualizer] SummonUnit: ({0},{1}) type={2}", action.sourceSide, action.sourceIndex,
-              action.unitType);
     co_await playback.vfx.PlayEntrance(unit, action.unitType);
     unit->SetStealthed(UnitContent::HasStealth(action.unitType));
     co_await Seconds(SummonAnimDuration);
@@ -72,14 +70,19 @@ Routine VisualizeEffect(Playback& playback, const GameAction& action) {
 }
 
 Routine VisualizePatternFX(Playback& playback, const GameAction& action) {
+    const Element element = BeginArea(playback, action);
     playback.vfx.PlayPatternFX(action.targetSide, action.targetIndex, static_cast<PatternId>(action.value),
-                               BeginArea(playback, action));
+                               element);
+    Log::Info("[ActionVisualizer] ★ PatternFX: side={0} origin={1} pattern={2} element={3}",
+              action.targetSide, action.targetIndex, action.value, element);
     co_await Seconds(AreaSpellDelay);
 }
 
 Routine VisualizeAreaFX(Playback& playback, const GameAction& action) {
-    playback.vfx.PlayFilteredAreaFX(action.sourceSide, static_cast<TargetFilter>(action.value),
-                                    BeginArea(playback, action));
+    const Element element = BeginArea(playback, action);
+    playback.vfx.PlayFilteredAreaFX(action.sourceSide, static_cast<TargetFilter>(action.value), element);
+    Log::Info("[ActionVisualizer] ★ AreaFX: caster={0} filter={1} element={2}", action.sourceSide,
+              static_cast<TargetFilter>(action.value), element);
     co_await Seconds(AreaSpellDelay);
 }
 
@@ -90,20 +93,22 @@ Routine VisualizeApplyBuff(Playback& playback, const GameAction& action, UnitVie
               action.targetIndex, action.value, action.value2);
 }
 
-Routine VisualizeSilence(Playback& playback, const GameAction&, UnitView& unit) {
+Routine VisualizeSilence(Playback& playback, const GameAction& action, UnitView& unit) {
     playback.vfx.PlayFXOnUnit(unit, "silence");
     playback.vfx.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.silence"), {0.5f, 0.5f, 0.5f});
     unit.Silence();
     AudioManager::Play(SFXType::SpellDebuff);
     co_await Seconds(BuffAnimDuration);
+    Log::Info("[ActionVisualizer] Silence: ({0},{1})", action.targetSide, action.targetIndex);
 }
 
-Routine VisualizeBounce(Playback& playback, const GameAction&, UnitView& unit) {
+Routine VisualizeBounce(Playback& playback, const GameAction& action, UnitView& unit) {
     playback.vfx.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.bounce"), {0.3f, 0.6f, 1});
     playback.vfx.PlayFXOnUnit(unit, "bounce");
     AudioManager::Play(SFXType::CardDraw);
     unit.PlayBounceAnimation(BounceDuration);
     co_await Seconds(BounceDuration + PauseAfterBounce);
+    Log::Info("[ActionVisualizer] Bounce: ({0},{1})", action.targetSide, action.targetIndex);
 }
 
 Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitView& unit) {
@@ -122,11 +127,15 @@ Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitVie
     playback.vfx.PlayBuffFX(unit);
     unit.PlaySpawnAnimation();
     co_await Seconds(SummonAnimDuration);
+    Log::Info("[ActionVisualizer] Transform: ({0},{1}) -> type={2}", action.targetSide, action.targetIndex,
+              action.unitType);
 }
 
 Routine VisualizeGrantKeyword(Playback& playback, const GameAction& action, UnitView& unit) {
     playback.vfx.OnGrantKeyword(unit, action.value);
     co_await Seconds(PopupDuration);
+    Log::Info("[ActionVisualizer] GrantKeyword: ({0},{1}) keyword={2}", action.targetSide, action.targetIndex,
+              action.value);
 }
 
 } // namespace tessivar

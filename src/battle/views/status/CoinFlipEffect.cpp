@@ -19,6 +19,7 @@ void CoinFlipEffect::Awake() {
 
 void CoinFlipEffect::PlayCoinFlip(bool isFirstPlayer) {
     if (IsPlaying()) return Log::Warning("[CoinFlipEffect] Already playing!");
+    if (isVisible()) Log::Info("[CoinFlipEffect] Starting immediately (already active)");
     if (!Activate()) return OnFlipComplete();
     Log::Info("[CoinFlipEffect] CoinFlipSequence started: isFirstPlayer={0}", isFirstPlayer);
 
@@ -38,6 +39,7 @@ void CoinFlipEffect::PlayCoinFlip(bool isFirstPlayer) {
     flipSequence.OnComplete(*this, [this] {
         Log::Info("[CoinFlipEffect] Animation complete");
         Stop();
+        Log::Info("[CoinFlipEffect] Root object deactivated");
         OnFlipComplete();
     });
 }

@@ -69,20 +69,23 @@ UnitView {
         id: numbers
         parent: unit.statsLayer
 
+        // All of it stands by the figure's feet, on the unit's own cell: lower, it would lie on the head of
+        // the unit in front.
         Rectangle {
-            x: -27; y: 6; width: 54; height: 12
+            x: -27; y: -26; width: 54; height: 12
             visible: unit.hpStanding !== UnitView.Normal
             color: Theme.outline
 
             Rectangle {
+                objectName: unit.objectName + ".bar"
                 x: 5; y: 3; width: 44 * unit.hpFraction; height: 6
-                color: unit.hpStanding === UnitView.Buffed ? Theme.energy : unit.hpFraction <= 0.3 ? Theme.bad : Theme.good
+                color: unit.hpStanding === UnitView.Buffed ? Theme.energy : unit.hpLow ? Theme.bad : Theme.good
             }
         }
         StatGem {
             id: attackGem
             objectName: unit.objectName + ".atk"
-            x: -76; y: -20; width: 56
+            x: -76; y: -62; width: 56
             kind: StatGem.Attack
             value: unit.displayedAtk
             color: unit.atkStanding === UnitView.Buffed ? Theme.warning : "white"
@@ -90,13 +93,13 @@ UnitView {
         StatGem {
             id: healthGem
             objectName: unit.objectName + ".hp"
-            x: 20; y: -20; width: 56
+            x: 20; y: -62; width: 56
             kind: StatGem.Health
             value: unit.displayedHp
             color: ["white", Qt.lighter(Theme.bad, 1.15), Theme.good][unit.hpStanding]
         }
         Picture {
-            x: 36; y: -66; width: 44; height: 44
+            x: 36; y: -108; width: 44; height: 44
             visible: unit.stealthed
             sprite: "Effects/Stealth"
         }

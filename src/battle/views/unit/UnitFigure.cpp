@@ -1,12 +1,32 @@
 #include "battle/views/unit/UnitFigure.h"
 
+#include <QQuickWindow>
 #include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 #include "battle/views/clips/UnitClips.h"
 #include "content/audio/AudioManager.h"
 #include "platform/runtime/Clock.h"
 
 namespace tessivar {
+namespace {
+
+// A loop is shown again only once some corner of the figure would move by this many device pixels.
+constexpr qreal LoopStep = 0.5;
+
+// The farthest that a corner of `area` lands apart under the two transforms.
+qreal FarthestApart(const QTransform& one, const QTransform& other, const QRectF& area) {
+    qreal farthest = 0;
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        const QPointF apart = one.map(corner) - other.map(corner);
+        farthest = std::max({farthest, std::abs(apart.x()), std::abs(apart.y())});
+    }
+    return farthest;
+}
+
+} // namespace
 
 void UnitFigure::SetController(const UnitController* next) {
     controller = next;
@@ -65,11 +85,21 @@ void UnitFigure::ShowPose(float progress) {
     const QPointF feet(width() / 2, height());
     const QPointF moved = feet + ToQt(alongGround + Vec2{0, clip->lift.At(progress)});
     const float stretch = clip->stretch.At(progress);
+    const QTransform pose = QTransform::fromTranslate(moved.x(), moved.y())
+                                .rotate(facing * clip->lean.At(progress))
+                                .scale(1 / std::sqrt(stretch), stretch)
+                                .translate(-feet.x(), -feet.y());
 
-    Self().SetProjection(QTransform::fromTranslate(moved.x(), moved.y())
-                             .rotate(facing * clip->lean.At(progress))
-                             .scale(1 / std::sqrt(stretch), stretch)
-                             .translate(-feet.x(), -feet.y()));
+    // A breath moves the figure by less than a pixel in most frames: it is left as it stands until it
+    // would show, so that the frames between draw nothing of it.
+    if (clip->loops && progress > 0 && window()) {
+        const QRectF area = boundingRect();
+        const qreal pixels = mapRectToScene(area).width() / std::max<qreal>(area.width(), 1) *
+                             window()->effectiveDevicePixelRatio();
+        if (FarthestApart(pose, shownPose, area) * pixels < LoopStep) return;
+    }
+    shownPose = pose;
+    Self().SetProjection(pose);
     shadow.Offset().set(alongGround);
 }
 

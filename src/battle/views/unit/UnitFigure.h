@@ -2,6 +2,8 @@
 
 #include "ui/scene/SceneComponent.h"
 
+#include <QTransform>
+
 namespace tessivar {
 
 struct UnitClip;
@@ -41,6 +43,7 @@ private:
     void ShowPose(float progress);
     const UnitClip* Find(std::string_view state) const;
 
+    QTransform shownPose;
     const UnitController* controller = nullptr;
     const UnitClip* clip = nullptr;
     float time = 0;

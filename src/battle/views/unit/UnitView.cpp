@@ -9,6 +9,7 @@
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/SceneManager.h"
 #include "ui/camera/Camera.h"
 
@@ -86,14 +87,20 @@ void UnitView::ShowUnit(const UnitDef& def, int hp, int atk) {
 }
 
 void UnitView::Show() {
-    if (isDying) return;
+    if (isDying) return Log::Info("[UnitView.Show] {0}: Ignored - unit is dying", FromQt(objectName()));
     SetActive(true);
     body.SetActive(true);
     statsUIRoot.SetActive(true);
 }
 
 void UnitView::Hide() {
-    if (!isDying && IsActiveSelf()) ForceHide();
+    if (isDying) return Log::Info("[UnitView.Hide] {0}: Ignored - unit is dying", FromQt(objectName()));
+    if (IsActiveSelf()) ForceHide();
+}
+
+void UnitView::SetDyingState(bool dying) {
+    isDying = dying;
+    if (dying) Log::Info("[UnitView.SetDyingState] {0}: Set to dying", FromQt(objectName()));
 }
 
 void UnitView::ForceHide() {
@@ -121,6 +128,8 @@ void UnitView::UpdateStats(int hp, int atk, bool animate) {
     SetHpStanding(hp < baseHp ? Damaged : hp > baseHp ? Buffed : Normal);
     SetAtkStanding(atk > baseAtk ? Buffed : Normal);
     SetHpFraction(baseHp > 0 ? Clamp01(static_cast<float>(hp) / static_cast<float>(baseHp)) : 0);
+    // Compared here, in the fraction's own precision: 3 of 10 is a hair above 0.3 as a double.
+    SetHpLow(hpFraction <= hpBarLowThreshold);
 }
 
 void UnitView::UpdateStatsWithPopup(int hp, int atk) {
@@ -175,6 +184,7 @@ void UnitView::HealWithPopup(int amount) {
     const int before = displayedHp;
     Heal(amount);
     if (auto* popup = SpawnPopup()) popup->ShowHpHeal(displayedHp - before);
+    Log::Info("[UnitView] Heal Popup: +{0} HP", displayedHp - before);
 }
 
 void UnitView::Silence() {
@@ -199,6 +209,7 @@ void UnitView::SetStealthed(bool value) {
     if (stealthed == value) return;
     StoreStealthed(value);
     Tween(figure->Self().Alpha(), value ? stealthAlpha : 1, stealthFadeDuration);
+    Log::Info("[UnitView] Stealth {0}: {1}", value ? "ON" : "OFF", FromQt(objectName()));
 }
 
 void UnitView::SetActionable(bool value) {

@@ -35,6 +35,8 @@ public:
     SCENE_REF(Widget, hpText);
     SCENE_REF(Widget, atkText);
     SCENE_REF(Widget, tapArea);
+    // At or below this share of its base the bar turns red.
+    SCENE_SETTING(float, hpBarLowThreshold) = 0.3f;
     SCENE_SETTING(float, stealthAlpha) = 0.5f;
     SCENE_SETTING(float, stealthFadeDuration) = 0.3f;
     SCENE_SETTING(bool, enableAttackLunge) = true;
@@ -46,6 +48,7 @@ public:
     SCENE_VALUE(Standing, hpStanding, SetHpStanding);
     SCENE_VALUE(Standing, atkStanding, SetAtkStanding);
     SCENE_VALUE(float, hpFraction, SetHpFraction);
+    SCENE_VALUE(bool, hpLow, SetHpLow);
     SCENE_VALUE(QString, element, SetElement);
     SCENE_VALUE(bool, selected, SetSelected);
     SCENE_VALUE(bool, taunt, SetTaunt);
@@ -83,7 +86,7 @@ public:
     void ForceHide() override;
     // Keeps the unit unseen until its entrance.
     void HideVisual();
-    void SetDyingState(bool dying) { isDying = dying; }
+    void SetDyingState(bool dying);
 
     void UpdateStats(int hp, int atk, bool animate) override;
     void UpdateStatsWithPopup(int hp, int atk);

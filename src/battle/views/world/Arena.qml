@@ -40,9 +40,8 @@ Item {
     SceneryBand {
         id: band
         scenery: placed
+        still: arena.withoutGpu ? picture : null
         clip: true
-        layer.enabled: arena.withoutGpu && height > 0
-        layer.textureSize: Qt.size(Math.round(width * Stage.pixelScale), Math.round(height * Stage.pixelScale))
 
         Item {
             y: -band.y
@@ -75,6 +74,15 @@ Item {
                 }
             }
         }
+    }
+    ShaderEffectSource {
+        id: picture
+        x: band.x; y: band.y; width: band.width; height: band.height
+        visible: arena.withoutGpu && height > 0
+        sourceItem: visible ? band : null
+        hideSource: visible
+        live: false
+        textureSize: Qt.size(Math.round(width * Stage.pixelScale), Math.round(height * Stage.pixelScale))
     }
     // Each covers a pixel of the band, whose edge rows the layer draws faintly.
     BackdropStrip { height: band.y + 1 / Stage.pixelScale }

@@ -1,18 +1,20 @@
 import QtQuick
 import Tessivar.Ui
 
-// The flames in the bowl of Battle/Brazier.svg, whose top left corner is the origin.
+// The flames in the bowl of Battle/Brazier.svg, whose top left corner is the origin. They flicker in steps of
+// a twentieth of a second, so that the frames between have nothing to draw.
 Item {
     id: brazier
 
     required property string tone
     property real clock: 0
+    readonly property real shown: Math.floor(clock / (2 * Math.PI) * 72) / 72 * 2 * Math.PI
 
     Picture {
         x: -60; y: -125
         width: 240; height: 240
         sprite: "Fx/Glow@" + brazier.tone
-        opacity: 0.5 + 0.1 * Math.sin(brazier.clock * 5)
+        opacity: 0.5 + 0.1 * Math.sin(brazier.shown * 5)
     }
     Repeater {
         model: 3
@@ -25,7 +27,7 @@ Item {
             width: index === 2 ? 80 : 68
             height: width * 1.5
             transformOrigin: Item.Bottom
-            scale: 0.86 + 0.14 * Math.sin(brazier.clock * (4 + index) + 2 * index)
+            scale: 0.86 + 0.14 * Math.sin(brazier.shown * (4 + index) + 2 * index)
             sprite: "Battle/Flame@" + brazier.tone
         }
     }

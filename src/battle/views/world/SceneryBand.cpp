@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/runtime/SceneManager.h"
+#include "ui/art/RasterItem.h"
 #include "ui/camera/Camera.h"
 
 namespace tessivar {
@@ -13,7 +14,19 @@ void SceneryBand::Awake() {
     camera = FindComponent<Camera>();
     // The world items move when the camera tells them to; the band is measured afterwards, before drawing.
     if (camera) camera->OnChanged.Subscribe(*this, [this] { polish(); });
+    for (auto* picture : findChildren<RasterItem*>())
+        connect(picture, &RasterItem::painted, this, &SceneryBand::TakePicture);
     polish();
+}
+
+void SceneryBand::geometryChange(const QRectF& now, const QRectF& before) {
+    SceneComponent::geometryChange(now, before);
+    TakePicture();
+}
+
+// Before the frame is drawn: the picture is taken as the band looks in that frame.
+void SceneryBand::TakePicture() {
+    if (QQuickItem* picture = still.Item()) QMetaObject::invokeMethod(picture, "scheduleUpdate");
 }
 
 void SceneryBand::updatePolish() {
@@ -33,6 +46,7 @@ void SceneryBand::updatePolish() {
     const qreal first = std::max(from.y(), 0.0);
     setPosition({0, first});
     setSize({space->width(), std::max(std::min(to.y(), space->height()) - first, 0.0)});
+    TakePicture();
 }
 
 } // namespace tessivar

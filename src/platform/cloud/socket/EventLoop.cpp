@@ -147,6 +147,10 @@ void EventLoop::RunOne() {
     state->io.run_one();
 }
 
+bool EventLoop::RunOneFor(std::chrono::milliseconds limit) {
+    return state->io.run_one_for(limit) > 0;
+}
+
 void EventLoop::Post(std::function<void()> call) {
     asio::post(state->io, std::move(call));
 }

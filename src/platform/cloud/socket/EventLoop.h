@@ -3,6 +3,7 @@
 #include "platform/cloud/socket/ServerUrl.h"
 #include "platform/cloud/socket/WebSocket.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
     void Run();
     // Waits for one thing to do, and does it.
     void RunOne();
+    // The same, waiting no longer than `limit`; false when there was nothing to do.
+    bool RunOneFor(std::chrono::milliseconds limit);
 
     void Post(std::function<void()> call);
     // Calls `call` on the loop's thread once `delay` has passed.

@@ -1,7 +1,9 @@
 #include "../HudTest.h"
 #include "backend/BackendServices.h"
+#include "backend/player/UserDataManager.h"
 #include "backend/progress/AchievementManager.h"
 #include "battle/hud/flow/MatchClosing.h"
+#include "battle/hud/flow/MatchReport.h"
 #include "content/audio/AudioManager.h"
 #include "support/cloud/TestCloud.h"
 #include "support/hud/TapPlayer.h"
@@ -40,6 +42,19 @@ TEST_P(MatchFlow, ReplacesTheMarkedCardsAndWaitsForTheOpponent) {
     EXPECT_TRUE(input.GetCard(0) != Bolt && input.GetCard(1) == Hex && input.GetCard(2) != Storm);
     EXPECT_EQ(CardsShown("hand"), goesFirst ? 4 : 3);
     EXPECT_FALSE(Shows("mulligan"));
+}
+
+// On a slow link the first side may come late and the own side later still; each has its own time.
+TEST_P(MatchFlow, TheCoinWaitsForEachSideInTurn) {
+    auto& state = match.Host().Match()->state;
+    const int firstSide = state.firstPlayerSide;
+    state.firstPlayerSide = -1;
+    LocalBattle::Input().SetMySide(-1);
+    pilot.Wait(2.5);
+    state.firstPlayerSide = firstSide;
+    pilot.Wait(2);
+    LocalBattle::Input().SetMySide(me);
+    EXPECT_TRUE(Awaits("coin.result", firstSide == me ? "first" : "second"));
 }
 
 TEST_P(MatchFlow, SkipsAMulliganThatEndedUnderTheCoin) {
@@ -106,6 +121,16 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     for (const char* opening : {"loading", "coin", "mulligan"})
         EXPECT_FALSE(Shows(opening)) << opening;
     EXPECT_TRUE(pilot.CanTap("result.confirm"));
+}
+
+TEST_P(MatchFlow, LosingTheOwnLinkEndsTheMatchWithoutAResult) {
+    ASSERT_TRUE(Awaits("mulligan"));
+    match.Network().Sever(me);
+    EXPECT_TRUE(Awaits("result.title", "CONNECTION LOST"));
+    EXPECT_TRUE(Shows("result.subtitle", "without a result"));
+    EXPECT_FALSE(Shows("result.ratingChange"));
+    EXPECT_TRUE(BattleNetGameManager::LastMatchWasDisconnect());
+    EXPECT_EQ(match.PeerOf(foe).didWin, true) << "the relay told the other peer that this one left";
 }
 
 // A battle screen laid out without the coin and the result panel: the result of the toss is a still picture,
@@ -193,6 +218,27 @@ TEST(DamageTaken, CountsFromTheMatchsOwnStartingHitPoints) {
     hud.pilot.Tap("enemy.tap");
     EXPECT_TRUE(hud.pilot.WaitUntil([&] { return hud.pilot.Find("result.title", "VICTORY"); }));
     EXPECT_TRUE(AchievementManager::Instance()->IsCompleted("perfect_1"));
+}
+
+// Whether the player pulled the cable or the server died, nothing of the match reaches their records.
+TEST(ConnectionLost, RecordsNoGameNoRatingAndNoReward) {
+    TestCloud cloud;
+    auto setup = TwoPeers();
+    int devices = 0;
+    setup.prepare = [&](TestPeer& peer) {
+        InstallCards();
+        cloud.Install(Format("device{0}", devices++));
+        AddBackendServices(peer.runtime.scenes.Persistent());
+    };
+    HudMatch hud(setup);
+    ASSERT_TRUE(hud.pilot.WaitUntil([&] { return hud.pilot.Find("mulligan"); }));
+    hud.match.Network().Sever(0);
+    ASSERT_TRUE(hud.pilot.WaitUntil([&] { return hud.pilot.Find("result.title", "CONNECTION LOST"); }));
+    hud.pilot.Wait(MatchReport::PatienceSeconds);
+    const auto& profile = *UserDataManager::CurrentProfile();
+    EXPECT_EQ(std::tuple(profile.totalGames, profile.wins, profile.losses, profile.rating, profile.gold),
+              std::tuple(0, 0, 0, 0, 0));
+    EXPECT_EQ(UserDataManager::Instance()->StatsData()->PvpTotalGames(), 0);
 }
 
 } // namespace

@@ -41,6 +41,25 @@ TEST(HandFan, IsSqueezedIntoItsOriginButNotBelowTheLeastSpacing) {
     EXPECT_EQ(Fan(layout, std::vector(3, true), -1, {{{}, 10}}).back(), "60,-36,-14");
 }
 
+TEST(HandFan, ShrinksAHandTooWideForItsOriginSoThatNoCardCoversAnother) {
+    BattleHandFanLayout layout;
+    layout.shape.fanSpacingX = 216;
+    layout.cardWidth = 210;
+    const BattleHandFanLayout::Origin origin{{}, 1120};
+    for (int count = 1; count <= BattleHandView::DefaultSlotCount; ++count) {
+        SCOPED_TRACE(count);
+        const auto targets = layout.BuildTargets(std::vector(count, true), -1, origin);
+        const float scale = targets.front().scale;
+        EXPECT_EQ(scale == 1, count <= 6);
+        EXPECT_LE(targets.back().position.x + layout.cardWidth * scale / 2,
+                  origin.width / 2 - layout.edgePadding + layout.cardWidth / 2 + 0.01f);
+        for (int card = 1; card < count; ++card) {
+            EXPECT_EQ(targets[card].scale, scale);
+            EXPECT_GE(targets[card].position.x - targets[card - 1].position.x, 216 * scale - 0.01f);
+        }
+    }
+}
+
 struct HandView : testing::Test, TestScreen {
     HandView() {
         LoadQml("import Tessivar.BattleViews; import Tessivar.BattleHud; Item { BattleStateManager {} "
@@ -83,7 +102,7 @@ struct HandView : testing::Test, TestScreen {
             if (index >= count) continue;
             EXPECT_NEAR(Slot(index).Position().get().x, -Slot(count - 1 - index).Position().get().x, 0.01);
             EXPECT_EQ(Slot(index).Alpha().get(), 1);
-            EXPECT_EQ(Slot(index).Scale().get(), 1);
+            EXPECT_EQ(Slot(index).Scale().get(), Slot(0).Scale().get());
             pilot.Tap(Format("hand.{0}", index));
             EXPECT_THAT(std::exchange(taps, {}), ElementsAre(index));
         }
@@ -95,6 +114,16 @@ struct HandView : testing::Test, TestScreen {
     std::vector<int> taps;
     Owner listener;
 };
+
+TEST_F(HandView, AFullHandShrinksToItsWidthAndFollowsItWhenTheWindowChangesShape) {
+    Deal(BattleHandView::DefaultSlotCount);
+    const float wide = Slot(0).Scale().get();
+    EXPECT_LT(wide, 1);
+    pilot.Expect("hand").setWidth(900);
+    pilot.Step();
+    EXPECT_LT(Slot(0).Scale().get(), wide);
+    ExpectAtRest(BattleHandView::DefaultSlotCount);
+}
 
 TEST_F(HandView, ADrawLocksInputOnRealTimeUntilItsLastCardLands) {
     Deal(3);

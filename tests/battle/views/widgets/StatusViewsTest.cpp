@@ -10,15 +10,16 @@ using StatusViews = WidgetTest;
 
 TEST_F(StatusViews, ThePortraitStartsAtAnySizeOfBaseWithoutAHit) {
     auto& portrait = Place<PlayerPortraitView>("PlayerPortrait { objectName: 'me' }");
-    runtime.log.threshold = LogLevel::Info;
     for (const int hp : {24, 12}) {
         portrait.SetStartingHp(hp);
         portrait.SetHp(hp);
-        pilot.Wait(0.5);
+        pilot.Wait(0.05);
+        EXPECT_EQ(portrait.flashOverlay.Alpha().get(), 0) << "a hit flashed at " << hp;
+        EXPECT_EQ(portrait.shakeTarget.Offset().get(), Vec2{}) << "a hit shook at " << hp;
+        pilot.Wait(0.45);
         EXPECT_EQ(TextOf("me.hp"), std::to_string(hp));
         EXPECT_EQ(portrait.hpFill.Fill().get(), 1);
     }
-    EXPECT_FALSE(runtime.Logged("Damage effect"));
 }
 
 TEST_F(StatusViews, HitsInQuickSuccessionLeaveThePortraitAsItWas) {
