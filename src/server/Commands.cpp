@@ -1,6 +1,7 @@
 #include "server/Commands.h"
 
 #include "platform/cloud/model/ValueJson.h"
+#include "platform/cloud/service/AccessRules.h"
 #include "platform/cloud/service/CloudService.h"
 #include "platform/cloud/store/PostgresStore.h"
 #include "platform/cloud/store/SqliteStore.h"
@@ -123,6 +124,9 @@ void PrintDocument(const std::string& database, const std::string& path) {
     const auto document =
         Read(database, [wanted = ParseDocumentPath(path)](Database& opened) { return opened.Get(wanted); });
     if (!document.Exists()) throw std::runtime_error("there is no document " + path);
+    if (!IsStorable(Value(document.fields)))
+        Remark("the document holds a text that is not UTF-8 or a number that is not finite, which JSON shows "
+               "altered: setting what is printed here would change it");
     std::cout << ToJson(document.fields, 2) << '\n';
 }
 

@@ -34,10 +34,12 @@ void Server::ReleaseQuery(const std::string& address) {
         queriesAt.erase(count);
 }
 
+// What clients sent before they heard of the stop is still read for a moment, and refused in words.
 void Server::Stop() {
+    constexpr std::chrono::milliseconds Grace{500};
     loop.StopListening();
     service.reset();
-    loop.Post([this] { loop.Shutdown(); });
+    loop.PostAfter(Grace, [this] { loop.Shutdown(); });
 }
 
 } // namespace tessivar

@@ -76,6 +76,7 @@ public:
     EventLoop loop;
     std::list<RawClient> clients;
     std::string ownerId;
+    std::string honestWaiting; // a player whose entry waits in the queue from before the attack
 };
 
 // What an honest player does, which must all work within the bound.
@@ -127,12 +128,16 @@ const Attack Attacks[] = {
     {"unsigned sockets flood the password work",
      {},
      [](Battlefield& field) {
+         // Each answer brings another request, so that the flood goes on while the honest are served.
          for (int socket = 0; socket < 40; ++socket) {
              auto& client = field.Connect(Route::ServiceTarget());
-             for (int account = 0; account < 16; ++account) {
-                 const auto email = "flood" + std::to_string(socket * 16 + account) + "@example.org";
+             const auto next = [&client, count = std::make_shared<int>(socket * 1000)](std::string_view) {
+                 const auto email = "flood" + std::to_string(++*count) + "@example.org";
                  client.Send(EncodeRequest({1, {}, request::CreateAccount{email, "a password"}}));
-             }
+             };
+             client.OnEachMessage(next);
+             for (int account = 0; account < 16; ++account)
+                 next({});
          }
          field.Pump(1s);
      }},
@@ -197,6 +202,12 @@ const Attack Attacks[] = {
     {"one address fills the matchmaking queue",
      {"--guests-per-address", "40"},
      [](Battlefield& field) {
+         auto& honest = field.Connect(Route::ServiceTarget(), HonestAddress);
+         const auto waiting = honest.SignIn();
+         field.honestWaiting = waiting.user.id;
+         honest.Ask(waiting.token,
+                    WriteBatch().Set(Collection("matchmaking_queue").Document(waiting.user.id),
+                                     {{"status", "waiting"}, {"createdAt", ServerTimestamp()}}));
          auto& client = field.Connect(Route::ServiceTarget());
          for (int guest = 0; guest < 30; ++guest) {
              const auto player = client.SignIn();
@@ -207,18 +218,14 @@ const Attack Attacks[] = {
      },
      [](Battlefield& field) {
          auto& client = field.Connect(Route::ServiceTarget(), HonestAddress);
-         const auto waiting = client.SignIn();
-         const auto queue = Collection("matchmaking_queue");
-         client.Ask(waiting.token,
-                    WriteBatch().Set(queue.Document(waiting.user.id),
-                                     {{"status", "waiting"}, {"createdAt", ServerTimestamp()}}));
          const auto searcher = client.SignIn();
+         const auto queue = Collection("matchmaking_queue");
          const auto found = client.Ask(
              searcher.token,
              Query(queue).WhereEqual("status", "waiting").OrderByDescending("createdAt").Limit(20));
          const auto& entries = std::get<std::vector<DocumentSnapshot>>(found);
-         EXPECT_TRUE(
-             std::ranges::any_of(entries, [&](const auto& entry) { return entry.Id() == waiting.user.id; }));
+         EXPECT_TRUE(std::ranges::any_of(
+             entries, [&](const auto& entry) { return entry.Id() == field.honestWaiting; }));
      }},
     {"one address opens connection after connection",
      {"--connections", "200"},

@@ -12,6 +12,7 @@
 #include "support/server/ServerProcess.h"
 #include "support/server/TestDevice.h"
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -284,8 +285,10 @@ TEST_F(RunningServer, ADamagedDocumentIsSkippedByQueriesAndReportedOnce) {
         auto store = OpenSqliteStore(database);
         store->Begin(Store::Access::Write);
         store->Write("globalMail", {"broken", 1, "\xff\xff\xff"});
+        store->Write("config", {"odd", 1, EncodeFields({{"rate", std::nan("")}})});
         store->Commit();
     }
+    EXPECT_THAT(Operate({"get", "config/odd"}), testing::Pair(0, HasSubstr("JSON shows altered")));
     for (int round = 0; round < 3; ++round) {
         const auto mail = ann.Await(ann.Documents().List(Collection("globalMail")));
         ASSERT_EQ(mail.size(), 1u);
@@ -302,7 +305,8 @@ TEST_F(RunningServer, ADamagedDocumentIsSkippedByQueriesAndReportedOnce) {
 
 // What the server has read when it is told to stop, it answers; what it has not read, it has not done.
 TEST_F(RunningServer, SigtermAnswersTheRequestsInHand) {
-    constexpr int Clients = 10, Writes = 16;
+    constexpr int Clients = 10, Writes = 15; // with the sign-up, as many as a connection has under way
+    constexpr std::uint32_t SignUps = 1000;
     std::list<RawClient> clients;
     std::map<std::uint32_t, std::string> answers;
     const auto items = ann.Profile().Collection("items");
@@ -310,6 +314,13 @@ TEST_F(RunningServer, SigtermAnswersTheRequestsInHand) {
         clients.emplace_back(loop, url, Route::ServiceTarget())
             .Ask(ann.Auth().Token(), request::GetAccount());
     std::uint32_t id = 0;
+    for (auto& client : clients) {
+        // Password work is slow, so most of it is still to do when the signal comes.
+        const auto email = "player" + std::to_string(id++) + "@example.org";
+        client.Send(EncodeRequest({SignUps + id, {}, request::CreateAccount{email, "a password"}}));
+        answers[SignUps + id] = "unanswered";
+    }
+    id = 0;
     for (auto& client : clients)
         for (int write = 0; write < Writes; ++write, ++id) {
             answers[id] = "unanswered";
@@ -331,15 +342,13 @@ TEST_F(RunningServer, SigtermAnswersTheRequestsInHand) {
         }
     EXPECT_EQ(server->Wait(), 0);
     Restart();
-    std::size_t answered = 0;
     for (const auto& [request, answer] : answers) {
+        EXPECT_NE(answer, "unanswered") << request;
+        if (request >= SignUps) continue;
         const auto path = items.Document(std::to_string(request));
         EXPECT_EQ(ann.Await(ann.Documents().Get(path)).Exists(), answer == "done")
             << request << ": " << answer;
-        answered += answer != "unanswered";
     }
-    EXPECT_GT(answered, 0u);
-    std::cout << answered << " of " << answers.size() << " answered\n";
 }
 
 TEST(ServerFuzzing, SavedAndGeneratedInputsDoNoHarm) {

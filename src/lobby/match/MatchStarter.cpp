@@ -20,6 +20,12 @@ bool Mentions(std::string_view reason, std::string_view word) {
     return reason.find(word) != reason.npos;
 }
 
+// The session's reason for a refusal, in the player's language where the game has words for it.
+std::string ReasonInWords(const std::string& reason) {
+    const auto key = "lobby.match.reason." + reason;
+    return Loc::Has(key) ? Loc::Get(key) : reason;
+}
+
 } // namespace
 
 void MatchStarter::Awake() {
@@ -220,9 +226,10 @@ void MatchStarter::HandleMatchFailed(const std::string& reason) {
         StartFallbackAIMatch();
     } else if (isSearching) {
         // The search ends here. A join goes on from where it was begun, and says this again if it gives up.
-        sessionFailure = serverFull                    ? Loc::Get("lobby.match.server_busy")
-                         : Mentions(reason, "Timeout") ? Loc::Get("lobby.match.timeout")
-                                                       : Loc::Format("lobby.match.failed", reason);
+        sessionFailure = serverFull ? Loc::Get("lobby.match.server_busy")
+                         : Mentions(reason, "Timeout")
+                             ? Loc::Get("lobby.match.timeout")
+                             : Loc::Format("lobby.match.failed", ReasonInWords(reason));
         GiveUp(sessionFailure);
     }
 }

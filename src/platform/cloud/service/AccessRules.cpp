@@ -160,6 +160,8 @@ void Authorize(const Attempt& attempt, Check Rule::*column) {
     throw CloudError(CloudErrorCode::PermissionDenied, "Permission denied for " + attempt.path.ToString());
 }
 
+} // namespace
+
 // Texts are stored as they come, and a double as its bits, so what cannot be given back as it was is refused:
 // malformed UTF-8, which would come back altered, and a double that is not a number or is infinite.
 bool IsStorable(const Value& value) {
@@ -171,8 +173,6 @@ bool IsStorable(const Value& value) {
             *fields, [](const auto& field) { return IsValidUtf8(field.first) && IsStorable(field.second); });
     return true;
 }
-
-} // namespace
 
 void AuthorizeRead(const CallContext& call, const DocumentPath& path) {
     RequireValid(path);

@@ -83,9 +83,9 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
     std::unique_lock lock(mutex);
     wakeUp.wait_for(lock, stop, listeners.IsEmpty() ? PollOtherwise : PollWhileListening,
                     [this] { return !waiting.empty(); });
-    // Each address has a share of a group, and what is left of it goes to those that want more, so that one
-    // that sends much waits behind itself and not others. A client's requests keep their order, as those of
-    // an address that has been held back stay back together.
+    // When more waits than a group takes, each address has a share of it, and what is left goes to those that
+    // want more, so that one that sends much waits behind itself and not others. A client's requests keep
+    // their order, as those of an address that has been held back stay back together.
     std::vector<Job> group;
     std::size_t queries = 0;
     const auto share = [&](std::deque<Job>& from, std::size_t perAddress) {
@@ -109,6 +109,13 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
         kept.insert(kept.end(), std::make_move_iterator(job), std::make_move_iterator(from.end()));
         from.swap(kept);
     };
+    const auto isQuery = [](const Job& job) { return std::holds_alternative<Query>(job.request.body); };
+    if (waiting.size() <= MaxGroupSize &&
+        std::ranges::count_if(waiting, isQuery) <= static_cast<std::ptrdiff_t>(MaxGroupQueries)) {
+        group.assign(std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+        waiting.clear();
+        return group;
+    }
     share(waiting, MaxGroupShare);
     share(waiting, MaxGroupSize);
     return group;

@@ -160,6 +160,13 @@ void EventLoop::StopListening() {
     state->listener.close(ignored);
 }
 
+void EventLoop::PostAfter(std::chrono::milliseconds delay, std::function<void()> call) {
+    const auto timer = std::make_shared<asio::steady_timer>(state->io, delay);
+    timer->async_wait([timer, call = std::move(call)](beast::error_code error) {
+        if (!error) call();
+    });
+}
+
 void EventLoop::Shutdown() {
     if (std::exchange(state->isShuttingDown, true)) return;
     StopListening();

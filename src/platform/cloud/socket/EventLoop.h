@@ -43,6 +43,8 @@ public:
     bool RunOneFor(std::chrono::milliseconds limit);
 
     void Post(std::function<void()> call);
+    // Calls `call` on the loop's thread once `delay` has passed.
+    void PostAfter(std::chrono::milliseconds delay, std::function<void()> call);
 
     // Accepts no more sockets.
     void StopListening();
