@@ -23,7 +23,12 @@ using Clock = std::chrono::steady_clock;
 constexpr auto HonestAddress = "127.0.0.1";
 constexpr auto HostileAddress = "127.0.0.2";
 constexpr auto HonestBound = 10s;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's shadow memory and quarantine make a process hold about three times as much.
+constexpr double MaxServerMegabytes = 750;
+#else
 constexpr double MaxServerMegabytes = 250;
+#endif
 
 const DocumentPath& Sessionless() {
     static const auto path = Collection("config").Document("app_version");
