@@ -96,6 +96,7 @@ Database::Database(std::unique_ptr<Store> openedStore) : store(std::move(openedS
         store->CreateSchema(SchemaVersion);
         Apply(InitialConfiguration(), {});
     });
+    store->GiveBackFreeSpace();
 }
 
 void Database::Transact(Store::Access access, const std::function<void()>& work) {
