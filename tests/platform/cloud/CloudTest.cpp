@@ -104,7 +104,7 @@ TEST(SqliteStore, GivesBackTheSpaceOfDeletedDocuments) {
         if (isOlder) {
             EXPECT_GT(std::filesystem::file_size(file), full / 2)
                 << "an older file cannot give pages back at once";
-            const Database started(OpenSqliteStore(file)); // and is rewritten at the next start
+            Database(OpenSqliteStore(file)).GiveBackFreeSpace(); // and is rewritten as the service starts
         }
         EXPECT_LT(std::filesystem::file_size(file), full / 10) << (isOlder ? "older file" : "new file");
         const auto kept = OpenIntactSqliteStore(file)->Read("users/guest/notes", "0");

@@ -96,6 +96,9 @@ Database::Database(std::unique_ptr<Store> openedStore) : store(std::move(openedS
         store->CreateSchema(SchemaVersion);
         Apply(InitialConfiguration(), {});
     });
+}
+
+void Database::GiveBackFreeSpace() {
     store->GiveBackFreeSpace();
 }
 
