@@ -95,5 +95,20 @@ TEST(Auth, RenamesAndDeletesTheAccountButCannotResetAPassword) {
     EXPECT_FALSE(cloud.Get(profile).Exists());
 }
 
+// The server's refusals reach the player through these words, never as the server's English sentence.
+TEST(Auth, EveryRefusalThePlayerCanMeetIsSaidInTheirLanguage) {
+    const CloudErrorCode refusals[] = {CloudErrorCode::TooManyRequests, CloudErrorCode::QuotaExceeded,
+                                       CloudErrorCode::NetworkFailed, CloudErrorCode::Unauthenticated};
+    for (const auto language : {GameLanguage::En, GameLanguage::Ko}) {
+        TestRuntime runtime;
+        runtime.scenes.Persistent().Add<LocaleManager>(language);
+        for (const auto code : refusals) {
+            const std::string words = AuthManager::GetAuthErrorMessage(CloudError(code, "raw sentence"));
+            EXPECT_NE(words, "raw sentence") << static_cast<int>(code);
+            EXPECT_THAT(words, testing::Not(testing::StartsWith("auth."))) << static_cast<int>(code);
+        }
+    }
+}
+
 } // namespace
 } // namespace tessivar

@@ -23,6 +23,8 @@ constexpr std::pair<CloudErrorCode, const char*> ErrorKeys[] = {
     {CloudErrorCode::UserNotFound, "auth.user_not_found"},
     {CloudErrorCode::NetworkFailed, "auth.network_error"},
     {CloudErrorCode::WeakPassword, "auth.weak_password"},
+    {CloudErrorCode::QuotaExceeded, "auth.quota_exceeded"},
+    {CloudErrorCode::Unauthenticated, "auth.unauthenticated"},
 };
 
 Task<AuthResult> Refuse(const char* reason) {

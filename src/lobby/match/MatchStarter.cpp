@@ -1,5 +1,6 @@
 #include "lobby/match/MatchStarter.h"
 
+#include "backend/account/AuthManager.h"
 #include "backend/config/GameConfigManager.h"
 #include "backend/matchmaking/MatchmakingManager.h"
 #include "backend/player/UserDataManager.h"
@@ -140,7 +141,7 @@ Task<> MatchStarter::OnClickQuickMatch() {
         if (!registered && isSearching) GiveUp(Loc::Get("lobby.match.register_failed"));
     } catch (const std::exception& error) {
         Log::Error("[LobbyUI] Matchmaking failed: {0}", error.what());
-        GiveUp(Loc::Format("lobby.error", error.what()));
+        GiveUp(Loc::Format("lobby.error", AuthManager::GetAuthErrorMessage(error)));
     }
 }
 

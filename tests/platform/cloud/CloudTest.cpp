@@ -10,6 +10,8 @@
 #include "support/runtime/TemporaryFolder.h"
 #include "support/runtime/TestRuntime.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -64,6 +66,51 @@ TEST(Codec, RefusesCutPaddedAndBottomlessMessages) {
     for (int level = 0; level < 100'000; ++level)
         nested += {7, 1};
     EXPECT_FALSE(DecodeFields(nested + '\0'));
+}
+
+// One guest can fill the file; once they delete, the space goes back, in a new file and in one made before
+// free pages were given back, whose documents stay as they were.
+TEST(SqliteStore, GivesBackTheSpaceOfDeletedDocuments) {
+    for (const bool isOlder : {false, true}) {
+        const TemporaryFolder folder;
+        const auto file = folder / "documents.db";
+        if (isOlder) {
+            SQLite::Database older(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            older.exec(
+                "PRAGMA auto_vacuum = NONE; PRAGMA journal_mode = WAL; CREATE TABLE documents (collection "
+                "TEXT NOT NULL, id TEXT NOT NULL, revision INTEGER NOT NULL, body BLOB NOT NULL, PRIMARY KEY "
+                "(collection, id)); PRAGMA user_version = " +
+                std::to_string(Database::SchemaVersion));
+        } else {
+            OpenSqliteStore(file)->CreateSchema(Database::SchemaVersion);
+        }
+        const std::string body(64 << 10, 'x');
+        {
+            auto store = OpenSqliteStore(file);
+            store->Begin(Store::Access::Write);
+            for (int id = 0; id < 200; ++id)
+                store->Write("users/guest/notes", {std::to_string(id), 1, body});
+            store->Commit();
+        }
+        const auto full = std::filesystem::file_size(file);
+        {
+            auto store = OpenSqliteStore(file);
+            for (int id = 1; id < 200; ++id) {
+                store->Begin(Store::Access::Write);
+                store->Erase("users/guest/notes", std::to_string(id));
+                store->Commit();
+            }
+        }
+        if (isOlder) {
+            EXPECT_GT(std::filesystem::file_size(file), full / 2)
+                << "an older file cannot give pages back at once";
+            Database(OpenSqliteStore(file)).GiveBackFreeSpace(); // and is rewritten as the service starts
+        }
+        EXPECT_LT(std::filesystem::file_size(file), full / 10) << (isOlder ? "older file" : "new file");
+        const auto kept = OpenIntactSqliteStore(file)->Read("users/guest/notes", "0");
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->body, body);
+    }
 }
 
 TEST(EmbeddedService, LeavesADatabaseThatItCannotUseAsItIs) {

@@ -29,6 +29,7 @@ ReplyBody Failure(CloudErrorCode code, std::string message) {
 CloudService::CloudService(std::unique_ptr<Store> store, ErrorLog errorLog, const ServiceLimits& limits)
     : database(std::move(store)), errorLog(std::move(errorLog)), addressLimits(limits),
       hasher(limits.passwords) {
+    database.GiveBackFreeSpace();
     database.OnDamage([this](const std::string& path) {
         if (this->errorLog)
             this->errorLog("the stored document " + path +

@@ -98,6 +98,10 @@ Database::Database(std::unique_ptr<Store> openedStore) : store(std::move(openedS
     });
 }
 
+void Database::GiveBackFreeSpace() {
+    store->GiveBackFreeSpace();
+}
+
 void Database::Transact(Store::Access access, const std::function<void()>& work) {
     for (int attempt = 1;; ++attempt) {
         try {

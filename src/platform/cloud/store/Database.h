@@ -18,6 +18,10 @@ public:
     // Gives a new database its table and its configuration documents; refuses one of another version.
     explicit Database(std::unique_ptr<Store> store);
 
+    // What deleted documents leave free goes back to the file system. The service does this as it starts; a
+    // command that only reads a database leaves the file as it is.
+    void GiveBackFreeSpace();
+
     // Runs `work` as one transaction, again after a collision. It is durable when this returns.
     void Transact(Store::Access access, const std::function<void()>& work);
 

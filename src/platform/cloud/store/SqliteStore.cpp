@@ -11,6 +11,11 @@ namespace tessivar {
 namespace {
 
 constexpr int BusyTimeoutMs = 5000;
+// Free pages handed back to the file system after each commit that deleted: 8 MB of 4 KB pages. A step
+// moves at most this many pages, so a commit never waits on the whole file.
+constexpr int FreePagesPerStep = 2048;
+// A file made before free pages were given back is rewritten once, when at least this share of it is free.
+constexpr int RewriteWhenFreeOneIn = 4;
 
 // SQLite's own exceptions, as the `StoreError` that callers expect.
 auto Translated(auto action) {
@@ -36,6 +41,9 @@ class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
         : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs) {
+        // Setting the mode writes the file's header, so it is set only on a new, empty file; a file made
+        // before takes it when it is rewritten.
+        if (Number("PRAGMA page_count") == 0) database.exec("PRAGMA auto_vacuum = INCREMENTAL");
         database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
         dataVersion = Number("PRAGMA data_version");
     }
@@ -43,6 +51,11 @@ public:
     void RequireIntact() {
         if (const auto problems = IntegrityProblems(); !problems.empty())
             throw StoreError("the database is damaged: " + problems.front());
+    }
+
+    void GiveBackFreeSpace() override {
+        if (Number("PRAGMA auto_vacuum") != IncrementalVacuum) RewriteIfMostlyFree();
+        if (Number("PRAGMA freelist_count") > 0) GiveBackFreePages();
     }
 
     std::vector<std::string> IntegrityProblems() override {
@@ -69,8 +82,14 @@ public:
     }
 
     void Begin(Access access) override { Run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE"); }
-    void Commit() override { Run("COMMIT"); }
-    void Rollback() noexcept override { database.tryExec("ROLLBACK"); }
+    void Commit() override {
+        Run("COMMIT");
+        if (std::exchange(hasErased, false) || hasFreePages) GiveBackFreePages();
+    }
+    void Rollback() noexcept override {
+        hasErased = false;
+        database.tryExec("ROLLBACK");
+    }
 
     int SchemaVersion() override { return Number("PRAGMA user_version"); }
 
@@ -102,6 +121,7 @@ public:
 
     void Erase(const std::string& collection, const std::string& id) override {
         Run("DELETE FROM documents WHERE collection = ? AND id = ?", collection, id);
+        hasErased = true;
     }
 
     // SQLite tells only that another connection has committed, not what.
@@ -111,6 +131,30 @@ public:
     }
 
 private:
+    static constexpr int IncrementalVacuum = 2;
+
+    // VACUUM writes the live documents into a new copy, through the journal, so that a crash or a full disk
+    // leaves the file as it was; it needs that much time and free space, so it runs only when it wins much.
+    void RewriteIfMostlyFree() {
+        const int free = Number("PRAGMA freelist_count");
+        if (free == 0 || free < Number("PRAGMA page_count") / RewriteWhenFreeOneIn) return;
+        if (database.tryExec("PRAGMA auto_vacuum = INCREMENTAL") != SQLite::OK) return;
+        if (database.tryExec("VACUUM") != SQLite::OK) database.tryExec("ROLLBACK");
+    }
+
+    // Outside any transaction: a step takes its own, and a failed one leaves the pages free for the next.
+    void GiveBackFreePages() noexcept {
+        if (database.tryExec("PRAGMA incremental_vacuum(" + std::to_string(FreePagesPerStep) + ")") !=
+            SQLite::OK)
+            return;
+        try {
+            hasFreePages =
+                Number("PRAGMA freelist_count") > 0 && Number("PRAGMA auto_vacuum") == IncrementalVacuum;
+        } catch (const StoreError&) {
+            hasFreePages = false;
+        }
+    }
+
     // Runs a statement, prepared on first use, to its end. A `string_view` is bound as a blob.
     template <class... Parameters>
     std::vector<StoredDocument> Run(const char* sql, const Parameters&... parameters) {
@@ -133,6 +177,8 @@ private:
     SQLite::Database database;
     std::map<const char*, SQLite::Statement> statements;
     int dataVersion = 0;
+    bool hasErased = false;
+    bool hasFreePages = false;
 };
 
 // SQLite gives its journal files the permissions of the database.

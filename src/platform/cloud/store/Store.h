@@ -62,6 +62,10 @@ public:
     // The names of the collections that hold a document and begin with `prefix`, in byte order.
     virtual std::vector<std::string> Collections(const std::string& prefix) = 0;
 
+    // Hands the space of deleted documents back to the file system, if the storage keeps it. Called once the
+    // schema is known to be this program's, so that a file this program cannot use is left as it is.
+    virtual void GiveBackFreeSpace() {}
+
     // What a check of the storage itself finds, at most a few lines; empty when it is sound.
     virtual std::vector<std::string> IntegrityProblems() { return {}; }
 
