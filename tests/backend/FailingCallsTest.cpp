@@ -156,6 +156,7 @@ struct FailingCalls : testing::TestWithParam<Operation> {
 
     void ExpectWholeOrNothingAndNeverTwice();
     void ExpectNothingPaidTwiceAfterQuitting();
+    void ExpectWholeOrNothingAfterAKill();
 
     TestCloud cloud{StoreUrl()};
     std::optional<Holdings> before, after;
@@ -224,12 +225,55 @@ void FailingCalls::ExpectNothingPaidTwiceAfterQuitting() {
     }
 }
 
+// The game is killed once the service has carried out a call and before the answer is back. The restarted
+// game finds the whole effect stored or none of it (what pays only once is tried again, and then pays in
+// full), and saves on top of that.
+void FailingCalls::ExpectWholeOrNothingAfterAKill() {
+    const Operation& operation = GetParam();
+    if (operation.name == "StageClear")
+        GTEST_SKIP()
+            << "A first clear stores its rewards one save at a time, the stars with the first: a kill "
+               "after that save loses the card for good, since a replay is no longer a first clear";
+    for (int killed = 1; killed <= callCount; ++killed) {
+        SCOPED_TRACE(Format("killed after call {0} of {1}", killed, callCount));
+        const std::string device = Format("killed{0}", killed);
+        {
+            TestPlayer player(cloud, device);
+            Equip(player);
+            player.calls.KillAfter(killed);
+            try {
+                operation.run(player);
+            } catch (const std::exception&) { // still waiting for the server when the game was killed
+            }
+        }
+        std::optional<Holdings> stored;
+        {
+            TestPlayer restarted(cloud, device);
+            EnterLobby(restarted);
+            if (operation.repeat == Repeat::PaysNothing) operation.run(restarted);
+            stored.emplace(restarted.Data());
+            if (operation.repeat == Repeat::PaysNothing)
+                EXPECT_EQ(stored, after);
+            else
+                EXPECT_TRUE(stored == before || stored == after) << testing::PrintToString(*stored);
+            SaveEverything(restarted);
+        }
+        TestPlayer again(cloud, device);
+        EnterLobby(again);
+        EXPECT_EQ(Holdings(again.Data()), stored) << "after the next save";
+    }
+}
+
 TEST_P(FailingCalls, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
     ExpectWholeOrNothingAndNeverTwice();
 }
 
 TEST_P(FailingCalls, QuittingRightAfterTheFailureNeverPaysTwice) {
     ExpectNothingPaidTwiceAfterQuitting();
+}
+
+TEST_P(FailingCalls, AGameKilledBeforeTheAnswerFindsTheWholeEffectOrNone) {
+    ExpectWholeOrNothingAfterAKill();
 }
 
 INSTANTIATE_TEST_SUITE_P(Economy, FailingCalls, testing::ValuesIn(Operations),

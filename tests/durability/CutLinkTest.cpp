@@ -1,5 +1,6 @@
 // The real game and the real server, with a link between them that carries a request to the server and then
 // breaks before the answer is back: the commonest fault of a game played on the move.
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -60,12 +61,22 @@ struct SlowCutLink : testing::Test {
         Run(EnterLobby);
     }
 
-    // Taps `control` with the answers kept from the game, and then cuts the game off.
-    void TapIntoATunnel(const std::string& control) {
-        proxy.SilenceAnswers();
-        Run("tap " + control + "\n wait 1");
-        proxy.Cut();
+    // Taps `control` with the answers kept from the game, and cuts the game off `tunnel` later.
+    void TapIntoATunnel(const std::string& control,
+                        std::chrono::milliseconds tunnel = std::chrono::seconds(1)) {
+        cutAt = std::chrono::steady_clock::now() + tunnel;
+        proxy.EnterTunnel(tunnel);
+        Run("tap " + control);
     }
+
+    // Once the link is back the game reads the outcome from the server at once: a player in the shop or the
+    // mailbox does not wait for the dead connection to time out, which takes ten seconds.
+    void ExpectTheOutcomeShownSoonAfterTheCut() {
+        using namespace std::chrono_literals;
+        EXPECT_LT(std::chrono::steady_clock::now() - cutAt, 4s) << "from the cut to the outcome shown";
+    }
+
+    std::chrono::steady_clock::time_point cutAt;
 
     const TemporaryFolder folder;
     const std::string database = folder / "server.db";
@@ -82,8 +93,9 @@ TEST_F(SlowCutLink, AMailClaimWhoseAnswerIsLostIsShownAsClaimedAndNeverPaysTwice
     PostMailAndReenter("Gift", 500, 1);
     Run("tap lobby.mail\n until mailbox.subject Gift");
     TapIntoATunnel("mailbox.claim");
-    Run(Format(R"(until rewards.cell x500
-                  wait 0.5
+    Run("until rewards.cell x500");
+    ExpectTheOutcomeShownSoonAfterTheCut();
+    Run(Format(R"(wait 0.5
                   tap rewards.ok
                   gone rewards
                   disabled mailbox.claim
@@ -110,8 +122,9 @@ TEST_F(SlowCutLink, APurchaseWhoseAnswerIsLostOpensThePackThatWasPaidFor) {
     ASSERT_GE(before, 100);
     Run("tap lobby.shop\n ready shop.purchase");
     TapIntoATunnel("shop.purchase");
-    Run(Format(R"(ready shop.openAll
-                  expect shop.gold {0}
+    Run("ready shop.openAll");
+    ExpectTheOutcomeShownSoonAfterTheCut();
+    Run(Format(R"(expect shop.gold {0}
                   absent shop.refusal)",
                before - 100));
     EXPECT_EQ(StoredGold(), before - 100);
@@ -127,10 +140,9 @@ TEST_F(SlowCutLink, APurchaseWhoseAnswerIsLostOpensThePackThatWasPaidFor) {
 TEST_F(SlowCutLink, AStarterGrantWhoseAnswerIsLostGivesOneDeckAndItsGold) {
     Run(R"(profile {"displayName": "Tester", "tutorialCompleted": true, "lobbyTutorialDone": true}
            ready title.start)");
-    proxy.SilenceAnswers();
-    Run("tap title.start\n wait 2");
-    proxy.Cut();
+    TapIntoATunnel("title.start", std::chrono::seconds(2));
     Run("until lobby\n gone fade\n until lobby.battle Deck:");
+    ExpectTheOutcomeShownSoonAfterTheCut();
 
     const auto decks = Operate({"list", Path("/decks")});
     EXPECT_EQ(std::ranges::count(decks, '\n'), 1) << decks;

@@ -55,6 +55,11 @@ CuttingProxy::~CuttingProxy() {
     close(listener);
 }
 
+void CuttingProxy::EnterTunnel(std::chrono::milliseconds length) {
+    silent = true;
+    cutAt = std::chrono::steady_clock::now() + length;
+}
+
 void CuttingProxy::Run() {
     std::vector<Link> links;
     const auto drop = [](const Link& link) {
@@ -62,7 +67,8 @@ void CuttingProxy::Run() {
         close(link.server);
     };
     while (!stopping) {
-        if (cutWanted.exchange(false)) {
+        if (std::chrono::steady_clock::now() >= cutAt.load()) {
+            cutAt = std::chrono::steady_clock::time_point::max();
             for (const Link& link : links)
                 drop(link);
             links.clear();

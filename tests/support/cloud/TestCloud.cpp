@@ -54,12 +54,13 @@ public:
         const int number = counts ? ++calls.count : -1;
         const Reply failure{request.id,
                             reply::Failure{CloudErrorCode::NetworkFailed, "The connection was lost"}};
-        if (calls.offline || number == calls.failing) return inbox->Deliver(failure);
+        if (calls.offline || calls.killed || number == calls.failing) return inbox->Deliver(failure);
         if (counts && (calls.refusing || number == calls.refused))
             return inbox->Deliver(
                 {request.id, reply::Failure{CloudErrorCode::Internal, "The service's storage failed"}});
         const Reply answer = client->Ask(service, std::move(request), clock.UtcNow());
-        inbox->Deliver(number == calls.unanswered ? failure : answer);
+        calls.killed = number == calls.killedAt;
+        inbox->Deliver(number == calls.unanswered || calls.killed ? failure : answer);
     }
 
 private:

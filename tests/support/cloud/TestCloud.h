@@ -18,6 +18,9 @@ public:
     void FailCall(int n) { failing = count + n; }
     // The `n`th call from now is carried out, but its caller sees it fail.
     void LoseAnswer(int n) { unanswered = count + n; }
+    // The `n`th call from now is carried out, and then the game is killed: it hears no answer, and nothing
+    // more reaches the service.
+    void KillAfter(int n) { killedAt = count + n; }
     // While offline, no call reaches the service.
     void SetOffline(bool value) { offline = value; }
     // The `n`th call from now is refused by the service, which changes nothing: a failure that is certain.
@@ -33,6 +36,8 @@ private:
     int failing = 0;
     int unanswered = 0;
     int refused = 0;
+    int killedAt = 0;
+    bool killed = false;
     bool offline = false;
     bool refusing = false;
 };
