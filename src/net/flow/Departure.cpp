@@ -59,7 +59,7 @@ void Departure::OnSessionEnded(std::string_view how, ShutdownReason reason) {
     const bool isSinglePlayer = match.seating.IsSinglePlayer();
     const bool isUndecided = !match.state.matchEnded;
     if (isUndecided && !isSinglePlayer && reason != ShutdownReason::Ok)
-        HandleDisconnectMidMatch(Format("{0}", reason));
+        HandleDisconnectMidMatch(Format("{0}: {1}", how, reason));
     else
         LoadLobbyLocal(Format("{0}{1}: {2}", how, isUndecided && isSinglePlayer ? "(SP)" : "", reason));
 }

@@ -27,7 +27,7 @@ void MatchEnd::EndMatchInternal(PlayerRef winner, std::string_view reason) {
     state.matchEnded = true;
     state.winner = winner;
     ++state.matchEventId;
-    match.log.Warning("[BattleNetGameManager] MATCH ENDED | Winner={0} | reason={1}", winner, reason);
+    match.log.Info("[BattleNetGameManager] MATCH ENDED | Winner={0} | reason={1}", winner, reason);
 
     if (!match.settings.autoReturnToLobby) return;
     const float delay = std::max(MinReturnDelaySeconds, match.settings.returnToLobbyDelaySeconds);
@@ -58,7 +58,7 @@ void MatchEnd::OnPlayerLeft(PlayerRef leaver) {
     const bool wasOpponent = match.seating.IsSeated(leaver) || match.seating.Count() < SideCount;
     if (!match.network.HasStateAuthority() || !wasOpponent) return;
     match.seating.Unseat(leaver);
-    match.log.Warning("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver, match.seating.Count());
+    match.log.Info("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver, match.seating.Count());
 
     // A survivor that has just inherited the block has no queue that could ever clear this flag.
     state.isQueueProcessing = match.resolution.IsProcessing();
