@@ -190,7 +190,9 @@ Task<MailManager::Marking> MailManager::ClaimOnServerAsync(MailData mail) {
         co_return Marking::Marked;
     }
     if (player.Profile() == payee.get()) RewardService::TakeBack(granted);
-    co_return outcome == SaveOutcome::Refused ? Marking::AlreadyClaimed : Marking::Failed;
+    if (outcome == SaveOutcome::Refused) co_return Marking::AlreadyClaimed;
+    log.Error("Claim failed: the claim of {0} could not be stored", mail.id);
+    co_return Marking::Failed;
 }
 
 Task<MailRewards> MailManager::ClaimAllAsync() {

@@ -6,9 +6,20 @@
 
 namespace tessivar {
 
-const StarterGrants::Grant StarterGrants::Starter{"starter content", &UserProfileData::starterDeckGranted,
+const StarterGrants::Grant StarterGrants::Starter{"starter content",
+                                                  &UserProfileData::starterDeckGranted,
+                                                  true,
+                                                  "Granted {0} unique cards ({1} total)",
+                                                  "Created deck: {0} ({1}/30)",
+                                                  "Starter complete! Cards={0}, Decks={1}",
                                                   true};
-const StarterGrants::Grant StarterGrants::Basic{"basic deck", &UserProfileData::basicDeckGranted, false};
+const StarterGrants::Grant StarterGrants::Basic{"basic deck",
+                                                &UserProfileData::basicDeckGranted,
+                                                false,
+                                                "Basic deck: {0} unique cards granted",
+                                                "Basic deck created: {0} ({1}/30)",
+                                                "Basic deck complete! Cards={0}, Decks={1}",
+                                                false};
 
 Task<bool> StarterGrants::GrantStarterContentAsync(std::string_view selectedElement) {
     if (!config) {
@@ -73,14 +84,12 @@ Task<bool> StarterGrants::GrantAsync(const Grant* grant, const StarterDeckEntry*
     }
 
     shelf.Listed(deck);
-    if (isFirst)
-        store.log.Info("Granted {0} unique cards ({1} total)", entry->UniqueCardIds().size(),
-                       entry->CardCount());
+    if (isFirst) store.log.Info(grant->cardsLine, entry->UniqueCardIds().size(), entry->CardCount());
     vault.NotifyCardCollectionChanged();
-    store.log.Info("Selected deck: {0}", deck.id);
+    store.log.Info(grant->deckLine, deck.name, deck.CardCount());
+    if (grant->logsSelection) store.log.Info("Selected deck: {0}", deck.id);
     store.AnnounceProfile();
-    store.log.Info("Granted {0}. Cards={1}, Decks={2}", grant->label, collection->TotalCardCount(),
-                   store.decks.size());
+    store.log.Info(grant->completeLine, collection->TotalCardCount(), store.decks.size());
     co_return true;
 }
 

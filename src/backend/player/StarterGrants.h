@@ -24,6 +24,10 @@ private:
         const char* label;
         bool UserProfileData::*alreadyGranted;
         bool countsOwnedCopies; // Adds only what the collection lacks for the deck.
+        const char* cardsLine;  // Unique cards and total copies; the basic deck's line shows only the first.
+        const char* deckLine;   // The new deck's name and size.
+        const char* completeLine;
+        bool logsSelection;
     };
     static const Grant Starter, Basic;
 

@@ -56,7 +56,8 @@ void ChallengePanelController::Setup(const std::string& element, int clearedMask
 
 void ChallengePanelController::SelectDifficulty(int difficulty) {
     const auto element = FromQt(currentElement);
-    Log::Info("[ChallengePanel] SelectDifficulty: element={0} difficulty={1}", element, difficulty);
+    Log::Info("[ChallengePanel] SelectDifficulty: element={0} difficulty={1} subscribers={2}", element,
+              difficulty, OnChallengeSelected.SubscriberCount());
     OnChallengeSelected(element, difficulty);
 }
 

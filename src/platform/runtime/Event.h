@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -52,6 +53,13 @@ public:
         if (const auto current = slots)
             for (const auto& slot : *current)
                 if (slot->life.IsAlive()) slot->handler(args...);
+    }
+
+    // How many live handlers a raise would reach now.
+    int SubscriberCount() const {
+        if (!slots) return 0;
+        return static_cast<int>(
+            std::ranges::count_if(*slots, [](const auto& slot) { return slot->life.IsAlive(); }));
     }
 
 private:

@@ -123,8 +123,9 @@ void BoardView::OnCellClicked(int displayIndex) {
 void BoardView::SetSelection(int displayIndex, int dataIndex) {
     const int previous = std::exchange(selectedDisplayIndex, displayIndex);
     selectedDataIndex = dataIndex;
-    Log::Info("[BoardView] SetSelection DONE: _selectedDisplayIndex={0}, _selectedDataIndex={1}",
-              selectedDisplayIndex, selectedDataIndex);
+    Log::Info(
+        "[BoardView] SetSelection DONE: _selectedDisplayIndex={0}, _selectedDataIndex={1}, subscribers={2}",
+        selectedDisplayIndex, selectedDataIndex, LocalCellSelected.SubscriberCount());
     LocalCellSelected(dataIndex);
     RedrawDisplayCell(previous);
     RedrawDisplayCell(displayIndex);
