@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
-#include <fstream>
 #include <latch>
 #include <list>
 #include <sys/resource.h>
@@ -31,15 +30,6 @@ double CpuSecondsOf(const ChildProcess& process) {
     timespec used{};
     if (::clock_getcpuclockid(process.Id(), &clock) == 0) ::clock_gettime(clock, &used);
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
-}
-
-double PeakMegabytesOf(const ChildProcess& process) {
-    std::ifstream status("/proc/" + std::to_string(process.Id()) + "/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
 }
 
 // The clients of one thread.
@@ -158,7 +148,7 @@ void IdleConnections(benchmark::State& timing) {
             clients.emplace_back(loop, server.url, Route::ServiceTarget()).Ask(token, request::GetAccount());
     timing.counters["connections"] =
         static_cast<double>(std::ranges::count(clients, false, &RawClient::HasEnded));
-    timing.counters["server_megabytes"] = PeakMegabytesOf(server);
+    timing.counters["server_megabytes"] = server.PeakMegabytes();
 }
 
 // The figure below which 99 in 100 of the samples lie.
@@ -275,7 +265,7 @@ void HonestCalls(benchmark::State& timing, bool onPostgres, bool besideAbuse) {
         all.insert(all.end(), samples.begin(), samples.end());
     timing.counters["calls_per_second"] = static_cast<double>(completed) / elapsed.count();
     timing.counters["p99_ms"] = Percentile99(std::move(all));
-    timing.counters["server_megabytes"] = PeakMegabytesOf(server);
+    timing.counters["server_megabytes"] = server.PeakMegabytes();
     if (failed) timing.SkipWithError("The server refused an honest request");
 }
 

@@ -7,7 +7,6 @@
 #include "support/server/ServerProcess.h"
 
 #include <csignal>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <list>
 
@@ -33,15 +32,6 @@ constexpr double MaxServerMegabytes = 250;
 const DocumentPath& Sessionless() {
     static const auto path = Collection("config").Document("app_version");
     return path;
-}
-
-double PeakMegabytesOf(const ChildProcess& process) {
-    std::ifstream status("/proc/" + std::to_string(process.Id()) + "/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
 }
 
 class Battlefield {
@@ -249,7 +239,7 @@ TEST(HostileClients, LeaveHonestPlayersServed) {
         attack.attack(field);
         ServeTheHonest(field);
         attack.alsoHonest(field);
-        EXPECT_LT(PeakMegabytesOf(field.server), MaxServerMegabytes);
+        EXPECT_LT(field.server.PeakMegabytes(), MaxServerMegabytes);
     }
 }
 

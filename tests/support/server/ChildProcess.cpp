@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -89,6 +90,15 @@ bool ChildProcess::ReadMore(std::chrono::steady_clock::time_point deadline, cons
     const auto count = ::read(pipe, bytes, sizeof bytes);
     if (count > 0) output.append(bytes, static_cast<std::size_t>(count));
     return count > 0;
+}
+
+double ChildProcess::PeakMegabytes() const {
+    std::ifstream status("/proc/" + std::to_string(id) + "/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
 }
 
 } // namespace tessivar

@@ -18,6 +18,8 @@ public:
 
     pid_t Id() const { return id; }
     void Signal(int number) const;
+    // The most memory it has held at once, in megabytes; 0 once it has ended.
+    double PeakMegabytes() const;
     // Writes to its standard input. A program that has ended takes no notice.
     void Send(const std::string& text) const;
 
