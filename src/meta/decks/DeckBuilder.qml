@@ -80,6 +80,13 @@ DeckBuilderController {
     }
     CardDetail { id: detail }
     BulkDisenchant { id: bulk }
-    DeckStatus { id: line; objectName: "builder.status"; logTag: "DeckBuilder" }
+    // Over the cards, clear of the deck's sheet and its buttons.
+    DeckStatus {
+        id: line
+        objectName: "builder.status"
+        logTag: "DeckBuilder"
+        anchors.horizontalCenterOffset: -(sheet.width + Theme.gapSmall) / 2
+        maximumWidth: builder.width - sheet.width - 2 * Theme.gap
+    }
     BusyCover { id: busy }
 }

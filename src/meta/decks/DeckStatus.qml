@@ -6,6 +6,8 @@ StatusLine {
     id: line
 
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
+    property alias maximumWidth: toast.maximumWidth
+
     statusText: toast
 
     Toast {

@@ -1,4 +1,6 @@
 #include "../PlayerScreenTest.h"
+#include "content/text/Loc.h"
+#include "content/text/LocaleManager.h"
 #include "meta/decks/DeckBrowserController.h"
 #include "meta/decks/DeckManagerController.h"
 
@@ -121,6 +123,21 @@ TEST_F(DeckScreens, ARenameKeepsTheSyllableBeingComposed) {
         screen.screen.Type(QString::fromUtf8(committed), QString::fromUtf8(composing));
     Tap("rename.confirm");
     pilot.Expect("builder.name", "한글덱");
+}
+
+// The longest status line, in Korean, stays over the cards and leaves the sheet's buttons free.
+TEST_F(DeckScreens, TheStatusLineLeavesTheSheetsButtonsFree) {
+    Loc::M()->SetLocale(GameLanguage::Ko);
+    Tap("decks.edit");
+    Tap("builder.import");
+    screen.screen.Type("TV1-MTAxOjIsMTAwMTotNQ==");
+    Tap("import.confirm");
+    const QQuickItem& status = pilot.Expect("builder.status.text", "1001");
+    const QRectF line = status.mapRectToScene(status.boundingRect());
+    for (const auto* name : {"builder.clear", "builder.import", "builder.export", "builder.save"}) {
+        const QQuickItem& button = pilot.Expect(name);
+        EXPECT_FALSE(line.intersects(button.mapRectToScene(button.boundingRect()))) << name;
+    }
 }
 
 TEST_F(DeckScreens, AFailedExchangeSaysSoAndCanBeTriedAgain) {
