@@ -23,10 +23,12 @@ constexpr CurrencyReward CurrencyRewards[] = {
 
 Task<GrantResult> GrantAsync(UserDataManager& player, std::vector<RewardEntry> rewards, std::string source) {
     GrantResult result = RewardService::Apply(rewards, source);
-    const bool changesRecords = std::ranges::any_of(rewards, [](const RewardEntry& reward) {
-        return reward.type != RewardType::ProfileIcon &&
-               (reward.type != RewardType::Card || reward.cardId > 0);
-    });
+    // A currency entry, even of 0, or a copy that was added; an icon, or a card not added, saves nothing.
+    const bool changesRecords =
+        result.HasCardRewards() || std::ranges::any_of(rewards, [](const RewardEntry& reward) {
+            return std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type) !=
+                   std::end(CurrencyRewards);
+        });
     if (changesRecords) co_await player.SaveProfileAsync();
     result.success = true;
     Log::Info("[RewardService] Granted (source: {0}): G+{1} D+{2} Gem+{3} Pack+{4} Cards:{5}", source,

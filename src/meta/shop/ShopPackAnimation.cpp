@@ -246,6 +246,8 @@ void ShopPackAnimation::CheckAllRevealed() {
     summaryText.SetAlpha(0);
     Tween(summaryText.Alpha(), 1, 0.3f);
     PopIn(confirmButton, 0.3f);
+    RefreshCurrencyUI();
+    SetPurchaseButtonState(GachaSystem::CanOpenPack());
     status.Info("모든 카드 공개 완료!");
 }
 
