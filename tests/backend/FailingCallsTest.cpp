@@ -230,10 +230,6 @@ void FailingCalls::ExpectNothingPaidTwiceAfterQuitting() {
 // full), and saves on top of that.
 void FailingCalls::ExpectWholeOrNothingAfterAKill() {
     const Operation& operation = GetParam();
-    if (operation.name == "StageClear")
-        GTEST_SKIP()
-            << "A first clear stores its rewards one save at a time, the stars with the first: a kill "
-               "after that save loses the card for good, since a replay is no longer a first clear";
     for (int killed = 1; killed <= callCount; ++killed) {
         SCOPED_TRACE(Format("killed after call {0} of {1}", killed, callCount));
         const std::string device = Format("killed{0}", killed);

@@ -72,9 +72,10 @@ private:
     StageResult ApplyWin(UserProfileData& profile, const CampaignStage& stage, int turnCount);
     std::vector<RewardEntry> CalculateRetryRewards(const std::vector<RewardEntry>& baseRewards) const;
     void ApplyUnlock(UserProfileData& profile, UnlockType unlockType) const;
-    Task<> GrantRewards(std::vector<RewardEntry> rewards);
-    Task<bool> GrantReward(const RewardEntry& reward) const;
-    Task<> SaveCampaignProgressAsync();
+    // Puts the rewards in the records, for the save that stores them with what earned them.
+    void ApplyRewards(const std::vector<RewardEntry>& rewards) const;
+    static bool HasCard(const std::vector<RewardEntry>& rewards);
+    Task<> SaveCampaignProgressAsync(bool cardsAdded);
 
     const CampaignConfigSO* config;
 };
