@@ -296,6 +296,10 @@ TEST_P(SlowFailingCallsOnPostgres, QuittingRightAfterTheFailureNeverPaysTwice) {
     ExpectNothingPaidTwiceAfterQuitting();
 }
 
+TEST_P(SlowFailingCallsOnPostgres, AGameKilledBeforeTheAnswerFindsTheWholeEffectOrNone) {
+    ExpectWholeOrNothingAfterAKill();
+}
+
 INSTANTIATE_TEST_SUITE_P(SlowPostgres, SlowFailingCallsOnPostgres, testing::ValuesIn(Operations),
                          testing::PrintToStringParamName());
 
