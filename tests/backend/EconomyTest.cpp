@@ -61,7 +61,7 @@ TEST_F(Economy, CraftingAndDisenchantingExchangeDustForCards) {
 
 TEST_F(Economy, AFailedExchangeUndoesOnlyItself) {
     profile.dust = 40;
-    player.calls.FailCall(1);
+    player.calls.RefuseCall(1);
     const auto craft = data.CraftCardAsync(CommonCard, Rarity::Common);
     const auto gain = data.AddDustAsync(7);
     EXPECT_FALSE(player.Await(craft));

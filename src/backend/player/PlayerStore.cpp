@@ -17,6 +17,8 @@ constexpr int MaxAttempts = 5;
 constexpr std::size_t RememberedCommits = 16;
 constexpr std::string_view CommitsKey = "recentCommits";
 constexpr double LongestReadPause = 8;
+// Reads of the records before a commit, while no answer is in doubt.
+constexpr int ReadTries = 3;
 
 // The record's fields as this build writes them, from a stored document.
 template <class Record>
@@ -95,7 +97,27 @@ Task<SaveOutcome> PlayerStore::SyncAsync(WriteBatch alongside, std::string actio
 struct PlayerStore::Reads {
     DocumentSnapshot profile, collection, stats;
     bool hasStats = false;
+    std::map<std::string, DocumentSnapshot> decks; // The decks whose changes wait.
 };
+
+Task<bool> PlayerStore::WriteDeckAsync(std::string deckId, std::optional<ValueMap> fields,
+                                       std::string action) {
+    if (!CanWrite()) co_return false;
+    auto change = std::make_shared<DeckChange>(DeckChange{deckId, std::move(fields)});
+    pendingDecks.insert_or_assign(deckId, change);
+    auto sync = SyncAsync({}, std::move(action));
+    co_await sync;
+    // The deck list changes only once the database has: a change that was not stored is not kept for later.
+    if (const auto waiting = pendingDecks.find(deckId);
+        waiting != pendingDecks.end() && waiting->second == change)
+        pendingDecks.erase(waiting);
+    co_return change->stored;
+}
+
+const ValueMap* PlayerStore::StoredDeck(const std::string& deckId) const {
+    const auto stored = storedDecks.find(deckId);
+    return stored == storedDecks.end() ? nullptr : &stored->second.fields;
+}
 
 // A commit whose answer is lost may or may not have been stored. Until the records have been read back, no
 // other save starts and the caller hears nothing, so that nobody reports a guess or builds on one. Each
@@ -116,9 +138,9 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
     std::vector<std::string> marksSent;
 
     for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
-        const bool revisionsKnown = storedProfile.revisionKnown &&
-                                    (!collection || storedCollection.revisionKnown) &&
-                                    (!stats || statsAreStandIn || storedStats.revisionKnown);
+        const bool revisionsKnown =
+            storedProfile.revisionKnown && (!collection || storedCollection.revisionKnown) &&
+            (!stats || statsAreStandIn || storedStats.revisionKnown) && DeckRevisionsKnown();
         if (attempt > 1 || !revisionsKnown || !doubtful.empty()) {
             const bool wasInDoubt = !doubtful.empty();
             auto reading = ReadAsync(started, wasInDoubt);
@@ -131,12 +153,15 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
             const auto arrived = SettleDoubts(reads->profile);
             if (arrived && std::ranges::find(marksSent, *arrived) != marksSent.end()) {
                 CatchUp(*reads);
+                CatchUpDecks(reads->decks);
                 log.Info("✅ Stored after all: {0}", action);
                 AnnounceProfile();
                 AnnounceCollection();
                 co_return SaveOutcome::Stored;
             }
             const bool profileChanged = CatchUp(*reads);
+            if (CatchUpDecks(reads->decks))
+                log.Warning("Not stored: a deck change of {0} no longer applies to the stored deck", action);
             if (profileChanged) {
                 AnnounceProfile();
                 AnnounceCollection();
@@ -189,6 +214,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
 }
 
 Task<std::optional<PlayerStore::Reads>> PlayerStore::ReadAsync(int started, bool untilAnswered) {
+    int tries = 0;
     for (double pause = 0.5;; pause = std::min(2 * pause, LongestReadPause)) {
         if (generation != started || !DefaultDatabase()) co_return std::nullopt;
         auto& database = *DefaultDatabase();
@@ -196,12 +222,21 @@ Task<std::optional<PlayerStore::Reads>> PlayerStore::ReadAsync(int started, bool
         auto profileRead = database.Get(ProfilePath(userId));
         auto collectionRead = database.Get(CardCollectionPath(userId));
         auto statsRead = readsStats ? database.Get(StatsPath(userId)) : CompletedTask<DocumentSnapshot>();
+        std::vector<std::pair<std::string, Task<DocumentSnapshot>>> deckReads;
+        for (const auto& [deckId, change] : pendingDecks)
+            deckReads.emplace_back(deckId, database.Get(DecksPath(userId).Document(deckId)));
         try {
             co_await WhenAll(profileRead, collectionRead, statsRead);
+            Reads reads{profileRead.Result(), collectionRead.Result(), statsRead.Result(), readsStats};
+            for (auto& [deckId, read] : deckReads)
+                reads.decks.emplace(deckId, co_await read);
             if (generation != started) co_return std::nullopt;
-            co_return Reads{profileRead.Result(), collectionRead.Result(), statsRead.Result(), readsStats};
+            co_return reads;
         } catch (const std::exception& error) {
-            if (!untilAnswered) co_return std::nullopt;
+            // Nothing has been sent yet, so reading again after a lost request is safe.
+            const auto* cloudError = dynamic_cast<const CloudError*>(&error);
+            const bool lost = cloudError && cloudError->Code() == CloudErrorCode::NetworkFailed;
+            if (!untilAnswered && (!lost || ++tries == ReadTries)) co_return std::nullopt;
             log.Warning("The stored records could not be read yet: {0}", error.what());
         }
         co_await RealSeconds(pause);
@@ -240,6 +275,42 @@ bool PlayerStore::CatchUp(const Reads& reads) {
     return profileChanged;
 }
 
+bool PlayerStore::DeckRevisionsKnown() const {
+    return std::ranges::all_of(pendingDecks, [&](const auto& pending) {
+        const auto stored = storedDecks.find(pending.first);
+        return stored == storedDecks.end() || stored->second.revisionKnown;
+    });
+}
+
+// A deck is one player's own, and a change to it is the whole document: carried over to what another device
+// stored, it keeps the other's changes to the fields that this one left alone.
+bool PlayerStore::CatchUpDecks(const std::map<std::string, DocumentSnapshot>& read) {
+    bool refused = false;
+    for (const auto& [deckId, now] : read) {
+        const auto waiting = pendingDecks.find(deckId);
+        const auto basis = storedDecks.find(deckId);
+        const bool wasStored = basis != storedDecks.end();
+        if (waiting != pendingDecks.end()) {
+            DeckChange& change = *waiting->second;
+            const bool changedElsewhere =
+                wasStored != now.Exists() || (wasStored && basis->second.fields != now.fields);
+            if (changedElsewhere && change.fields) {
+                if (!wasStored || !now.Exists()) {
+                    change.refused = refused = true;
+                    pendingDecks.erase(waiting);
+                } else {
+                    change.fields = Rebase(basis->second.fields, *change.fields, now.fields);
+                }
+            }
+        }
+        if (now.Exists())
+            storedDecks.insert_or_assign(deckId, Known(now));
+        else
+            storedDecks.erase(deckId);
+    }
+    return refused;
+}
+
 PlayerStore::Sent PlayerStore::Compose(const WriteBatch& alongside) {
     if (commitPrefix.empty()) commitPrefix = NewCommitPrefix();
     Sent sent;
@@ -267,6 +338,16 @@ PlayerStore::Sent PlayerStore::Compose(const WriteBatch& alongside) {
         sent.batch.Set(StatsPath(userId), *sent.stats);
         sent.batch.preconditions.push_back({StatsPath(userId), storedStats.revision});
     }
+    for (const auto& [deckId, change] : pendingDecks) {
+        const DocumentPath path = DecksPath(userId).Document(deckId);
+        const auto stored = storedDecks.find(deckId);
+        if (change->fields)
+            sent.batch.Set(path, *change->fields);
+        else
+            sent.batch.Delete(path);
+        sent.batch.preconditions.push_back({path, stored == storedDecks.end() ? 0 : stored->second.revision});
+        sent.decks.emplace_back(change, change->fields);
+    }
     for (const auto& write : alongside.writes)
         sent.batch.writes.push_back(write);
     for (const auto& precondition : alongside.preconditions)
@@ -278,6 +359,16 @@ void PlayerStore::Adopt(const Sent& sent) {
     storedProfile = {sent.profile, 0, false};
     if (sent.collection) storedCollection = {*sent.collection, 0, false};
     if (sent.stats) storedStats = {*sent.stats, 0, false};
+    for (const auto& [change, fields] : sent.decks) {
+        if (fields)
+            storedDecks.insert_or_assign(change->deckId, StoredCopy{*fields, 0, false});
+        else
+            storedDecks.erase(change->deckId);
+        change->stored = true;
+        if (const auto waiting = pendingDecks.find(change->deckId);
+            waiting != pendingDecks.end() && waiting->second == change && change->fields == fields)
+            pendingDecks.erase(waiting);
+    }
     for (const auto& [path, document] : heard)
         Heard(document);
 }
@@ -318,6 +409,14 @@ void PlayerStore::RememberStored(const DocumentSnapshot& read) {
     if (StoredCopy* copy = CopyAt(read.path)) *copy = Known(read);
 }
 
+void PlayerStore::RememberDeck(const DocumentSnapshot& read) {
+    storedDecks.insert_or_assign(read.Id(), Known(read));
+}
+
+void PlayerStore::RememberDeckWritten(const std::string& deckId, ValueMap fields) {
+    storedDecks.insert_or_assign(deckId, StoredCopy{std::move(fields), 0, false});
+}
+
 void PlayerStore::RememberWritten(const DocumentPath& path, ValueMap fields) {
     RememberStored({path, std::move(fields), 0});
     if (path == ProfilePath(userId)) storedProfile.revisionKnown = false;
@@ -345,6 +444,8 @@ void PlayerStore::Clear() {
     doubtful.clear();
     watches.clear();
     heard.clear();
+    storedDecks.clear();
+    pendingDecks.clear();
 }
 
 } // namespace tessivar

@@ -71,11 +71,22 @@ public:
     // Answers whether the batch was stored, together with the records' changes. Needs `CanWrite()`.
     Task<bool> CommitAsync(WriteBatch batch, const char* action);
 
+    // Stores a deck document, or deletes it when `fields` is empty, on the revision that it was last read or
+    // stored at, together with the records' changes. When another device has written the deck meanwhile,
+    // the change is put on top of what it wrote; a change to a deck that was deleted meanwhile, or a new deck
+    // whose identifier was taken, no longer applies. Answers whether it was stored.
+    Task<bool> WriteDeckAsync(std::string deckId, std::optional<ValueMap> fields, std::string action);
+    // The deck's document as last read or stored; null when it is not stored.
+    const ValueMap* StoredDeck(const std::string& deckId) const;
+
     // The profile as it was last read or stored.
     UserProfileData StoredProfile() const;
 
     // What a load has read, or written in the place of a missing document.
     void RememberStored(const DocumentSnapshot& read);
+    // A deck as read, or as stored by a commit of this client's.
+    void RememberDeck(const DocumentSnapshot& read);
+    void RememberDeckWritten(const std::string& deckId, ValueMap fields);
     void RememberWritten(const DocumentPath& path, ValueMap fields);
     // Follows the stored records, to learn the revision of each of this client's own writes, which spares
     // the next save a read. A change from elsewhere is left to the next save's commit to find.
@@ -106,6 +117,13 @@ public:
     bool statsAreStandIn = false;
 
 private:
+    // A deck's document that waits to be stored, or deleted when `fields` is empty.
+    struct DeckChange {
+        std::string deckId;
+        std::optional<ValueMap> fields;
+        bool stored = false;
+        bool refused = false;
+    };
     // What one attempt of a save sends, and so what the server holds if it arrives.
     struct Sent {
         std::string mark;
@@ -113,6 +131,7 @@ private:
         WriteBatch batch;
         ValueMap profile;
         std::optional<ValueMap> collection, stats;
+        std::vector<std::pair<std::shared_ptr<DeckChange>, std::optional<ValueMap>>> decks;
     };
     struct Reads;
 
@@ -133,7 +152,13 @@ private:
     // The records as they are stored after `sent` arrived.
     void Adopt(const Sent& sent);
 
+    // Carries the waiting deck changes over to the decks as read. Answers whether one no longer applies.
+    bool CatchUpDecks(const std::map<std::string, DocumentSnapshot>& read);
+    bool DeckRevisionsKnown() const;
+
     StoredCopy storedProfile, storedCollection, storedStats;
+    std::map<std::string, StoredCopy> storedDecks; // By identifier; a missing one is not stored.
+    std::map<std::string, std::shared_ptr<DeckChange>> pendingDecks;
     std::optional<Task<SaveOutcome>> lastSync;
     std::vector<Sent> doubtful; // Commits whose answers were lost, until it is known whether they arrived.
     std::vector<std::shared_ptr<void>> watches;
