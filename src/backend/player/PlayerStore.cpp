@@ -374,10 +374,23 @@ void PlayerStore::Adopt(const Sent& sent) {
 }
 
 StoredCopy* PlayerStore::CopyAt(const DocumentPath& path) {
+    if (path == DecksPath(userId).Document(path.id)) {
+        const auto deck = storedDecks.find(path.id);
+        return deck == storedDecks.end() ? nullptr : &deck->second;
+    }
     return path == ProfilePath(userId)          ? &storedProfile
            : path == CardCollectionPath(userId) ? &storedCollection
            : path == StatsPath(userId)          ? &storedStats
                                                 : nullptr;
+}
+
+void PlayerStore::WatchDeck(const std::string& deckId) {
+    if (!DefaultDatabase() || deckWatches.contains(deckId)) return;
+    deckWatches.emplace(
+        deckId, DefaultDatabase()->Listen(DecksPath(userId).Document(deckId),
+                                          [this, started = generation](const DocumentSnapshot& document) {
+                                              if (generation == started) Heard(document);
+                                          }));
 }
 
 void PlayerStore::Heard(const DocumentSnapshot& document) {
@@ -411,10 +424,15 @@ void PlayerStore::RememberStored(const DocumentSnapshot& read) {
 
 void PlayerStore::RememberDeck(const DocumentSnapshot& read) {
     storedDecks.insert_or_assign(read.Id(), Known(read));
+    WatchDeck(read.Id());
 }
 
 void PlayerStore::RememberDeckWritten(const std::string& deckId, ValueMap fields) {
     storedDecks.insert_or_assign(deckId, StoredCopy{std::move(fields), 0, false});
+    WatchDeck(deckId);
+    if (const auto document = heard.find(DecksPath(userId).Document(deckId).ToString());
+        document != heard.end())
+        Heard(document->second);
 }
 
 void PlayerStore::RememberWritten(const DocumentPath& path, ValueMap fields) {
@@ -446,6 +464,7 @@ void PlayerStore::Clear() {
     heard.clear();
     storedDecks.clear();
     pendingDecks.clear();
+    deckWatches.clear();
 }
 
 } // namespace tessivar

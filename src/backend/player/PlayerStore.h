@@ -155,10 +155,13 @@ private:
     // Carries the waiting deck changes over to the decks as read. Answers whether one no longer applies.
     bool CatchUpDecks(const std::map<std::string, DocumentSnapshot>& read);
     bool DeckRevisionsKnown() const;
+    // Follows a deck's document, as `WatchStoredRecords` does the records'.
+    void WatchDeck(const std::string& deckId);
 
     StoredCopy storedProfile, storedCollection, storedStats;
     std::map<std::string, StoredCopy> storedDecks; // By identifier; a missing one is not stored.
     std::map<std::string, std::shared_ptr<DeckChange>> pendingDecks;
+    std::map<std::string, std::shared_ptr<void>> deckWatches;
     std::optional<Task<SaveOutcome>> lastSync;
     std::vector<Sent> doubtful; // Commits whose answers were lost, until it is known whether they arrived.
     std::vector<std::shared_ptr<void>> watches;
