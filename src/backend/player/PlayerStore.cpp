@@ -89,9 +89,25 @@ Task<bool> PlayerStore::SaveStatsAsync() {
 
 Task<SaveOutcome> PlayerStore::SyncAsync(WriteBatch alongside, std::string action,
                                          std::function<bool(const UserProfileData&)> stillApplies) {
-    auto sync = RunSyncAsync(lastSync, std::move(alongside), std::move(action), std::move(stillApplies));
+    auto sync =
+        SettleAsync(RunSyncAsync(lastSync, std::move(alongside), std::move(action), std::move(stillApplies)));
     lastSync = sync;
     return sync;
+}
+
+Task<SaveOutcome> PlayerStore::SettleAsync(Task<SaveOutcome> sync) {
+    SaveOutcome outcome = SaveOutcome::NotStored;
+    try {
+        outcome = co_await sync;
+    } catch (const std::exception&) {
+        // Reported by the sync itself.
+    }
+    if (std::exchange(toldUnconfirmed, false)) {
+        log.Info("The unconfirmed change is settled: {0}",
+                 outcome == SaveOutcome::Stored ? "stored" : "not stored");
+        events.OnChangeSettled(outcome == SaveOutcome::Stored);
+    }
+    co_return outcome;
 }
 
 struct PlayerStore::Reads {
@@ -179,6 +195,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
 
         Sent sent = Compose(alongside);
         marksSent.push_back(sent.mark);
+        const double sentAt = Time::RealNow();
         try {
             co_await DefaultDatabase()->Commit(sent.batch);
         } catch (const CloudError& error) {
@@ -187,6 +204,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
             if (error.Code() == CloudErrorCode::NetworkFailed) {
                 // Not an attempt that counts: it is not over until the server has said.
                 log.Warning("No answer to {0}; reading the records back", action);
+                if (doubtful.empty()) doubtSince = sentAt;
                 doubtful.push_back(std::move(sent));
                 --attempt;
                 continue;
@@ -238,6 +256,12 @@ Task<std::optional<PlayerStore::Reads>> PlayerStore::ReadAsync(int started, bool
             const bool lost = cloudError && cloudError->Code() == CloudErrorCode::NetworkFailed;
             if (!untilAnswered && (!lost || ++tries == ReadTries)) co_return std::nullopt;
             log.Warning("The stored records could not be read yet: {0}", error.what());
+            if (untilAnswered && !toldUnconfirmed && Time::RealNow() - doubtSince >= UnconfirmedSeconds) {
+                toldUnconfirmed = true;
+                log.Warning(
+                    "A change is not confirmed yet: waiting for the server to say whether it arrived");
+                events.OnChangeUnconfirmed();
+            }
         }
         co_await RealSeconds(pause);
     }

@@ -23,6 +23,11 @@ struct PlayerDataEvents {
     Event<const std::vector<DeckData>&> OnDecksUpdated;
     // The statistics were saved.
     Event<const UserStatsData&> OnStatsUpdated;
+    // A commit's answer was lost and the records could not be read back for `UnconfirmedSeconds` since it
+    // was sent: the change is not confirmed yet, and the save waits until the server can say.
+    Event<> OnChangeUnconfirmed;
+    // The save of that change has ended, and with it the wait: whether the change is stored.
+    Event<bool> OnChangeSettled;
 };
 
 // The stored document with the record's fields put in place of its own; the keys that the record does not
@@ -52,6 +57,9 @@ struct StoredCopy {
 // its change then never touches a record that a load has put in its place.
 class PlayerStore : public Owner {
 public:
+    // How long a change whose answer was lost may wait, unconfirmed, before the player is told.
+    static constexpr double UnconfirmedSeconds = 5;
+
     PlayerStore(PlayerDataEvents& events, const ServiceLog& log) : events(events), log(log) {}
 
     // Whether there is a database and an account, and that account is not being wiped.
@@ -135,6 +143,8 @@ private:
     };
     struct Reads;
 
+    // Tells the player how a change that they were told was unconfirmed ended.
+    Task<SaveOutcome> SettleAsync(Task<SaveOutcome> sync);
     Task<SaveOutcome> RunSyncAsync(std::optional<Task<SaveOutcome>> previous, WriteBatch alongside,
                                    std::string action,
                                    std::function<bool(const UserProfileData&)> stillApplies);
@@ -164,6 +174,8 @@ private:
     std::map<std::string, std::shared_ptr<void>> deckWatches;
     std::optional<Task<SaveOutcome>> lastSync;
     std::vector<Sent> doubtful; // Commits whose answers were lost, until it is known whether they arrived.
+    double doubtSince = 0;      // When the first of them was sent, on the real clock.
+    bool toldUnconfirmed = false;
     std::vector<std::shared_ptr<void>> watches;
     std::map<std::string, DocumentSnapshot> heard; // The latest snapshot of each record's document.
     std::string commitPrefix;
