@@ -157,6 +157,7 @@ struct FailingCalls : testing::TestWithParam<Operation> {
     void ExpectWholeOrNothingAndNeverTwice();
     void ExpectNothingPaidTwiceAfterQuitting();
     void ExpectWholeOrNothingAfterAKill();
+    void ExpectTwoDevicesToAddUp();
 
     TestCloud cloud{StoreUrl()};
     std::optional<Holdings> before, after;
@@ -260,6 +261,10 @@ void FailingCalls::ExpectWholeOrNothingAfterAKill() {
     }
 }
 
+TEST_P(FailingCalls, TwoDevicesOfOnePlayerAddUpAndNeverPayOnceTwice) {
+    ExpectTwoDevicesToAddUp();
+}
+
 TEST_P(FailingCalls, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
     ExpectWholeOrNothingAndNeverTwice();
 }
@@ -296,12 +301,104 @@ TEST_P(SlowFailingCallsOnPostgres, QuittingRightAfterTheFailureNeverPaysTwice) {
     ExpectNothingPaidTwiceAfterQuitting();
 }
 
+TEST_P(SlowFailingCallsOnPostgres, TwoDevicesOfOnePlayerAddUpAndNeverPayOnceTwice) {
+    ExpectTwoDevicesToAddUp();
+}
+
 TEST_P(SlowFailingCallsOnPostgres, AGameKilledBeforeTheAnswerFindsTheWholeEffectOrNone) {
     ExpectWholeOrNothingAfterAKill();
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowPostgres, SlowFailingCallsOnPostgres, testing::ValuesIn(Operations),
                          testing::PrintToStringParamName());
+
+// The same operations started on two devices of one player at the same moment, each stepped in turn. Each
+// answers whether it reported that the operation took place.
+Task<bool> Reported(const Owner&, Task<std::optional<PackResult>> purchase) {
+    co_return (co_await purchase).has_value();
+}
+Task<bool> Reported(const Owner&, Task<DisenchantTotal> disenchanting) {
+    co_return (co_await disenchanting).count > 0;
+}
+Task<bool> Reported(const Owner&, Task<int> reward) {
+    co_return co_await reward > 0;
+}
+Task<bool> Reported(const Owner&, Task<std::optional<StageResult>> clear) {
+    const auto result = co_await clear;
+    co_return result && !result->rewards.empty();
+}
+
+using Start = std::function<Task<bool>(TestPlayer&)>;
+const std::map<std::string, Start> Starts = {
+    {"Spend", [](TestPlayer& p) { return p.Data().SpendGoldAsync(30); }},
+    {"Craft", [](TestPlayer& p) { return p.Data().CraftCardAsync(Card, Rarity::Rare); }},
+    {"Disenchant", [](TestPlayer& p) { return p.Data().DisenchantCardAsync(Card, Rarity::Rare); }},
+    {"BulkDisenchant", [](TestPlayer& p) { return Reported(p.root, p.Data().DisenchantAllExtrasAsync()); }},
+    {"FreePack",
+     [](TestPlayer& p) {
+         p.random = Random(5);
+         return Reported(p.root, PurchasePackAsync(p.Data()));
+     }},
+    {"GoldPack",
+     [](TestPlayer& p) {
+         p.random = Random(5);
+         return Reported(p.root, PurchasePackAsync(p.Data()));
+     }},
+    {"MatchReward",
+     [](TestPlayer& p) { return Reported(p.root, p.Data().GrantMatchRewardAsync(false, true)); }},
+    {"PersonalMail", [](TestPlayer&) { return MailManager::Instance()->ClaimRewardAsync("personal"); }},
+    {"GlobalMail", [](TestPlayer&) { return MailManager::Instance()->ClaimRewardAsync("global"); }},
+    {"StageClear",
+     [](TestPlayer& p) {
+         return Reported(p.root, CampaignManager::Instance()->RecordStageClear("ch1_s2", 1));
+     }},
+    {"Milestone",
+     [](TestPlayer&) {
+         return CampaignManager::Instance()->ClaimMilestoneAsync({3, RewardEntry{RewardType::Card, 1, Card}});
+     }},
+    {"StarterGrant", [](TestPlayer& p) { return p.Data().GrantStarterContentAsync(); }},
+    {"Achievement", [](TestPlayer&) { return AchievementManager::Instance()->ClaimReward("campaign"); }},
+};
+
+// What pays once is paid once, whichever device reports it; what pays again is paid as often as the devices
+// report it, as if one had come after the other. Neither erases the other's, and the next saves keep it.
+void FailingCalls::ExpectTwoDevicesToAddUp() {
+    const Operation& operation = GetParam();
+    TestPlayer first(cloud, "both");
+    Equip(first);
+    TestPlayer second(cloud, "both");
+    EnterLobby(second);
+    std::vector<Task<bool>> tasks;
+    for (TestPlayer* device : {&first, &second}) {
+        const auto scope = device->Enter();
+        tasks.push_back(Starts.at(operation.name)(*device));
+    }
+    for (int frame = 0; frame < 600 && !std::ranges::all_of(tasks, &Task<bool>::IsCompleted); ++frame) {
+        first.StepVirtual();
+        second.StepVirtual();
+    }
+    const int reported = static_cast<int>(std::ranges::count_if(tasks, &Task<bool>::Result));
+    ASSERT_GE(reported, 1);
+
+    std::optional<Holdings> expected = after;
+    if (operation.repeat == Repeat::PaysNothing) {
+        EXPECT_EQ(reported, 1) << "the other device reports that it did not pay";
+    } else if (reported == 2) {
+        TestPlayer sequential(cloud, "sequential");
+        Equip(sequential);
+        for (int time = 0; time < 2; ++time)
+            ASSERT_TRUE(operation.run(sequential));
+        expected.emplace(sequential.Data());
+    }
+    EXPECT_EQ(Holdings(cloud, first.Path()), expected) << "on the server";
+    for (TestPlayer* device : {&first, &second}) {
+        const auto scope = device->Enter();
+        SaveEverything(*device);
+    }
+    EXPECT_EQ(Holdings(cloud, first.Path()), expected) << "after both devices saved";
+    for (TestPlayer* device : {&first, &second})
+        EXPECT_EQ(Holdings(device->Data()), expected) << "as each device shows it";
+}
 
 TEST(InterruptedPack, QuittingAtAnyMomentStoresThePriceAndThePackOrNeither) {
     TestCloud cloud;

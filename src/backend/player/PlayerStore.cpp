@@ -88,7 +88,7 @@ Task<bool> PlayerStore::SaveStatsAsync() {
 }
 
 Task<SaveOutcome> PlayerStore::SyncAsync(WriteBatch alongside, std::string action,
-                                         std::function<bool(const UserProfileData&)> stillApplies) {
+                                         StillApplies stillApplies) {
     auto sync =
         SettleAsync(RunSyncAsync(lastSync, std::move(alongside), std::move(action), std::move(stillApplies)));
     lastSync = sync;
@@ -140,8 +140,7 @@ const ValueMap* PlayerStore::StoredDeck(const std::string& deckId) const {
 // commit is made on the revisions that it was based on, and carries a mark that the profile keeps, so the
 // read tells which of them arrived; one that did not can no longer arrive once another has.
 Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> previous, WriteBatch alongside,
-                                            std::string action,
-                                            std::function<bool(const UserProfileData&)> stillApplies) {
+                                            std::string action, StillApplies stillApplies) {
     if (previous) {
         try {
             co_await *previous;
@@ -175,14 +174,15 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
                 AnnounceCollection();
                 co_return SaveOutcome::Stored;
             }
-            const bool profileChanged = CatchUp(*reads);
+            const bool changed = CatchUp(*reads);
             if (CatchUpDecks(reads->decks))
                 log.Warning("Not stored: a deck change of {0} no longer applies to the stored deck", action);
-            if (profileChanged) {
+            if (changed) {
                 AnnounceProfile();
                 AnnounceCollection();
             }
-            if (stillApplies && profileChanged && !stillApplies(ReadProfile(reads->profile))) {
+            if (stillApplies && changed &&
+                !stillApplies(ReadProfile(reads->profile), ReadCollection(reads->collection))) {
                 log.Warning("Not stored: {0} no longer applies to the stored records", action);
                 co_return SaveOutcome::Refused;
             }
@@ -285,18 +285,19 @@ std::optional<std::string> PlayerStore::SettleDoubts(const DocumentSnapshot& rea
 }
 
 bool PlayerStore::CatchUp(const Reads& reads) {
-    bool profileChanged = false;
-    if (profile)
-        profileChanged = tessivar::CatchUp(*profile, storedProfile, Known(reads.profile), &ReadProfile);
+    bool changed = false;
+    if (profile) changed = tessivar::CatchUp(*profile, storedProfile, Known(reads.profile), &ReadProfile);
     storedProfile = Known(reads.profile);
     if (collection)
-        tessivar::CatchUp(*collection, storedCollection, Known(reads.collection), &ReadCollection);
+        changed =
+            tessivar::CatchUp(*collection, storedCollection, Known(reads.collection), &ReadCollection) ||
+            changed;
     storedCollection = Known(reads.collection);
     if (reads.hasStats) {
         if (stats) tessivar::CatchUp(*stats, storedStats, Known(reads.stats), &ReadStats);
         storedStats = Known(reads.stats);
     }
-    return profileChanged;
+    return changed;
 }
 
 bool PlayerStore::DeckRevisionsKnown() const {

@@ -71,11 +71,13 @@ public:
     Task<bool> SaveProfileAndCollectionAsync() { return SaveProfileAsync(); }
     Task<bool> SaveStatsAsync();
 
+    // Answers whether a change still makes sense on the records as they are stored.
+    using StillApplies = std::function<bool(const UserProfileData& stored, const UserCollectionData& cards)>;
+
     // Stores the records' changes and `alongside` in one commit. `stillApplies` is asked, whenever the
-    // stored profile turns out to have changed, whether the change still makes sense on it. `action` is for
-    // the log: "Failed to <action>".
-    Task<SaveOutcome> SyncAsync(WriteBatch alongside, std::string action,
-                                std::function<bool(const UserProfileData& stored)> stillApplies = {});
+    // stored profile or collection turns out to have changed, whether the change still makes sense on it.
+    // `action` is for the log: "Failed to <action>".
+    Task<SaveOutcome> SyncAsync(WriteBatch alongside, std::string action, StillApplies stillApplies = {});
     // Answers whether the batch was stored, together with the records' changes. Needs `CanWrite()`.
     Task<bool> CommitAsync(WriteBatch batch, const char* action);
 
@@ -146,12 +148,12 @@ private:
     // Tells the player how a change that they were told was unconfirmed ended.
     Task<SaveOutcome> SettleAsync(Task<SaveOutcome> sync);
     Task<SaveOutcome> RunSyncAsync(std::optional<Task<SaveOutcome>> previous, WriteBatch alongside,
-                                   std::string action,
-                                   std::function<bool(const UserProfileData&)> stillApplies);
+                                   std::string action, StillApplies stillApplies);
     // Null when the generation ended, or when a read failed and `untilAnswered` is false; otherwise it
     // tries again, more slowly each time, until the server answers.
     Task<std::optional<Reads>> ReadAsync(int started, bool untilAnswered);
-    // Puts the changes in memory on top of what was read. Answers whether the stored profile had changed.
+    // Puts the changes in memory on top of what was read. Answers whether the stored profile or collection
+    // had changed.
     bool CatchUp(const Reads& reads);
     // Looks the commits whose answers were lost up in the profile as read. Answers the mark of the one that
     // arrived, if any, in which case the stored records are what it sent.

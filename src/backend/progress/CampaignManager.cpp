@@ -167,9 +167,30 @@ Task<std::optional<StageResult>> CampaignManager::RecordStageClear(std::string s
         log.Error("RecordStageClear: Profile is null");
         co_return std::nullopt;
     }
-    const StageResult result = ApplyWin(*Profile(), *stage, turnCount);
-    ApplyRewards(result.rewards);
-    co_await SaveCampaignProgressAsync(HasCard(result.rewards));
+    StageResult result = ApplyWin(*Profile(), *stage, turnCount);
+    // The rewards were reckoned from the stars stored before; another device's clear changes them.
+    const auto sameStars = [stageId, previous = result.previousStars](const UserProfileData& stored,
+                                                                      const UserCollectionData&) {
+        const auto stars = stored.campaignStars.find(stageId);
+        return (stars == stored.campaignStars.end() ? 0 : stars->second) == previous;
+    };
+    const auto unmark = [stageId](UserProfileData& profile, const UserProfileData& stored) {
+        if (const auto stars = stored.campaignStars.find(stageId); stars != stored.campaignStars.end())
+            profile.campaignStars[stageId] = stars->second;
+        else
+            profile.campaignStars.erase(stageId);
+        profile.shopUnlocked = stored.shopUnlocked;
+        profile.pvpUnlocked = stored.pvpUnlocked;
+        profile.freePveUnlocked = stored.freePveUnlocked;
+        profile.campaignCompleted = stored.campaignCompleted;
+        profile.profileIconId = stored.profileIconId;
+    };
+    const bool stored = co_await StoreAsync(result.rewards, sameStars, unmark);
+    if (!stored) {
+        log.Warning("Stage {0} was recorded elsewhere meanwhile; this clear pays nothing", stageId);
+        result.rewards.clear();
+        result.unlocked = UnlockType::None;
+    }
 
     log.Info("{0}", result);
     OnStageClearRecorded(result);
@@ -252,16 +273,43 @@ bool CampaignManager::HasCard(const std::vector<RewardEntry>& rewards) {
                                [](const RewardEntry& reward) { return reward.type == RewardType::Card; });
 }
 
-Task<> CampaignManager::SaveCampaignProgressAsync(bool cardsAdded) {
+void CampaignManager::TakeBackRewards(const std::vector<RewardEntry>& rewards) const {
     auto* player = UserDataManager::Instance();
-    if (!player) co_return;
-    const bool saved = co_await player->SaveProfileAsync();
-    if (saved)
+    if (!player || !player->Profile()) return;
+    for (const RewardEntry& reward : rewards) {
+        if (const auto* currency = std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type);
+            currency != std::end(CurrencyRewards)) {
+            if (reward.amount > 0) AddTo(player->Profile()->*currency->balance, -reward.amount);
+        } else if (reward.type == RewardType::Card && player->Collection()) {
+            player->Collection()->RemoveCard(reward.cardId, std::max(1, reward.amount));
+        }
+    }
+}
+
+// False only when the stored progress refused it, in which case the rewards and the marks are taken back;
+// a save that failed otherwise leaves them in memory for the next one.
+Task<bool> CampaignManager::StoreAsync(std::vector<RewardEntry> rewards,
+                                       PlayerStore::StillApplies stillApplies,
+                                       std::function<void(UserProfileData&, const UserProfileData&)> unmark) {
+    auto* player = UserDataManager::Instance();
+    if (!player || !player->Profile()) co_return false;
+    ApplyRewards(rewards);
+    const auto handle = player->ProfileHandle();
+    auto sync = player->SyncAsync({}, "save campaign progress", std::move(stillApplies));
+    const SaveOutcome outcome = co_await sync;
+    if (outcome == SaveOutcome::Stored)
         log.Info("Campaign progress saved");
     else
         log.Warning("Failed to save campaign progress");
-    if (cardsAdded)
-        if (auto* current = UserDataManager::Instance()) current->NotifyCardCollectionChanged();
+    auto* current = UserDataManager::Instance();
+    if (!current || current->Profile() != handle.lock().get()) co_return outcome != SaveOutcome::Refused;
+    if (outcome == SaveOutcome::Refused) {
+        TakeBackRewards(rewards);
+        unmark(*current->Profile(), current->StoredProfile());
+        current->OnProfileUpdated(*current->Profile());
+    }
+    if (HasCard(rewards)) current->NotifyCardCollectionChanged();
+    co_return outcome != SaveOutcome::Refused;
 }
 
 bool CampaignManager::CanClaimMilestone(int requiredStars) const {
@@ -288,8 +336,17 @@ Task<bool> CampaignManager::ClaimMilestoneAsync(StarMilestone milestone) {
     Profile()->claimedStarMilestones.push_back(milestone.requiredStars);
     std::vector<RewardEntry> rewards;
     if (milestone.reward) rewards.push_back(*milestone.reward);
-    ApplyRewards(rewards);
-    co_await SaveCampaignProgressAsync(HasCard(rewards));
+    const auto unclaimed = [required = milestone.requiredStars](const UserProfileData& stored,
+                                                                const UserCollectionData&) {
+        return std::ranges::count(stored.claimedStarMilestones, required) == 0;
+    };
+    const auto unmark = [](UserProfileData& profile, const UserProfileData& stored) {
+        profile.claimedStarMilestones = stored.claimedStarMilestones;
+    };
+    if (!co_await StoreAsync(rewards, unclaimed, unmark)) {
+        log.Warning("Milestone {0}★ was claimed elsewhere meanwhile", milestone.requiredStars);
+        co_return false;
+    }
     log.Info("★ Milestone claimed: {0}★ → {1}", milestone.requiredStars,
              milestone.reward ? milestone.reward->ToString() : std::string());
     OnMilestoneClaimed(milestone);
