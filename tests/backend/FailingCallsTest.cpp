@@ -165,14 +165,16 @@ struct FailingCalls : testing::TestWithParam<Operation> {
 };
 
 // How a call goes wrong: it never reaches the service, or the service carries it out and its answer is lost
-// (a train enters a tunnel, or the server dies before it answers).
+// (a train enters a tunnel), or the service carries it out and stops before it answers, to start again on
+// the same database (the server dies and is started again).
 struct Fault {
     const char* name;
     void (CloudCalls::*inject)(int n);
 };
 
 constexpr Fault Faults[] = {{"is lost on its way", &CloudCalls::FailCall},
-                            {"is carried out, its answer lost", &CloudCalls::LoseAnswer}};
+                            {"is carried out, its answer lost", &CloudCalls::LoseAnswer},
+                            {"is carried out, the service restarted", &CloudCalls::RestartServiceAfter}};
 
 // Whatever happens to one call, the operation reports what the server has: its whole effect once, or none.
 // The next save keeps that, and so does a restart.

@@ -2,7 +2,7 @@ import QtQuick
 import Tessivar.Meta
 import Tessivar.Ui
 
-// Above the screens, below the header's controls' reach: it lets taps through.
+// Above the screens, under the header, where no screen keeps a control: it lets taps through.
 ChangeNotice {
     anchors.fill: parent
     noticeText: toast
@@ -11,7 +11,7 @@ ChangeNotice {
         id: toast
         objectName: "change.notice"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - height - 3 * Theme.gap
+        y: Theme.headerHeight + Theme.gap
         maximumWidth: 1400
         visible: false
     }
