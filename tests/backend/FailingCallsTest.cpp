@@ -317,13 +317,16 @@ INSTANTIATE_TEST_SUITE_P(SlowPostgres, SlowFailingCallsOnPostgres, testing::Valu
 // The same operations started on two devices of one player at the same moment, each stepped in turn. Each
 // answers whether it reported that the operation took place.
 Task<bool> Reported(const Owner&, Task<std::optional<PackResult>> purchase) {
-    co_return (co_await purchase).has_value();
+    const auto pack = co_await purchase;
+    co_return pack.has_value();
 }
 Task<bool> Reported(const Owner&, Task<DisenchantTotal> disenchanting) {
-    co_return (co_await disenchanting).count > 0;
+    const DisenchantTotal total = co_await disenchanting;
+    co_return total.count > 0;
 }
 Task<bool> Reported(const Owner&, Task<int> reward) {
-    co_return co_await reward > 0;
+    const int gold = co_await reward;
+    co_return gold > 0;
 }
 Task<bool> Reported(const Owner&, Task<std::optional<StageResult>> clear) {
     const auto result = co_await clear;

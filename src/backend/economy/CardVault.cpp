@@ -64,7 +64,8 @@ Task<bool> CardVault::ExchangeAsync(int dust, CardCounts cards, PlayerStore::Sti
         ChangeCopies(*collection, cardId, copies);
 
     auto sync = store.SyncAsync({}, "save profile", std::move(stillApplies));
-    if (co_await sync == SaveOutcome::Stored) co_return true;
+    const SaveOutcome outcome = co_await sync;
+    if (outcome == SaveOutcome::Stored) co_return true;
 
     AddTo(profile->dust, -dustChange);
     for (const auto& [cardId, copies] : cards)

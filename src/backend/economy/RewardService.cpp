@@ -33,7 +33,8 @@ Task<GrantResult> GrantAsync(UserDataManager& player, std::vector<RewardEntry> r
     if (changesRecords || stillApplies) {
         const auto payee = player.ProfileHandle().lock();
         auto sync = player.SyncAsync({}, "save profile", std::move(stillApplies));
-        if (co_await sync == SaveOutcome::Refused) {
+        const SaveOutcome outcome = co_await sync;
+        if (outcome == SaveOutcome::Refused) {
             if (player.Profile() == payee.get()) RewardService::TakeBack(result);
             Log::Warning("[RewardService] Not granted (source: {0}): it no longer applies", source);
             co_return GrantResult();

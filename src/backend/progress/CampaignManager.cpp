@@ -343,7 +343,8 @@ Task<bool> CampaignManager::ClaimMilestoneAsync(StarMilestone milestone) {
     const auto unmark = [](UserProfileData& profile, const UserProfileData& stored) {
         profile.claimedStarMilestones = stored.claimedStarMilestones;
     };
-    if (!co_await StoreAsync(rewards, unclaimed, unmark)) {
+    const bool stored = co_await StoreAsync(rewards, unclaimed, unmark);
+    if (!stored) {
         log.Warning("Milestone {0}★ was claimed elsewhere meanwhile", milestone.requiredStars);
         co_return false;
     }
