@@ -6,7 +6,7 @@ namespace tessivar {
 
 // Over every screen: tells the player that a change of theirs is not confirmed yet, because the server's
 // answer was lost, and then how it ended.
-class ChangeNotice : public SceneComponent {
+class ChangeNotice : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 
