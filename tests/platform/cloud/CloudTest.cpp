@@ -68,6 +68,40 @@ TEST(Codec, RefusesCutPaddedAndBottomlessMessages) {
     EXPECT_FALSE(DecodeFields(nested + '\0'));
 }
 
+// A document read from storage goes out in the bytes that it is stored in, and only if reading it would work.
+TEST(Codec, SendsAStoredDocumentAsStoredAndChecksItAsStrictlyAsReadingIt) {
+    const ValueMap fields{{"name", "한글 name"},
+                          {"gold", -7},
+                          {"rate", 0.5},
+                          {"seen", Timestamp(std::chrono::seconds(1'700'000'000))},
+                          {"stamp", ServerTimestamp()},
+                          {"none", {}},
+                          {"flag", true},
+                          {"deck", ValueArray{1, ValueArray{"two"}, ValueMap{{"three", 3}}}}};
+    const auto path = Collection("users").Document("someone");
+    const auto body = EncodeFields(fields);
+    EXPECT_EQ(EncodeDocumentReply(9, path, body, 42), EncodeReply({9, DocumentSnapshot{path, fields, 42}}));
+
+    std::vector<std::string> variants{body + '\0', std::string(1, '\x81'),
+                                      "\x01\x01k\x02" + std::string(9, '\xFF') + '\x03'};
+    for (std::size_t size = 0; size < body.size(); ++size)
+        variants.push_back(body.substr(0, size));
+    for (std::size_t at = 0; at < body.size(); ++at)
+        for (const char byte : {'\x00', '\x01', '\x07', '\x08', '\x09', '\x7F', '\x80', '\xFF'}) {
+            auto changed = body;
+            changed[at] = byte;
+            variants.push_back(changed);
+        }
+    std::string nested = {1, 1, 'k'};
+    for (int level = 1; level < MaxValueDepth; ++level)
+        nested += {8, 1, 1, 'k'};
+    EXPECT_TRUE(AreEncodedFields(body));
+    EXPECT_TRUE(AreEncodedFields(nested + '\0'));                   // as deep as a value may be
+    variants.push_back(nested + std::string("\x08\x01\x01k\0", 5)); // one deeper
+    for (const auto& bytes : variants)
+        EXPECT_EQ(AreEncodedFields(bytes), DecodeFields(bytes).has_value()) << testing::PrintToString(bytes);
+}
+
 // One guest can fill the file; once they delete, the space goes back, in a new file and in one made before
 // free pages were given back, whose documents stay as they were.
 TEST(SqliteStore, GivesBackTheSpaceOfDeletedDocuments) {

@@ -168,7 +168,18 @@ void CloudService::Finish(Job job) {
         if (hasher.Submit(job.client.get(), job.client->Address(), std::move(*work), resume)) return;
         job.outcome = Failure(CloudErrorCode::TooManyRequests, "The server is busy; try again shortly");
     }
-    job.client->Deliver({job.request.id, std::get<ReplyBody>(std::move(job.outcome))});
+    auto& client = *job.client;
+    if (const auto* stored = std::get_if<StoredSnapshot>(&job.outcome)) {
+        if (client.TakesEncoded())
+            return client.DeliverEncoded(
+                {job.request.id, true,
+                 EncodeDocumentReply(job.request.id, stored->path, stored->fields, stored->revision)});
+        job.outcome =
+            ReplyBody(DocumentSnapshot{stored->path, *DecodeFields(stored->fields), stored->revision});
+    }
+    Reply reply{job.request.id, std::get<ReplyBody>(std::move(job.outcome))};
+    if (client.TakesEncoded()) return client.DeliverEncoded(EncodedReply::Of(reply));
+    client.Deliver(std::move(reply));
 }
 
 // An outage is reported once, not for every attempt that runs into it.

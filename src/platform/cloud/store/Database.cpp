@@ -125,9 +125,23 @@ DocumentSnapshot Database::Get(const DocumentPath& path) {
     const auto stored = store->Read(path.parent.ToString(), path.id);
     if (!stored) return {path, {}, 0};
     auto document = Decoded(path, *stored);
-    if (!document)
-        throw CloudError(CloudErrorCode::Internal, "The stored document " + path.ToString() + " is damaged");
+    if (!document) RefuseDamaged(path);
     return std::move(*document);
+}
+
+StoredSnapshot Database::GetStored(const DocumentPath& path) {
+    RequireValid(path);
+    auto stored = store->Read(path.parent.ToString(), path.id);
+    if (!stored) return {path, EncodeFields({}), 0};
+    if (!AreEncodedFields(stored->body)) {
+        ReportDamage(path);
+        RefuseDamaged(path);
+    }
+    return {path, std::move(stored->body), stored->revision};
+}
+
+void Database::RefuseDamaged(const DocumentPath& path) {
+    throw CloudError(CloudErrorCode::Internal, "The stored document " + path.ToString() + " is damaged");
 }
 
 std::vector<DocumentSnapshot> Database::Find(const Query& query) {
@@ -211,8 +225,12 @@ std::optional<std::string> Database::BodyAfter(const DocumentWrite& write, Times
 std::optional<DocumentSnapshot> Database::Decoded(DocumentPath path, const StoredDocument& stored) {
     auto fields = DecodeFields(stored.body);
     if (fields) return DocumentSnapshot{std::move(path), std::move(*fields), stored.revision};
-    if (auto text = path.ToString(); reportedDamage.insert(text).second && damageReport) damageReport(text);
+    ReportDamage(path);
     return std::nullopt;
+}
+
+void Database::ReportDamage(const DocumentPath& path) {
+    if (auto text = path.ToString(); reportedDamage.insert(text).second && damageReport) damageReport(text);
 }
 
 std::vector<std::string> Database::FindDamaged() {

@@ -9,6 +9,13 @@
 
 namespace tessivar {
 
+// A document as it is stored: its fields in the form that `EncodeFields` writes.
+struct StoredSnapshot {
+    DocumentPath path;
+    std::string fields;
+    std::int64_t revision = 0; // 0 for a missing document
+};
+
 // Documents on top of a `Store`, without any access rules. Reads and writes belong inside `Transact`.
 // An unusable request throws `CloudError` and leaves the transaction usable; `StoreError` ends it.
 class Database {
@@ -26,6 +33,8 @@ public:
     void Transact(Store::Access access, const std::function<void()>& work);
 
     DocumentSnapshot Get(const DocumentPath& path);
+    // The same document, checked to decode but left in its stored form.
+    StoredSnapshot GetStored(const DocumentPath& path);
     std::vector<DocumentSnapshot> Find(const Query& query);
 
     // The names in a collection, however many.
@@ -53,6 +62,8 @@ private:
     std::optional<std::string> BodyAfter(const DocumentWrite& write, Timestamp now);
 
     std::optional<DocumentSnapshot> Decoded(DocumentPath path, const StoredDocument& stored);
+    [[noreturn]] void RefuseDamaged(const DocumentPath& path);
+    void ReportDamage(const DocumentPath& path);
 
     std::unique_ptr<Store> store;
     std::set<std::string> changedPaths;
