@@ -3,6 +3,7 @@
 #include "platform/cloud/client/CloudClient.h"
 #include "platform/cloud/model/ValueJson.h"
 #include "platform/cloud/protocol/Codec.h"
+#include "platform/cloud/service/CloudService.h"
 #include "platform/cloud/socket/ServerUrl.h"
 #include "platform/cloud/store/Database.h"
 #include "platform/cloud/store/SqliteStore.h"
@@ -14,7 +15,9 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 
+#include <latch>
 #include <limits>
+#include <mutex>
 
 namespace tessivar {
 namespace {
@@ -145,6 +148,74 @@ TEST(SqliteStore, GivesBackTheSpaceOfDeletedDocuments) {
         ASSERT_TRUE(kept.has_value());
         EXPECT_EQ(kept->body, body);
     }
+}
+
+// Records which client each answer went to, in the order of the answers.
+class RecordingClient final : public ServiceClient {
+public:
+    using Log = std::vector<std::pair<const ServiceClient*, std::uint32_t>>;
+
+    RecordingClient(std::string from, Log& log, std::mutex& mutex) : log(log), mutex(mutex) {
+        address = std::move(from);
+    }
+    void Deliver(Reply reply) override {
+        const std::lock_guard lock(mutex);
+        log.emplace_back(this, reply.id);
+    }
+
+private:
+    Log& log;
+    std::mutex& mutex;
+};
+
+// Holds the service's thread in its answer until it is opened, so that whatever is sent meanwhile waits.
+class GateClient final : public ServiceClient {
+public:
+    void Deliver(Reply) override {
+        entered.count_down();
+        opened.wait();
+    }
+
+    std::latch entered{1}, opened{1};
+};
+
+// One address that sends far more than a group takes is served beside the others, and no client's answers
+// overtake one another.
+TEST(CloudService, ABacklogIsSharedAmongAddressesInTheOrderOfEachClient) {
+    const TemporaryFolder folder;
+    RecordingClient::Log log;
+    std::mutex mutex;
+    std::vector<std::shared_ptr<RecordingClient>> flood, others;
+    for (int i = 0; i < 3; ++i)
+        flood.push_back(std::make_shared<RecordingClient>("10.0.0.1", log, mutex));
+    for (int i = 0; i < 4; ++i)
+        others.push_back(std::make_shared<RecordingClient>("10.0.1." + std::to_string(i), log, mutex));
+    {
+        CloudService service(OpenSqliteStore(folder / "service.db"));
+        const auto read = [&](const std::shared_ptr<RecordingClient>& client, std::uint32_t id) {
+            service.Submit(client, {id, "", request::GetDocument{ParseDocumentPath("config/app_version")}},
+                           std::chrono::system_clock::now());
+        };
+        const auto gate = std::make_shared<GateClient>();
+        service.Submit(gate, {0, "", request::GetAccount()}, std::chrono::system_clock::now());
+        gate->entered.wait();
+        for (std::uint32_t id = 1; id <= 400; ++id)
+            for (const auto& client : flood)
+                read(client, id);
+        for (std::uint32_t id = 1; id <= 20; ++id)
+            for (const auto& client : others)
+                read(client, id);
+        gate->opened.count_down();
+    }
+    ASSERT_EQ(log.size(), 3 * 400 + 4 * 20u);
+    std::map<const ServiceClient*, std::uint32_t> lastId;
+    std::size_t othersDoneAt = 0;
+    for (std::size_t at = 0; at < log.size(); ++at) {
+        const auto [client, id] = log[at];
+        EXPECT_EQ(id, ++lastId[client]) << at;
+        if (client->Address() != "10.0.0.1") othersDoneAt = at;
+    }
+    EXPECT_LT(othersDoneAt, log.size() / 2);
 }
 
 TEST(EmbeddedService, LeavesADatabaseThatItCannotUseAsItIs) {
