@@ -150,6 +150,38 @@ TEST(SqliteStore, GivesBackTheSpaceOfDeletedDocuments) {
     }
 }
 
+// What a database has read before is read again once another connection has written it, or once a
+// transaction that wrote it was rolled back.
+TEST(Database, ReadsWhatOthersWroteAndNothingThatWasRolledBack) {
+    const TemporaryFolder folder;
+    Database database(OpenSqliteStore(folder / "shared.db"));
+    Database other(OpenSqliteStore(folder / "shared.db"));
+    const auto config = ParseDocumentPath("config/app_version"), absent = ParseDocumentPath("config/absent");
+    const auto read = [&](const DocumentPath& path) {
+        DocumentSnapshot document;
+        database.Transact(Store::Access::Read, [&] { document = database.Get(path); });
+        return document;
+    };
+    ASSERT_EQ(read(config)["maintenanceMode"], false);
+    ASSERT_FALSE(read(absent).Exists());
+
+    other.Transact(Store::Access::Write, [&] {
+        other.Apply(WriteBatch().Merge(config, {{"maintenanceMode", true}}).Set(absent, {{"here", true}}),
+                    {});
+    });
+    EXPECT_EQ(read(config)["maintenanceMode"], true);
+    EXPECT_EQ(read(absent)["here"], true);
+
+    EXPECT_THROW(database.Transact(Store::Access::Write,
+                                   [&] {
+                                       database.Apply(WriteBatch().Delete(absent), {});
+                                       EXPECT_FALSE(database.Get(absent).Exists());
+                                       throw StoreError("the disk is full");
+                                   }),
+                 StoreError);
+    EXPECT_EQ(read(absent)["here"], true);
+}
+
 // Records which client each answer went to, in the order of the answers.
 class RecordingClient final : public ServiceClient {
 public:

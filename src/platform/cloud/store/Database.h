@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace tessivar {
 
@@ -61,11 +62,17 @@ private:
     void Scan(const CollectionPath& collection, const std::function<bool(const StoredDocument&)>& wantsMore);
     std::optional<std::string> BodyAfter(const DocumentWrite& write, Timestamp now);
 
+    std::optional<StoredDocument> Read(const DocumentPath& path);
     std::optional<DocumentSnapshot> Decoded(DocumentPath path, const StoredDocument& stored);
     [[noreturn]] void RefuseDamaged(const DocumentPath& path);
     void ReportDamage(const DocumentPath& path);
 
     std::unique_ptr<Store> store;
+    // What was read lately, by path, absent documents too. It holds while nobody else writes the store, which
+    // the store tells at the start of each transaction, and this object's own writes and rollbacks take out
+    // what they touch.
+    std::unordered_map<std::string, std::optional<StoredDocument>> recentReads;
+    std::size_t recentBytes = 0;
     std::set<std::string> changedPaths;
     DamageReport damageReport;
     std::set<std::string> reportedDamage;

@@ -85,6 +85,17 @@ public:
     }
 
     void Begin(Access access) override { Run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE"); }
+
+    // Reading the version starts the transaction's snapshot, so the answer holds for all that it reads.
+    bool IsUnchangedByOthers() override {
+        return Translated([&] {
+            auto& statement = Prepared("PRAGMA data_version");
+            statement.executeStep();
+            const int version = statement.getColumn(0).getInt();
+            statement.tryReset();
+            return std::exchange(readVersion, version) == version;
+        });
+    }
     void Commit() override {
         Run("COMMIT");
         if (std::exchange(hasErased, false) || hasFreePages) GiveBackFreePages();
@@ -193,6 +204,7 @@ private:
     SQLite::Database database;
     std::map<const char*, SQLite::Statement> statements;
     int dataVersion = 0;
+    int readVersion = -1;
     bool hasErased = false;
     bool hasFreePages = false;
 };
