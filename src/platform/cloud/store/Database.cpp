@@ -108,15 +108,11 @@ void Database::Transact(Store::Access access, const std::function<void()>& work)
     for (int attempt = 1;; ++attempt) {
         const auto rollBack = [this] {
             store->Rollback();
-            recentReads.clear();
-            recentBytes = 0;
+            ForgetRecentReads();
         };
         try {
             store->Begin(access);
-            if (!store->IsUnchangedByOthers()) {
-                recentReads.clear();
-                recentBytes = 0;
-            }
+            if (!store->IsUnchangedByOthers()) ForgetRecentReads();
             work();
             store->Commit();
             return;
@@ -157,12 +153,14 @@ std::optional<StoredDocument> Database::Read(const DocumentPath& path) {
     if (const auto recent = recentReads.find(key); recent != recentReads.end()) return recent->second;
     auto stored = store->Read(collection, path.id);
     recentBytes += key.size() + (stored ? stored->id.size() + stored->body.size() : 0) + sizeof stored;
-    if (recentBytes > MaxRecentBytes) {
-        recentReads.clear();
-        recentBytes = 0;
-    }
+    if (recentBytes > MaxRecentBytes) ForgetRecentReads();
     recentReads.emplace(std::move(key), stored);
     return stored;
+}
+
+void Database::ForgetRecentReads() {
+    recentReads.clear();
+    recentBytes = 0;
 }
 
 void Database::RefuseDamaged(const DocumentPath& path) {

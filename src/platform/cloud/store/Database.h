@@ -63,6 +63,7 @@ private:
     std::optional<std::string> BodyAfter(const DocumentWrite& write, Timestamp now);
 
     std::optional<StoredDocument> Read(const DocumentPath& path);
+    void ForgetRecentReads();
     std::optional<DocumentSnapshot> Decoded(DocumentPath path, const StoredDocument& stored);
     [[noreturn]] void RefuseDamaged(const DocumentPath& path);
     void ReportDamage(const DocumentPath& path);
