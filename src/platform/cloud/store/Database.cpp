@@ -112,7 +112,8 @@ void Database::Transact(Store::Access access, const std::function<void()>& work)
         };
         try {
             store->Begin(access);
-            if (!store->IsUnchangedByOthers()) ForgetRecentReads();
+            keepsRecentReads = store->IsUnchangedByOthers();
+            if (!keepsRecentReads) ForgetRecentReads();
             work();
             store->Commit();
             return;
@@ -149,6 +150,7 @@ StoredSnapshot Database::GetStored(const DocumentPath& path) {
 
 std::optional<StoredDocument> Database::Read(const DocumentPath& path) {
     auto collection = path.parent.ToString();
+    if (!keepsRecentReads) return store->Read(collection, path.id);
     auto key = collection + '/' + path.id;
     if (const auto recent = recentReads.find(key); recent != recentReads.end()) return recent->second;
     auto stored = store->Read(collection, path.id);

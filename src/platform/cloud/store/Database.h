@@ -70,10 +70,11 @@ private:
 
     std::unique_ptr<Store> store;
     // What was read lately, by path, absent documents too. It holds while nobody else writes the store, which
-    // the store tells at the start of each transaction, and this object's own writes and rollbacks take out
-    // what they touch.
+    // the store tells at the start of each transaction (a store that cannot tell keeps nothing), and this
+    // object's own writes and rollbacks take out what they touch.
     std::unordered_map<std::string, std::optional<StoredDocument>> recentReads;
     std::size_t recentBytes = 0;
+    bool keepsRecentReads = false;
     std::set<std::string> changedPaths;
     DamageReport damageReport;
     std::set<std::string> reportedDamage;
