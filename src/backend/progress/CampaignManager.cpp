@@ -234,7 +234,7 @@ Task<> CampaignManager::GrantRewards(std::vector<RewardEntry> rewards) {
 }
 
 Task<bool> CampaignManager::GrantReward(const RewardEntry& reward) const {
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player) {
         log.Error("UserDataManager not available");
         return CompletedTask<bool>(false);
@@ -260,7 +260,7 @@ Task<bool> CampaignManager::GrantReward(const RewardEntry& reward) const {
 }
 
 Task<> CampaignManager::SaveCampaignProgressAsync() {
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player) co_return;
     const bool saved = co_await player->SaveProfileAsync();
     if (saved)

@@ -16,8 +16,7 @@ constexpr double StallGraceSeconds = 1;
 } // namespace
 
 void Resolution::InitActionQueueSystem() {
-    queue = ActionQueueManager::Instance();
-    if (!queue) queue = &match.manager.GetScene().Add<ActionQueueManager>();
+    queue = &ActionQueueManager::Instance();
     queue->Initialize(context);
     match.screen.BindVisualizer(match.manager);
 

@@ -40,7 +40,7 @@ constexpr std::array KeywordLooks{
 
 void BattleVFXManager::Start() {
     StartRoutine(PreloadCo());
-    auto* gm = BattleNetGameManager::Instance();
+    auto* gm = BattleNetGameManager::Find();
     if (!gm) return;
     gm->SummonedFx.Subscribe(*this, &BattleVFXManager::OnSummoned);
     gm->OnFullHealFx.Subscribe(*this, &BattleVFXManager::OnFullHeal);
@@ -53,14 +53,14 @@ void BattleVFXManager::Start() {
 // One clip a frame, behind the opening of the match.
 Routine BattleVFXManager::PreloadCo() const {
     for (const auto& named : Clips().clips) {
-        if (auto* player = EffectPlayer::Instance()) player->Preload(named.second);
+        if (auto* player = EffectPlayer::Find()) player->Preload(named.second);
         co_await NextFrame();
     }
     Log::Info("[BattleVFX] Preloaded {0} FX clips", Clips().clips.size());
 }
 
 BoardWorldView* BattleVFXManager::GetBoardView(int side) const {
-    const auto* binder = BoardWorldViewBinder::Instance();
+    const auto* binder = BoardWorldViewBinder::Find();
     return binder ? binder->GetBoardView(side) : nullptr;
 }
 
