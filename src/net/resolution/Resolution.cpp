@@ -6,7 +6,6 @@
 #include "net/BattleMatch.h"
 #include "net/BattleNetGameManager.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Scene.h"
 
 namespace tessivar {
 namespace {
