@@ -21,6 +21,8 @@ PlayerSummary {
     property alias myStatsButton: myStats
 
     anchors.fill: parent
+    Component.onCompleted: NoticePlace.offer(noticeRoom)
+    Component.onDestruction: NoticePlace.withdraw(noticeRoom)
 
     NightBackdrop {}
 
@@ -49,7 +51,13 @@ PlayerSummary {
         }
     }
 
+    // Where a notice over the lobby stands: in the top bar, between the player and the purse.
+    Item {
+        id: noticeRoom
+        anchors { left: profile.right; right: purse.left; margins: Theme.gap; top: profile.top; bottom: profile.bottom }
+    }
     Row {
+        id: purse
         anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: profile.verticalCenter }
         height: 104
         spacing: Theme.gap

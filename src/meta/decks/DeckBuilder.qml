@@ -36,6 +36,8 @@ DeckBuilderController {
     Page {
         id: page
         objectName: "builder"
+        // The header is full: a notice stands where the builder's own status line does, over the cards.
+        noticePlace: noticeRoom
         headerItems: [
             TextField { id: search; objectName: "builder.search"; Layout.preferredWidth: 380; sprite: "UI/Glyphs/Search"; placeholderKey: "deck.search" },
             SecondaryButton { id: mode; objectName: "builder.mode"; Layout.preferredWidth: 280; size: 28; sprite: "Icons/spell-book" },
@@ -87,6 +89,12 @@ DeckBuilderController {
         logTag: "DeckBuilder"
         anchors.horizontalCenterOffset: -(sheet.width + Theme.gapSmall) / 2
         maximumWidth: builder.width - sheet.width - 2 * Theme.gap
+    }
+    Item {
+        id: noticeRoom
+        anchors { left: parent.left; bottom: parent.bottom; bottomMargin: Theme.gap }
+        width: parent.width - sheet.width - Theme.gapSmall
+        height: 76
     }
     BusyCover { id: busy }
 }

@@ -14,12 +14,23 @@ Item {
     property alias titleKey: title.textKey
     property alias backdrop: backdrop.sprite
     property real padding: Theme.gap
+    // Where a notice over every screen may stand while this page is shown: by default the header, between
+    // the title and the items at its right end.
+    property Item noticePlace: headerGap
 
     property alias body: body
     property alias titleLabel: title
     property alias backButton: back
 
     anchors.fill: parent
+
+    function offerNoticePlace() {
+        if (visible && noticePlace) NoticePlace.offer(noticePlace);
+        else if (noticePlace) NoticePlace.withdraw(noticePlace);
+    }
+    onVisibleChanged: offerNoticePlace()
+    Component.onCompleted: offerNoticePlace()
+    Component.onDestruction: if (noticePlace) NoticePlace.withdraw(noticePlace)
 
     Dim { color: "transparent" }
     Picture {
@@ -54,6 +65,12 @@ Item {
             height: parent.height
             size: 52
             elide: Text.ElideRight
+        }
+        Item {
+            id: headerGap
+            x: title.x + Math.min(title.width, title.contentWidth) + Theme.gap
+            width: extras.x - Theme.gap - x
+            height: parent.height
         }
         RowLayout {
             id: extras

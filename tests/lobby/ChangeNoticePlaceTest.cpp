@@ -1,0 +1,112 @@
+// A change whose answer is lost is announced over whatever screen the player is on; the notice must leave
+// that screen readable and every control of it free.
+#include <sstream>
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include "backend/player/UserDataManager.h"
+#include "drive/Drive.h"
+#include "drive/Script.h"
+#include "support/runtime/TemporaryFolder.h"
+#include "support/ui/Visibility.h"
+
+namespace tessivar {
+namespace {
+
+struct Screen {
+    const char* name;
+    // From the lobby to the screen and back; `root` names an item of the screen, whose parent holds all of
+    // it.
+    const char* steps;
+    const char* back;
+    const char* root;
+};
+
+// The deck builder is not among them: its header is full, and a wide window leaves no room between its
+// filters and its cards, so the notice stands where its own status line does, over the cards' lower edge.
+constexpr Screen Screens[] = {
+    {"home", "wait 0", "wait 0", "lobby.battle"},
+    {"shop", "tap lobby.shop\n ready shop.purchase", "tap shop.back", "shop"},
+    {"decks", "tap lobby.decks\n ready decks.edit", "tap decks.back", "decks"},
+    {"campaign", "tap lobby.campaign\n wait 1", "tap campaign.back", "campaign"},
+};
+
+// The screen's own part of the window: for the home, the lobby's panel that holds `root`.
+QQuickItem& ScreenOf(QQuickItem& named) {
+    QQuickItem* item = &named;
+    if (named.objectName() == "lobby.battle") {
+        while (item->parentItem() && item->parentItem()->objectName() != "lobby")
+            item = item->parentItem();
+        return *item;
+    }
+    return *item->parentItem();
+}
+
+bool Within(const QQuickItem& item, const QQuickItem& ancestor) {
+    for (const auto* up = &item; up; up = up->parentItem())
+        if (up == &ancestor) return true;
+    return false;
+}
+
+bool IsPanel(const QQuickItem& item) {
+    for (const auto* type = item.metaObject(); type; type = type->superClass())
+        if (QString(type->className()).startsWith("Panel_QML")) return true;
+    return false;
+}
+
+// What a player reads or taps there: its texts, its named controls that take a press, and the gold-trimmed
+// panels of its main areas, whose frames a notice would cut into.
+std::vector<QQuickItem*> ReadOrTapped(QQuickItem& screen) {
+    std::vector<QQuickItem*> found;
+    for (auto* item : ShownItems(screen)) {
+        if (item->size().isEmpty()) continue;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (!IsOnScreen(*item, centre)) continue;
+        const bool text =
+            (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) && !TextOf(*item).empty();
+        const bool control = !item->objectName().isEmpty() && item->isEnabled() &&
+                             item->acceptedMouseButtons() != Qt::NoButton;
+        const bool panel = IsPanel(*item) && item->property("kind").toInt() == 0;
+        if (text || control || panel) found.push_back(item);
+    }
+    return found;
+}
+
+struct ChangeNoticePlace : testing::TestWithParam<std::tuple<QSize, const char*>> {};
+
+TEST_P(ChangeNoticePlace, CoversNothingThatIsReadOrTapped) {
+    const auto [size, language] = GetParam();
+    const TemporaryFolder folder;
+    Drive drive({.dataDir = folder.Path(), .seed = 1}, size);
+    Pilot& pilot = drive.GetPilot();
+    const auto run = [&](const std::string& commands) {
+        std::istringstream script(commands);
+        RunScript(drive, script, "tests/journeys/lobby/inline");
+    };
+    run(std::string("include onboarded.steps\n profile {\"shopUnlocked\": true}\n language ") + language);
+
+    for (const auto& screen : Screens) {
+        SCOPED_TRACE(screen.name);
+        run(screen.steps);
+        pilot.Wait(1);
+        UserDataManager::Instance().OnChangeUnconfirmed();
+        pilot.Wait(0.5);
+        const QQuickItem& notice = pilot.Expect("change.notice", "");
+        const QRectF area = notice.mapRectToScene(notice.boundingRect());
+        for (auto* item : ReadOrTapped(ScreenOf(pilot.Expect(screen.root)))) {
+            if (Within(*item, notice)) continue;
+            EXPECT_FALSE(area.intersects(item->mapRectToScene(item->boundingRect())))
+                << Describe(*item) << " \"" << TextOf(*item) << "\"";
+        }
+        UserDataManager::Instance().OnChangeSettled(true);
+        run(std::string("gone change.notice\n") + screen.back + "\n ready lobby.battle");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChangeNoticePlace,
+                         testing::Combine(testing::Values(QSize(1280, 720), QSize(1024, 768)),
+                                          testing::Values("en", "ko")));
+
+} // namespace
+} // namespace tessivar
