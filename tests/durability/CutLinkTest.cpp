@@ -1,8 +1,11 @@
 // The real game and the real server, with a link between them that carries a request to the server and then
 // breaks before the answer is back: the commonest fault of a game played on the move.
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <list>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -26,7 +29,7 @@ constexpr const char* EnterLobby =
 
 struct SlowCutLink : testing::Test {
     SlowCutLink() {
-        for (const char* line : {"No answer to", "could not be read yet", "[Cloud]", "connection"})
+        for (const char* line : {"No answer to", "could not be read yet", "[Cloud]", "connection", "[Mail]"})
             drive.Allow(line);
         Run("language en");
     }
@@ -47,7 +50,8 @@ struct SlowCutLink : testing::Test {
         return command.output;
     }
 
-    Value Stored(const std::string& suffix = {}) { return ValueFromJson(Operate({"get", Path(suffix)})); }
+    Value Stored(const std::string& suffix = {}) { return StoredAt(Path(suffix)); }
+    Value StoredAt(const std::string& path) { return ValueFromJson(Operate({"get", path})); }
     std::string Path(const std::string& suffix = {}) const {
         return "users/" + UserDataManager::Instance().UserId() + suffix;
     }
@@ -139,29 +143,116 @@ TEST_F(SlowCutLink, APurchaseWhoseAnswerIsLostOpensThePackThatWasPaidFor) {
     EXPECT_EQ(UserDataManager::Instance().Profile()->gachaPity.totalPacks, packsBefore + 1);
 }
 
-// The server carries the purchase out and is killed before its answer is out; started again, it is what the
-// game reads back.
-TEST_F(SlowCutLink, APurchaseWhoseServerDiesBeforeAnsweringOpensThePackThatWasPaidFor) {
+// Each change is carried out by the server, which is killed before its answer is out and started again on
+// the same data; the game reads the outcome back from it. One player goes through them in turn, so that each
+// later save is made on top of the earlier changes.
+TEST_F(SlowCutLink, ChangesWhoseServerDiesBeforeAnsweringAreMadeOnce) {
     using namespace std::chrono_literals;
-    EnterAsOnboardedPlayer();
-    const int before = StoredGold();
-    ASSERT_GE(before, 100);
-    Run("tap lobby.shop\n ready shop.purchase");
-    proxy.EnterTunnel(3s);
-    Run("tap shop.purchase");
-    for (int poll = 0; poll < 100 && StoredGold() == before; ++poll)
-        std::this_thread::sleep_for(20ms);
-    ASSERT_EQ(StoredGold(), before - 100) << "the server has carried the purchase out";
-    server.Signal(SIGKILL);
-    server.Wait();
-    const ServerProcess restarted(database, server.url.address.port);
+    struct Change {
+        const char* name;
+        std::function<void()> reach;
+        const char* control;
+        // The answers are kept from the game from the tap on, or from when the game logs this line.
+        const char* sentAfter;
+        // Whether the server has carried it out, from what it stores under the player's path.
+        std::function<bool(const std::string&)> applied;
+        // What the screen says afterwards, and what the game holds after a restart.
+        std::function<void()> shown, kept;
+    };
+    int gold = 0;
+    const auto profile = [] { return *UserDataManager::Instance().Profile(); };
+    const Change changes[] = {
+        {"the starter grant",
+         [&] {
+             Run(R"(profile {"displayName": "Tester", "tutorialCompleted": true, "lobbyTutorialDone": true, "shopUnlocked": true}
+                    ready title.start)");
+         },
+         "title.start", "Auto-granting starter deck",
+         [&](const std::string& user) { return StoredAt(user)["starterDeckGranted"] == Value(true); },
+         [&] {
+             Run("until lobby\n gone fade\n until lobby.battle Deck:");
+             gold = StoredGold();
+             EXPECT_GT(gold, 0);
+         },
+         [&] {
+             EXPECT_EQ(std::ranges::count(Operate({"list", Path("/decks")}), '\n'), 1);
+             EXPECT_EQ(UserDataManager::Instance().Decks().size(), 1u);
+         }},
+        {"a mail claim",
+         [&] {
+             PostMailAndReenter("Gift", 500, 1);
+             Run("tap lobby.mail\n until mailbox.subject Gift");
+         },
+         "mailbox.claim", nullptr,
+         [&](const std::string& user) { return StoredAt(user + "/mail/Gift")["claimed"] == Value(true); },
+         [&] {
+             gold += 500;
+             Run(Format("until rewards.cell x500\n wait 0.5\n tap rewards.ok\n gone rewards\n disabled "
+                        "mailbox.claim\n"
+                        " wait 1\n tap mailbox.close\n until lobby.gold {0}",
+                        gold));
+         },
+         [&] { EXPECT_EQ(profile().gold, gold); }},
+        {"a shop purchase", [&] { Run("tap lobby.shop\n ready shop.purchase"); }, "shop.purchase", nullptr,
+         [&](const std::string& user) { return StoredAt(user)["gold"] == Value(gold - 100); },
+         [&] {
+             gold -= 100;
+             Run(Format("ready shop.openAll\n expect shop.gold {0}\n absent shop.refusal", gold));
+         },
+         [&] { EXPECT_EQ(profile().gachaPity.totalPacks, 1); }},
+    };
 
-    Run("ready shop.openAll");
-    Run(Format("expect shop.gold {0}\n absent shop.refusal", before - 100));
-    EXPECT_EQ(StoredGold(), before - 100);
-    drive.Restart();
-    Run(EnterLobby);
-    EXPECT_EQ(UserDataManager::Instance().Profile()->gold, before - 100);
+    std::list<ServerProcess> restarted;
+    ServerProcess* live = &server;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.reach();
+        // The game may hold its frame while it waits for the answer, so the server dies from another thread.
+        // It is started again between frames: a process outlives only the thread that started it.
+        std::atomic<bool> applied = false, killed = false;
+        const std::size_t starts = restarted.size();
+        std::jthread killer([&, user = Path()] {
+            for (int poll = 0; poll < 250 && !applied; ++poll) {
+                applied = change.applied(user);
+                if (!applied) std::this_thread::sleep_for(20ms);
+            }
+            live->Signal(SIGKILL);
+            live->Wait();
+            killed = true;
+        });
+        auto restart = [&, killed = &killed, done = false]() mutable {
+            if (done || !*killed) return;
+            live = &restarted.emplace_back(database, server.url.address.port);
+            done = true;
+        };
+        Pilot& pilot = drive.GetPilot();
+        pilot.afterStep = [restart, then = pilot.afterStep]() mutable {
+            then();
+            restart();
+        };
+        std::optional<Owner> listening;
+        if (change.sentAfter) {
+            Runtime::Current().log.threshold = LogLevel::Info;
+            Runtime::Current().log.OnLine.Subscribe(listening.emplace(),
+                                                    [&](LogLevel, const std::string& line) {
+                                                        if (line.find(change.sentAfter) != std::string::npos)
+                                                            proxy.EnterTunnel(3s);
+                                                    });
+        } else {
+            proxy.EnterTunnel(3s);
+        }
+        Run(Format("tap {0}", change.control));
+        change.shown();
+        listening.reset();
+        killer.join();
+        ASSERT_TRUE(applied) << "the server had carried it out when it was killed";
+        ASSERT_EQ(restarted.size(), starts + 1) << "the server was started again";
+        EXPECT_EQ(StoredGold(), gold);
+        drive.Restart();
+        Run(EnterLobby);
+        EXPECT_EQ(profile().gold, gold);
+        change.kept();
+    }
 }
 
 // The lobby grants a new player the starter deck as they first enter it.
