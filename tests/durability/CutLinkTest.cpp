@@ -160,6 +160,7 @@ TEST_F(SlowCutLink, ChangesWhoseServerDiesBeforeAnsweringAreMadeOnce) {
         std::function<void()> shown, kept;
     };
     int gold = 0;
+    Value dust;
     const auto profile = [] { return *UserDataManager::Instance().Profile(); };
     const Change changes[] = {
         {"the starter grant",
@@ -200,6 +201,22 @@ TEST_F(SlowCutLink, ChangesWhoseServerDiesBeforeAnsweringAreMadeOnce) {
              Run(Format("ready shop.openAll\n expect shop.gold {0}\n absent shop.refusal", gold));
          },
          [&] { EXPECT_EQ(profile().gachaPity.totalPacks, 1); }},
+        {"a disenchant",
+         [&] {
+             dust = Stored()["dust"];
+             Run("tap lobby.decks\n ready decks.edit\n tap decks.edit\n until collection.card\n wait 0.5\n"
+                 " hold collection.card 0.5\n ready detail.disenchant\n expect detail.name Explosion Imp");
+         },
+         "detail.disenchant", nullptr,
+         [&](const std::string& user) { return StoredAt(user)["dust"] != dust; },
+         [&] {
+             dust = Stored()["dust"];
+             Run(Format("until detail.owned 1\n expect detail.dust {0}", dust.Or<std::int64_t>(-1)));
+         },
+         [&] {
+             EXPECT_EQ(Value(profile().dust), dust);
+             EXPECT_EQ(UserDataManager::Instance().GetOwnedCardCount(100), 1);
+         }},
     };
 
     std::list<ServerProcess> restarted;
