@@ -217,6 +217,24 @@ TEST_F(SlowCutLink, ChangesWhoseServerDiesBeforeAnsweringAreMadeOnce) {
              EXPECT_EQ(Value(profile().dust), dust);
              EXPECT_EQ(UserDataManager::Instance().GetOwnedCardCount(100), 1);
          }},
+        {"a craft",
+         [&] {
+             dust = Value(100);
+             Operate({"merge", Path(), R"({"dust": 100})"});
+             drive.Restart();
+             Run(std::string(EnterLobby) +
+                 "\n tap lobby.decks\n ready decks.edit\n tap decks.edit\n until collection.card\n wait 0.5\n"
+                 " hold collection.card 0.5\n ready detail.craft\n expect detail.owned 1");
+         },
+         "detail.craft", nullptr, [&](const std::string& user) { return StoredAt(user)["dust"] != dust; },
+         [&] {
+             dust = Stored()["dust"];
+             Run(Format("until detail.owned 2\n expect detail.dust {0}", dust.Or<std::int64_t>(-1)));
+         },
+         [&] {
+             EXPECT_EQ(Value(profile().dust), dust);
+             EXPECT_EQ(UserDataManager::Instance().GetOwnedCardCount(100), 2);
+         }},
     };
 
     std::list<ServerProcess> restarted;
