@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Routine.h"
+#include "platform/runtime/Services.h"
 
 namespace tessivar {
 

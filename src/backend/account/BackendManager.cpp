@@ -2,6 +2,9 @@
 
 #include "platform/cloud/client/CloudClient.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Singleton.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

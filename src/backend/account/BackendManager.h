@@ -2,6 +2,7 @@
 
 #include "backend/ServiceLog.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {

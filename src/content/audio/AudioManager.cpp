@@ -4,6 +4,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Singleton.h"
 
 #include <algorithm>
 

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "platform/runtime/Event.h"
-#include "platform/runtime/Services.h"
+#include "platform/runtime/Owner.h"
 
 namespace tessivar {
 
@@ -46,17 +45,9 @@ protected:
     Owner& WhileEnabled() { return whileEnabled; }
 
     // Call while waking. Makes this component `T::Instance()` and answers true, unless there is one
-    // already: then this one is destroyed.
+    // already: then this one is destroyed. Singleton.h holds it, beside `Singleton`.
     template <class T>
-    bool ClaimInstance(T* self) {
-        auto& services = Services::Current();
-        if (const T* existing = services.Find<T>(); existing && existing != self) {
-            Destroy();
-            return false;
-        }
-        services.Provide<T>(*this, *self);
-        return true;
-    }
+    bool ClaimInstance(T* self);
 
     virtual bool IsActiveInHierarchy() const { return active && (!parent || parent->IsActiveInHierarchy()); }
     // Runs the enable or disable step if `IsActiveInHierarchy` calls for it.
@@ -80,12 +71,6 @@ private:
     bool enabled = false;
     bool started = false;
     bool destroyed = false;
-};
-
-// Gives a component its `Instance()`: the one that called `ClaimInstance`, or null.
-template <class T>
-struct Singleton {
-    static T* Instance() { return Services::Current().Find<T>(); }
 };
 
 } // namespace tessivar

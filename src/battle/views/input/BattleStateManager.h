@@ -6,6 +6,7 @@
 
 #include "battle/views/input/SelectionContext.h"
 #include "net/ports/IBattleInputState.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
 #include "ui/scene/SceneComponent.h"
 
