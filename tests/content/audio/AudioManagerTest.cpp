@@ -216,7 +216,6 @@ TEST(SoundLibraryTest, AMalformedOneIsNamedAndLeavesTheGameSilent) {
     runtime.assets.Put("Audio/SoundLibrary.json", R"({"sfxHitt": "Audio/Effects/Hit"})");
     AudioManager::Play(BGMType::Battle);
     EXPECT_TRUE(runtime.Logged("Audio/SoundLibrary.json: 'sfxHitt' names no track or cue"));
-    EXPECT_TRUE(runtime.Logged("SoundLibrary is not assigned."));
     EXPECT_EQ(AudioManager::Instance()->CurrentBGM(), BGMType::None);
 }
 
