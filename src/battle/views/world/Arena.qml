@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Ui
 import Tessivar.BattleViews
@@ -82,7 +84,8 @@ Item {
         sourceItem: visible ? band : null
         hideSource: visible
         live: false
-        textureSize: Qt.size(Math.round(width * Stage.pixelScale), Math.round(height * Stage.pixelScale))
+        textureSize.width: Math.round(width * Stage.pixelScale)
+        textureSize.height: Math.round(height * Stage.pixelScale)
     }
     // Each covers a pixel of the band, whose edge rows the layer draws faintly.
     BackdropStrip { height: band.y + 1 / Stage.pixelScale }
