@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Services.h"
 #include "ui/art/ArtProvider.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/Stage.h"
