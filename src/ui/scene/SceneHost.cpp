@@ -42,7 +42,7 @@ SceneHost::SceneHost(Runtime& runtime, QQuickWindow& window)
         RegisterScene(FromQt(files.fileName().chopped(SceneSuffix.size())), source);
     }
     runtime.OnFrameStart.Subscribe(*this, &SceneHost::WakeWaiting);
-    runtime.OnFrameStart.Subscribe(*this, [this] { stage->SetAmbientTime(Time::RealNow()); });
+    runtime.OnFrameStart.Subscribe(*this, [this] { stage->SetAmbientTime(Time::AmbientNow()); });
     runtime.OnFrameEnd.Subscribe(*this, FreeDestroyedItems);
 }
 
