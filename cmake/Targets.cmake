@@ -46,6 +46,23 @@ function(tessivar_add_folders)
     endforeach()
 endfunction()
 
+# The screen folders of the project as pairs of a target and its module name: ui;Ui;lobby;Lobby;...
+function(tessivar_screen_modules result)
+    get_property(modules GLOBAL PROPERTY tessivar_screen_modules)
+    if(NOT modules)
+        file(GLOB_RECURSE lists ${PROJECT_SOURCE_DIR}/src/*/CMakeLists.txt)
+        foreach(list IN LISTS lists)
+            file(STRINGS ${list} lines REGEX "^tessivar_screens\\(")
+            foreach(line IN LISTS lines)
+                string(REGEX MATCH "^tessivar_screens\\(([A-Za-z0-9_]+) MODULE ([A-Za-z0-9]+)" found "${line}")
+                list(APPEND modules ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+            endforeach()
+        endforeach()
+        set_property(GLOBAL PROPERTY tessivar_screen_modules ${modules})
+    endif()
+    set(${result} ${modules} PARENT_SCOPE)
+endfunction()
+
 # tessivar_screens(name MODULE Name ...): as tessivar_layer, and with the folder's QML files and QML_ELEMENT
 # classes as the module Tessivar.Name. Subfolders do not show in the module, so file names are unique in it.
 function(tessivar_screens name)
@@ -73,8 +90,23 @@ function(tessivar_screens name)
         file(STRINGS ${file} singleton REGEX "^pragma Singleton")
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias} QT_QML_SINGLETON_TYPE "${singleton}")
     endforeach()
+    # The module depends on QtQuick and on the modules of the screen folders that it uses, so that qmllint
+    # finds the base types of its classes. A folder that it uses may not be defined yet, so they are read
+    # from the lists of every screen folder.
+    cmake_parse_arguments(uses "" "" "USES;PRIVATE" ${arg_UNPARSED_ARGUMENTS})
+    set(dependencies QtQuick)
+    tessivar_screen_modules(modules)
+    foreach(used IN LISTS uses_USES)
+        list(FIND modules ${used} index)
+        if(index GREATER_EQUAL 0)
+            math(EXPR index "${index} + 1")
+            list(GET modules ${index} module)
+            list(APPEND dependencies Tessivar.${module})
+        endif()
+    endforeach()
     qt_add_qml_module(${name} URI Tessivar.${arg_MODULE} VERSION 1.0 RESOURCE_PREFIX /qml QML_FILES ${files}
-        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Tessivar/${arg_MODULE} NO_PLUGIN NO_CACHEGEN NO_LINT)
+        DEPENDENCIES ${dependencies}
+        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Tessivar/${arg_MODULE} NO_PLUGIN NO_CACHEGEN)
 
     # Nothing calls the registration, so the linker is told, by its mangled name, to keep it.
     set(registration qml_register_types_Tessivar_${arg_MODULE})

@@ -1,7 +1,6 @@
 import QtQuick
 import Tessivar.Lobby
 import Tessivar.Meta
-import Tessivar.Tutorial
 import Tessivar.Ui
 
 // From the bottom up: the main panel, the screens that it opens, the way into a match, onboarding, and

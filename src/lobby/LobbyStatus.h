@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // What the lobby is doing, as the player sees it: the status line, the loading cover and the busy flag.
-class LobbyStatus : public SceneComponent {
+class LobbyStatus : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

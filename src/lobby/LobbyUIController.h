@@ -18,7 +18,7 @@ class ShopPackAnimation;
 
 // The hub of the Lobby scene: it opens the other screens and takes them back, keeps the badges current,
 // and runs the onboarding whenever the player's data is loaded.
-class LobbyUIController : public SceneComponent {
+class LobbyUIController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ namespace tessivar {
 
 // The black overlay that hides a change of scene. It takes every tap while it shows, and fades away by
 // itself when a scene has loaded behind it.
-class SceneTransitionManager : public SceneComponent, public Singleton<SceneTransitionManager> {
+class SceneTransitionManager : public tessivar::SceneComponent, public Singleton<SceneTransitionManager> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@ enum class VersionCheckResult;
 
 // The root of the Boot scene. It sets up what lasts for the whole run, and says why when the game cannot
 // go on to its title.
-class BootScreen : public SceneComponent {
+class BootScreen : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tessivar.App
@@ -118,7 +120,7 @@ RowLayout {
 
                 required property int index
 
-                width: ListView.view.rowWidth
+                width: list.rowWidth
                 selected: ListView.isCurrentItem
                 onClicked: list.currentIndex = index
 

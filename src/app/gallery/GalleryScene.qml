@@ -29,8 +29,8 @@ Item {
         GallerySprites {
             anchors.fill: parent
             visible: tabs.currentIndex === 2
-            model: catalogue.sprites().concat(["UI/Emblem", "Fx/Glow@Gold", "Fx/Spark@Gold", "Fx/Mote@Gold",
-                                               "Fx/Ring@Water", "Fx/Rays@Light", "Fx/RuneCircle@Dark"])
+            model: [...catalogue.sprites(), "UI/Emblem", "Fx/Glow@Gold", "Fx/Spark@Gold", "Fx/Mote@Gold", "Fx/Ring@Water",
+                    "Fx/Rays@Light", "Fx/RuneCircle@Dark"]
         }
         NightBackdrop { anchors.margins: -Theme.gap; visible: tabs.currentIndex === 3 }
     }

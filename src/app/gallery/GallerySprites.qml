@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.App
 import Tessivar.Ui
@@ -10,12 +12,14 @@ ScrollGrid {
     cellHeight: 148
 
     delegate: Column {
+        id: cell
+
         required property string modelData
 
-        Picture { width: sheet.cellWidth; height: 104; sprite: modelData }
+        Picture { width: sheet.cellWidth; height: 104; sprite: cell.modelData }
         Label {
             width: sheet.cellWidth
-            text: modelData.replace("/", "/\n")
+            text: cell.modelData.replace("/", "/\n")
             size: 16
             color: Theme.textMuted
             horizontalAlignment: Text.AlignHCenter

@@ -7,7 +7,7 @@ namespace tessivar {
 class PointerArea;
 
 // The title screen: the first touch anywhere leads to the lobby.
-class TitleScreenController : public SceneComponent {
+class TitleScreenController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

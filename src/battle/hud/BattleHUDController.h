@@ -20,7 +20,7 @@ class UnitSelectionManager;
 
 // The root of the battle screen. It hands each event of the battle and each tap to the part that deals
 // with it, and has the boards' highlights drawn anew whenever the selection changes.
-class BattleHUDController : public SceneComponent {
+class BattleHUDController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

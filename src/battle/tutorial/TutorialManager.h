@@ -13,7 +13,7 @@ class BattleNetGameManager;
 class TutorialOverlayUI;
 
 // Leads the player through the steps of the tutorial battle. It watches the match and changes nothing in it.
-class TutorialManager : public SceneComponent, public Singleton<TutorialManager> {
+class TutorialManager : public tessivar::SceneComponent, public Singleton<TutorialManager> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // What the lobby's main panel shows of the player, kept current for the scene to bind to.
-class PlayerSummary : public SceneComponent {
+class PlayerSummary : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace tessivar {
 
 // One row of the mailbox's list.
-class MailItemView : public SceneComponent {
+class MailItemView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,7 +10,7 @@ class RewardPreviewGroup;
 struct MailData;
 
 // The mailbox: the list of mail beside the opened one, whose rewards can be claimed.
-class MailboxPanel : public SceneComponent {
+class MailboxPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // The three difficulties of one element, with their gold and a mark on those already cleared.
-class ChallengePanelController : public SceneComponent {
+class ChallengePanelController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

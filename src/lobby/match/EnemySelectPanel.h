@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Offers the five elements as opponents.
-class EnemySelectPanel : public SceneComponent {
+class EnemySelectPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

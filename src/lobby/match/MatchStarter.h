@@ -14,7 +14,7 @@ struct ComputerMatch;
 
 // Starts the lobby's matches: against the computer, the tutorial, and the PvP search with its fallback to
 // a computer opponent. Each starts a session, fills the match context and has the battle loaded.
-class MatchStarter : public SceneComponent {
+class MatchStarter : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Shown during a PvP search. Each time it opens it checks the PvP hours and asks for a search.
-class MatchingPanel : public SceneComponent {
+class MatchingPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -12,7 +12,7 @@ class PlayModePanel;
 struct DeckData;
 
 // Leads from a chosen deck through the panels of modes, opponents and difficulties to a match.
-class PlayMenu : public SceneComponent {
+class PlayMenu : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Offers a match against the computer or another player, each locked until the campaign opens it.
-class PlayModePanel : public SceneComponent {
+class PlayModePanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

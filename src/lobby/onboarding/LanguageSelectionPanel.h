@@ -6,7 +6,7 @@
 namespace tessivar {
 
 // Asks for the language the first time the game runs on a device.
-class LanguageSelectionPanel : public SceneComponent {
+class LanguageSelectionPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Where a new player chooses a nickname. It is checked while they type, and registered on confirming.
-class NicknameSetupPanel : public SceneComponent {
+class NicknameSetupPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

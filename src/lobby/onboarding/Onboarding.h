@@ -13,7 +13,7 @@ class TosPanel;
 
 // Takes a new player through language, nickname, the tutorial battle and the starter deck. Each pass takes
 // at most one visible step, whose end starts the next pass.
-class Onboarding : public SceneComponent {
+class Onboarding : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

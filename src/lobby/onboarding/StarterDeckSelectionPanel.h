@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Lets a new player pick a starter deck by its element.
-class StarterDeckSelectionPanel : public SceneComponent {
+class StarterDeckSelectionPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

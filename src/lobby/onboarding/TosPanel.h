@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Shows the terms of service and the privacy policy, and asks for consent to both.
-class TosPanel : public SceneComponent {
+class TosPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

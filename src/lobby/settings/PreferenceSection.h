@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // The settings that stay on the device: sound, language and speed mode.
-class PreferenceSection : public SceneComponent {
+class PreferenceSection : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // One button of the grid of profile icons.
-class ProfileIconSlot : public SceneComponent {
+class ProfileIconSlot : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

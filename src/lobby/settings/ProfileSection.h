@@ -7,7 +7,7 @@ namespace tessivar {
 struct UserProfileData;
 
 // The settings' view of the player: their figures, and the change of nickname.
-class ProfileSection : public SceneComponent {
+class ProfileSection : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -9,7 +9,7 @@ class ProfileIconSlot;
 
 // The settings overlay. It holds the profile and preference sections and the grid of profile icons, and
 // itself offers signing out and the reset of the player's data.
-class SettingsPanel : public SceneComponent {
+class SettingsPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,7 +10,7 @@ namespace tessivar {
 class TutorialOverlayUI;
 
 // The tour of the lobby: a few messages for a player who has finished the tutorial battle, offered once.
-class LobbyTutorialManager : public SceneComponent, public Singleton<LobbyTutorialManager> {
+class LobbyTutorialManager : public tessivar::SceneComponent, public Singleton<LobbyTutorialManager> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Counts the achievements that wait to be claimed, on any screen.
-class AchievementBadge : public SceneComponent {
+class AchievementBadge : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

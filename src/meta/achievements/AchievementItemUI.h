@@ -9,7 +9,7 @@ class RewardPopupController;
 class RewardPreviewGroup;
 
 // One achievement in the list: what it asks, how far the player is, and what it pays.
-class AchievementItemUI : public SceneComponent {
+class AchievementItemUI : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

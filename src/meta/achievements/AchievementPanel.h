@@ -8,7 +8,7 @@
 namespace tessivar {
 
 // Lists the visible achievements by category, the claimable ones first, and claims them.
-class AchievementPanel : public SceneComponent {
+class AchievementPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -11,7 +11,7 @@ class StagePopup;
 class StarMilestoneBarUI;
 
 // The campaign's world map. It leads from a chapter to a stage, and from there into the battle.
-class CampaignMapPanel : public SceneComponent {
+class CampaignMapPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

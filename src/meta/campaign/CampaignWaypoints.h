@@ -6,7 +6,7 @@
 namespace tessivar {
 
 // A place to go on a campaign map. The scene draws its stars, its lock and its marker from these values.
-class CampaignWaypoint : public SceneComponent {
+class CampaignWaypoint : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -30,7 +30,7 @@ private:
 };
 
 // A chapter's region on the world map.
-class ChapterNodeUI : public CampaignWaypoint {
+class ChapterNodeUI : public tessivar::CampaignWaypoint {
     Q_OBJECT
     QML_ELEMENT
 
@@ -46,7 +46,7 @@ public:
 };
 
 // A stage on its chapter's road.
-class StageSlotUI : public CampaignWaypoint {
+class StageSlotUI : public tessivar::CampaignWaypoint {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // The stages of one chapter, in its own landscape.
-class ChapterDetailPanel : public SceneComponent {
+class ChapterDetailPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -9,7 +9,7 @@ ChapterNodeUI {
     readonly property bool charted: elementName !== "" && elementName !== "None"
     readonly property point harbour: Qt.point(x + width / 2, y + 230)
 
-    objectName: "campaign." + placeId
+    objectName: "campaign." + node.placeId
     width: 520
     height: 400
     button: tap

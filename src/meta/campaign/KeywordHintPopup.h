@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Explains a keyword, once on each device.
-class KeywordHintPopup : public SceneComponent {
+class KeywordHintPopup : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

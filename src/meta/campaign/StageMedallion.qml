@@ -10,7 +10,7 @@ StageSlotUI {
     property bool boss: false
     readonly property point centre: Qt.point(x + width / 2, y + height / 2)
 
-    objectName: "campaign." + placeId
+    objectName: "campaign." + slot.placeId
     width: boss ? 290 : 220
     height: width
     button: tap

@@ -7,7 +7,7 @@ namespace tessivar {
 struct CampaignStage;
 
 // Describes a stage before it is played: the opponent, the turn limits of its stars, and its rewards.
-class StagePopup : public SceneComponent {
+class StagePopup : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

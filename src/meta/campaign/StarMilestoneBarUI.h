@@ -7,7 +7,7 @@ namespace tessivar {
 class RewardPopupController;
 
 // The player's stars against all there are, with the rewards along the way.
-class StarMilestoneBarUI : public SceneComponent {
+class StarMilestoneBarUI : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

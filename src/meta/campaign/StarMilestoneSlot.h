@@ -8,7 +8,7 @@ namespace tessivar {
 class RewardItemSlot;
 
 // One reward on the bar of stars. Its star pulses while it can be claimed.
-class StarMilestoneSlot : public SceneComponent {
+class StarMilestoneSlot : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Meta
 import Tessivar.Ui
@@ -45,15 +47,17 @@ BulkDisenchantPanel {
                     model: bulk.rarityRows
 
                     Item {
+                        id: row
+
                         required property var modelData
 
                         objectName: "bulk.row"
                         width: well.width - 2 * Theme.margin
                         height: 80
 
-                        Picture { y: 12; width: 56; height: width; sprite: "Rarities/" + modelData.rarity }
-                        Label { x: 76; height: 80; text: modelData.countText; size: Theme.fontLarge; bold: true; color: Qt.lighter(Theme.rarities[modelData.rarity], 1.25) }
-                        Label { anchors.right: symbol.left; height: 80; rightPadding: 8; text: modelData.dustText; size: Theme.fontLarge; bold: true; color: Theme.energy }
+                        Picture { y: 12; width: 56; height: width; sprite: "Rarities/" + row.modelData.rarity }
+                        Label { x: 76; height: 80; text: row.modelData.countText; size: Theme.fontLarge; bold: true; color: Qt.lighter(Theme.rarities[row.modelData.rarity], 1.25) }
+                        Label { anchors.right: symbol.left; height: 80; rightPadding: 8; text: row.modelData.dustText; size: Theme.fontLarge; bold: true; color: Theme.energy }
                         Picture { id: symbol; anchors.right: parent.right; y: 12; width: 56; height: width; sprite: "Rewards/Dust" }
                     }
                 }

@@ -7,7 +7,7 @@ namespace tessivar {
 struct BulkDisenchantPreview;
 
 // Lists the surplus copies by rarity, disenchants them all when confirmed, and shows the outcome.
-class BulkDisenchantPanel : public FadingPanel {
+class BulkDisenchantPanel : public tessivar::FadingPanel {
     Q_OBJECT
     QML_ELEMENT
 

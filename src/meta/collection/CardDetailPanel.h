@@ -7,7 +7,7 @@ namespace tessivar {
 struct CardDef;
 
 // One card in full, with the buttons that craft and disenchant it. Neither asks first.
-class CardDetailPanel : public FadingPanel {
+class CardDetailPanel : public tessivar::FadingPanel {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@ class PointerArea;
 
 // One card of the collection's grid. In deck mode a tap asks for a copy; in collection mode a tap on a card
 // that is not owned asks to craft it.
-class CollectionCardSlot : public SceneComponent {
+class CollectionCardSlot : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@ namespace tessivar {
 class CollectionCardSlot;
 
 // The cards that pass a filter, a page at a time, in a fixed set of slots. Empty until `Initialize`.
-class CollectionPaginationView : public SceneComponent {
+class CollectionPaginationView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // A window over the deck builder, which grows into view and fades away.
-class FadingPanel : public SceneComponent {
+class FadingPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -6,7 +6,7 @@
 namespace tessivar {
 
 // The filters above the collection: either an element, with a tribe under it, or a cost.
-class FilterPanelController : public SceneComponent {
+class FilterPanelController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

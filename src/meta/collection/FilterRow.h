@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // A row of buttons, its children, of which at most one is chosen. They slide in and out one after another.
-class FilterRow : public SceneComponent {
+class FilterRow : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Meta
-import Tessivar.Ui
 
 // A filter's row of elements or tribes, named "filter.<kind>.<name in lower case>".
 FilterRow {

@@ -11,7 +11,7 @@ struct DeckData;
 
 // The player's decks in a fixed set of slots, with a preview of the selected one. A tap on an empty slot
 // creates a deck.
-class DeckBrowserController : public SceneComponent {
+class DeckBrowserController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

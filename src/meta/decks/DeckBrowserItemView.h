@@ -7,7 +7,7 @@ namespace tessivar {
 struct DeckData;
 
 // One slot of the deck browser, with a deck in it or empty.
-class DeckBrowserItemView : public SceneComponent {
+class DeckBrowserItemView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

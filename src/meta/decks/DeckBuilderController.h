@@ -16,7 +16,7 @@ class TextPrompt;
 
 // The screen on which one deck is edited, and from which cards are crafted and disenchanted. The rules of
 // editing are `DeckDraft`'s. Until a deck is opened, every edit does nothing.
-class DeckBuilderController : public SceneComponent {
+class DeckBuilderController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

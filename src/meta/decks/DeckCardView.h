@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // One row of a deck's list: a card and its number of copies.
-class DeckCardView : public SceneComponent {
+class DeckCardView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,7 +10,7 @@ struct DeckData;
 
 // A deck as one row for each distinct card, followed by the copies that an import could not add. Rows are
 // reused and never destroyed.
-class DeckListView : public SceneComponent {
+class DeckListView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

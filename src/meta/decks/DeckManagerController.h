@@ -10,7 +10,7 @@ struct DeckData;
 
 // The lobby's deck area. It opens on the browser, shows that or the builder, and asks before it leaves
 // changes that are not saved.
-class DeckManagerController : public SceneComponent {
+class DeckManagerController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

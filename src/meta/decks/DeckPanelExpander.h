@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Widens the deck's panel over the collection and narrows it again. Requests during either are ignored.
-class DeckPanelExpander : public SceneComponent {
+class DeckPanelExpander : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

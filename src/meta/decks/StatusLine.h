@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // A deck screen's latest message, which shows for a while and goes to the log.
-class StatusLine : public SceneComponent {
+class StatusLine : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 namespace tessivar {
 
 // A window that asks for one line of text. Cancel closes it; after a confirmation its owner decides.
-class TextPrompt : public SceneComponent {
+class TextPrompt : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

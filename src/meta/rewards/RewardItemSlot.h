@@ -6,7 +6,7 @@
 namespace tessivar {
 
 // One tappable reward: a cell of the popup's grid, or a button of a preview row.
-class RewardItemSlot : public SceneComponent {
+class RewardItemSlot : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

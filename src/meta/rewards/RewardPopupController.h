@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // The popup that every reward-bearing screen shares: a titled grid of rewards, and a view of one of them.
-class RewardPopupController : public SceneComponent {
+class RewardPopupController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

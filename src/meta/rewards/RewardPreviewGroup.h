@@ -7,7 +7,7 @@ namespace tessivar {
 class RewardPopupController;
 
 // A row of small buttons that previews rewards. A tap on one opens the popup's view of it.
-class RewardPreviewGroup : public SceneComponent {
+class RewardPreviewGroup : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

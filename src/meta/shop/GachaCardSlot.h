@@ -6,7 +6,7 @@
 namespace tessivar {
 
 // One card of a pack that is being opened: its back, and then its face with what it is worth.
-class GachaCardSlot : public SceneComponent {
+class GachaCardSlot : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

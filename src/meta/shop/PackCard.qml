@@ -7,7 +7,7 @@ GachaCardSlot {
     id: slot
 
     readonly property string tone: rarityName || "Common"
-    readonly property int splendour: ["Common", "Rare", "Epic", "Legendary"].indexOf(tone)
+    readonly property int splendour: ({ Common: 0, Rare: 1, Epic: 2, Legendary: 3 })[tone] ?? -1
     readonly property alias faceUp: front.visible
 
     width: 310

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tessivar.Ui
@@ -34,6 +36,8 @@ Panel {
             model: ["Legendary", "Epic", "Rare", "Common"]
 
             RowLayout {
+                id: line
+
                 required property int index
                 required property string modelData
 
@@ -41,9 +45,9 @@ Panel {
                 Layout.rightMargin: Theme.margin
                 spacing: Theme.gap
 
-                Picture { Layout.preferredWidth: 48; Layout.preferredHeight: 48; sprite: "Rarities/" + modelData }
-                Label { Layout.fillWidth: true; textKey: "rarity." + modelData.toLowerCase(); size: 30 }
-                Label { text: offer.odds[3 - index] + "%"; size: 30; bold: true; color: Theme.goldBright }
+                Picture { Layout.preferredWidth: 48; Layout.preferredHeight: 48; sprite: "Rarities/" + line.modelData }
+                Label { Layout.fillWidth: true; textKey: "rarity." + line.modelData.toLowerCase(); size: 30 }
+                Label { text: offer.odds[3 - line.index] + "%"; size: 30; bold: true; color: Theme.goldBright }
             }
         }
         Label {

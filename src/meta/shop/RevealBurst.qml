@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Ui
 
@@ -15,9 +17,10 @@ Item {
     visible: progress < 1
     onLitChanged: lit ? flight.restart() : flight.complete()
 
-    NumberAnimation on progress {
+    NumberAnimation {
         id: flight
-        running: false
+        target: burst
+        property: "progress"
         from: 0
         to: 1
         duration: 500 + 300 * burst.splendour

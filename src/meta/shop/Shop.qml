@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Meta
 import Tessivar.Ui
@@ -132,10 +134,11 @@ ShopPackAnimation {
 
     // A legendary card lights up the whole screen.
     Rectangle {
+        id: flash
         anchors.fill: parent
         color: Theme.goldBright
         opacity: 0
 
-        NumberAnimation on opacity { id: dazzle; running: false; from: 0.6; to: 0; duration: 700; easing.type: Easing.OutQuad }
+        NumberAnimation { id: dazzle; target: flash; property: "opacity"; from: 0.6; to: 0; duration: 700; easing.type: Easing.OutQuad }
     }
 }

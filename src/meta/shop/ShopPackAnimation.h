@@ -7,7 +7,7 @@ namespace tessivar {
 
 // The shop: it sells a pack, and then shakes, spreads and turns its cards. The pack is the player's before
 // anything moves, so leaving halfway loses only the show.
-class ShopPackAnimation : public SceneComponent {
+class ShopPackAnimation : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 namespace tessivar {
 
 // A rounded rectangle. Scenes use it as Box, whose file explains the properties.
-class BoxItem : public RasterItem {
+class BoxItem : public tessivar::RasterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)

@@ -7,7 +7,7 @@
 namespace tessivar {
 
 // Shows a sprite from the engine's ArtProvider. Scenes use it as Picture, whose file explains the properties.
-class SpriteItem : public RasterItem {
+class SpriteItem : public tessivar::RasterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString sprite MEMBER sprite NOTIFY spriteChanged)

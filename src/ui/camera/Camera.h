@@ -12,7 +12,7 @@ struct WorldQuad {
 
 // Shows the world in its own area by placing flat items. An item that it places must have a parent with
 // the camera's own geometry, and be placed again on `OnChanged`.
-class Camera : public SceneComponent {
+class Camera : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Ui
 
@@ -86,7 +88,8 @@ Item {
         anchors.fill: parent
         layer.enabled: face.cached && (face.moving || face.opacity < 1) && isDrawn()
         layer.smooth: true
-        layer.textureSize: Qt.size(width * Stage.pixelScale * resolution, height * Stage.pixelScale * resolution)
+        layer.textureSize.width: Math.round(width * Stage.pixelScale * resolution)
+        layer.textureSize.height: Math.round(height * Stage.pixelScale * resolution)
 
         // Laid out at the theme's card size, and scaled.
         Item {

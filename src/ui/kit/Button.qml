@@ -22,7 +22,9 @@ TapArea {
         greyscale: !control.enabled
         color: !control.enabled ? Theme.tintDisabled : control.down ? Theme.tintPressed : "white"
     }
-    contentItem: Caption {
+    contentItem: caption
+
+    Caption {
         id: caption
         spriteSize: control.size * 1.4
         greyscale: !control.enabled

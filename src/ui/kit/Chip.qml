@@ -23,7 +23,9 @@ TapArea {
         color: control.checked ? control.color : Theme.surfaceRaised
         shading: 0.4
     }
-    contentItem: Caption {
+    contentItem: caption
+
+    Caption {
         id: caption
         spriteSize: 48
         label.text: control.text

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Ui
 
@@ -41,51 +43,55 @@ TapArea {
         color: Theme.gold
     }
 
-    // The list lies over the whole window, so that no clipping ancestor cuts it off.
-    Loader {
-        id: overlay
-        parent: control.expanded ? control.Window.contentItem : control
+    // The list lies over the whole window, so that no clipping ancestor cuts it off. It is made only while open.
+    Item {
+        parent: control.expanded ? control.Window.contentItem : control as Item
         anchors.fill: parent
         z: 1000
-        active: control.expanded
 
-        sourceComponent: MouseArea {
-            onClicked: control.expanded = false
-            onWheel: wheel => wheel.accepted = true
+        Repeater {
+            model: control.expanded ? 1 : 0
 
-            Box {
-                readonly property rect origin: control.mapToItem(null, 0, 0, control.width, control.height)
-                readonly property bool fitsBelow: origin.bottom + height * scale <= parent.height
+            MouseArea {
+                anchors.fill: parent
+                onClicked: control.expanded = false
+                onWheel: wheel => wheel.accepted = true
 
-                x: origin.x
-                y: fitsBelow ? origin.bottom : Math.max(0, origin.y - height * scale)
-                width: control.width
-                height: Math.min(control.count, 5.5) * Theme.touch + 16
-                transformOrigin: Item.TopLeft
-                scale: origin.width / control.width
-                radius: Theme.radius
-                color: Theme.well
-                borderColor: Theme.gold
+                Box {
+                    readonly property rect origin: control.mapToItem(null, 0, 0, control.width, control.height)
+                    readonly property bool fitsBelow: origin.bottom + height * scale <= parent.height
 
-                ScrollList {
-                    anchors { fill: parent; margins: 8 }
-                    spacing: 0
-                    model: control.model
+                    x: origin.x
+                    y: fitsBelow ? origin.bottom : Math.max(0, origin.y - height * scale)
+                    width: control.width
+                    height: Math.min(control.count, 5.5) * Theme.touch + 16
+                    transformOrigin: Item.TopLeft
+                    scale: origin.width / control.width
+                    radius: Theme.radius
+                    color: Theme.well
+                    borderColor: Theme.gold
 
-                    delegate: TileButton {
-                        id: option
+                    ScrollList {
+                        id: options
+                        anchors { fill: parent; margins: 8 }
+                        spacing: 0
+                        model: control.model
 
-                        required property int index
-                        required property string modelData
+                        delegate: TileButton {
+                            id: option
 
-                        objectName: control.objectName ? control.objectName + "." + index : ""
-                        width: ListView.view.rowWidth
-                        height: Theme.touch
-                        horizontalPadding: 16
-                        text: modelData
-                        selected: index === control.currentIndex
-                        contentItem: Label { text: option.text; size: 30; elide: Text.ElideRight }
-                        onClicked: control.choose(index)
+                            required property int index
+                            required property string modelData
+
+                            objectName: control.objectName ? control.objectName + "." + index : ""
+                            width: options.rowWidth
+                            height: Theme.touch
+                            horizontalPadding: 16
+                            text: modelData
+                            selected: index === control.currentIndex
+                            contentItem: Label { text: option.text; size: 30; elide: Text.ElideRight }
+                            onClicked: control.choose(index)
+                        }
                     }
                 }
             }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Ui
 
@@ -17,15 +19,16 @@ Picture {
             id: star
 
             required property int index
+            property real glow
 
             x: backdrop.width * 0.68 * ((0.05 + index * 0.618) % 1)
             y: backdrop.height * (0.03 + 0.36 * ((index * 0.755) % 1))
             width: 30 + 10 * (index % 3)
             height: width
             sprite: "Fx/Spark@Diamond"
-            opacity: 0
+            opacity: glow
 
-            SequentialAnimation on opacity {
+            SequentialAnimation on glow {
                 loops: Animation.Infinite
                 running: backdrop.visible
 

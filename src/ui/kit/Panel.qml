@@ -12,7 +12,7 @@ Item {
         Parchment // for reading; its text is Theme.ink
     }
 
-    property int kind: Panel.Window
+    property int kind: Panel.Kind.Window
     // A Tile with a gold edge.
     property bool selected: false
     property alias color: surface.color
@@ -21,6 +21,6 @@ Item {
         id: surface
         anchors.fill: parent
         sprite: ["UI/Window", panel.selected ? "UI/Tile@TileLit" : "UI/Tile@Tile", "UI/Well", "UI/Parchment"][panel.kind]
-        corner: panel.kind === Panel.Window ? 72 : 20
+        corner: panel.kind === Panel.Kind.Window ? 72 : 20
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Ui
 
@@ -6,7 +8,7 @@ Item {
     id: spinner
 
     readonly property int beads: 8
-    property real turn: 0
+    property real turn
 
     implicitWidth: 96
     implicitHeight: width

@@ -27,7 +27,9 @@ TapArea {
             opacity: 0.99
         }
     }
-    contentItem: Caption {
+    contentItem: caption
+
+    Caption {
         id: caption
         label.text: control.text
         label.size: 30

@@ -13,12 +13,7 @@ TapArea {
     pressedScale: 1
     opacity: enabled ? 1 : 0.5
 
-    contentItem: Label {
-        id: label
-        rightPadding: control.indicator.width + Theme.gap
-        text: control.text
-        elide: Text.ElideRight
-    }
+    contentItem: label
     indicator: Box {
         x: control.width - width
         y: (control.height - height) / 2
@@ -37,5 +32,12 @@ TapArea {
 
             Behavior on x { enabled: control.visible; NumberAnimation { duration: Theme.quick } }
         }
+    }
+
+    Label {
+        id: label
+        rightPadding: control.indicator.width + Theme.gap
+        text: control.text
+        elide: Text.ElideRight
     }
 }

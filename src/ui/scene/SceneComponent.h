@@ -12,7 +12,9 @@
 namespace tessivar {
 
 // A component that is also an item of a QML scene, which fills in its references and settings. It is
-// active while it is visible; leave `visible` unbound on whatever C++ shows and hides.
+// active while it is visible; leave `visible` unbound on whatever C++ shows and hides. A class of a QML
+// module names its base with the namespace, `public tessivar::SceneComponent`: the type registrar finds a
+// base only by its full name, and qmllint knows no inherited property of a class whose base it lost.
 class SceneComponent : public QQuickItem, public Component {
     Q_OBJECT
     QML_ANONYMOUS

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // Takes the presses that nothing above it takes, and times a long press on the runtime's clock.
-class PointerArea : public SceneComponent {
+class PointerArea : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -13,7 +13,7 @@ class GameResultPanel;
 class NoticeView;
 
 // Every way out of a battle: its result and what follows it, and giving up through the settings.
-class MatchClosing : public SceneComponent {
+class MatchClosing : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -12,7 +12,7 @@ class MulliganScreen;
 
 // Carries the player from the loading screen through the coin flip and the mulligan into play. The battle
 // does not wait for the screen, so each step is skipped when the battle is already past it.
-class MatchOpening : public SceneComponent {
+class MatchOpening : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

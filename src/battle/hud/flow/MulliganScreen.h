@@ -12,7 +12,7 @@ namespace tessivar {
 class BattleCardView;
 
 // The opening hand, in which the player marks the cards to replace. It starts hidden; Mulligan.qml draws it.
-class MulliganScreen : public SceneComponent {
+class MulliganScreen : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -16,7 +16,7 @@ class BattleStateManager;
 //
 // One sequence runs at a time, and the local hand locks input meanwhile. The next one cuts it off, though
 // a discarded card still arrives.
-class BattleHandView : public SceneComponent {
+class BattleHandView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

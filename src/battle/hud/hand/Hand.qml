@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.BattleHud
 import Tessivar.BattleViews

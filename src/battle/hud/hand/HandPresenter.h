@@ -11,7 +11,7 @@ class UnitInfoCardView;
 struct CardDef;
 
 // Keeps the two hands on the screen in step with the battle, and shows cards as they come and go.
-class HandPresenter : public SceneComponent {
+class HandPresenter : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

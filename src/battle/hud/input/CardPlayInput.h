@@ -11,7 +11,7 @@ class HandPresenter;
 class NoticeView;
 
 // Turns taps into the play of a card: choosing it in the hand, then its unit's cell and its target.
-class CardPlayInput : public SceneComponent {
+class CardPlayInput : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

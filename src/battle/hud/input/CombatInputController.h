@@ -12,7 +12,7 @@ class UnitView;
 
 // Turns taps into attacks: choosing the attacker, then a unit with two taps or the base with one. Attack
 // mode is the selection's stage `AttackReady`, so whatever clears the selection ends it.
-class CombatInputController : public SceneComponent {
+class CombatInputController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,7 +10,7 @@ class UnitInfoCardView;
 class UnitView;
 
 // Shows the card of the unit that the player tapped. That works at any time, and changes nothing else.
-class UnitSelectionManager : public SceneComponent {
+class UnitSelectionManager : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

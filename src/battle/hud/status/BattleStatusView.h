@@ -10,7 +10,7 @@ class PlayerPortraitView;
 class TurnTimerView;
 
 // Keeps the turn, its timer, the energy and the two players' corners up to date.
-class BattleStatusView : public SceneComponent {
+class BattleStatusView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

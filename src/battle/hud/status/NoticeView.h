@@ -8,7 +8,7 @@ namespace tessivar {
 
 // The toast and the turn banner, on real time. A new one replaces the last of its kind. Notices.qml draws
 // it.
-class NoticeView : public SceneComponent {
+class NoticeView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -11,7 +11,7 @@ namespace tessivar {
 
 // What both tutorials show: pages over a dimmed screen, a mission toast, and a pulsing frame round one area.
 // Only the pages take taps.
-class TutorialOverlayUI : public SceneComponent {
+class TutorialOverlayUI : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import Tessivar.Ui
 import Tessivar.BattleViews
 
 // One side's cells, row by row from the far one and from left to right. They match the slabs of

@@ -12,7 +12,7 @@ class UnitView;
 
 // Turns a press that no control took into a tap on a cell, or on nothing. A unit's figure counts as its
 // cell. What a tap means is for the subscribers to decide. All indexes are data indexes.
-class BoardSelectionManager : public PointerArea, public Singleton<BoardSelectionManager> {
+class BoardSelectionManager : public tessivar::PointerArea, public Singleton<BoardSelectionManager> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ import Tessivar.BattleViews
 BoardWorldCellView {
     id: tile
 
-    property real pulse: 0
+    property real pulse
 
     function solid(color: color): color { return Qt.rgba(color.r, color.g, color.b, 1) }
 

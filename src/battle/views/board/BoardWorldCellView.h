@@ -9,7 +9,7 @@ class UnitView;
 struct EffectClip;
 
 // One tile of a board, with its highlights and the view of whichever unit stands on it.
-class BoardWorldCellView : public GroundItem {
+class BoardWorldCellView : public tessivar::GroundItem {
     Q_OBJECT
     QML_ELEMENT
 

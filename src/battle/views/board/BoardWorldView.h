@@ -18,7 +18,7 @@ class UnitView;
 //
 // The battle numbers cells by data index. The board lists them by view index, from left to right on screen,
 // which mirrors the enemy's columns. Masks are by data index.
-class BoardWorldView : public SceneComponent, public IBoardView {
+class BoardWorldView : public tessivar::SceneComponent, public IBoardView {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@ class BoardWorldView;
 
 // Waits for the battle and its two players, tells each board which side it shows, and hands the boards to
 // the tap selection and to whoever else waits for them.
-class BoardWorldViewBinder : public SceneComponent, public Singleton<BoardWorldViewBinder> {
+class BoardWorldViewBinder : public tessivar::SceneComponent, public Singleton<BoardWorldViewBinder> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -9,7 +9,7 @@ namespace tessivar {
 struct CardDef;
 
 // One card of a hand, the mulligan or the discard list: a face, a back or nothing. BattleCard.qml draws it.
-class BattleCardView : public PointerArea {
+class BattleCardView : public tessivar::PointerArea {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Ui
 
@@ -5,7 +7,7 @@ import Tessivar.Ui
 Item {
     id: fire
 
-    property real clock: 0
+    property real clock
 
     NumberAnimation on clock { from: 0; to: 2 * Math.PI; duration: 700; loops: Animation.Infinite; running: fire.visible }
 

@@ -7,6 +7,8 @@ UnitInfoCardView {
     id: view
 
     readonly property alias cardFace: cardFace
+    // What the face is given: a map, whose absent fields come from the card.
+    readonly property var given: face
 
     width: Theme.cardWidth
     height: width * Theme.cardHeight / Theme.cardWidth
@@ -23,16 +25,16 @@ UnitInfoCardView {
         CardFace {
             id: cardFace
             anchors.fill: parent
-            cardId: view.face.cardId ?? 0
-            cost: view.face.cost ?? -1
-            name: view.face.name ?? ""
-            rules: view.face.rules ?? ""
-            artwork: view.face.artwork ?? ""
-            tribe: view.face.tribe ?? card.tribe
-            attack: view.face.attack ?? -1
-            attackColor: view.face.attackColor ?? "white"
-            hitPoints: view.face.hitPoints ?? -1
-            hitPointsColor: view.face.hitPointsColor ?? "white"
+            cardId: view.given.cardId ?? 0
+            cost: view.given.cost ?? -1
+            name: view.given.name ?? ""
+            rules: view.given.rules ?? ""
+            artwork: view.given.artwork ?? ""
+            tribe: view.given.tribe ?? card.tribe
+            attack: view.given.attack ?? -1
+            attackColor: view.given.attackColor ?? "white"
+            hitPoints: view.given.hitPoints ?? -1
+            hitPointsColor: view.given.hitPointsColor ?? "white"
             cached: true
         }
         // A compact face has no room for the rules.

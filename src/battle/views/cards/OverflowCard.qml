@@ -1,6 +1,5 @@
 import QtQuick
 import Tessivar.BattleViews
-import Tessivar.Ui
 
 // A card that catches fire and crumbles away.
 OverflowCardController {

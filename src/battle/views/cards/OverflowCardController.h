@@ -9,7 +9,7 @@ class UnitInfoCardView;
 
 // Shows a card that a full hand burnt, for a fixed time and one at a time. The battle has a reveal of its
 // own for that; this one is seen in the OverflowCard scene. OverflowCard.qml draws it.
-class OverflowCardController : public SceneComponent {
+class OverflowCardController : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

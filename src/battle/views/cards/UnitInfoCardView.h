@@ -12,7 +12,7 @@ struct CardDef;
 // A reveal takes itself away. It starts hidden and lets every tap through. InfoCard.qml draws it.
 // A reveal lies over the boards, so while the player can act it is held in `compactPlace` instead, which
 // covers no cell, and keeps its times.
-class UnitInfoCardView : public SceneComponent {
+class UnitInfoCardView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

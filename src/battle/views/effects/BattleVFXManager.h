@@ -14,7 +14,7 @@ class UnitView;
 
 // The battle's effects: which clip plays where, the popups, and the entrances of units that come straight
 // from a pile. Sides are the battle's and indexes are data indexes. Whatever is missing is passed over.
-class BattleVFXManager : public SceneComponent, public Singleton<BattleVFXManager> {
+class BattleVFXManager : public tessivar::SceneComponent, public Singleton<BattleVFXManager> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -15,7 +15,7 @@ struct EffectClip;
 struct EffectLayer;
 
 // Plays any number of effect clips at places in the world. A clip must outlive the player.
-class EffectPlayer : public SceneComponent, public Singleton<EffectPlayer> {
+class EffectPlayer : public tessivar::SceneComponent, public Singleton<EffectPlayer> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // A number or a word that punches, rises, fades and then destroys itself.
-class FloatingText : public WorldItem {
+class FloatingText : public tessivar::WorldItem {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -29,7 +29,7 @@ private:
 };
 
 // Damage, healing and free text.
-class DamagePopup : public FloatingText {
+class DamagePopup : public tessivar::FloatingText {
     Q_OBJECT
     QML_ELEMENT
 
@@ -54,7 +54,7 @@ private:
 enum class StatPopupType { AtkBuff = 0, AtkDebuff = 1, HpBuff = 2, HpDamage = 3, HpHeal = 4 };
 
 // A change of attack or hit points, with its sign.
-class StatPopup : public FloatingText {
+class StatPopup : public tessivar::FloatingText {
     Q_OBJECT
     QML_ELEMENT
 
@@ -79,7 +79,7 @@ public:
 };
 
 // Holds the popups. It has the camera's geometry.
-class PopupLayer : public SceneComponent, public Singleton<PopupLayer> {
+class PopupLayer : public tessivar::SceneComponent, public Singleton<PopupLayer> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // A button that shows a unit's picture and numbers. FlatUnitCell.qml draws it.
-class BoardCellUI : public SceneComponent {
+class BoardCellUI : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

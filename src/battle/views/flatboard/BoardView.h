@@ -11,7 +11,7 @@ class BattleNetGameManager;
 
 // One side's board as twelve buttons, which polls the battle by itself. A tap on an empty cell of one's own
 // selects it or summons there. The battle's own screen does not use it. FlatBoard.qml draws it.
-class BoardView : public SceneComponent {
+class BoardView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@ namespace tessivar {
 class BoardView;
 
 // Makes the outermost flat boards of a scene the local player's and the opponent's, facing each other.
-class BoardViewBinder : public SceneComponent {
+class BoardViewBinder : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -12,7 +12,7 @@ class SessionRunner;
 
 // Runs a battle against the computer for the FlatBoard scene, in which units are bought straight onto the
 // selected cell.
-class FlatBoardPreview : public SceneComponent {
+class FlatBoardPreview : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

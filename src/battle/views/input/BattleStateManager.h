@@ -13,7 +13,7 @@ namespace tessivar {
 
 // Whether the local player may act now, with its copy of the hand, energy and side, the current selection
 // and the animation lock. The battle writes into it and the screen follows its events; it sends nothing.
-class BattleStateManager : public SceneComponent, public IBattleInputState {
+class BattleStateManager : public tessivar::SceneComponent, public IBattleInputState {
     Q_OBJECT
     QML_ELEMENT
 

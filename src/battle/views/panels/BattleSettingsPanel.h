@@ -8,7 +8,7 @@ namespace tessivar {
 
 // The sound settings and the one way out that fits the battle, behind a question. It starts hidden.
 // BattleSettings.qml draws it.
-class BattleSettingsPanel : public SceneComponent {
+class BattleSettingsPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

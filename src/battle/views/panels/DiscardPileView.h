@@ -14,7 +14,7 @@ class BattleNetGameManager;
 
 // Lists the cards that each player has played and no effect has taken back, as this client saw it happen.
 // It must stay active to keep count; only `panelRoot` is shown and hidden. DiscardPile.qml draws it.
-class DiscardPileView : public SceneComponent {
+class DiscardPileView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,7 +10,7 @@ struct StageResult;
 
 // The end of a match or of a campaign stage. Show it after the result was recorded, because it reads the
 // new rating from the profile. It starts hidden, and no button hides it. GameResult.qml draws it.
-class GameResultPanel : public SceneComponent {
+class GameResultPanel : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -13,7 +13,9 @@ struct Playback;
 
 // Turns each resolved action into what the players see and hear. It reads only the action and the views,
 // so both peers show a battle alike. Sides are the battle's and indexes are data indexes.
-class ActionVisualizer : public SceneComponent, public IBattleVisualizer, public Singleton<ActionVisualizer> {
+class ActionVisualizer : public tessivar::SceneComponent,
+                         public IBattleVisualizer,
+                         public Singleton<ActionVisualizer> {
     Q_OBJECT
     QML_ELEMENT
 

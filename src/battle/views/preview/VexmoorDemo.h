@@ -9,7 +9,7 @@ struct UnitController;
 
 // A scene of its own for looking at the units' clips: one large figure with a button for each clip of the
 // chosen controller, and a crowd that idles.
-class VexmoorDemo : public SceneComponent {
+class VexmoorDemo : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

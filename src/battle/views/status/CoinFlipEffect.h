@@ -6,7 +6,7 @@ namespace tessivar {
 
 // Tosses a coin that lands on a result already decided: who plays first. It shows itself while it plays,
 // and is hidden otherwise. CoinFlip.qml draws it.
-class CoinFlipEffect : public SceneComponent {
+class CoinFlipEffect : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

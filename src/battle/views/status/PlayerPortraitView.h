@@ -6,7 +6,7 @@ namespace tessivar {
 
 // A player's picture and base hit points, which reacts to hits and glows on that player's turn and while
 // the base can be attacked. PlayerPortrait.qml draws it.
-class PlayerPortraitView : public SceneComponent {
+class PlayerPortraitView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

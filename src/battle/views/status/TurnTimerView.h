@@ -6,7 +6,7 @@ namespace tessivar {
 
 // Shows the time that it is fed: one bar in a turn's last seconds or, in speed mode, both players' bars all
 // the time. TurnTimer.qml draws it.
-class TurnTimerView : public SceneComponent {
+class TurnTimerView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -11,7 +11,7 @@ struct UnitController;
 
 // A unit's picture, moved by the clips of its controller. Between other clips it breathes, or bobs while it
 // is ready to attack. It stands on the middle of its bottom edge.
-class UnitFigure : public SceneComponent {
+class UnitFigure : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

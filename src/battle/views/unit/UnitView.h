@@ -15,7 +15,7 @@ struct EffectClip;
 // The unit that stands in one cell: its figure, its numbers and its animations. It lives as long as the
 // cell, is set up anew for each unit that comes, and is hidden in between. The item's centre is the unit's
 // feet.
-class UnitView : public WorldItem, public IUnitView {
+class UnitView : public tessivar::WorldItem, public IUnitView {
     Q_OBJECT
     QML_ELEMENT
 

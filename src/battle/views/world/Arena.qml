@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Ui
 import Tessivar.BattleViews
@@ -85,7 +87,8 @@ Item {
         hideSource: visible
         textureMirroring: ShaderEffectSource.NoMirroring
         live: false
-        textureSize: Qt.size(Math.round(width * Stage.pixelScale), Math.round(height * Stage.pixelScale))
+        textureSize.width: Math.round(width * Stage.pixelScale)
+        textureSize.height: Math.round(height * Stage.pixelScale)
     }
     StillPicture {
         x: band.x; y: band.y; width: band.width; height: band.height

@@ -6,7 +6,7 @@ namespace tessivar {
 
 // The root of the battle's world. It starts the music, adds the rules' components if none are there, and
 // picks the landscape.
-class BattleStage : public SceneComponent {
+class BattleStage : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // A piece of scenery that stands in the world and turns to the viewer in one of several ways.
-class BillboardSprite : public WorldItem {
+class BillboardSprite : public tessivar::WorldItem {
     Q_OBJECT
     QML_ELEMENT
 

@@ -11,7 +11,7 @@ class Camera;
 
 // Keeps the camera in the card pose, or in the closer combat pose while the player has chosen an attacker,
 // and shakes it. While actions resolve the camera stays where it is.
-class CameraZoomController : public SceneComponent, public Singleton<CameraZoomController> {
+class CameraZoomController : public tessivar::SceneComponent, public Singleton<CameraZoomController> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,7 +10,7 @@ class Camera;
 // that a picture kept of them need be no larger. Without a GPU, `still` keeps that picture: it is taken
 // again only when the camera moves, the band changes its size or a picture in it is painted anew, so that
 // neither the band nor what lies over it is repainted in a frame where nothing of it moved.
-class SceneryBand : public SceneComponent {
+class SceneryBand : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

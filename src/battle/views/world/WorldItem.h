@@ -8,7 +8,7 @@ class Camera;
 
 // An item that stands somewhere in the battle's world and follows the scene's camera. Its parent must have
 // the camera's geometry. The ground is the plane y = 0.
-class WorldItem : public SceneComponent {
+class WorldItem : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -38,7 +38,7 @@ private:
 };
 
 // A world item that lies on the ground, its top edge away from the viewer.
-class GroundItem : public WorldItem {
+class GroundItem : public tessivar::WorldItem {
     Q_OBJECT
     QML_ELEMENT
 

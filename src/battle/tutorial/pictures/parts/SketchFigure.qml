@@ -10,9 +10,11 @@ Item {
     property int damage: 0
     property bool ready: false
     property bool selected: false
+    // The unit's summary: a map, whose fields are read by name.
+    readonly property var card: content.summary
 
     CardFaceData { id: content }
-    Picture { x: -90; y: -45; width: 180; height: 80; sprite: content.summary.artwork ? "Battle/Footing@" + content.summary.element : "" }
+    Picture { x: -90; y: -45; width: 180; height: 80; sprite: figure.card.artwork ? "Battle/Footing@" + figure.card.element : "" }
     Picture {
         x: -92; y: -50; width: 184; height: 92
         visible: figure.ready || figure.selected
@@ -24,16 +26,16 @@ Item {
         y: 10 - height
         width: glow.a > 0 ? 176 : 156
         height: width
-        sprite: content.summary.artwork
+        sprite: figure.card.artwork
         mirror: figure.enemy
         glow: figure.selected ? Theme.goldBright : figure.ready ? Theme.good : "transparent"
         resolution: figure.scale
     }
-    StatGem { x: -92; y: -22; width: 66; kind: StatGem.Attack; value: content.summary.attack; resolution: figure.scale }
+    StatGem { x: -92; y: -22; width: 66; kind: StatGem.Attack; value: figure.card.attack; resolution: figure.scale }
     StatGem {
         x: 26; y: -22; width: 66
         kind: StatGem.Health
-        value: content.summary.hitPoints - figure.damage
+        value: figure.card.hitPoints - figure.damage
         color: figure.damage > 0 ? Theme.bad : "white"
         resolution: figure.scale
     }

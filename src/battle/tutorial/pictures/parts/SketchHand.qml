@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Tutorial
-import Tessivar.Ui
 
 // A fan of cards whose middle one is centred on a point. Those that `energy` pays for are lit.
 Item {

@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tessivar.Tutorial
-import Tessivar.Ui
 
 // A field whose far row is open to the enemy base, while an enemy guards the middle one.
 SketchField {

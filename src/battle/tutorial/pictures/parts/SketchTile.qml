@@ -1,4 +1,5 @@
 import QtQuick
+import Tessivar.Tutorial
 import Tessivar.Ui
 
 // A lit tile of the SketchField that is its parent.
@@ -10,9 +11,10 @@ Item {
     property color color: Theme.good
     // The mark of a row that is open to the base.
     property bool arrow: false
-    readonly property point ground: parent.onGround(row, column)
+    readonly property SketchField sketchField: parent as SketchField
+    readonly property point ground: sketchField.onGround(row, column)
 
-    transform: Matrix4x4 { matrix: tile.parent.projection }
+    transform: Matrix4x4 { matrix: tile.sketchField.projection }
 
     Picture {
         x: tile.ground.x - width / 2
