@@ -1,6 +1,7 @@
 #include "platform/cloud/protocol/Codec.h"
 #include "platform/cloud/protocol/Route.h"
 #include "platform/realtime/RelayFrame.h"
+#include "platform/runtime/Text.h"
 #include "support/runtime/TemporaryFolder.h"
 #include "support/server/PostgresCluster.h"
 #include "support/server/RawClient.h"
@@ -8,8 +9,11 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
 #include <latch>
 #include <list>
+#include <sched.h>
 #include <sys/resource.h>
 #include <thread>
 
@@ -24,6 +28,26 @@ constexpr int ClientThreads = 4;
 // What these benchmarks measure is the server's capacity, so their many clients on one address are let in.
 const std::vector<std::string> Unlimited{"--connections-per-address", "100000", "--guests-per-address",
                                          "100000"};
+
+// The server's threads are held to the cores that TESSIVAR_BENCH_SERVER_CPUS names, such as "9-10" or "3,5",
+// so that it and the clients do not take turns on one core. The threads that it starts later inherit that.
+void PinServer(const ChildProcess& server) {
+    const char* wanted = std::getenv("TESSIVAR_BENCH_SERVER_CPUS");
+    if (!wanted) return;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    for (const auto range : Split(wanted, ',')) {
+        const auto dash = range.find('-');
+        const int first = std::stoi(std::string(range.substr(0, dash)));
+        const int last =
+            dash == std::string_view::npos ? first : std::stoi(std::string(range.substr(dash + 1)));
+        for (int core = first; core <= last; ++core)
+            CPU_SET(core, &cores);
+    }
+    for (const auto& thread :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(server.Id()) + "/task"))
+        ::sched_setaffinity(std::stoi(thread.path().filename()), sizeof cores, &cores);
+}
 
 double CpuSecondsOf(const ChildProcess& process) {
     clockid_t clock{};
@@ -43,11 +67,13 @@ struct Crowd {
     std::list<RawClient> clients;
 };
 
-// Sets up 100 units of load, lets them run, and counts what they complete.
-void MeasureLoad(benchmark::State& timing, const char* counter,
+// Sets up `units` of load, lets them run, and counts what they complete. Besides the rate, it gives the
+// server's CPU time (all its threads, user and system) for each completed unit of work.
+void MeasureLoad(benchmark::State& timing, const char* counter, int units,
                  const std::function<void(Crowd&, int unit)>& setUp) {
     const TemporaryFolder folder;
     const ServerProcess server(folder / "bench.db", 0, Unlimited);
+    PinServer(server);
     std::atomic<std::int64_t> completed = 0;
     std::atomic<bool> failed = false;
     std::latch ready(ClientThreads);
@@ -55,7 +81,7 @@ void MeasureLoad(benchmark::State& timing, const char* counter,
     for (int first = 0; first < ClientThreads; ++first) {
         threads.emplace_back([&, first](std::stop_token stop) {
             Crowd crowd{server.url, completed, failed};
-            for (int unit = first; unit < 100; unit += ClientThreads)
+            for (int unit = first; unit < units; unit += ClientThreads)
                 setUp(crowd, unit);
             ready.count_down();
             while (!stop.stop_requested())
@@ -78,7 +104,7 @@ void MeasureLoad(benchmark::State& timing, const char* counter,
 
 // Both players of each session answer every message with another, so two are under way in each.
 void RelayForward(benchmark::State& timing) {
-    MeasureLoad(timing, "messages_per_second", [](Crowd& crowd, int session) {
+    MeasureLoad(timing, "messages_per_second", 100, [](Crowd& crowd, int session) {
         const auto name = std::to_string(session);
         const auto target = Route::RelayTarget(name);
         const std::string payload(200, 'x');
@@ -106,9 +132,10 @@ void RelayForward(benchmark::State& timing) {
     });
 }
 
-// Each client is a user of its own, with one request for its profile of 20 fields under way at a time.
+// Each of the clients that the argument counts is a user of its own, with one request for its profile of 20
+// fields under way at a time.
 void Documents(benchmark::State& timing, bool writes) {
-    MeasureLoad(timing, "ops_per_second", [writes](Crowd& crowd, int) {
+    MeasureLoad(timing, "ops_per_second", static_cast<int>(timing.range(0)), [writes](Crowd& crowd, int) {
         auto& client = crowd.Connect(Route::ServiceTarget());
         const auto session = client.SignIn();
         const auto profile = Collection("users").Document(session.user.id);
@@ -206,6 +233,7 @@ void HonestCalls(benchmark::State& timing, bool onPostgres, bool besideAbuse) {
     const TemporaryFolder folder;
     std::optional<PostgresCluster> cluster;
     const ServerProcess server(onPostgres ? cluster.emplace().Url() : folder / "bench.db");
+    PinServer(server);
     std::atomic<std::int64_t> completed = 0;
     std::atomic<bool> failed = false, measuring = false;
     std::vector<std::vector<double>> latencies(ClientThreads);
@@ -280,8 +308,8 @@ BENCHMARK_CAPTURE(HonestCalls, Postgres, true, false)
 BENCHMARK_CAPTURE(HonestCalls, PostgresBesideAbuse, true, true)
     ->Name("Server/BesideAbuse/Postgres")
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Documents, Read, false)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Documents, Write, true)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Documents, Read, false)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Documents, Write, true)->Arg(100)->Unit(benchmark::kSecond);
 BENCHMARK(IdleConnections)->Name("Server/IdleConnections")->Unit(benchmark::kSecond);
 
 } // namespace

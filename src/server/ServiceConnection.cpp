@@ -38,12 +38,24 @@ void ServiceConnection::OnMessage(std::string_view message) {
 }
 
 void ServiceConnection::OnReply(const Reply& reply) {
-    if (const auto query = queries.find(reply.id); query != queries.end() && reply.IsAnswer()) {
+    Answer(EncodedReply::Of(reply));
+}
+
+// The service encodes the replies that it sends here on its own thread.
+void ServiceConnection::DeliverEncoded(EncodedReply reply) {
+    server.loop.Post([self = std::static_pointer_cast<ServiceConnection>(shared_from_this()),
+                      reply = std::move(reply)]() mutable {
+        if (self->socket) self->Answer(std::move(reply));
+    });
+}
+
+void ServiceConnection::Answer(EncodedReply reply) {
+    if (const auto query = queries.find(reply.id); query != queries.end() && reply.isAnswer) {
         queries.erase(query);
         server.ReleaseQuery(address);
     }
-    socket->Send(EncodeReply(reply));
-    if (reply.IsAnswer()) --unanswered;
+    socket->Send(std::move(reply.bytes));
+    if (reply.isAnswer) --unanswered;
     UpdateFlow();
 }
 

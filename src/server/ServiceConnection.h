@@ -14,6 +14,9 @@ public:
 private:
     void OnMessage(std::string_view message) override;
     void OnReply(const Reply& reply) override;
+    bool TakesEncoded() const override { return true; }
+    void DeliverEncoded(EncodedReply reply) override;
+    void Answer(EncodedReply reply);
     void OnTick() override;
     void OnDisconnected() override;
     void UpdateFlow();

@@ -57,6 +57,44 @@ TEST_F(Decks, TheListChangesOnlyOnceTheDatabaseHas) {
     EXPECT_EQ(cloud.Get(player.Path())["selectedDeckId"], Value(""));
 }
 
+// Two devices of one player edit the same deck: neither erases what the other stored, and an edit of a deck
+// that the other deleted does not bring it back.
+TEST_F(Decks, TwoDevicesKeepEachOthersEditsAndDeletions) {
+    const DeckData created = player.Await(data.CreateDeckAsync("Mine")).value();
+    TestPlayer other(cloud);
+    // Each device's operations run on its own runtime.
+    const auto save = [](TestPlayer& device, DeckData deck) {
+        const auto scope = device.Enter();
+        return device.Await(device.Data().SaveDeckAsync(std::move(deck)));
+    };
+    DeckData there = *other.Data().FindDeck(created.id);
+    DeckData here = created;
+    const auto stored = [&] { return cloud.Get(player.Path("/decks/" + created.id)); };
+
+    here.name = "Renamed";
+    ASSERT_TRUE(save(player, here));
+    there.cards = {100, 100, 101};
+    EXPECT_TRUE(save(other, there));
+    const DeckData& listed = *other.Data().FindDeck(created.id);
+    EXPECT_EQ(std::pair(listed.name, listed.cards),
+              std::pair(std::string("Renamed"), std::vector{100, 100, 101}));
+    EXPECT_EQ(std::pair(stored()["name"], stored()["cards"]),
+              std::pair(Value("Renamed"), Value(ValueArray{100, 100, 101})));
+
+    here.cards = {102};
+    EXPECT_TRUE(save(player, here)) << "what this one changed is its own";
+    EXPECT_EQ(stored()["cards"], Value(ValueArray{102}));
+
+    {
+        const auto scope = other.Enter();
+        EXPECT_TRUE(other.Await(other.Data().DeleteDeckAsync(created.id)));
+    }
+    here.name = "Again";
+    EXPECT_FALSE(save(player, here));
+    EXPECT_TRUE(cloud.List(player.Path("/decks")).empty()) << "the deleted deck does not come back";
+    EXPECT_TRUE(player.Logged("no longer applies"));
+}
+
 TEST_F(Decks, ValidationReportsEveryProblem) {
     data.Collection()->AddCard(12, 2);
     EXPECT_THAT(data.ValidateDeck({.cards = {12, 5, 12, 12}}).errors,

@@ -61,7 +61,7 @@ TEST_F(Economy, CraftingAndDisenchantingExchangeDustForCards) {
 
 TEST_F(Economy, AFailedExchangeUndoesOnlyItself) {
     profile.dust = 40;
-    player.calls.FailCall(1);
+    player.calls.RefuseCall(1);
     const auto craft = data.CraftCardAsync(CommonCard, Rarity::Common);
     const auto gain = data.AddDustAsync(7);
     EXPECT_FALSE(player.Await(craft));
@@ -88,18 +88,27 @@ TEST_F(Economy, AnExchangeWhoseAnswerWasLostIsReadBackAndReportedAsDone) {
 }
 
 // Until the server can say whether the commit arrived, nothing is reported and nothing else is written.
+// The player is told once that the change is not confirmed yet, and once how it ended.
 TEST_F(Economy, AnExchangeWhoseAnswerWasLostWaitsForTheServerToComeBack) {
+    std::vector<std::string> told;
+    data.OnChangeUnconfirmed.Subscribe(player.root, [&] { told.push_back("unconfirmed"); });
+    data.OnChangeSettled.Subscribe(player.root,
+                                   [&](bool stored) { told.push_back(stored ? "stored" : "lost"); });
     profile.dust = 40;
     player.RunFor(0.5);
     player.calls.LoseAnswer(1);
     const auto craft = data.CraftCardAsync(CommonCard, Rarity::Common);
     const auto gain = data.AddGoldAsync(5);
     player.calls.SetOffline(true);
+    player.RunFor(PlayerStore::UnconfirmedSeconds - 1);
+    EXPECT_TRUE(told.empty()) << "a short wait goes unmentioned";
     player.RunFor(120);
     EXPECT_FALSE(craft.IsCompleted() || gain.IsCompleted());
+    EXPECT_EQ(told, std::vector<std::string>{"unconfirmed"});
 
     player.calls.SetOffline(false);
     EXPECT_TRUE(player.Await(craft));
+    EXPECT_EQ(told, (std::vector<std::string>{"unconfirmed", "stored"}));
     EXPECT_TRUE(player.Await(gain));
     EXPECT_EQ(std::tuple(profile.dust, profile.gold, data.GetOwnedCardCount(CommonCard)),
               std::tuple(0, 5, 1));

@@ -157,6 +157,7 @@ struct FailingCalls : testing::TestWithParam<Operation> {
     void ExpectWholeOrNothingAndNeverTwice();
     void ExpectNothingPaidTwiceAfterQuitting();
     void ExpectWholeOrNothingAfterAKill();
+    void ExpectTwoDevicesToAddUp();
 
     TestCloud cloud{StoreUrl()};
     std::optional<Holdings> before, after;
@@ -164,14 +165,16 @@ struct FailingCalls : testing::TestWithParam<Operation> {
 };
 
 // How a call goes wrong: it never reaches the service, or the service carries it out and its answer is lost
-// (a train enters a tunnel, or the server dies before it answers).
+// (a train enters a tunnel), or the service carries it out and stops before it answers, to start again on
+// the same database (the server dies and is started again).
 struct Fault {
     const char* name;
     void (CloudCalls::*inject)(int n);
 };
 
 constexpr Fault Faults[] = {{"is lost on its way", &CloudCalls::FailCall},
-                            {"is carried out, its answer lost", &CloudCalls::LoseAnswer}};
+                            {"is carried out, its answer lost", &CloudCalls::LoseAnswer},
+                            {"is carried out, the service restarted", &CloudCalls::RestartServiceAfter}};
 
 // Whatever happens to one call, the operation reports what the server has: its whole effect once, or none.
 // The next save keeps that, and so does a restart.
@@ -230,10 +233,6 @@ void FailingCalls::ExpectNothingPaidTwiceAfterQuitting() {
 // full), and saves on top of that.
 void FailingCalls::ExpectWholeOrNothingAfterAKill() {
     const Operation& operation = GetParam();
-    if (operation.name == "StageClear")
-        GTEST_SKIP()
-            << "A first clear stores its rewards one save at a time, the stars with the first: a kill "
-               "after that save loses the card for good, since a replay is no longer a first clear";
     for (int killed = 1; killed <= callCount; ++killed) {
         SCOPED_TRACE(Format("killed after call {0} of {1}", killed, callCount));
         const std::string device = Format("killed{0}", killed);
@@ -262,6 +261,10 @@ void FailingCalls::ExpectWholeOrNothingAfterAKill() {
         EnterLobby(again);
         EXPECT_EQ(Holdings(again.Data()), stored) << "after the next save";
     }
+}
+
+TEST_P(FailingCalls, TwoDevicesOfOnePlayerAddUpAndNeverPayOnceTwice) {
+    ExpectTwoDevicesToAddUp();
 }
 
 TEST_P(FailingCalls, TheOperationHappensWholeOrNotAtAllAndNeverTwice) {
@@ -300,8 +303,107 @@ TEST_P(SlowFailingCallsOnPostgres, QuittingRightAfterTheFailureNeverPaysTwice) {
     ExpectNothingPaidTwiceAfterQuitting();
 }
 
+TEST_P(SlowFailingCallsOnPostgres, TwoDevicesOfOnePlayerAddUpAndNeverPayOnceTwice) {
+    ExpectTwoDevicesToAddUp();
+}
+
+TEST_P(SlowFailingCallsOnPostgres, AGameKilledBeforeTheAnswerFindsTheWholeEffectOrNone) {
+    ExpectWholeOrNothingAfterAKill();
+}
+
 INSTANTIATE_TEST_SUITE_P(SlowPostgres, SlowFailingCallsOnPostgres, testing::ValuesIn(Operations),
                          testing::PrintToStringParamName());
+
+// The same operations started on two devices of one player at the same moment, each stepped in turn. Each
+// answers whether it reported that the operation took place.
+Task<bool> Reported(const Owner&, Task<std::optional<PackResult>> purchase) {
+    const auto pack = co_await purchase;
+    co_return pack.has_value();
+}
+Task<bool> Reported(const Owner&, Task<DisenchantTotal> disenchanting) {
+    const DisenchantTotal total = co_await disenchanting;
+    co_return total.count > 0;
+}
+Task<bool> Reported(const Owner&, Task<int> reward) {
+    const int gold = co_await reward;
+    co_return gold > 0;
+}
+Task<bool> Reported(const Owner&, Task<std::optional<StageResult>> clear) {
+    const auto result = co_await clear;
+    co_return result && !result->rewards.empty();
+}
+
+using Start = std::function<Task<bool>(TestPlayer&)>;
+const std::map<std::string, Start> Starts = {
+    {"Spend", [](TestPlayer& p) { return p.Data().SpendGoldAsync(30); }},
+    {"Craft", [](TestPlayer& p) { return p.Data().CraftCardAsync(Card, Rarity::Rare); }},
+    {"Disenchant", [](TestPlayer& p) { return p.Data().DisenchantCardAsync(Card, Rarity::Rare); }},
+    {"BulkDisenchant", [](TestPlayer& p) { return Reported(p.root, p.Data().DisenchantAllExtrasAsync()); }},
+    {"FreePack",
+     [](TestPlayer& p) {
+         p.random = Random(5);
+         return Reported(p.root, PurchasePackAsync(p.Data()));
+     }},
+    {"GoldPack",
+     [](TestPlayer& p) {
+         p.random = Random(5);
+         return Reported(p.root, PurchasePackAsync(p.Data()));
+     }},
+    {"MatchReward",
+     [](TestPlayer& p) { return Reported(p.root, p.Data().GrantMatchRewardAsync(false, true)); }},
+    {"PersonalMail", [](TestPlayer&) { return MailManager::Instance()->ClaimRewardAsync("personal"); }},
+    {"GlobalMail", [](TestPlayer&) { return MailManager::Instance()->ClaimRewardAsync("global"); }},
+    {"StageClear",
+     [](TestPlayer& p) {
+         return Reported(p.root, CampaignManager::Instance()->RecordStageClear("ch1_s2", 1));
+     }},
+    {"Milestone",
+     [](TestPlayer&) {
+         return CampaignManager::Instance()->ClaimMilestoneAsync({3, RewardEntry{RewardType::Card, 1, Card}});
+     }},
+    {"StarterGrant", [](TestPlayer& p) { return p.Data().GrantStarterContentAsync(); }},
+    {"Achievement", [](TestPlayer&) { return AchievementManager::Instance()->ClaimReward("campaign"); }},
+};
+
+// What pays once is paid once, whichever device reports it; what pays again is paid as often as the devices
+// report it, as if one had come after the other. Neither erases the other's, and the next saves keep it.
+void FailingCalls::ExpectTwoDevicesToAddUp() {
+    const Operation& operation = GetParam();
+    TestPlayer first(cloud, "both");
+    Equip(first);
+    TestPlayer second(cloud, "both");
+    EnterLobby(second);
+    std::vector<Task<bool>> tasks;
+    for (TestPlayer* device : {&first, &second}) {
+        const auto scope = device->Enter();
+        tasks.push_back(Starts.at(operation.name)(*device));
+    }
+    for (int frame = 0; frame < 600 && !std::ranges::all_of(tasks, &Task<bool>::IsCompleted); ++frame) {
+        first.StepVirtual();
+        second.StepVirtual();
+    }
+    const int reported = static_cast<int>(std::ranges::count_if(tasks, &Task<bool>::Result));
+    ASSERT_GE(reported, 1);
+
+    std::optional<Holdings> expected = after;
+    if (operation.repeat == Repeat::PaysNothing) {
+        EXPECT_EQ(reported, 1) << "the other device reports that it did not pay";
+    } else if (reported == 2) {
+        TestPlayer sequential(cloud, "sequential");
+        Equip(sequential);
+        for (int time = 0; time < 2; ++time)
+            ASSERT_TRUE(operation.run(sequential));
+        expected.emplace(sequential.Data());
+    }
+    EXPECT_EQ(Holdings(cloud, first.Path()), expected) << "on the server";
+    for (TestPlayer* device : {&first, &second}) {
+        const auto scope = device->Enter();
+        SaveEverything(*device);
+    }
+    EXPECT_EQ(Holdings(cloud, first.Path()), expected) << "after both devices saved";
+    for (TestPlayer* device : {&first, &second})
+        EXPECT_EQ(Holdings(device->Data()), expected) << "as each device shows it";
+}
 
 TEST(InterruptedPack, QuittingAtAnyMomentStoresThePriceAndThePackOrNeither) {
     TestCloud cloud;

@@ -1,8 +1,11 @@
 // The real game and the real server, with a link between them that carries a request to the server and then
 // breaks before the answer is back: the commonest fault of a game played on the move.
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,31 @@ TEST_F(SlowCutLink, APurchaseWhoseAnswerIsLostOpensThePackThatWasPaidFor) {
     Run(EnterLobby);
     EXPECT_EQ(UserDataManager::Instance()->Profile()->gold, before - 100);
     EXPECT_EQ(UserDataManager::Instance()->Profile()->gachaPity.totalPacks, packsBefore + 1);
+}
+
+// The server carries the purchase out and is killed before its answer is out; started again, it is what the
+// game reads back.
+TEST_F(SlowCutLink, APurchaseWhoseServerDiesBeforeAnsweringOpensThePackThatWasPaidFor) {
+    using namespace std::chrono_literals;
+    EnterAsOnboardedPlayer();
+    const int before = StoredGold();
+    ASSERT_GE(before, 100);
+    Run("tap lobby.shop\n ready shop.purchase");
+    proxy.EnterTunnel(3s);
+    Run("tap shop.purchase");
+    for (int poll = 0; poll < 100 && StoredGold() == before; ++poll)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(StoredGold(), before - 100) << "the server has carried the purchase out";
+    server.Signal(SIGKILL);
+    server.Wait();
+    const ServerProcess restarted(database, server.url.address.port);
+
+    Run("ready shop.openAll");
+    Run(Format("expect shop.gold {0}\n absent shop.refusal", before - 100));
+    EXPECT_EQ(StoredGold(), before - 100);
+    drive.Restart();
+    Run(EnterLobby);
+    EXPECT_EQ(UserDataManager::Instance()->Profile()->gold, before - 100);
 }
 
 // The lobby grants a new player the starter deck as they first enter it.

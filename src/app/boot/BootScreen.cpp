@@ -25,6 +25,7 @@ void BootScreen::Awake() {
         auto& lasting = SceneManager::Current().Persistent();
         lasting.Add<LocaleManager>(SystemLanguage());
         lasting.Add<AppRoot>();
+        SceneHost::Current().AddPersistent("Meta", "SavingNotice");
         SceneHost::Current().AddPersistent("Routing", "FadeOverlay");
     }
     VersionChecker::Instance()->OnVersionChecked.Subscribe(*this, &BootScreen::ShowVersionNotice);

@@ -52,7 +52,7 @@ void CardVault::NotifyCardCollectionChanged() const {
 }
 
 // Undone by its own amounts and not from a copy, which would also undo what else happened meanwhile.
-Task<bool> CardVault::ExchangeAsync(int dust, CardCounts cards) {
+Task<bool> CardVault::ExchangeAsync(int dust, CardCounts cards, PlayerStore::StillApplies stillApplies) {
     const auto profile = store.profile;
     const auto collection = store.collection;
     if (!profile || !collection) co_return false;
@@ -63,8 +63,9 @@ Task<bool> CardVault::ExchangeAsync(int dust, CardCounts cards) {
     for (const auto& [cardId, copies] : cards)
         ChangeCopies(*collection, cardId, copies);
 
-    const bool saved = co_await store.SaveProfileAndCollectionAsync();
-    if (saved) co_return true;
+    auto sync = store.SyncAsync({}, "save profile", std::move(stillApplies));
+    const SaveOutcome outcome = co_await sync;
+    if (outcome == SaveOutcome::Stored) co_return true;
 
     AddTo(profile->dust, -dustChange);
     for (const auto& [cardId, copies] : cards)
@@ -120,7 +121,13 @@ Task<DisenchantTotal> CardVault::DisenchantAllExtrasAsync() {
         store.log.Info("Bulk disenchant: #{0} {1} x{2} → +{3} dust", surplus.cardId,
                        CardContent::Get(surplus.cardId).name, surplus.copies, surplus.dust);
     }
-    const bool disenchanted = co_await ExchangeAsync(total.dust, changes);
+    // Another device may have taken the same extras meanwhile: then they are gone, not these two copies.
+    const auto extrasStillThere = [changes](const UserProfileData&, const UserCollectionData& stored) {
+        return std::ranges::all_of(changes, [&](const auto& change) {
+            return stored.GetCardCount(change.first) + change.second >= DeckData::MaxCopies;
+        });
+    };
+    const bool disenchanted = co_await ExchangeAsync(total.dust, changes, extrasStillThere);
     if (!disenchanted) co_return {};
     store.log.Info("★ Bulk disenchant complete: {0} cards → +{1} dust (total: {2})", total.count, total.dust,
                    profile->dust);

@@ -44,7 +44,7 @@ public:
 
 private:
     // Changes the dust and the cards by these amounts, which are negative for what is given up.
-    Task<bool> ExchangeAsync(int dust, CardCounts cards);
+    Task<bool> ExchangeAsync(int dust, CardCounts cards, PlayerStore::StillApplies stillApplies = {});
     Task<bool> ExchangeOneAsync(int dust, int cardId, int copies);
 
     PlayerStore& store;

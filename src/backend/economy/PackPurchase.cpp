@@ -24,7 +24,6 @@ Task<std::optional<PackResult>> PurchasePackAsync(UserDataManager& player) {
     if (!player.IsLoaded() || !GachaSystem::CanOpenPack()) co_return std::nullopt;
     const auto payer = player.ProfileHandle().lock();
     const bool isFree = player.HasFreePacks();
-    const GachaPityData pityBefore = payer->gachaPity;
     const PackResult pack = GachaSystem::OpenPack(payer->gachaPity, player.Collection(), isFree);
     ApplyPackResult(pack, *payer, *player.Collection());
 
@@ -36,7 +35,8 @@ Task<std::optional<PackResult>> PurchasePackAsync(UserDataManager& player) {
     }
     if (player.Profile() == payer.get()) {
         RevertPackResult(pack, *payer, *player.Collection());
-        payer->gachaPity = pityBefore;
+        // What is stored: another device's pack may have moved the counters meanwhile.
+        payer->gachaPity = player.StoredProfile().gachaPity;
     }
     co_return std::nullopt;
 }

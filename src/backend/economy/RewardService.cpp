@@ -21,7 +21,8 @@ constexpr CurrencyReward CurrencyRewards[] = {
     {RewardType::Pack, Wallet::FreePacks, &GrantResult::packs},
 };
 
-Task<GrantResult> GrantAsync(UserDataManager& player, std::vector<RewardEntry> rewards, std::string source) {
+Task<GrantResult> GrantAsync(UserDataManager& player, std::vector<RewardEntry> rewards, std::string source,
+                             PlayerStore::StillApplies stillApplies) {
     GrantResult result = RewardService::Apply(rewards, source);
     // A currency entry, even of 0, or a copy that was added; an icon, or a card not added, saves nothing.
     const bool changesRecords =
@@ -29,7 +30,16 @@ Task<GrantResult> GrantAsync(UserDataManager& player, std::vector<RewardEntry> r
             return std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type) !=
                    std::end(CurrencyRewards);
         });
-    if (changesRecords) co_await player.SaveProfileAsync();
+    if (changesRecords || stillApplies) {
+        const auto payee = player.ProfileHandle().lock();
+        auto sync = player.SyncAsync({}, "save profile", std::move(stillApplies));
+        const SaveOutcome outcome = co_await sync;
+        if (outcome == SaveOutcome::Refused) {
+            if (player.Profile() == payee.get()) RewardService::TakeBack(result);
+            Log::Warning("[RewardService] Not granted (source: {0}): it no longer applies", source);
+            co_return GrantResult();
+        }
+    }
     result.success = true;
     Log::Info("[RewardService] Granted (source: {0}): G+{1} D+{2} Gem+{3} Pack+{4} Cards:{5}", source,
               result.gold, result.dust, result.gems, result.packs, result.cardIds.size());
@@ -38,13 +48,15 @@ Task<GrantResult> GrantAsync(UserDataManager& player, std::vector<RewardEntry> r
 
 } // namespace
 
-Task<GrantResult> RewardService::GrantRewardsAsync(std::vector<RewardEntry> rewards, std::string source) {
+Task<GrantResult> RewardService::GrantRewardsAsync(std::vector<RewardEntry> rewards, std::string source,
+                                                   PlayerStore::StillApplies stillApplies) {
     if (rewards.empty()) return CompletedTask<GrantResult>(GrantResult{.success = true});
     if (!UserDataManager::CurrentProfile()) {
         Log::Error("[RewardService] UserDataManager/Profile null (source: {0})", source);
         return CompletedTask<GrantResult>();
     }
-    return GrantAsync(*UserDataManager::Instance(), std::move(rewards), std::move(source));
+    return GrantAsync(*UserDataManager::Instance(), std::move(rewards), std::move(source),
+                      std::move(stillApplies));
 }
 
 GrantResult RewardService::Apply(const std::vector<RewardEntry>& rewards, const std::string& source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/player/PlayerStore.h"
 #include "content/campaign/RewardEntry.h"
 #include "platform/runtime/Task.h"
 
@@ -25,8 +26,9 @@ struct RewardService {
 
     // Changes the records at once and then saves them. It fails only when there is no profile: rewards whose
     // save fails wait in memory for the next one. A card reward is one copy, and profile icons are not
-    // granted. `source` is for the log.
-    static Task<GrantResult> GrantRewardsAsync(std::vector<RewardEntry> rewards, std::string source);
+    // granted. `source` is for the log. When `stillApplies` refuses the stored records, nothing is granted.
+    static Task<GrantResult> GrantRewardsAsync(std::vector<RewardEntry> rewards, std::string source,
+                                               PlayerStore::StillApplies stillApplies = {});
 
     // Puts the rewards into the records in memory, for a save to store. Needs a profile.
     static GrantResult Apply(const std::vector<RewardEntry>& rewards, const std::string& source);

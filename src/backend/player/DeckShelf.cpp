@@ -16,16 +16,13 @@ const DeckData* DeckShelf::SelectedDeck() const {
     return store.profile ? Find(store.profile->selectedDeckId) : nullptr;
 }
 
-WriteBatch DeckShelf::WithDeck(WriteBatch batch, const DeckData& deck) const {
+WriteBatch DeckShelf::WithNewDeck(WriteBatch batch, const DeckData& deck) const {
+    batch.preconditions.push_back({DecksPath(store.userId).Document(deck.id), 0});
     return batch.Set(DecksPath(store.userId).Document(deck.id), ToDocument(deck));
 }
 
-WriteBatch DeckShelf::WithNewDeck(WriteBatch batch, const DeckData& deck) const {
-    batch.preconditions.push_back({DecksPath(store.userId).Document(deck.id), 0});
-    return WithDeck(std::move(batch), deck);
-}
-
 void DeckShelf::Listed(const DeckData& deck) {
+    store.RememberDeckWritten(deck.id, ToDocument(deck));
     store.decks.push_back(deck);
     store.log.Info("✅ Deck created: {0} ({1})", deck.name, deck.id);
     store.events.OnDecksUpdated(store.decks);
@@ -56,11 +53,17 @@ Task<bool> DeckShelf::AddDeckAsync(DeckData deck, WriteBatch alongside) {
     co_return true;
 }
 
+// On the revision of the deck that was read or stored last, so that two devices never erase each other's
+// edits: what the other changed meanwhile stays, unless this one changed it too.
 Task<bool> DeckShelf::SaveDeckAsync(DeckData deck) {
+    if (!store.CanWrite()) co_return false;
+    const int started = store.generation;
     deck.updatedAt = Time::UtcNow();
-    auto write = WriteAsync(WithDeck(WriteBatch(), deck), "save deck");
+    auto write = store.WriteDeckAsync(deck.id, ToDocument(deck), "save deck");
     const bool written = co_await write;
-    if (!written) co_return false;
+    if (!written || store.generation != started) co_return false;
+    if (const ValueMap* stored = store.StoredDeck(deck.id))
+        deck = ReadDeck({DecksPath(store.userId).Document(deck.id), *stored, 0});
     if (const auto listed = std::ranges::find(store.decks, deck.id, &DeckData::id);
         listed != store.decks.end())
         *listed = deck;
@@ -70,9 +73,11 @@ Task<bool> DeckShelf::SaveDeckAsync(DeckData deck) {
 }
 
 Task<bool> DeckShelf::DeleteDeckAsync(std::string deckId) {
-    auto deletion = WriteAsync(WriteBatch().Delete(DecksPath(store.userId).Document(deckId)), "delete deck");
+    if (!store.CanWrite()) co_return false;
+    const int started = store.generation;
+    auto deletion = store.WriteDeckAsync(deckId, std::nullopt, "delete deck");
     const bool deleted = co_await deletion;
-    if (!deleted) co_return false;
+    if (!deleted || store.generation != started) co_return false;
     std::erase_if(store.decks, [&](const DeckData& deck) { return deck.id == deckId; });
     if (store.profile && store.profile->selectedDeckId == deckId) {
         store.profile->selectedDeckId.clear();

@@ -37,7 +37,6 @@ public:
 private:
     // False also when the list that the write was meant for has been dropped meanwhile.
     Task<bool> WriteAsync(WriteBatch batch, const char* action);
-    WriteBatch WithDeck(WriteBatch batch, const DeckData& deck) const;
 
     PlayerStore& store;
 };

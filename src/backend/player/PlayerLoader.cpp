@@ -129,8 +129,10 @@ Task<> PlayerLoader::LoadCollectionAsync() {
 Task<> PlayerLoader::LoadDecksAsync() {
     store.decks.clear();
     const auto documents = co_await UnlessOvertaken(DefaultDatabase()->List(DecksPath(store.userId)));
-    for (const auto& document : documents)
+    for (const auto& document : documents) {
         store.decks.push_back(ReadDeck(document));
+        store.RememberDeck(document);
+    }
     std::ranges::stable_sort(store.decks, {}, &DeckData::createdAt);
     store.events.OnDecksUpdated(store.decks);
 }

@@ -17,6 +17,8 @@ constexpr int MaxAttempts = 5;
 constexpr std::size_t RememberedCommits = 16;
 constexpr std::string_view CommitsKey = "recentCommits";
 constexpr double LongestReadPause = 8;
+// Reads of the records before a commit, while no answer is in doubt.
+constexpr int ReadTries = 3;
 
 // The record's fields as this build writes them, from a stored document.
 template <class Record>
@@ -86,24 +88,59 @@ Task<bool> PlayerStore::SaveStatsAsync() {
 }
 
 Task<SaveOutcome> PlayerStore::SyncAsync(WriteBatch alongside, std::string action,
-                                         std::function<bool(const UserProfileData&)> stillApplies) {
-    auto sync = RunSyncAsync(lastSync, std::move(alongside), std::move(action), std::move(stillApplies));
+                                         StillApplies stillApplies) {
+    auto sync =
+        SettleAsync(RunSyncAsync(lastSync, std::move(alongside), std::move(action), std::move(stillApplies)));
     lastSync = sync;
     return sync;
+}
+
+Task<SaveOutcome> PlayerStore::SettleAsync(Task<SaveOutcome> sync) {
+    SaveOutcome outcome = SaveOutcome::NotStored;
+    try {
+        outcome = co_await sync;
+    } catch (const std::exception&) {
+        // Reported by the sync itself.
+    }
+    if (std::exchange(toldUnconfirmed, false)) {
+        log.Info("The unconfirmed change is settled: {0}",
+                 outcome == SaveOutcome::Stored ? "stored" : "not stored");
+        events.OnChangeSettled(outcome == SaveOutcome::Stored);
+    }
+    co_return outcome;
 }
 
 struct PlayerStore::Reads {
     DocumentSnapshot profile, collection, stats;
     bool hasStats = false;
+    std::map<std::string, DocumentSnapshot> decks; // The decks whose changes wait.
 };
+
+Task<bool> PlayerStore::WriteDeckAsync(std::string deckId, std::optional<ValueMap> fields,
+                                       std::string action) {
+    if (!CanWrite()) co_return false;
+    auto change = std::make_shared<DeckChange>(DeckChange{deckId, std::move(fields)});
+    pendingDecks.insert_or_assign(deckId, change);
+    auto sync = SyncAsync({}, std::move(action));
+    co_await sync;
+    // The deck list changes only once the database has: a change that was not stored is not kept for later.
+    if (const auto waiting = pendingDecks.find(deckId);
+        waiting != pendingDecks.end() && waiting->second == change)
+        pendingDecks.erase(waiting);
+    co_return change->stored;
+}
+
+const ValueMap* PlayerStore::StoredDeck(const std::string& deckId) const {
+    const auto stored = storedDecks.find(deckId);
+    return stored == storedDecks.end() ? nullptr : &stored->second.fields;
+}
 
 // A commit whose answer is lost may or may not have been stored. Until the records have been read back, no
 // other save starts and the caller hears nothing, so that nobody reports a guess or builds on one. Each
 // commit is made on the revisions that it was based on, and carries a mark that the profile keeps, so the
 // read tells which of them arrived; one that did not can no longer arrive once another has.
 Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> previous, WriteBatch alongside,
-                                            std::string action,
-                                            std::function<bool(const UserProfileData&)> stillApplies) {
+                                            std::string action, StillApplies stillApplies) {
     if (previous) {
         try {
             co_await *previous;
@@ -116,9 +153,9 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
     std::vector<std::string> marksSent;
 
     for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
-        const bool revisionsKnown = storedProfile.revisionKnown &&
-                                    (!collection || storedCollection.revisionKnown) &&
-                                    (!stats || statsAreStandIn || storedStats.revisionKnown);
+        const bool revisionsKnown =
+            storedProfile.revisionKnown && (!collection || storedCollection.revisionKnown) &&
+            (!stats || statsAreStandIn || storedStats.revisionKnown) && DeckRevisionsKnown();
         if (attempt > 1 || !revisionsKnown || !doubtful.empty()) {
             const bool wasInDoubt = !doubtful.empty();
             auto reading = ReadAsync(started, wasInDoubt);
@@ -131,17 +168,21 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
             const auto arrived = SettleDoubts(reads->profile);
             if (arrived && std::ranges::find(marksSent, *arrived) != marksSent.end()) {
                 CatchUp(*reads);
+                CatchUpDecks(reads->decks);
                 log.Info("✅ Stored after all: {0}", action);
                 AnnounceProfile();
                 AnnounceCollection();
                 co_return SaveOutcome::Stored;
             }
-            const bool profileChanged = CatchUp(*reads);
-            if (profileChanged) {
+            const bool changed = CatchUp(*reads);
+            if (CatchUpDecks(reads->decks))
+                log.Warning("Not stored: a deck change of {0} no longer applies to the stored deck", action);
+            if (changed) {
                 AnnounceProfile();
                 AnnounceCollection();
             }
-            if (stillApplies && profileChanged && !stillApplies(ReadProfile(reads->profile))) {
+            if (stillApplies && changed &&
+                !stillApplies(ReadProfile(reads->profile), ReadCollection(reads->collection))) {
                 log.Warning("Not stored: {0} no longer applies to the stored records", action);
                 co_return SaveOutcome::Refused;
             }
@@ -154,6 +195,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
 
         Sent sent = Compose(alongside);
         marksSent.push_back(sent.mark);
+        const double sentAt = Time::RealNow();
         try {
             co_await DefaultDatabase()->Commit(sent.batch);
         } catch (const CloudError& error) {
@@ -162,6 +204,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
             if (error.Code() == CloudErrorCode::NetworkFailed) {
                 // Not an attempt that counts: it is not over until the server has said.
                 log.Warning("No answer to {0}; reading the records back", action);
+                if (doubtful.empty()) doubtSince = sentAt;
                 doubtful.push_back(std::move(sent));
                 --attempt;
                 continue;
@@ -189,6 +232,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
 }
 
 Task<std::optional<PlayerStore::Reads>> PlayerStore::ReadAsync(int started, bool untilAnswered) {
+    int tries = 0;
     for (double pause = 0.5;; pause = std::min(2 * pause, LongestReadPause)) {
         if (generation != started || !DefaultDatabase()) co_return std::nullopt;
         auto& database = *DefaultDatabase();
@@ -196,13 +240,28 @@ Task<std::optional<PlayerStore::Reads>> PlayerStore::ReadAsync(int started, bool
         auto profileRead = database.Get(ProfilePath(userId));
         auto collectionRead = database.Get(CardCollectionPath(userId));
         auto statsRead = readsStats ? database.Get(StatsPath(userId)) : CompletedTask<DocumentSnapshot>();
+        std::vector<std::pair<std::string, Task<DocumentSnapshot>>> deckReads;
+        for (const auto& [deckId, change] : pendingDecks)
+            deckReads.emplace_back(deckId, database.Get(DecksPath(userId).Document(deckId)));
         try {
             co_await WhenAll(profileRead, collectionRead, statsRead);
+            Reads reads{profileRead.Result(), collectionRead.Result(), statsRead.Result(), readsStats};
+            for (auto& [deckId, read] : deckReads)
+                reads.decks.emplace(deckId, co_await read);
             if (generation != started) co_return std::nullopt;
-            co_return Reads{profileRead.Result(), collectionRead.Result(), statsRead.Result(), readsStats};
+            co_return reads;
         } catch (const std::exception& error) {
-            if (!untilAnswered) co_return std::nullopt;
+            // Nothing has been sent yet, so reading again after a lost request is safe.
+            const auto* cloudError = dynamic_cast<const CloudError*>(&error);
+            const bool lost = cloudError && cloudError->Code() == CloudErrorCode::NetworkFailed;
+            if (!untilAnswered && (!lost || ++tries == ReadTries)) co_return std::nullopt;
             log.Warning("The stored records could not be read yet: {0}", error.what());
+            if (untilAnswered && !toldUnconfirmed && Time::RealNow() - doubtSince >= UnconfirmedSeconds) {
+                toldUnconfirmed = true;
+                log.Warning(
+                    "A change is not confirmed yet: waiting for the server to say whether it arrived");
+                events.OnChangeUnconfirmed();
+            }
         }
         co_await RealSeconds(pause);
     }
@@ -226,18 +285,55 @@ std::optional<std::string> PlayerStore::SettleDoubts(const DocumentSnapshot& rea
 }
 
 bool PlayerStore::CatchUp(const Reads& reads) {
-    bool profileChanged = false;
-    if (profile)
-        profileChanged = tessivar::CatchUp(*profile, storedProfile, Known(reads.profile), &ReadProfile);
+    bool changed = false;
+    if (profile) changed = tessivar::CatchUp(*profile, storedProfile, Known(reads.profile), &ReadProfile);
     storedProfile = Known(reads.profile);
     if (collection)
-        tessivar::CatchUp(*collection, storedCollection, Known(reads.collection), &ReadCollection);
+        changed =
+            tessivar::CatchUp(*collection, storedCollection, Known(reads.collection), &ReadCollection) ||
+            changed;
     storedCollection = Known(reads.collection);
     if (reads.hasStats) {
         if (stats) tessivar::CatchUp(*stats, storedStats, Known(reads.stats), &ReadStats);
         storedStats = Known(reads.stats);
     }
-    return profileChanged;
+    return changed;
+}
+
+bool PlayerStore::DeckRevisionsKnown() const {
+    return std::ranges::all_of(pendingDecks, [&](const auto& pending) {
+        const auto stored = storedDecks.find(pending.first);
+        return stored == storedDecks.end() || stored->second.revisionKnown;
+    });
+}
+
+// A deck is one player's own, and a change to it is the whole document: carried over to what another device
+// stored, it keeps the other's changes to the fields that this one left alone.
+bool PlayerStore::CatchUpDecks(const std::map<std::string, DocumentSnapshot>& read) {
+    bool refused = false;
+    for (const auto& [deckId, now] : read) {
+        const auto waiting = pendingDecks.find(deckId);
+        const auto basis = storedDecks.find(deckId);
+        const bool wasStored = basis != storedDecks.end();
+        if (waiting != pendingDecks.end()) {
+            DeckChange& change = *waiting->second;
+            const bool changedElsewhere =
+                wasStored != now.Exists() || (wasStored && basis->second.fields != now.fields);
+            if (changedElsewhere && change.fields) {
+                if (!wasStored || !now.Exists()) {
+                    change.refused = refused = true;
+                    pendingDecks.erase(waiting);
+                } else {
+                    change.fields = Rebase(basis->second.fields, *change.fields, now.fields);
+                }
+            }
+        }
+        if (now.Exists())
+            storedDecks.insert_or_assign(deckId, Known(now));
+        else
+            storedDecks.erase(deckId);
+    }
+    return refused;
 }
 
 PlayerStore::Sent PlayerStore::Compose(const WriteBatch& alongside) {
@@ -267,6 +363,16 @@ PlayerStore::Sent PlayerStore::Compose(const WriteBatch& alongside) {
         sent.batch.Set(StatsPath(userId), *sent.stats);
         sent.batch.preconditions.push_back({StatsPath(userId), storedStats.revision});
     }
+    for (const auto& [deckId, change] : pendingDecks) {
+        const DocumentPath path = DecksPath(userId).Document(deckId);
+        const auto stored = storedDecks.find(deckId);
+        if (change->fields)
+            sent.batch.Set(path, *change->fields);
+        else
+            sent.batch.Delete(path);
+        sent.batch.preconditions.push_back({path, stored == storedDecks.end() ? 0 : stored->second.revision});
+        sent.decks.emplace_back(change, change->fields);
+    }
     for (const auto& write : alongside.writes)
         sent.batch.writes.push_back(write);
     for (const auto& precondition : alongside.preconditions)
@@ -278,15 +384,38 @@ void PlayerStore::Adopt(const Sent& sent) {
     storedProfile = {sent.profile, 0, false};
     if (sent.collection) storedCollection = {*sent.collection, 0, false};
     if (sent.stats) storedStats = {*sent.stats, 0, false};
+    for (const auto& [change, fields] : sent.decks) {
+        if (fields)
+            storedDecks.insert_or_assign(change->deckId, StoredCopy{*fields, 0, false});
+        else
+            storedDecks.erase(change->deckId);
+        change->stored = true;
+        if (const auto waiting = pendingDecks.find(change->deckId);
+            waiting != pendingDecks.end() && waiting->second == change && change->fields == fields)
+            pendingDecks.erase(waiting);
+    }
     for (const auto& [path, document] : heard)
         Heard(document);
 }
 
 StoredCopy* PlayerStore::CopyAt(const DocumentPath& path) {
+    if (path == DecksPath(userId).Document(path.id)) {
+        const auto deck = storedDecks.find(path.id);
+        return deck == storedDecks.end() ? nullptr : &deck->second;
+    }
     return path == ProfilePath(userId)          ? &storedProfile
            : path == CardCollectionPath(userId) ? &storedCollection
            : path == StatsPath(userId)          ? &storedStats
                                                 : nullptr;
+}
+
+void PlayerStore::WatchDeck(const std::string& deckId) {
+    if (!DefaultDatabase() || deckWatches.contains(deckId)) return;
+    deckWatches.emplace(
+        deckId, DefaultDatabase()->Listen(DecksPath(userId).Document(deckId),
+                                          [this, started = generation](const DocumentSnapshot& document) {
+                                              if (generation == started) Heard(document);
+                                          }));
 }
 
 void PlayerStore::Heard(const DocumentSnapshot& document) {
@@ -318,6 +447,19 @@ void PlayerStore::RememberStored(const DocumentSnapshot& read) {
     if (StoredCopy* copy = CopyAt(read.path)) *copy = Known(read);
 }
 
+void PlayerStore::RememberDeck(const DocumentSnapshot& read) {
+    storedDecks.insert_or_assign(read.Id(), Known(read));
+    WatchDeck(read.Id());
+}
+
+void PlayerStore::RememberDeckWritten(const std::string& deckId, ValueMap fields) {
+    storedDecks.insert_or_assign(deckId, StoredCopy{std::move(fields), 0, false});
+    WatchDeck(deckId);
+    if (const auto document = heard.find(DecksPath(userId).Document(deckId).ToString());
+        document != heard.end())
+        Heard(document->second);
+}
+
 void PlayerStore::RememberWritten(const DocumentPath& path, ValueMap fields) {
     RememberStored({path, std::move(fields), 0});
     if (path == ProfilePath(userId)) storedProfile.revisionKnown = false;
@@ -345,6 +487,9 @@ void PlayerStore::Clear() {
     doubtful.clear();
     watches.clear();
     heard.clear();
+    storedDecks.clear();
+    pendingDecks.clear();
+    deckWatches.clear();
 }
 
 } // namespace tessivar

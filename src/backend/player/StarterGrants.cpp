@@ -68,7 +68,8 @@ Task<bool> StarterGrants::GrantAsync(const Grant* grant, const StarterDeckEntry*
     for (const auto& [cardId, copies] : cards)
         collection->AddCard(cardId, copies);
     Record(*grant, deck.id, *profile);
-    const auto notGrantedYet = [isFirst, flag = grant->alreadyGranted](const UserProfileData& stored) {
+    const auto notGrantedYet = [isFirst, flag = grant->alreadyGranted](const UserProfileData& stored,
+                                                                       const UserCollectionData&) {
         return !isFirst || !(stored.*flag);
     };
     isGranting = true;

@@ -39,6 +39,8 @@ public:
     // For telling later whether `Profile()` is still the same record.
     std::weak_ptr<UserProfileData> ProfileHandle() const { return store.profile; }
     UserCollectionData* Collection() const { return store.collection.get(); }
+    // The profile as it was last read from the server or stored there.
+    UserProfileData StoredProfile() const { return store.StoredProfile(); }
     UserStatsData* StatsData() const { return store.stats.get(); }
 
     // Loading and saving. Each answers whether it succeeded.
@@ -48,7 +50,7 @@ public:
     Task<bool> SaveCollectionAsync() { return store.SaveCollectionAsync(); }
     // Stores every change of the records, with `alongside`, in one commit. See `PlayerStore::SyncAsync`.
     Task<SaveOutcome> SyncAsync(WriteBatch alongside, std::string action,
-                                std::function<bool(const UserProfileData& stored)> stillApplies = {}) {
+                                PlayerStore::StillApplies stillApplies = {}) {
         return store.SyncAsync(std::move(alongside), std::move(action), std::move(stillApplies));
     }
     Task<bool> SaveStatsAsync() { return store.SaveStatsAsync(); }

@@ -180,8 +180,20 @@ Task<bool> AchievementManager::ClaimReward(std::string achievementId) {
     }
     status->isClaimed = true;
     profile->claimedAchievements.push_back(achievementId);
-    auto grant = RewardService::GrantRewardsAsync(status->def->rewards, "Achievement:" + achievementId);
-    co_await grant;
+    const auto unclaimed = [achievementId](const UserProfileData& stored, const UserCollectionData&) {
+        return std::ranges::count(stored.claimedAchievements, achievementId) == 0;
+    };
+    const auto handle = UserDataManager::Instance()->ProfileHandle();
+    auto grant =
+        RewardService::GrantRewardsAsync(status->def->rewards, "Achievement:" + achievementId, unclaimed);
+    const auto granted = co_await grant;
+    if (!granted.success) {
+        // Claimed on another device meanwhile, as the stored profile says.
+        if (auto* player = UserDataManager::Instance(); player && player->Profile() == handle.lock().get())
+            player->Profile()->claimedAchievements = player->StoredProfile().claimedAchievements;
+        log.Warning("ClaimReward: '{0}' was claimed elsewhere meanwhile", achievementId);
+        co_return false;
+    }
 
     OnRewardClaimed(achievementId);
     log.Info("Claimed: {0} ({1} rewards)", achievementId, status->def->rewards.size());

@@ -14,14 +14,14 @@ float Share(int part, std::size_t whole) {
 struct CurrencyReward {
     RewardType type;
     const char* name;
-    Task<bool> (UserDataManager::*add)(int amount);
+    int UserProfileData::*balance;
 };
 
 constexpr CurrencyReward CurrencyRewards[] = {
-    {RewardType::Gold, "Gold", &UserDataManager::AddGoldAsync},
-    {RewardType::Dust, "Dust", &UserDataManager::AddDustAsync},
-    {RewardType::Gems, "Gems", &UserDataManager::AddGemsAsync},
-    {RewardType::Pack, "Pack(s)", &UserDataManager::AddFreePacksAsync},
+    {RewardType::Gold, "Gold", &UserProfileData::gold},
+    {RewardType::Dust, "Dust", &UserProfileData::dust},
+    {RewardType::Gems, "Gems", &UserProfileData::gems},
+    {RewardType::Pack, "Pack(s)", &UserProfileData::freePacks},
 };
 
 std::string StarRow(int stars) {
@@ -167,9 +167,30 @@ Task<std::optional<StageResult>> CampaignManager::RecordStageClear(std::string s
         log.Error("RecordStageClear: Profile is null");
         co_return std::nullopt;
     }
-    const StageResult result = ApplyWin(*Profile(), *stage, turnCount);
-    co_await GrantRewards(result.rewards);
-    co_await SaveCampaignProgressAsync();
+    StageResult result = ApplyWin(*Profile(), *stage, turnCount);
+    // The rewards were reckoned from the stars stored before; another device's clear changes them.
+    const auto sameStars = [stageId, previous = result.previousStars](const UserProfileData& stored,
+                                                                      const UserCollectionData&) {
+        const auto stars = stored.campaignStars.find(stageId);
+        return (stars == stored.campaignStars.end() ? 0 : stars->second) == previous;
+    };
+    const auto unmark = [stageId](UserProfileData& profile, const UserProfileData& stored) {
+        if (const auto stars = stored.campaignStars.find(stageId); stars != stored.campaignStars.end())
+            profile.campaignStars[stageId] = stars->second;
+        else
+            profile.campaignStars.erase(stageId);
+        profile.shopUnlocked = stored.shopUnlocked;
+        profile.pvpUnlocked = stored.pvpUnlocked;
+        profile.freePveUnlocked = stored.freePveUnlocked;
+        profile.campaignCompleted = stored.campaignCompleted;
+        profile.profileIconId = stored.profileIconId;
+    };
+    const bool stored = co_await StoreAsync(result.rewards, sameStars, unmark);
+    if (!stored) {
+        log.Warning("Stage {0} was recorded elsewhere meanwhile; this clear pays nothing", stageId);
+        result.rewards.clear();
+        result.unlocked = UnlockType::None;
+    }
 
     log.Info("{0}", result);
     OnStageClearRecorded(result);
@@ -177,8 +198,8 @@ Task<std::optional<StageResult>> CampaignManager::RecordStageClear(std::string s
     co_return result;
 }
 
-// All progress is in the profile before the first reward is saved, so a stage never pays without being
-// cleared.
+// The stars, the unlocks and the rewards go into the records together and are stored in one commit, so a
+// stage never pays without being cleared, nor is cleared without its rewards.
 StageResult CampaignManager::ApplyWin(UserProfileData& profile, const CampaignStage& stage, int turnCount) {
     StageResult result{.stars = stage.CalculateStars(turnCount),
                        .previousStars = GetStageStars(stage.stageId),
@@ -223,50 +244,72 @@ void CampaignManager::ApplyUnlock(UserProfileData& profile, UnlockType unlockTyp
     }
 }
 
-// Each grant changes the records before its first wait, and saves run one after another, so the first save
-// stores every reward together.
-Task<> CampaignManager::GrantRewards(std::vector<RewardEntry> rewards) {
-    std::vector<Task<bool>> grants;
-    for (const RewardEntry& reward : rewards)
-        grants.push_back(GrantReward(reward));
-    for (auto& grant : grants)
-        co_await grant;
-}
-
-Task<bool> CampaignManager::GrantReward(const RewardEntry& reward) const {
+void CampaignManager::ApplyRewards(const std::vector<RewardEntry>& rewards) const {
     auto* player = UserDataManager::Instance();
-    if (!player) {
+    if (!player || !player->Profile()) {
         log.Error("UserDataManager not available");
-        return CompletedTask<bool>(false);
+        return;
     }
-    if (const auto* currency = std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type);
-        currency != std::end(CurrencyRewards)) {
-        log.Info("Reward: +{0} {1}", reward.amount, currency->name);
-        return (player->*currency->add)(reward.amount);
+    for (const RewardEntry& reward : rewards) {
+        if (const auto* currency = std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type);
+            currency != std::end(CurrencyRewards)) {
+            log.Info("Reward: +{0} {1}", reward.amount, currency->name);
+            if (reward.amount > 0) AddTo(player->Profile()->*currency->balance, reward.amount);
+        } else if (reward.type == RewardType::Card && player->Collection()) {
+            const int copies = std::max(1, reward.amount);
+            log.Info("Reward: Card #{0} ×{1}", reward.cardId, copies);
+            player->Collection()->AddCard(reward.cardId, copies);
+        } else if (reward.type == RewardType::ProfileIcon) {
+            log.Info("Reward: ProfileIcon #{0}", reward.cardId);
+            player->Profile()->profileIconId = reward.cardId;
+        } else {
+            log.Warning("Unknown reward type: {0}", reward.type);
+        }
     }
-    switch (reward.type) {
-    case RewardType::Card: {
-        const int copies = std::max(1, reward.amount);
-        log.Info("Reward: Card #{0} ×{1}", reward.cardId, copies);
-        return player->AddCardsAsync(reward.cardId, copies);
-    }
-    case RewardType::ProfileIcon:
-        log.Info("Reward: ProfileIcon #{0}", reward.cardId);
-        return player->SetProfileIconAsync(reward.cardId);
-    default: break;
-    }
-    log.Warning("Unknown reward type: {0}", reward.type);
-    return CompletedTask<bool>(false);
 }
 
-Task<> CampaignManager::SaveCampaignProgressAsync() {
+bool CampaignManager::HasCard(const std::vector<RewardEntry>& rewards) {
+    return std::ranges::any_of(rewards,
+                               [](const RewardEntry& reward) { return reward.type == RewardType::Card; });
+}
+
+void CampaignManager::TakeBackRewards(const std::vector<RewardEntry>& rewards) const {
     auto* player = UserDataManager::Instance();
-    if (!player) co_return;
-    const bool saved = co_await player->SaveProfileAsync();
-    if (saved)
+    if (!player || !player->Profile()) return;
+    for (const RewardEntry& reward : rewards) {
+        if (const auto* currency = std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type);
+            currency != std::end(CurrencyRewards)) {
+            if (reward.amount > 0) AddTo(player->Profile()->*currency->balance, -reward.amount);
+        } else if (reward.type == RewardType::Card && player->Collection()) {
+            player->Collection()->RemoveCard(reward.cardId, std::max(1, reward.amount));
+        }
+    }
+}
+
+// False only when the stored progress refused it, in which case the rewards and the marks are taken back;
+// a save that failed otherwise leaves them in memory for the next one.
+Task<bool> CampaignManager::StoreAsync(std::vector<RewardEntry> rewards,
+                                       PlayerStore::StillApplies stillApplies,
+                                       std::function<void(UserProfileData&, const UserProfileData&)> unmark) {
+    auto* player = UserDataManager::Instance();
+    if (!player || !player->Profile()) co_return false;
+    ApplyRewards(rewards);
+    const auto handle = player->ProfileHandle();
+    auto sync = player->SyncAsync({}, "save campaign progress", std::move(stillApplies));
+    const SaveOutcome outcome = co_await sync;
+    if (outcome == SaveOutcome::Stored)
         log.Info("Campaign progress saved");
     else
         log.Warning("Failed to save campaign progress");
+    auto* current = UserDataManager::Instance();
+    if (!current || current->Profile() != handle.lock().get()) co_return outcome != SaveOutcome::Refused;
+    if (outcome == SaveOutcome::Refused) {
+        TakeBackRewards(rewards);
+        unmark(*current->Profile(), current->StoredProfile());
+        current->OnProfileUpdated(*current->Profile());
+    }
+    if (HasCard(rewards)) current->NotifyCardCollectionChanged();
+    co_return outcome != SaveOutcome::Refused;
 }
 
 bool CampaignManager::CanClaimMilestone(int requiredStars) const {
@@ -286,12 +329,25 @@ std::vector<StarMilestone> CampaignManager::GetClaimableMilestones() const {
     return milestones;
 }
 
-// Marked before the grant: that refuses an overlapping claim, and the mark is saved with the currency.
+// The mark and the reward are stored in one commit. Marked before the wait, which refuses an overlapping
+// claim.
 Task<bool> CampaignManager::ClaimMilestoneAsync(StarMilestone milestone) {
     if (!CanClaimMilestone(milestone.requiredStars)) co_return false;
     Profile()->claimedStarMilestones.push_back(milestone.requiredStars);
-    if (milestone.reward) co_await GrantReward(*milestone.reward);
-    co_await SaveCampaignProgressAsync();
+    std::vector<RewardEntry> rewards;
+    if (milestone.reward) rewards.push_back(*milestone.reward);
+    const auto unclaimed = [required = milestone.requiredStars](const UserProfileData& stored,
+                                                                const UserCollectionData&) {
+        return std::ranges::count(stored.claimedStarMilestones, required) == 0;
+    };
+    const auto unmark = [](UserProfileData& profile, const UserProfileData& stored) {
+        profile.claimedStarMilestones = stored.claimedStarMilestones;
+    };
+    const bool stored = co_await StoreAsync(rewards, unclaimed, unmark);
+    if (!stored) {
+        log.Warning("Milestone {0}★ was claimed elsewhere meanwhile", milestone.requiredStars);
+        co_return false;
+    }
     log.Info("★ Milestone claimed: {0}★ → {1}", milestone.requiredStars,
              milestone.reward ? milestone.reward->ToString() : std::string());
     OnMilestoneClaimed(milestone);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/ServiceLog.h"
+#include "backend/player/PlayerStore.h"
 #include "backend/progress/StageResult.h"
 #include "net/ports/ICampaignStages.h"
 #include "platform/runtime/Component.h"
@@ -72,9 +73,14 @@ private:
     StageResult ApplyWin(UserProfileData& profile, const CampaignStage& stage, int turnCount);
     std::vector<RewardEntry> CalculateRetryRewards(const std::vector<RewardEntry>& baseRewards) const;
     void ApplyUnlock(UserProfileData& profile, UnlockType unlockType) const;
-    Task<> GrantRewards(std::vector<RewardEntry> rewards);
-    Task<bool> GrantReward(const RewardEntry& reward) const;
-    Task<> SaveCampaignProgressAsync();
+    // Puts the rewards in the records, for the save that stores them with what earned them.
+    void ApplyRewards(const std::vector<RewardEntry>& rewards) const;
+    void TakeBackRewards(const std::vector<RewardEntry>& rewards) const;
+    static bool HasCard(const std::vector<RewardEntry>& rewards);
+    // Puts the rewards in the records and stores them with the progress that earned them, while
+    // `stillApplies` holds for the stored records; otherwise `unmark` puts the stored marks back.
+    Task<bool> StoreAsync(std::vector<RewardEntry> rewards, PlayerStore::StillApplies stillApplies,
+                          std::function<void(UserProfileData&, const UserProfileData& stored)> unmark);
 
     const CampaignConfigSO* config;
 };

@@ -1,6 +1,7 @@
 #include "platform/runtime/Dispatcher.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@ struct Dispatcher::Queue {
     std::atomic<bool> hasCalls = false;
     std::atomic<bool> closed = false;
     std::atomic<int> working = 0;
+    std::mutex workMutex;
+    std::condition_variable workEnded;
 };
 
 Dispatcher::Dispatcher() : queue(std::make_shared<Queue>()) {}
@@ -40,8 +43,11 @@ void Dispatcher::Post(std::function<void()> call) const {
 Dispatcher::Work Dispatcher::BeginWork() const {
     ++queue->working;
     return Work(queue.get(), [held = queue](const void*) {
-        --held->working;
-        held->working.notify_all();
+        {
+            const std::lock_guard lock(held->workMutex);
+            --held->working;
+        }
+        held->workEnded.notify_all();
     });
 }
 
@@ -56,9 +62,10 @@ void Dispatcher::RunPosted() const {
     }
 }
 
-void Dispatcher::WaitForWork() const {
-    while (const int count = queue->working)
-        queue->working.wait(count);
+bool Dispatcher::WaitForWork(std::chrono::milliseconds limit) const {
+    if (queue->working == 0) return true;
+    std::unique_lock lock(queue->workMutex);
+    return queue->workEnded.wait_for(lock, limit, [&] { return queue->working == 0; });
 }
 
 void Dispatcher::Close() const {

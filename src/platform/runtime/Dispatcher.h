@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -22,8 +23,8 @@ public:
 
     // Runs what was posted before this call.
     void RunPosted() const;
-    // Blocks until no `Work` is held.
-    void WaitForWork() const;
+    // Blocks until no `Work` is held, or for at most `limit`. Answers whether none is held.
+    bool WaitForWork(std::chrono::milliseconds limit) const;
     void Close() const;
 
 private:

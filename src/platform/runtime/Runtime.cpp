@@ -77,7 +77,14 @@ void Runtime::Step(double realSeconds) {
 }
 
 void Runtime::StepVirtual(double realSeconds) {
-    dispatcher.WaitForWork();
+    if (!workOverdue && !dispatcher.WaitForWork(longestWorkWait)) {
+        workOverdue = true;
+        Log::Warning("Other threads' work has held the virtual clock for {0} ms; it moves on without them",
+                     longestWorkWait.count());
+    } else if (workOverdue && dispatcher.WaitForWork({})) {
+        workOverdue = false;
+        Log::Info("The overdue work has ended; the virtual clock waits for other threads again");
+    }
     Step(realSeconds);
 }
 

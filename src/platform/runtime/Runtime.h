@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +76,9 @@ private:
 
 public:
     RuntimeLog log;
+    // How long a frame on the virtual clock waits for other threads. Beyond it the clock moves on, and keeps
+    // moving without waiting until their work has ended: a link that never answers cannot freeze the game.
+    std::chrono::milliseconds longestWorkWait{15'000};
     Clock clock;
     Random random;
     Assets assets;
@@ -92,6 +96,7 @@ public:
 
 private:
     std::unique_ptr<Tweener> tweener;
+    bool workOverdue = false;
 };
 
 } // namespace tessivar

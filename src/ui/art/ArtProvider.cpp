@@ -29,6 +29,11 @@ SpriteFinish ParseFinish(const QUrlQuery& query) {
 }
 
 // The largest size of the sprite's shape within `bounds`, where a side of 0 or less is no bound.
+// Held by the cache alone.
+bool IsUnshown(const QImage& image) {
+    return image.isDetached();
+}
+
 QSize FitWithin(QSize natural, QSize bounds) {
     if (bounds.width() <= 0 && bounds.height() <= 0) return natural;
     const auto limit = [](int side) { return side > 0 ? side : LongestSide; };
@@ -84,6 +89,11 @@ QImage ArtProvider::Render(const QString& sprite, QSize size, const SpriteFinish
     return image;
 }
 
+void ArtProvider::ForgetUnshown() {
+    const std::scoped_lock lock(mutex);
+    std::erase_if(kept, [](const auto& entry) { return IsUnshown(entry.second.image); });
+}
+
 QString ArtProvider::KeyOf(const QString& sprite, QSize size, const QColor& glow) {
     return QStringLiteral("%1 %2 %3 ").arg(size.width()).arg(size.height()).arg(glow.rgba()) + sprite;
 }
@@ -101,14 +111,14 @@ QImage ArtProvider::Kept(const QString& key) {
 void ArtProvider::Store(const QString& key, const QImage& image) {
     const std::scoped_lock lock(mutex);
     kept.insert_or_assign(key, KeptImage{image, ++uses});
-    const auto isUnshown = [](const auto& entry) { return entry.second.image.isDetached(); };
     qsizetype unshown = 0;
     for (const auto& entry : kept)
-        if (isUnshown(entry)) unshown += entry.second.image.sizeInBytes();
+        if (IsUnshown(entry.second.image)) unshown += entry.second.image.sizeInBytes();
     while (unshown > UnshownBytes) {
         auto oldest = kept.end();
         for (auto at = kept.begin(); at != kept.end(); ++at)
-            if (isUnshown(*at) && (oldest == kept.end() || at->second.lastUse < oldest->second.lastUse))
+            if (IsUnshown(at->second.image) &&
+                (oldest == kept.end() || at->second.lastUse < oldest->second.lastUse))
                 oldest = at;
         if (oldest == kept.end()) break;
         unshown -= oldest->second.image.sizeInBytes();

@@ -45,6 +45,9 @@ public:
     // A null image when there is no such sprite.
     QImage Render(const QString& sprite, QSize size, const SpriteFinish& finish = {});
 
+    // Drops the pictures that nothing shows, when those kept are of no more use, as when a scene loads.
+    void ForgetUnshown();
+
 private:
     enum class Keep { Cached, AsItIs };
 

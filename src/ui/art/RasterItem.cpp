@@ -44,9 +44,18 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
     update();
 }
 
+// A hidden item gives its picture back, so that the screens and overlays behind the one shown hold nothing;
+// it is painted again, mostly from the art cache, before the frame that shows it.
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && imageIsStale) polish();
+    if (change != ItemVisibleHasChanged) return;
+    if (isVisible()) {
+        if (imageIsStale) polish();
+    } else if (!image.isNull()) {
+        image = QImage();
+        imageIsStale = true;
+        update();
+    }
 }
 
 void RasterItem::updatePolish() {

@@ -7,7 +7,7 @@
 namespace tessivar {
 
 // An item that shows an image painted for the device pixels it covers. Nothing is painted until the item is
-// first visible, so a scene pays only for what it shows.
+// visible, and a hidden item holds no picture, so a scene pays only for what it shows.
 class RasterItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS

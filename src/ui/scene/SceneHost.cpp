@@ -44,6 +44,12 @@ SceneHost::SceneHost(Runtime& runtime, QQuickWindow& window)
     runtime.OnFrameStart.Subscribe(*this, &SceneHost::WakeWaiting);
     runtime.OnFrameStart.Subscribe(*this, [this] { stage->SetAmbientTime(Time::AmbientNow()); });
     runtime.OnFrameEnd.Subscribe(*this, FreeDestroyedItems);
+    // The pictures that the last scene hid are of no use to the new one, which paints its own before its
+    // first frame while the last one's are still being let go.
+    runtime.scenes.OnSceneLoaded.Subscribe(*this, [this](const std::string&) {
+        if (auto* art = dynamic_cast<ArtProvider*>(engine->imageProvider(ArtProvider::Name)))
+            art->ForgetUnshown();
+    });
 }
 
 SceneHost::~SceneHost() {

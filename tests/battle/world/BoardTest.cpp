@@ -231,13 +231,18 @@ TEST(Effects, EveryClipDrawsWhereItIsPlayedAndEnds) {
     // A mote may drift by.
     constexpr int Stray = 500;
 
-    for (const auto& [name, clip] : BattleVFXManager::Instance()->Clips().clips) {
+    const auto& clips = BattleVFXManager::Instance()->Clips().clips;
+    const auto playOnce = [&](const std::string& name, const EffectClip& clip) {
         unit.PlayFX(&clip);
         world.pilot.Wait(clip.Length() * 0.35);
         EXPECT_GT(changedPixels(), Stray) << name;
         world.pilot.Wait(clip.Length() * 0.7);
         EXPECT_EQ(EffectPlayer::Instance()->PlayingCount(), 0) << name;
-    }
+    };
+    for (const auto& [name, clip] : clips)
+        playOnce(name, clip);
+    // A clip that has ended gave its pictures back, and shows them again when it plays again.
+    playOnce(clips.begin()->first, clips.begin()->second);
     EXPECT_LT(changedPixels(), Stray);
     EXPECT_THAT(world.match.Host().runtime.errors, IsEmpty());
 }

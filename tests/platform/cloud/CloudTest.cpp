@@ -3,6 +3,7 @@
 #include "platform/cloud/client/CloudClient.h"
 #include "platform/cloud/model/ValueJson.h"
 #include "platform/cloud/protocol/Codec.h"
+#include "platform/cloud/service/CloudService.h"
 #include "platform/cloud/socket/ServerUrl.h"
 #include "platform/cloud/store/Database.h"
 #include "platform/cloud/store/SqliteStore.h"
@@ -14,7 +15,9 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 
+#include <latch>
 #include <limits>
+#include <mutex>
 
 namespace tessivar {
 namespace {
@@ -68,6 +71,40 @@ TEST(Codec, RefusesCutPaddedAndBottomlessMessages) {
     EXPECT_FALSE(DecodeFields(nested + '\0'));
 }
 
+// A document read from storage goes out in the bytes that it is stored in, and only if reading it would work.
+TEST(Codec, SendsAStoredDocumentAsStoredAndChecksItAsStrictlyAsReadingIt) {
+    const ValueMap fields{{"name", "한글 name"},
+                          {"gold", -7},
+                          {"rate", 0.5},
+                          {"seen", Timestamp(std::chrono::seconds(1'700'000'000))},
+                          {"stamp", ServerTimestamp()},
+                          {"none", {}},
+                          {"flag", true},
+                          {"deck", ValueArray{1, ValueArray{"two"}, ValueMap{{"three", 3}}}}};
+    const auto path = Collection("users").Document("someone");
+    const auto body = EncodeFields(fields);
+    EXPECT_EQ(EncodeDocumentReply(9, path, body, 42), EncodeReply({9, DocumentSnapshot{path, fields, 42}}));
+
+    std::vector<std::string> variants{body + '\0', std::string(1, '\x81'),
+                                      "\x01\x01k\x02" + std::string(9, '\xFF') + '\x03'};
+    for (std::size_t size = 0; size < body.size(); ++size)
+        variants.push_back(body.substr(0, size));
+    for (std::size_t at = 0; at < body.size(); ++at)
+        for (const char byte : {'\x00', '\x01', '\x07', '\x08', '\x09', '\x7F', '\x80', '\xFF'}) {
+            auto changed = body;
+            changed[at] = byte;
+            variants.push_back(changed);
+        }
+    std::string nested = {1, 1, 'k'};
+    for (int level = 1; level < MaxValueDepth; ++level)
+        nested += {8, 1, 1, 'k'};
+    EXPECT_TRUE(AreEncodedFields(body));
+    EXPECT_TRUE(AreEncodedFields(nested + '\0'));                   // as deep as a value may be
+    variants.push_back(nested + std::string("\x08\x01\x01k\0", 5)); // one deeper
+    for (const auto& bytes : variants)
+        EXPECT_EQ(AreEncodedFields(bytes), DecodeFields(bytes).has_value()) << testing::PrintToString(bytes);
+}
+
 // One guest can fill the file; once they delete, the space goes back, in a new file and in one made before
 // free pages were given back, whose documents stay as they were.
 TEST(SqliteStore, GivesBackTheSpaceOfDeletedDocuments) {
@@ -111,6 +148,106 @@ TEST(SqliteStore, GivesBackTheSpaceOfDeletedDocuments) {
         ASSERT_TRUE(kept.has_value());
         EXPECT_EQ(kept->body, body);
     }
+}
+
+// What a database has read before is read again once another connection has written it, or once a
+// transaction that wrote it was rolled back.
+TEST(Database, ReadsWhatOthersWroteAndNothingThatWasRolledBack) {
+    const TemporaryFolder folder;
+    Database database(OpenSqliteStore(folder / "shared.db"));
+    Database other(OpenSqliteStore(folder / "shared.db"));
+    const auto config = ParseDocumentPath("config/app_version"), absent = ParseDocumentPath("config/absent");
+    const auto read = [&](const DocumentPath& path) {
+        DocumentSnapshot document;
+        database.Transact(Store::Access::Read, [&] { document = database.Get(path); });
+        return document;
+    };
+    ASSERT_EQ(read(config)["maintenanceMode"], false);
+    ASSERT_FALSE(read(absent).Exists());
+
+    other.Transact(Store::Access::Write, [&] {
+        other.Apply(WriteBatch().Merge(config, {{"maintenanceMode", true}}).Set(absent, {{"here", true}}),
+                    {});
+    });
+    EXPECT_EQ(read(config)["maintenanceMode"], true);
+    EXPECT_EQ(read(absent)["here"], true);
+
+    EXPECT_THROW(database.Transact(Store::Access::Write,
+                                   [&] {
+                                       database.Apply(WriteBatch().Delete(absent), {});
+                                       EXPECT_FALSE(database.Get(absent).Exists());
+                                       throw StoreError("the disk is full");
+                                   }),
+                 StoreError);
+    EXPECT_EQ(read(absent)["here"], true);
+}
+
+// Records which client each answer went to, in the order of the answers.
+class RecordingClient final : public ServiceClient {
+public:
+    using Log = std::vector<std::pair<const ServiceClient*, std::uint32_t>>;
+
+    RecordingClient(std::string from, Log& log, std::mutex& mutex) : log(log), mutex(mutex) {
+        address = std::move(from);
+    }
+    void Deliver(Reply reply) override {
+        const std::lock_guard lock(mutex);
+        log.emplace_back(this, reply.id);
+    }
+
+private:
+    Log& log;
+    std::mutex& mutex;
+};
+
+// Holds the service's thread in its answer until it is opened, so that whatever is sent meanwhile waits.
+class GateClient final : public ServiceClient {
+public:
+    void Deliver(Reply) override {
+        entered.count_down();
+        opened.wait();
+    }
+
+    std::latch entered{1}, opened{1};
+};
+
+// One address that sends far more than a group takes is served beside the others, and no client's answers
+// overtake one another.
+TEST(CloudService, ABacklogIsSharedAmongAddressesInTheOrderOfEachClient) {
+    const TemporaryFolder folder;
+    RecordingClient::Log log;
+    std::mutex mutex;
+    std::vector<std::shared_ptr<RecordingClient>> flood, others;
+    for (int i = 0; i < 3; ++i)
+        flood.push_back(std::make_shared<RecordingClient>("10.0.0.1", log, mutex));
+    for (int i = 0; i < 4; ++i)
+        others.push_back(std::make_shared<RecordingClient>("10.0.1." + std::to_string(i), log, mutex));
+    {
+        CloudService service(OpenSqliteStore(folder / "service.db"));
+        const auto read = [&](const std::shared_ptr<RecordingClient>& client, std::uint32_t id) {
+            service.Submit(client, {id, "", request::GetDocument{ParseDocumentPath("config/app_version")}},
+                           std::chrono::system_clock::now());
+        };
+        const auto gate = std::make_shared<GateClient>();
+        service.Submit(gate, {0, "", request::GetAccount()}, std::chrono::system_clock::now());
+        gate->entered.wait();
+        for (std::uint32_t id = 1; id <= 400; ++id)
+            for (const auto& client : flood)
+                read(client, id);
+        for (std::uint32_t id = 1; id <= 20; ++id)
+            for (const auto& client : others)
+                read(client, id);
+        gate->opened.count_down();
+    }
+    ASSERT_EQ(log.size(), 3 * 400 + 4 * 20u);
+    std::map<const ServiceClient*, std::uint32_t> lastId;
+    std::size_t othersDoneAt = 0;
+    for (std::size_t at = 0; at < log.size(); ++at) {
+        const auto [client, id] = log[at];
+        EXPECT_EQ(id, ++lastId[client]) << at;
+        if (client->Address() != "10.0.0.1") othersDoneAt = at;
+    }
+    EXPECT_LT(othersDoneAt, log.size() / 2);
 }
 
 TEST(EmbeddedService, LeavesADatabaseThatItCannotUseAsItIs) {

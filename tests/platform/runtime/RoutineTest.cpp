@@ -139,6 +139,32 @@ TEST_F(Routines, TheVirtualClockWaitsForOtherThreads) {
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
+// Work that never ends holds the clock only once, for the limit, and the frames after it do not wait.
+TEST_F(Routines, TheVirtualClockWaitsForOtherThreadsOnlySoLong) {
+    using namespace std::chrono;
+    runtime.longestWorkWait = 50ms;
+    auto work = runtime.dispatcher.BeginWork();
+    const auto started = steady_clock::now();
+    runtime.StepVirtual();
+    EXPECT_GE(steady_clock::now() - started, 50ms);
+    EXPECT_EQ(runtime.warnings.size(), 1u);
+
+    const auto next = steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame)
+        runtime.StepVirtual();
+    EXPECT_LT(steady_clock::now() - next, 50ms) << "an overdue wait is not repeated every frame";
+
+    work.reset();
+    runtime.StepVirtual();
+    work = runtime.dispatcher.BeginWork();
+    std::jthread worker([&] {
+        std::this_thread::sleep_for(20ms);
+        work.reset();
+    });
+    runtime.StepVirtual();
+    EXPECT_EQ(work, nullptr) << "once it has ended, the clock waits again";
+}
+
 TEST(Events, SurviveWhatTheirHandlersDo) {
     Owner lasting;
     auto leaving = std::make_unique<Owner>();

@@ -41,7 +41,7 @@ private:
 
 class FaultyChannel final : public Channel {
 public:
-    FaultyChannel(CloudService& service, CloudCalls& calls) : service(service), calls(calls) {}
+    FaultyChannel(TestCloud& cloud, CloudCalls& calls) : cloud(cloud), calls(calls) {}
 
     void Open(std::shared_ptr<Inbox> opened) override {
         inbox = std::move(opened);
@@ -58,13 +58,18 @@ public:
         if (counts && (calls.refusing || number == calls.refused))
             return inbox->Deliver(
                 {request.id, reply::Failure{CloudErrorCode::Internal, "The service's storage failed"}});
-        const Reply answer = client->Ask(service, std::move(request), clock.UtcNow());
+        const Reply answer = client->Ask(*cloud.service, std::move(request), clock.UtcNow());
+        if (number == calls.restartAt) {
+            cloud.RestartService();
+            inbox->Deliver(failure);
+            return inbox->ReportConnectionLost();
+        }
         calls.killed = number == calls.killedAt;
         inbox->Deliver(number == calls.unanswered || calls.killed ? failure : answer);
     }
 
 private:
-    CloudService& service;
+    TestCloud& cloud;
     CloudCalls& calls;
     const Clock& clock = Runtime::Current().clock;
     std::shared_ptr<Inbox> inbox;
@@ -80,13 +85,13 @@ std::unique_ptr<Store> OpenStore(const std::string& storeUrl, const TemporaryFol
 } // namespace
 
 TestCloud::TestCloud(const std::string& storeUrl)
-    : service(std::make_shared<CloudService>(OpenStore(storeUrl, folder))),
+    : storeUrl(storeUrl), service(std::make_shared<CloudService>(OpenStore(storeUrl, folder))),
       database(std::make_unique<Database>(OpenStore(storeUrl, folder))) {}
 
 TestCloud::~TestCloud() = default;
 
 CloudCalls& TestCloud::Install(const std::string& device) {
-    auto channel = std::make_unique<FaultyChannel>(*service, calls.emplace_back());
+    auto channel = std::make_unique<FaultyChannel>(*this, calls.emplace_back());
     Services::Current().Install(
         std::make_shared<CloudClient>(std::move(channel), folder / (device + ".json")));
     return calls.back();
@@ -115,6 +120,11 @@ void TestCloud::Merge(const std::string& path, ValueMap fields) {
 
 void TestCloud::Delete(const std::string& path) {
     Apply(WriteBatch().Delete(ParseDocumentPath(path)));
+}
+
+void TestCloud::RestartService() {
+    service.reset();
+    service = std::make_shared<CloudService>(OpenStore(storeUrl, folder));
 }
 
 void TestCloud::Apply(const WriteBatch& batch) {

@@ -18,6 +18,10 @@ public:
     void FailCall(int n) { failing = count + n; }
     // The `n`th call from now is carried out, but its caller sees it fail.
     void LoseAnswer(int n) { unanswered = count + n; }
+    // The `n`th call from now is carried out, and then the service stops before it answers and starts
+    // again on the same database: the answer is lost, the connection ends, and what the service held in
+    // memory (its listeners among it) is gone.
+    void RestartServiceAfter(int n) { restartAt = count + n; }
     // The `n`th call from now is carried out, and then the game is killed: it hears no answer, and nothing
     // more reaches the service.
     void KillAfter(int n) { killedAt = count + n; }
@@ -37,6 +41,7 @@ private:
     int unanswered = 0;
     int refused = 0;
     int killedAt = 0;
+    int restartAt = 0;
     bool killed = false;
     bool offline = false;
     bool refusing = false;
@@ -61,8 +66,12 @@ public:
     void Delete(const std::string& path);
 
 private:
-    void Apply(const WriteBatch& batch);
+    friend class FaultyChannel;
 
+    void Apply(const WriteBatch& batch);
+    void RestartService();
+
+    const std::string storeUrl;
     TemporaryFolder folder;
     std::shared_ptr<CloudService> service;
     std::unique_ptr<Database> database;

@@ -48,6 +48,16 @@ TEST_F(ArtProviderTest, AllThatShowAPictureShareOneCopyOfIt) {
     EXPECT_NE(tinted.cacheKey(), plain.cacheKey());
 }
 
+TEST_F(ArtProviderTest, ForgettingDropsOnlyThePicturesThatNothingShows) {
+    const QImage shown = Request("UI/Window", {400, 400});
+    const qint64 unshown = Request("UI/Pack", {300, 425}).cacheKey();
+    EXPECT_EQ(Request("UI/Pack", {300, 425}).cacheKey(), unshown);
+
+    art.ForgetUnshown();
+    EXPECT_EQ(Request("UI/Window", {400, 400}).cacheKey(), shown.cacheKey());
+    EXPECT_NE(Request("UI/Pack", {300, 425}).cacheKey(), unshown);
+}
+
 TEST_F(ArtProviderTest, StretchingKeepsTheCornersAndLeavesNoGap) {
     const QImage window = Request("UI/Window", {});
     const QImage wide = filters::StretchBetweenCorners(window, 72, {901, 333});

@@ -39,7 +39,8 @@ constexpr std::array KeywordLooks{
 } // namespace
 
 void BattleVFXManager::Start() {
-    StartRoutine(PreloadCo());
+    // The clips are read now, before the first effect; each paints its pictures as it starts to play.
+    Log::Info("[BattleVFX] Preloaded {0} FX clips", Clips().clips.size());
     auto* gm = BattleNetGameManager::Instance();
     if (!gm) return;
     gm->SummonedFx.Subscribe(*this, &BattleVFXManager::OnSummoned);
@@ -48,15 +49,6 @@ void BattleVFXManager::Start() {
         Log::Info("[BattleVFX] OnCardSearched: side={0} cardId={1} source={2}", side, ToInt(card),
                   sourceType != BattleEvents::SearchSource_Deck ? "Discard" : "Deck");
     });
-}
-
-// One clip a frame, behind the opening of the match.
-Routine BattleVFXManager::PreloadCo() const {
-    for (const auto& named : Clips().clips) {
-        if (auto* player = EffectPlayer::Instance()) player->Preload(named.second);
-        co_await NextFrame();
-    }
-    Log::Info("[BattleVFX] Preloaded {0} FX clips", Clips().clips.size());
 }
 
 BoardWorldView* BattleVFXManager::GetBoardView(int side) const {

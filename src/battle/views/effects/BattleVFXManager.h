@@ -80,7 +80,6 @@ private:
 
     void Awake() override { ClaimInstance(this); }
     void Start() override;
-    Routine PreloadCo() const;
     Routine RecruitCo(Recruit recruit) const;
     void OnSummoned(int side, int cellIndex, int unitType, int sourceType);
     void OnFullHeal(int side, int cellIndex, int healAmount) const;

@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+
 #include "battle/views/clips/EffectClip.h"
 #include "battle/views/effects/SpriteBatch.h"
 #include "platform/runtime/Clock.h"
@@ -76,24 +78,22 @@ void EffectPlayer::StopAt(Vec3 place) {
         std::erase_if(player->plays, [place](const Play& play) { return play.place == place; });
 }
 
-void EffectPlayer::Preload(const EffectClip& clip) {
-    for (const auto& layer : clip.layers)
-        ImageOf(layer);
-}
-
-const QImage& EffectPlayer::ImageOf(const EffectLayer& layer) {
-    const auto [entry, isNew] = images.try_emplace(&layer);
+const std::vector<QImage>& EffectPlayer::ImagesOf(const EffectClip& clip) {
+    const auto [entry, isNew] = images.try_emplace(&clip);
     if (!isNew) return entry->second;
 
     auto& art = dynamic_cast<ArtProvider&>(*qmlEngine(this)->imageProvider(ArtProvider::Name));
-    const QString sprite = ToQt(layer.sprite);
-    const QSize natural = art.NaturalSize(sprite);
-    if (natural.isEmpty()) {
-        Log::Error("[BattleVFX] There is no sprite {0}", layer.sprite);
-        return entry->second;
+    for (const EffectLayer& layer : clip.layers) {
+        const QString sprite = ToQt(layer.sprite);
+        const QSize natural = art.NaturalSize(sprite);
+        if (natural.isEmpty()) Log::Error("[BattleVFX] There is no sprite {0}", layer.sprite);
+        const qreal pixels = layer.size * PaintedPixelsPerUnit * Stage::Current().scale();
+        entry->second.push_back(
+            natural.isEmpty()
+                ? QImage()
+                : art.Render(sprite, (natural * (pixels / natural.width())).expandedTo({2, 2})));
     }
-    const qreal pixels = layer.size * PaintedPixelsPerUnit * Stage::Current().scale();
-    return entry->second = art.Render(sprite, (natural * (pixels / natural.width())).expandedTo({2, 2}));
+    return entry->second;
 }
 
 void EffectPlayer::LateUpdate() {
@@ -106,8 +106,10 @@ void EffectPlayer::LateUpdate() {
 
     for (Play& play : plays) {
         play.age += Time::Delta();
-        for (const EffectLayer& layer : play.clip->layers) {
-            const QImage& image = ImageOf(layer);
+        const std::vector<QImage>& pictures = ImagesOf(*play.clip);
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            const EffectLayer& layer = play.clip->layers[index];
+            const QImage& image = pictures[index];
             for (int copy = 0; copy < layer.count && !image.isNull(); ++copy) {
                 const Particle particle = ParticleOf(layer, copy, play.age, play.twist);
                 const float opacity = layer.opacity.At(particle.progress);
@@ -118,6 +120,9 @@ void EffectPlayer::LateUpdate() {
         }
     }
     std::erase_if(plays, [](const Play& play) { return play.age > play.clip->Length(); });
+    std::erase_if(images, [this](const auto& entry) {
+        return std::ranges::none_of(plays, [&](const Play& play) { return play.clip == entry.first; });
+    });
 }
 
 } // namespace tessivar

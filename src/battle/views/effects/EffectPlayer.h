@@ -30,8 +30,6 @@ public:
     // Nothing happens without a clip or a player. Layers that travel start from `origin`.
     static void PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3> origin = {});
     static void StopAt(Vec3 place);
-    // Paints the clip's sprites now, so that its first frame need not.
-    void Preload(const EffectClip& clip);
     int PlayingCount() const { return static_cast<int>(plays.size()); }
 
 private:
@@ -45,10 +43,12 @@ private:
 
     void Awake() override { ClaimInstance(this); }
     void LateUpdate() override;
-    const QImage& ImageOf(const EffectLayer& layer);
+    const std::vector<QImage>& ImagesOf(const EffectClip& clip);
 
     std::vector<Play> plays;
-    std::unordered_map<const EffectLayer*, QImage> images;
+    // The pictures of the layers of each clip that is playing, painted as it starts. The art cache keeps
+    // those of a clip that has just ended for a while, so that it starts again quickly.
+    std::unordered_map<const EffectClip*, std::vector<QImage>> images;
     int playsStarted = 0;
 };
 

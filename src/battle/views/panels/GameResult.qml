@@ -90,6 +90,7 @@ GameResultPanel {
 
                 Column {
                     width: parent.width
+                    visible: result.standingShown
 
                     Heading { id: rank; objectName: "result.rank"; anchors.horizontalCenter: parent.horizontalCenter }
                     Label {
@@ -129,7 +130,7 @@ GameResultPanel {
                         Label { id: experience; objectName: "result.exp"; height: 56; size: Theme.fontLarge; bold: true; color: Theme.energy }
                     }
                 }
-                Line { textKey: "result.season_boost"; size: 24; color: Theme.gold }
+                Line { objectName: "result.seasonBoost"; visible: result.standingShown; textKey: "result.season_boost"; size: 24; color: Theme.gold }
                 PrimaryButton {
                     id: confirm
                     objectName: "result.confirm"

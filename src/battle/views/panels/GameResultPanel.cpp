@@ -99,7 +99,6 @@ void GameResultPanel::ShowConnectionLost() {
     resultTitleText.SetKey("result.connection_lost");
     resultSubtitleText.SetKey("result.connection_lost_subtitle");
     ShowRewards(0, 0);
-    ShowStanding(0);
     PlayShowAnimation(0);
     StartCountdown(autoReturnSeconds);
     Log::Info("[GameResultPanel] ShowConnectionLost");
@@ -109,6 +108,7 @@ void GameResultPanel::Open(bool isVictory, bool campaign, bool announcesOutcome)
     isShowing = true;
     SetVictory(isVictory);
     SetCampaignMode(campaign);
+    SetStandingShown(announcesOutcome);
     SetActive(true);
     Self().SetOrder(TopmostOrder);
 
@@ -117,8 +117,8 @@ void GameResultPanel::Open(bool isVictory, bool campaign, bool announcesOutcome)
         AudioManager::Play(isVictory ? BGMType::Victory : BGMType::Defeat, MusicFadeSeconds);
         AudioManager::Play(isVictory ? SFXType::Victory : SFXType::Defeat);
     }
-    if (const auto* profile = UserDataManager::CurrentProfile())
-        resultIcon.SetSprite(TierIcon(profile->rating));
+    const auto* profile = UserDataManager::CurrentProfile();
+    resultIcon.SetSprite(announcesOutcome && profile ? TierIcon(profile->rating) : "UI/Emblem");
 }
 
 void GameResultPanel::ShowRewards(int gold, int experience) {

@@ -49,6 +49,8 @@ public:
     SCENE_VALUE(bool, victory, SetVictory);
     // The scene shows the parts of one mode only.
     SCENE_VALUE(bool, campaignMode, SetCampaignMode);
+    // The rating, rank, record and season line, which a match without a result does not show.
+    SCENE_VALUE(bool, standingShown, SetStandingShown);
     // Not while it comes or goes.
     SCENE_VALUE(bool, acceptsTaps, SetAcceptsTaps);
 

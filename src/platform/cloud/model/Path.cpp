@@ -27,6 +27,9 @@ Path Checked(Path path, std::string_view text, const std::string& kind) {
 
 bool IsValidPathSegment(std::string_view text) {
     if (text.empty() || text.size() > MaxSegmentBytes) return false;
+    // Most names are ASCII, which reads the same without decoding.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::ranges::none_of(text, [](char c) { return c < ' ' || c == '/'; });
     return std::ranges::none_of(DecodeUtf8(text),
                                 [](char32_t c) { return c < U' ' || c == U'/' || c == U'\uFFFD'; });
 }

@@ -185,7 +185,38 @@ public:
         std::apply([&](auto&... members) { (this->Take(members), ...); }, Members(record));
     }
 
+    // Reads past a `T` as strictly as `Take` reads one, without building it.
+    template <class T>
+    void Skip() {
+        if constexpr (std::is_same_v<T, std::string>) {
+            rest.remove_prefix(TakeLength());
+        } else if constexpr (std::is_same_v<T, Value>) {
+            if (++depth > MaxValueDepth) Fail();
+            Skip<Value::Variant>();
+            --depth;
+        } else if constexpr (std::is_same_v<T, ValueMap>) {
+            for (auto count = TakeLength(); count > 0 && !failed; --count) {
+                Skip<std::string>();
+                Skip<Value>();
+            }
+        } else if constexpr (requires { typename T::value_type; }) {
+            for (auto count = TakeLength(); count > 0 && !failed; --count)
+                Skip<typename T::value_type>();
+        } else if constexpr (requires { std::variant_size<T>::value; }) {
+            SkipAlternative<T>(std::make_index_sequence<std::variant_size_v<T>>());
+        } else {
+            T scalar{};
+            Take(scalar);
+        }
+    }
+
 private:
+    template <class Variant, std::size_t... Index>
+    void SkipAlternative(std::index_sequence<Index...>) {
+        const auto chosen = TakeUnsigned(sizeof...(Index) - 1);
+        ((Index == chosen ? Skip<std::variant_alternative_t<Index, Variant>>() : void()), ...);
+    }
+
     std::uint64_t Fail() {
         failed = true;
         rest = {};
@@ -233,6 +264,14 @@ std::optional<T> Decode(std::string_view bytes) {
     return message;
 }
 
+template <class Choice, class T, std::size_t Index = 0>
+constexpr std::size_t IndexOf() {
+    if constexpr (std::is_same_v<std::variant_alternative_t<Index, Choice>, T>)
+        return Index;
+    else
+        return IndexOf<Choice, T, Index + 1>();
+}
+
 } // namespace
 
 std::string EncodeRequest(const Request& request) {
@@ -243,8 +282,24 @@ std::string EncodeReply(const Reply& reply) {
     return Encode(reply);
 }
 
+EncodedReply EncodedReply::Of(const Reply& reply) {
+    return {reply.id, reply.IsAnswer(), EncodeReply(reply)};
+}
+
 std::string EncodeFields(const ValueMap& fields) {
     return Encode(fields);
+}
+
+std::string EncodeDocumentReply(std::uint32_t id, const DocumentPath& path, std::string_view fields,
+                                std::int64_t revision) {
+    Encoder encoder;
+    encoder.bytes.reserve(fields.size() + 128);
+    encoder.Put(id);
+    encoder.Put(std::uint32_t{IndexOf<ReplyBody, DocumentSnapshot>()});
+    encoder.Put(path);
+    encoder.bytes += fields;
+    encoder.Put(revision);
+    return std::move(encoder.bytes);
 }
 
 std::optional<Request> DecodeRequest(std::string_view bytes) {
@@ -257,6 +312,12 @@ std::optional<Reply> DecodeReply(std::string_view bytes) {
 
 std::optional<ValueMap> DecodeFields(std::string_view bytes) {
     return Decode<ValueMap>(bytes);
+}
+
+bool AreEncodedFields(std::string_view bytes) {
+    Decoder decoder(bytes);
+    decoder.Skip<ValueMap>();
+    return decoder.Succeeded();
 }
 
 } // namespace tessivar

@@ -6,8 +6,9 @@
 
 namespace tessivar {
 
-// A call's answer, or the password work that must be done before the call is handled a second time.
-using Outcome = std::variant<ReplyBody, PasswordWork>;
+// A call's answer, or the password work that must be done before the call is handled a second time. A
+// document that is only read is answered in its stored form, which the client takes as it prefers.
+using Outcome = std::variant<ReplyBody, PasswordWork, StoredSnapshot>;
 
 // The id of the user whom a token stands for, or an empty text when there is none or its session has ended.
 std::string UserIdOfToken(Database& database, const std::string& token, Timestamp now);

@@ -84,41 +84,51 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
     std::unique_lock lock(mutex);
     wakeUp.wait_for(lock, stop, listeners.IsEmpty() ? PollOtherwise : PollWhileListening,
                     [this] { return !waiting.empty(); });
-    // When more waits than a group takes, each address has a share of it, and what is left goes to those that
-    // want more, so that one that sends much waits behind itself and not others. A client's requests keep
-    // their order, as those of an address that has been held back stay back together.
-    std::vector<Job> group;
-    std::size_t queries = 0;
-    const auto share = [&](std::deque<Job>& from, std::size_t perAddress) {
-        std::deque<Job> kept;
-        std::map<std::string_view, std::size_t> takenAt;
-        std::set<std::string_view> heldBack;
-        auto job = from.begin();
-        for (; job != from.end() && group.size() < MaxGroupSize; ++job) {
-            const std::string_view address = job->client->Address();
-            const bool isQuery = std::holds_alternative<Query>(job->request.body);
-            const bool isOverShare = !address.empty() && takenAt[address] >= perAddress;
-            if (heldBack.contains(address) || isOverShare || (isQuery && queries >= MaxGroupQueries)) {
-                heldBack.insert(address);
-                kept.push_back(std::move(*job));
-            } else {
-                ++takenAt[address];
-                queries += isQuery;
-                group.push_back(std::move(*job));
-            }
-        }
-        kept.insert(kept.end(), std::make_move_iterator(job), std::make_move_iterator(from.end()));
-        from.swap(kept);
-    };
     const auto isQuery = [](const Job& job) { return std::holds_alternative<Query>(job.request.body); };
+    std::vector<Job> group;
     if (waiting.size() <= MaxGroupSize &&
         std::ranges::count_if(waiting, isQuery) <= static_cast<std::ptrdiff_t>(MaxGroupQueries)) {
         group.assign(std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
         waiting.clear();
         return group;
     }
-    share(waiting, MaxGroupShare);
-    share(waiting, MaxGroupSize);
+    // When more waits than a group takes, each address has a share of it, and what is left goes to those that
+    // want more, so that one that sends much waits behind itself and not others. A client's requests keep
+    // their order, as those of an address that has been held back stay back together.
+    std::vector<bool> isTaken(waiting.size());
+    std::vector<std::size_t> taken;
+    std::size_t queries = 0;
+    const auto share = [&](std::size_t perAddress) {
+        std::map<std::string_view, std::size_t> takenAt;
+        std::set<std::string_view> heldBack;
+        for (std::size_t i = 0; i < waiting.size() && taken.size() < MaxGroupSize; ++i) {
+            if (isTaken[i]) continue;
+            const auto& job = waiting[i];
+            const std::string_view address = job.client->Address();
+            const bool isOverShare = !address.empty() && takenAt[address] >= perAddress;
+            if (heldBack.contains(address) || isOverShare || (isQuery(job) && queries >= MaxGroupQueries)) {
+                heldBack.insert(address);
+            } else {
+                ++takenAt[address];
+                queries += isQuery(job);
+                isTaken[i] = true;
+                taken.push_back(i);
+            }
+        }
+    };
+    share(MaxGroupShare);
+    share(MaxGroupSize);
+    group.reserve(taken.size());
+    for (const auto i : taken)
+        group.push_back(std::move(waiting[i]));
+    // What stays behind closes up towards the back, so that what waited after the last job taken stays put.
+    auto to = static_cast<std::ptrdiff_t>(*std::ranges::max_element(taken));
+    for (auto from = to; from >= 0; --from) {
+        if (isTaken[static_cast<std::size_t>(from)]) continue;
+        if (from != to) waiting[to] = std::move(waiting[from]);
+        --to;
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + to + 1);
     return group;
 }
 
@@ -168,7 +178,18 @@ void CloudService::Finish(Job job) {
         if (hasher.Submit(job.client.get(), job.client->Address(), std::move(*work), resume)) return;
         job.outcome = Failure(CloudErrorCode::TooManyRequests, "The server is busy; try again shortly");
     }
-    job.client->Deliver({job.request.id, std::get<ReplyBody>(std::move(job.outcome))});
+    auto& client = *job.client;
+    if (const auto* stored = std::get_if<StoredSnapshot>(&job.outcome)) {
+        if (client.TakesEncoded())
+            return client.DeliverEncoded(
+                {job.request.id, true,
+                 EncodeDocumentReply(job.request.id, stored->path, stored->fields, stored->revision)});
+        job.outcome =
+            ReplyBody(DocumentSnapshot{stored->path, *DecodeFields(stored->fields), stored->revision});
+    }
+    Reply reply{job.request.id, std::get<ReplyBody>(std::move(job.outcome))};
+    if (client.TakesEncoded()) return client.DeliverEncoded(EncodedReply::Of(reply));
+    client.Deliver(std::move(reply));
 }
 
 // An outage is reported once, not for every attempt that runs into it.

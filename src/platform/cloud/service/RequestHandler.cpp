@@ -7,9 +7,9 @@
 namespace tessivar {
 namespace {
 
-ReplyBody Handle(const CallContext& call, const request::GetDocument& get) {
+Outcome Handle(const CallContext& call, const request::GetDocument& get) {
     AuthorizeRead(call, get.path);
-    return call.database.Get(get.path);
+    return call.database.GetStored(get.path);
 }
 
 ReplyBody Handle(const CallContext& call, const Query& query) {
@@ -42,7 +42,8 @@ ReplyBody Handle(const CallContext& call, const WriteBatch& batch) {
 
 // Listeners are attached and detached once the transaction is through.
 ReplyBody Handle(const CallContext& call, const request::Listen& listen) {
-    return Handle(call, request::GetDocument{listen.path});
+    AuthorizeRead(call, listen.path);
+    return call.database.Get(listen.path);
 }
 
 ReplyBody Handle(const CallContext&, const request::StopListening&) {

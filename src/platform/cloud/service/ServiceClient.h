@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/cloud/protocol/Messages.h"
+#include "platform/cloud/protocol/Codec.h"
 
 #include <atomic>
 
@@ -13,6 +13,11 @@ public:
 
     // Called on the service's thread; it must not block.
     virtual void Deliver(Reply reply) = 0;
+
+    // A client that sends its replies on as bytes takes them encoded, on the service's thread, and a stored
+    // document then goes out as it is stored, without being decoded and encoded again.
+    virtual bool TakesEncoded() const { return false; }
+    virtual void DeliverEncoded(EncodedReply reply) { Deliver(*DecodeReply(reply.bytes)); }
 
     // Where the client is, for the limits that each place is held to; empty inside the game.
     const std::string& Address() const { return address; }

@@ -12,6 +12,8 @@ namespace {
 constexpr int MaxAttempts = 5;
 constexpr int PageSize = 64;
 constexpr std::size_t MaxBatchSize = 64;
+// The documents read lately are forgotten together once they hold more than this.
+constexpr std::size_t MaxRecentBytes = 8 << 20;
 
 // More than a snapshot's path and revision take in a reply.
 std::size_t ReplyOverhead(const DocumentPath& path) {
@@ -104,17 +106,23 @@ void Database::GiveBackFreeSpace() {
 
 void Database::Transact(Store::Access access, const std::function<void()>& work) {
     for (int attempt = 1;; ++attempt) {
+        const auto rollBack = [this] {
+            store->Rollback();
+            ForgetRecentReads();
+        };
         try {
             store->Begin(access);
+            keepsRecentReads = store->IsUnchangedByOthers();
+            if (!keepsRecentReads) ForgetRecentReads();
             work();
             store->Commit();
             return;
         } catch (const StoreRetry&) {
-            store->Rollback();
+            rollBack();
             if (attempt == MaxAttempts) throw;
             if (access == Store::Access::Write) access = Store::Access::Exclusive;
         } catch (...) {
-            store->Rollback();
+            rollBack();
             throw;
         }
     }
@@ -122,12 +130,43 @@ void Database::Transact(Store::Access access, const std::function<void()>& work)
 
 DocumentSnapshot Database::Get(const DocumentPath& path) {
     RequireValid(path);
-    const auto stored = store->Read(path.parent.ToString(), path.id);
+    const auto stored = Read(path);
     if (!stored) return {path, {}, 0};
     auto document = Decoded(path, *stored);
-    if (!document)
-        throw CloudError(CloudErrorCode::Internal, "The stored document " + path.ToString() + " is damaged");
+    if (!document) RefuseDamaged(path);
     return std::move(*document);
+}
+
+StoredSnapshot Database::GetStored(const DocumentPath& path) {
+    RequireValid(path);
+    auto stored = Read(path);
+    if (!stored) return {path, EncodeFields({}), 0};
+    if (!AreEncodedFields(stored->body)) {
+        ReportDamage(path);
+        RefuseDamaged(path);
+    }
+    return {path, std::move(stored->body), stored->revision};
+}
+
+std::optional<StoredDocument> Database::Read(const DocumentPath& path) {
+    auto collection = path.parent.ToString();
+    if (!keepsRecentReads) return store->Read(collection, path.id);
+    auto key = collection + '/' + path.id;
+    if (const auto recent = recentReads.find(key); recent != recentReads.end()) return recent->second;
+    auto stored = store->Read(collection, path.id);
+    recentBytes += key.size() + (stored ? stored->id.size() + stored->body.size() : 0) + sizeof stored;
+    if (recentBytes > MaxRecentBytes) ForgetRecentReads();
+    recentReads.emplace(std::move(key), stored);
+    return stored;
+}
+
+void Database::ForgetRecentReads() {
+    recentReads.clear();
+    recentBytes = 0;
+}
+
+void Database::RefuseDamaged(const DocumentPath& path) {
+    throw CloudError(CloudErrorCode::Internal, "The stored document " + path.ToString() + " is damaged");
 }
 
 std::vector<DocumentSnapshot> Database::Find(const Query& query) {
@@ -190,7 +229,9 @@ void Database::Apply(const WriteBatch& batch, Timestamp now) {
             store->Write(path.parent.ToString(), {path.id, RandomRevision(), std::move(*bodies[i])});
         else
             store->Erase(path.parent.ToString(), path.id);
-        changedPaths.insert(path.ToString());
+        auto changed = path.ToString();
+        recentReads.erase(changed);
+        changedPaths.insert(std::move(changed));
     }
 }
 
@@ -211,8 +252,12 @@ std::optional<std::string> Database::BodyAfter(const DocumentWrite& write, Times
 std::optional<DocumentSnapshot> Database::Decoded(DocumentPath path, const StoredDocument& stored) {
     auto fields = DecodeFields(stored.body);
     if (fields) return DocumentSnapshot{std::move(path), std::move(*fields), stored.revision};
-    if (auto text = path.ToString(); reportedDamage.insert(text).second && damageReport) damageReport(text);
+    ReportDamage(path);
     return std::nullopt;
+}
+
+void Database::ReportDamage(const DocumentPath& path) {
+    if (auto text = path.ToString(); reportedDamage.insert(text).second && damageReport) damageReport(text);
 }
 
 std::vector<std::string> Database::FindDamaged() {

@@ -6,8 +6,16 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace tessivar {
+
+// A document as it is stored: its fields in the form that `EncodeFields` writes.
+struct StoredSnapshot {
+    DocumentPath path;
+    std::string fields;
+    std::int64_t revision = 0; // 0 for a missing document
+};
 
 // Documents on top of a `Store`, without any access rules. Reads and writes belong inside `Transact`.
 // An unusable request throws `CloudError` and leaves the transaction usable; `StoreError` ends it.
@@ -26,6 +34,8 @@ public:
     void Transact(Store::Access access, const std::function<void()>& work);
 
     DocumentSnapshot Get(const DocumentPath& path);
+    // The same document, checked to decode but left in its stored form.
+    StoredSnapshot GetStored(const DocumentPath& path);
     std::vector<DocumentSnapshot> Find(const Query& query);
 
     // The names in a collection, however many.
@@ -52,9 +62,19 @@ private:
     void Scan(const CollectionPath& collection, const std::function<bool(const StoredDocument&)>& wantsMore);
     std::optional<std::string> BodyAfter(const DocumentWrite& write, Timestamp now);
 
+    std::optional<StoredDocument> Read(const DocumentPath& path);
+    void ForgetRecentReads();
     std::optional<DocumentSnapshot> Decoded(DocumentPath path, const StoredDocument& stored);
+    [[noreturn]] void RefuseDamaged(const DocumentPath& path);
+    void ReportDamage(const DocumentPath& path);
 
     std::unique_ptr<Store> store;
+    // What was read lately, by path, absent documents too. It holds while nobody else writes the store, which
+    // the store tells at the start of each transaction (a store that cannot tell keeps nothing), and this
+    // object's own writes and rollbacks take out what they touch.
+    std::unordered_map<std::string, std::optional<StoredDocument>> recentReads;
+    std::size_t recentBytes = 0;
+    bool keepsRecentReads = false;
     std::set<std::string> changedPaths;
     DamageReport damageReport;
     std::set<std::string> reportedDamage;

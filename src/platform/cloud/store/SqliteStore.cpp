@@ -26,9 +26,12 @@ auto Translated(auto action) {
     }
 }
 
+// Texts and blobs are bound where they lie, so they must outlast the statement's run.
 void Bind(SQLite::Statement& statement, int index, const auto& parameter) {
     if constexpr (std::is_same_v<decltype(parameter), const std::string_view&>)
         statement.bindNoCopy(index, parameter.data(), static_cast<int>(parameter.size()));
+    else if constexpr (std::is_same_v<decltype(parameter), const std::string&>)
+        statement.bindNoCopy(index, parameter);
     else
         statement.bind(index, parameter);
 }
@@ -82,6 +85,17 @@ public:
     }
 
     void Begin(Access access) override { Run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE"); }
+
+    // Reading the version starts the transaction's snapshot, so the answer holds for all that it reads.
+    bool IsUnchangedByOthers() override {
+        return Translated([&] {
+            auto& statement = Prepared("PRAGMA data_version");
+            statement.executeStep();
+            const int version = statement.getColumn(0).getInt();
+            statement.tryReset();
+            return std::exchange(readVersion, version) == version;
+        });
+    }
     void Commit() override {
         Run("COMMIT");
         if (std::exchange(hasErased, false) || hasFreePages) GiveBackFreePages();
@@ -100,10 +114,15 @@ public:
     }
 
     std::optional<StoredDocument> Read(const std::string& collection, const std::string& id) override {
-        auto rows =
-            Run("SELECT id, revision, body FROM documents WHERE collection = ? AND id = ?", collection, id);
-        if (rows.empty()) return std::nullopt;
-        return std::move(rows.front());
+        return Translated([&]() -> std::optional<StoredDocument> {
+            auto& statement = Prepared("SELECT revision, body FROM documents WHERE collection = ? AND id = ?",
+                                       collection, id);
+            std::optional<StoredDocument> document;
+            if (statement.executeStep())
+                document.emplace(id, statement.getColumn(0).getInt64(), statement.getColumn(1).getString());
+            statement.tryReset();
+            return document;
+        });
     }
 
     std::vector<StoredDocument> ReadPage(const std::string& collection, const std::string& afterId,
@@ -155,14 +174,22 @@ private:
         }
     }
 
-    // Runs a statement, prepared on first use, to its end. A `string_view` is bound as a blob.
+    // A statement, prepared on first use, ready to run with these parameters. A `string_view` is bound as a
+    // blob.
+    template <class... Parameters>
+    SQLite::Statement& Prepared(const char* sql, const Parameters&... parameters) {
+        auto& statement = statements.try_emplace(sql, database, sql).first->second;
+        statement.tryReset();
+        [[maybe_unused]] int index = 0;
+        (Bind(statement, ++index, parameters), ...);
+        return statement;
+    }
+
+    // Runs a statement to its end.
     template <class... Parameters>
     std::vector<StoredDocument> Run(const char* sql, const Parameters&... parameters) {
         return Translated([&] {
-            auto& statement = statements.try_emplace(sql, database, sql).first->second;
-            statement.tryReset();
-            [[maybe_unused]] int index = 0;
-            (Bind(statement, ++index, parameters), ...);
+            auto& statement = Prepared(sql, parameters...);
             std::vector<StoredDocument> rows;
             while (statement.executeStep())
                 rows.push_back(DocumentIn(statement));
@@ -177,6 +204,7 @@ private:
     SQLite::Database database;
     std::map<const char*, SQLite::Statement> statements;
     int dataVersion = 0;
+    int readVersion = -1;
     bool hasErased = false;
     bool hasFreePages = false;
 };

@@ -46,6 +46,9 @@ public:
     virtual ~Store() = default;
 
     virtual void Begin(Access access) = 0;
+    // Inside a transaction: whether no other connection has committed since the last transaction that asked,
+    // so that what this one read then still holds, but for its own writes. False when the store cannot tell.
+    virtual bool IsUnchangedByOthers() { return false; }
     virtual void Commit() = 0;
     virtual void Rollback() noexcept = 0;
 

@@ -61,10 +61,11 @@ TEST_F(MatchReports, AStageClearIsShownWithoutWaitingForASlowSave) {
 
     bool isSaved = false;
     campaign.OnStageClearRecorded.Subscribe(player.root, [&] { isSaved = true; });
-    // Each call to the backend takes a frame, and now a frame outlasts the report's patience.
-    player.clock.timeScale = 2 * MatchReport::PatienceSeconds / Runtime::FrameSeconds;
+    // The save's answer does not come while the report waits.
+    player.calls.SetOffline(true);
     const auto report = Record({.won = true, .isSinglePlayer = true, .turnCount = 1});
     EXPECT_FALSE(isSaved);
+    player.calls.SetOffline(false);
     ASSERT_TRUE(report.stageClear);
     EXPECT_EQ(report.stageClear->stars, 3);
     EXPECT_EQ(report.stageClear->nextStageId, "ch1_s2");

@@ -116,6 +116,27 @@ TEST_F(ResultPanel, CountsTheRatingUpIntoItsNewRank) {
     EXPECT_EQ(panel.resultIcon.Sprite(), "Ranks/Diamond");
 }
 
+// A match without a result shows nothing of the player's standing: no rating, no rank, no record, no boost.
+TEST_F(ResultPanel, AConnectionLostShowsOnlyThatItWasLost) {
+    SignIn();
+    UserDataManager::CurrentProfile()->rating = 1215;
+    panel.ShowConnectionLost();
+    pilot.Wait(1.6);
+    EXPECT_EQ(TextOf("result.title"), "CONNECTION LOST");
+    for (const auto* name : {"result.rating", "result.rank", "result.record", "result.ratingChange",
+                             "result.seasonBoost", "result.gold"})
+        EXPECT_FALSE(pilot.Find(name)) << name;
+    EXPECT_TRUE(pilot.CanTap("result.confirm"));
+    EXPECT_EQ(panel.resultIcon.Sprite(), "UI/Emblem") << "not the rank's crest";
+
+    panel.Hide();
+    pilot.Wait(0.3);
+    panel.Show(true, 30, 0, 25);
+    pilot.Wait(1.6);
+    EXPECT_TRUE(pilot.Find("result.rating") && pilot.Find("result.seasonBoost"))
+        << "a result shows them again";
+}
+
 TEST_F(ResultPanel, ConfirmsOnceAfterTenRealSecondsAndTakesNoTapWhileItAppears) {
     int confirmed = 0;
     panel.OnConfirmClicked.Subscribe(listener, [&] { ++confirmed; });
