@@ -16,8 +16,8 @@ void TapThrough(benchmark::State& state, std::string (*buttonFor)(int turn)) {
     TestScreen test;
     cloud.Install();
     AddBackendServices(test.runtime.scenes.Persistent());
-    test.pilot.WaitUntil([] { return UserDataManager::Instance()->IsLoaded(); });
-    test.runtime.Await(UserDataManager::Instance()->GrantStarterContentAsync());
+    test.pilot.WaitUntil([] { return UserDataManager::Instance().IsLoaded(); });
+    test.runtime.Await(UserDataManager::Instance().GrantStarterContentAsync());
     test.LoadQml("import Tessivar.Meta; Item { DeckManager { visible: true } }");
     test.pilot.Tap("decks.edit");
     test.pilot.Tap("builder.mode");

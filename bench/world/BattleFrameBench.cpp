@@ -21,7 +21,7 @@ void KeepEffectsPlaying(WorldMatch& world, int frame) {
     const int round = frame / 60;
     const int side = round % SideCount;
     const auto element = static_cast<Element>(1 + round % 5);
-    const auto& vfx = *BattleVFXManager::Instance();
+    const auto& vfx = BattleVFXManager::Instance();
     UnitView& target = world.Unit(side, frame / 20 % CellCount);
     if (frame % 60 == 0) {
         vfx.PlayAreaSpellFX(side, element);

@@ -30,15 +30,15 @@ void LobbyUIController::Awake() {
     WireDecks();
     WireWebLinks();
     onboarding->OnCompleted.Subscribe(*this, [this] { tour->StartIfNeeded(); });
-    UserDataManager::Instance()->OnDataLoaded.Subscribe(*this, &LobbyUIController::HandleDataLoaded);
-    MailManager::Instance()->OnUnreadCountChanged.Subscribe(*this, &LobbyUIController::UpdateMailboxBadge);
+    UserDataManager::Instance().OnDataLoaded.Subscribe(*this, &LobbyUIController::HandleDataLoaded);
+    MailManager::Instance().OnUnreadCountChanged.Subscribe(*this, &LobbyUIController::UpdateMailboxBadge);
 }
 
 void LobbyUIController::Start() {
     AudioManager::Play(BGMType::MainMenu);
     Log::Info("[LobbyUI] Ready.");
     status->ShowLoadingPanel();
-    if (UserDataManager::Instance()->IsLoaded()) HandleDataLoaded();
+    if (UserDataManager::Instance().IsLoaded()) HandleDataLoaded();
     if (LostStart::Take()) status->SetStatus(Loc::Get("lobby.match.lost_start"));
     StartRoutine(KeepPlayerConnectedCo(*status));
 }
@@ -103,7 +103,7 @@ void LobbyUIController::OnLeaderboardClicked() {
 }
 
 void LobbyUIController::OnViewMyStats() {
-    Application::OpenUrl(FromQt(webBaseAddress) + "/player/" + AuthManager::Instance()->UserId());
+    Application::OpenUrl(FromQt(webBaseAddress) + "/player/" + AuthManager::Instance().UserId());
 }
 
 void LobbyUIController::HandleDataLoaded() {
@@ -113,14 +113,14 @@ void LobbyUIController::HandleDataLoaded() {
 }
 
 void LobbyUIController::HandleLogout() {
-    AuthManager::Instance()->SignInAnonymousAsync();
-    SceneRouter::Instance()->LoadTitle();
+    AuthManager::Instance().SignInAnonymousAsync();
+    SceneRouter::Instance().LoadTitle();
 }
 
 Task<> LobbyUIController::InitializeMailbox() {
-    auto& mail = *MailManager::Instance();
+    auto& mail = MailManager::Instance();
     UpdateMailboxBadge(mail.UnclaimedCount());
-    co_await mail.InitializeAsync(UserDataManager::Instance()->UserId());
+    co_await mail.InitializeAsync(UserDataManager::Instance().UserId());
     UpdateMailboxBadge(mail.UnclaimedCount());
 }
 

@@ -12,29 +12,29 @@ namespace {
 constexpr double RetrySeconds = 3;
 
 bool IsLoaded() {
-    return UserDataManager::Instance()->IsLoaded();
+    return UserDataManager::Instance().IsLoaded();
 }
 
 bool HasFailed() {
-    return !IsLoaded() && !UserDataManager::Instance()->IsLoading() &&
-           BackendManager::Instance()->IsInitialized() &&
-           AuthManager::Instance()->State() != AuthState::SigningIn;
+    return !IsLoaded() && !UserDataManager::Instance().IsLoading() &&
+           BackendManager::Instance().IsInitialized() &&
+           AuthManager::Instance().State() != AuthState::SigningIn;
 }
 
 } // namespace
 
 Routine KeepPlayerConnectedCo(LobbyStatus& status) {
-    auto& auth = *AuthManager::Instance();
+    auto& auth = AuthManager::Instance();
     for (;;) {
         co_await WaitUntil(HasFailed);
-        if (!BackendManager::Instance()->IsAvailable())
+        if (!BackendManager::Instance().IsAvailable())
             co_return status.ShowLoadingPanel(Loc::Get("lobby.connect.no_backend"));
         status.ShowLoadingPanel(
             Loc::Get(auth.IsSignedIn() ? "lobby.connect.load_failed" : "lobby.connect.sign_in_failed"));
         co_await RealSeconds(RetrySeconds);
         if (!HasFailed()) continue;
         if (auth.IsSignedIn())
-            UserDataManager::Instance()->LoadUserDataAsync(auth.UserId());
+            UserDataManager::Instance().LoadUserDataAsync(auth.UserId());
         else
             auth.SignInAnonymousAsync();
     }

@@ -49,11 +49,11 @@ void BattleMatch::SpawnAsGuest() {
 // The players must be seated by now: the local player's side is fixed here.
 void BattleMatch::HandOverToLocalPlayer() {
     seating.FixLocalSide();
-    if (auto* localPlayer = LocalPlayerState::Instance()) localPlayer->SetGameManager(&manager);
+    if (auto* localPlayer = LocalPlayerState::Find()) localPlayer->SetGameManager(&manager);
 }
 
 void BattleMatch::Despawn() {
-    if (auto* localPlayer = LocalPlayerState::Instance()) localPlayer->OnGameManagerDespawned();
+    if (auto* localPlayer = LocalPlayerState::Find()) localPlayer->OnGameManagerDespawned();
     whileSpawned.Release();
     effects.CleanupEffectSystem();
     stream.CleanupActionStream();

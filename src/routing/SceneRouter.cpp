@@ -18,7 +18,7 @@ void SceneRouter::LoadSceneByName(std::string_view sceneName) {
     if (SceneManager::Current().ActiveName() == sceneName) return;
 
     const auto load = [name = std::string(sceneName)] { SceneManager::Current().Load(name); };
-    auto* transition = SceneTransitionManager::Instance();
+    auto* transition = SceneTransitionManager::Find();
     if (transition && !transition->IsBlack())
         transition->FadeOut(load);
     else
@@ -26,7 +26,7 @@ void SceneRouter::LoadSceneByName(std::string_view sceneName) {
 }
 
 bool SceneRouter::TryLoadBattleViaRunner() {
-    auto* sessions = NetRunnerController::Instance();
+    auto* sessions = NetRunnerController::Find();
     if (!sessions || !sessions->IsRunning()) return false;
     auto& runner = *sessions->Runner();
     if (!runner.IsMasterClient()) {
@@ -36,7 +36,7 @@ bool SceneRouter::TryLoadBattleViaRunner() {
 
     const int buildIndex = SceneManager::BuildIndexOf(BattleSceneName);
     Log::Info("[SceneRouter] Runner.LoadScene Battle (buildIndex={0})", buildIndex);
-    if (auto* transition = SceneTransitionManager::Instance()) transition->SetBlackImmediate();
+    if (auto* transition = SceneTransitionManager::Find()) transition->SetBlackImmediate();
     runner.LoadScene(buildIndex);
     return true;
 }

@@ -98,8 +98,8 @@ TEST(ShippedAchievements, APlayerWhoDoesEverythingCompletesAndClaimsThemAll) {
     TestCloud cloud;
     TestPlayer player(cloud);
     auto& data = player.Data();
-    auto& campaign = *CampaignManager::Instance();
-    auto& achievements = *AchievementManager::Instance();
+    auto& campaign = CampaignManager::Instance();
+    auto& achievements = AchievementManager::Instance();
     achievements.Initialize();
 
     for (std::string stage; !(stage = campaign.GetCurrentStageId()).empty();) {

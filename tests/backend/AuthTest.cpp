@@ -24,9 +24,9 @@ TEST(BackendStart, AMissingClientOrAFailingCheckCountsAsUnavailable) {
         EXPECT_FALSE(runtime.Await(backend.WaitForInitializationAsync()));
         EXPECT_THAT(outcomes, ElementsAre(false));
         EXPECT_FALSE(backend.InitError().empty());
-        EXPECT_EQ(AuthManager::Instance()->State(), AuthState::Error);
-        EXPECT_FALSE(runtime.Await(AuthManager::Instance()->SignInAnonymousAsync()).success);
-        EXPECT_FALSE(runtime.Await(UserDataManager::Instance()->SaveProfileAsync()));
+        EXPECT_EQ(AuthManager::Instance().State(), AuthState::Error);
+        EXPECT_FALSE(runtime.Await(AuthManager::Instance().SignInAnonymousAsync()).success);
+        EXPECT_FALSE(runtime.Await(UserDataManager::Instance().SaveProfileAsync()));
     }
 }
 
@@ -35,7 +35,7 @@ TEST(Auth, TheFirstStartSignsInAndLaterOnesRestoreThatSessionUntilASignOut) {
     std::vector<std::string> users;
     for (int start = 0; start < 3; ++start) {
         TestPlayer player(cloud, "phone", TestPlayer::Begin::BeforeFirstFrame);
-        auto& auth = *AuthManager::Instance();
+        auto& auth = AuthManager::Instance();
         std::vector<AuthState> states;
         auth.OnAuthStateChanged.Subscribe(player.root, [&](AuthState state) { states.push_back(state); });
         auth.OnSignedIn.Subscribe(player.root,
@@ -53,7 +53,7 @@ TEST(Auth, ALinkedAccountBringsItsDataToAnotherDevice) {
     TestCloud cloud;
     {
         TestPlayer phone(cloud);
-        auto& auth = *AuthManager::Instance();
+        auto& auth = AuthManager::Instance();
         phone.Await(phone.Data().AddGoldAsync(70));
         EXPECT_EQ(phone.Await(auth.LinkAnonymousToEmailAsync("a@example.org", "가나다라마")).errorMessage,
                   "Password must be at least 6 characters");
@@ -64,7 +64,7 @@ TEST(Auth, ALinkedAccountBringsItsDataToAnotherDevice) {
     }
     TestPlayer tablet(cloud, "tablet");
     tablet.scenes.Persistent().Add<LocaleManager>(GameLanguage::En);
-    auto& auth = *AuthManager::Instance();
+    auto& auth = AuthManager::Instance();
     EXPECT_EQ(tablet.Await(auth.CreateAccountWithEmailAsync("a@example.org", "secret")).errorMessage,
               "That email address is already in use.");
     EXPECT_EQ(auth.State(), AuthState::Error);
@@ -79,7 +79,7 @@ TEST(Auth, ALinkedAccountBringsItsDataToAnotherDevice) {
 TEST(Auth, RenamesAndDeletesTheAccountButCannotResetAPassword) {
     TestCloud cloud;
     TestPlayer player(cloud);
-    auto& auth = *AuthManager::Instance();
+    auto& auth = AuthManager::Instance();
     const std::string profile = player.Path();
 
     std::optional<AuthResult> repeated;

@@ -62,7 +62,7 @@ void PrintTo(const Operation& operation, std::ostream* out) {
 constexpr int Card = 100;
 
 bool ClaimMail(TestPlayer& player, const char* id) {
-    return player.Await(MailManager::Instance()->ClaimRewardAsync(id));
+    return player.Await(MailManager::Instance().ClaimRewardAsync(id));
 }
 
 bool BuyPack(TestPlayer& player) {
@@ -86,17 +86,17 @@ const Operation Operations[] = {
     {"GlobalMail", Repeat::PaysNothing, [](TestPlayer& p) { return ClaimMail(p, "global"); }},
     {"StageClear", Repeat::PaysNothing,
      [](TestPlayer& p) {
-         return p.Await(CampaignManager::Instance()->RecordStageClear("ch1_s2", 1)).has_value();
+         return p.Await(CampaignManager::Instance().RecordStageClear("ch1_s2", 1)).has_value();
      }},
     {"Milestone", Repeat::PaysNothing,
      [](TestPlayer& p) {
          return p.Await(
-             CampaignManager::Instance()->ClaimMilestoneAsync({3, RewardEntry{RewardType::Card, 1, Card}}));
+             CampaignManager::Instance().ClaimMilestoneAsync({3, RewardEntry{RewardType::Card, 1, Card}}));
      }},
     {"StarterGrant", Repeat::PaysNothing,
      [](TestPlayer& p) { return p.Await(p.Data().GrantStarterContentAsync()); }},
     {"Achievement", Repeat::PaysNothing,
-     [](TestPlayer& p) { return p.Await(AchievementManager::Instance()->ClaimReward("campaign")); }},
+     [](TestPlayer& p) { return p.Await(AchievementManager::Instance().ClaimReward("campaign")); }},
 };
 
 void SaveEverything(TestPlayer& player) {
@@ -105,8 +105,8 @@ void SaveEverything(TestPlayer& player) {
 }
 
 void EnterLobby(TestPlayer& player) {
-    AchievementManager::Instance()->Initialize();
-    player.Await(MailManager::Instance()->InitializeAsync(player.Data().UserId()));
+    AchievementManager::Instance().Initialize();
+    player.Await(MailManager::Instance().InitializeAsync(player.Data().UserId()));
 }
 
 void PostMails(TestCloud& cloud, TestPlayer& player) {
@@ -351,18 +351,18 @@ const std::map<std::string, Start> Starts = {
      }},
     {"MatchReward",
      [](TestPlayer& p) { return Reported(p.root, p.Data().GrantMatchRewardAsync(false, true)); }},
-    {"PersonalMail", [](TestPlayer&) { return MailManager::Instance()->ClaimRewardAsync("personal"); }},
-    {"GlobalMail", [](TestPlayer&) { return MailManager::Instance()->ClaimRewardAsync("global"); }},
+    {"PersonalMail", [](TestPlayer&) { return MailManager::Instance().ClaimRewardAsync("personal"); }},
+    {"GlobalMail", [](TestPlayer&) { return MailManager::Instance().ClaimRewardAsync("global"); }},
     {"StageClear",
      [](TestPlayer& p) {
-         return Reported(p.root, CampaignManager::Instance()->RecordStageClear("ch1_s2", 1));
+         return Reported(p.root, CampaignManager::Instance().RecordStageClear("ch1_s2", 1));
      }},
     {"Milestone",
      [](TestPlayer&) {
-         return CampaignManager::Instance()->ClaimMilestoneAsync({3, RewardEntry{RewardType::Card, 1, Card}});
+         return CampaignManager::Instance().ClaimMilestoneAsync({3, RewardEntry{RewardType::Card, 1, Card}});
      }},
     {"StarterGrant", [](TestPlayer& p) { return p.Data().GrantStarterContentAsync(); }},
-    {"Achievement", [](TestPlayer&) { return AchievementManager::Instance()->ClaimReward("campaign"); }},
+    {"Achievement", [](TestPlayer&) { return AchievementManager::Instance().ClaimReward("campaign"); }},
 };
 
 // What pays once is paid once, whichever device reports it; what pays again is paid as often as the devices
@@ -432,7 +432,7 @@ TEST(InterruptedMail, QuittingAtAnyMomentLeavesTheRewardPaidOrClaimable) {
                 TestPlayer player(cloud, device);
                 PostMails(cloud, player);
                 EnterLobby(player);
-                MailManager::Instance()->ClaimRewardAsync(id);
+                MailManager::Instance().ClaimRewardAsync(id);
                 for (int frame = 0; frame < frames; ++frame)
                     player.StepVirtual();
             }
@@ -468,7 +468,7 @@ TEST(InterruptedAchievement, ProgressThatWaitsForItsSaveSurvivesQuitting) {
     {
         TestPlayer player(cloud);
         EnterLobby(player);
-        AchievementManager::Instance()->OnCardCrafted();
+        AchievementManager::Instance().OnCardCrafted();
     }
     EXPECT_FALSE(TestPlayer(cloud).Profile().achievementProgress.empty());
 }

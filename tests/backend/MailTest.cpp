@@ -19,7 +19,7 @@ struct Mail : testing::Test {
         cloud.Set(isGlobal ? "globalMail/" + id : player.Path("/mail/" + id), fields);
     }
     static MailManager& Open(TestPlayer& device) {
-        auto& opened = *MailManager::Instance();
+        auto& opened = MailManager::Instance();
         device.Await(opened.InitializeAsync(device.Data().UserId()));
         return opened;
     }
@@ -104,7 +104,7 @@ TEST_F(Mail, SigningOutEmptiesTheMailboxEvenDuringARefresh) {
     auto& mail = Open(player);
     const auto refresh = mail.RefreshAsync();
     player.StepVirtual();
-    AuthManager::Instance()->SignOut();
+    AuthManager::Instance().SignOut();
     player.Await(refresh);
     EXPECT_TRUE(mail.MailList().empty());
     EXPECT_FALSE(mail.IsLoading());

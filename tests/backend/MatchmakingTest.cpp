@@ -40,7 +40,7 @@ struct Contender : TestPlayer {
         matchmaking.CancelMatchmakingAsync();
     }
 
-    MatchmakingManager& matchmaking = *MatchmakingManager::Instance();
+    MatchmakingManager& matchmaking = MatchmakingManager::Instance();
     std::vector<std::string> matchErrors;
     bool isSeated = false;
 };
@@ -238,13 +238,13 @@ TEST_F(Matchmaking, FailuresAreReportedAndLeaveNoEntryBehind) {
 
     ann.Search();
     Run();
-    NetRunnerController::Instance()->Destroy();
+    NetRunnerController::Instance().Destroy();
     AddWaiting("Bob");
     EXPECT_FALSE(ann.matchmaking.Result().success);
     EXPECT_EQ(QueueSize(), 0u);
 
     const auto scope = ann.Enter();
-    AuthManager::Instance()->SignOut();
+    AuthManager::Instance().SignOut();
     EXPECT_FALSE(ann.Search().Result());
     EXPECT_THAT(ann.matchErrors, ElementsAre("match.error.register_failed", "match.error.network_init",
                                              "match.error.login_required"));

@@ -120,7 +120,7 @@ TEST_F(PlayerData, AnOvertakenLoadIsDropped) {
     EXPECT_EQ(data.Decks().size(), 1u);
 
     const auto interrupted = data.LoadUserDataAsync(data.UserId());
-    AuthManager::Instance()->SignOut();
+    AuthManager::Instance().SignOut();
     EXPECT_FALSE(player.Await(interrupted));
     EXPECT_FALSE(data.Profile() || data.Collection() || data.StatsData() || !data.Decks().empty());
     EXPECT_EQ(loads, 1);

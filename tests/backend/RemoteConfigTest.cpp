@@ -20,8 +20,8 @@ struct RemoteConfig : testing::Test {
 
     TestCloud cloud;
     TestPlayer player{cloud};
-    VersionChecker& versions = *VersionChecker::Instance();
-    GameConfigManager& config = *GameConfigManager::Instance();
+    VersionChecker& versions = VersionChecker::Instance();
+    GameConfigManager& config = GameConfigManager::Instance();
 };
 
 TEST(Versions, CompareByNumberedParts) {

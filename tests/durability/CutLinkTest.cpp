@@ -49,7 +49,7 @@ struct SlowCutLink : testing::Test {
 
     Value Stored(const std::string& suffix = {}) { return ValueFromJson(Operate({"get", Path(suffix)})); }
     std::string Path(const std::string& suffix = {}) const {
-        return "users/" + UserDataManager::Instance()->UserId() + suffix;
+        return "users/" + UserDataManager::Instance().UserId() + suffix;
     }
     int StoredGold() { return static_cast<int>(Stored()["gold"].Or<std::int64_t>(-1)); }
 
@@ -135,8 +135,8 @@ TEST_F(SlowCutLink, APurchaseWhoseAnswerIsLostOpensThePackThatWasPaidFor) {
 
     drive.Restart();
     Run(EnterLobby);
-    EXPECT_EQ(UserDataManager::Instance()->Profile()->gold, before - 100);
-    EXPECT_EQ(UserDataManager::Instance()->Profile()->gachaPity.totalPacks, packsBefore + 1);
+    EXPECT_EQ(UserDataManager::Instance().Profile()->gold, before - 100);
+    EXPECT_EQ(UserDataManager::Instance().Profile()->gachaPity.totalPacks, packsBefore + 1);
 }
 
 // The server carries the purchase out and is killed before its answer is out; started again, it is what the
@@ -161,7 +161,7 @@ TEST_F(SlowCutLink, APurchaseWhoseServerDiesBeforeAnsweringOpensThePackThatWasPa
     EXPECT_EQ(StoredGold(), before - 100);
     drive.Restart();
     Run(EnterLobby);
-    EXPECT_EQ(UserDataManager::Instance()->Profile()->gold, before - 100);
+    EXPECT_EQ(UserDataManager::Instance().Profile()->gold, before - 100);
 }
 
 // The lobby grants a new player the starter deck as they first enter it.
@@ -175,13 +175,13 @@ TEST_F(SlowCutLink, AStarterGrantWhoseAnswerIsLostGivesOneDeckAndItsGold) {
     const auto decks = Operate({"list", Path("/decks")});
     EXPECT_EQ(std::ranges::count(decks, '\n'), 1) << decks;
     EXPECT_EQ(Stored()["starterDeckGranted"], Value(true));
-    EXPECT_EQ(StoredGold(), UserDataManager::Instance()->Profile()->gold);
+    EXPECT_EQ(StoredGold(), UserDataManager::Instance().Profile()->gold);
     EXPECT_GT(StoredGold(), 0);
 
     drive.Restart();
     Run(EnterLobby);
-    EXPECT_EQ(UserDataManager::Instance()->Decks().size(), 1u);
-    EXPECT_EQ(UserDataManager::Instance()->Profile()->gold, StoredGold());
+    EXPECT_EQ(UserDataManager::Instance().Decks().size(), 1u);
+    EXPECT_EQ(UserDataManager::Instance().Profile()->gold, StoredGold());
 }
 
 } // namespace

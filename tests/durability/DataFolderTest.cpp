@@ -42,7 +42,7 @@ const Change Changes[] = {
 };
 
 std::string Holdings() {
-    const auto& player = *UserDataManager::Instance();
+    const auto& player = UserDataManager::Instance();
     const auto& profile = *player.Profile();
     auto text = Format("{0}: gold {1}, dust {2}, free packs {3}, opened {4}, cards {5}", player.UserId(),
                        profile.gold, profile.dust, profile.freePacks, profile.gachaPity.totalPacks,

@@ -63,7 +63,7 @@ struct Lobby : testing::Test {
         runtime.OnFrameEnd.Subscribe(owner, [network] { network->Advance(Runtime::FrameSeconds); });
         Run(R"(profile {"pvpUnlocked": true}
             operator set matchmaking_queue/ghost {"userId": "ghost", "displayName": "Ghost", "rating": 0, "status": "waiting", "createdAt": {"$timestamp": "now"}})");
-        FindComponent<PlayMenu>()->OnPlayRequested(*UserDataManager::Instance()->SelectedDeck());
+        FindComponent<PlayMenu>()->OnPlayRequested(*UserDataManager::Instance().SelectedDeck());
         Run("tap modes.pvp");
     }
 
@@ -82,8 +82,8 @@ TEST_F(Lobby, CancellingAFoundMatchLeavesItsSession) {
     SearchForAbsentOpponent(2);
     Run("until matching.status Waiting for your opponent\n tap matching.cancel\n until lobby.status "
         "cancelled");
-    EXPECT_FALSE(NetRunnerController::Instance()->IsRunning());
-    EXPECT_FALSE(MatchmakingManager::Instance()->Result().success);
+    EXPECT_FALSE(NetRunnerController::Instance().IsRunning());
+    EXPECT_FALSE(MatchmakingManager::Instance().Result().success);
     EXPECT_FALSE(ReachesBattle(40));
 }
 
@@ -149,8 +149,8 @@ TEST_F(Lobby, AFailedJoinSaysWhyAndEndsTheSearch) {
 TEST_F(Lobby, ASearchCutOffSaysWhyAndWithoutMatchmakingNoneStarts) {
     drive.Allow("[LobbyUI] Matchmaking failed");
     Run("language en\n profile {\"pvpUnlocked\": true}\n include play-modes.steps\n tap modes.pvp");
-    ASSERT_EQ(MatchmakingManager::Instance()->State(), MatchmakingState::Registering);
-    MatchmakingManager::Instance()->Destroy();
+    ASSERT_EQ(MatchmakingManager::Instance().State(), MatchmakingState::Registering);
+    MatchmakingManager::Instance().Destroy();
     Run("until matching.status Something went wrong: A task was canceled.");
     EXPECT_FALSE(FindComponent<LobbyStatus>()->isBusy);
 
@@ -198,7 +198,7 @@ TEST_F(Lobby, TheTermsNeedBothConsentsAndTheStarterChoiceGrantsItsElement) {
         "tap tos.all\n tap tos.confirm\n absent tos");
     EXPECT_EQ(UserDataManager::CurrentProfile()->tosVersion, "1.0");
 
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     player.DeleteDeckAsync(player.Decks().front().id);
     Run("wait 1");
     FindComponent<Onboarding>()->ShowStarterDeckPanel();

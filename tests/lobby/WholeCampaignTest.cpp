@@ -24,7 +24,7 @@ namespace {
 constexpr int MostAttempts = 30;
 
 const UserDataManager& Player() {
-    return *UserDataManager::Instance();
+    return UserDataManager::Instance();
 }
 
 // A unit's numbers, and a point for each kind of ability that it has.
@@ -127,10 +127,10 @@ struct SlowNewPlayer : testing::Test {
             int attempts = 1;
             for (; !WinsBattle(); ++attempts) {
                 ASSERT_LT(attempts, MostAttempts) << stage.stageId << " is too hard";
-                ASSERT_EQ(CampaignManager::Instance()->GetStageStars(stage.stageId), 0);
+                ASSERT_EQ(CampaignManager::Instance().GetStageStars(stage.stageId), 0);
                 Tap({"result.retry"});
             }
-            const int stars = CampaignManager::Instance()->GetStageStars(stage.stageId);
+            const int stars = CampaignManager::Instance().GetStageStars(stage.stageId);
             std::cout << Format("{0}: {1} stars at attempt {2}", stage.stageId, stars, attempts) << std::endl;
             ASSERT_GT(stars, 0) << stage.stageId;
             Tap({&stage == &chapter.stages.back() ? "result.map" : "result.next"});
@@ -139,9 +139,9 @@ struct SlowNewPlayer : testing::Test {
 
     void ClaimMilestones() {
         Tap({"lobby.campaign"});
-        for (const auto& milestone : CampaignManager::Instance()->GetClaimableMilestones())
+        for (const auto& milestone : CampaignManager::Instance().GetClaimableMilestones())
             Tap({Format("campaign.milestone{0}.button", milestone.requiredStars), "rewards.ok"});
-        EXPECT_TRUE(CampaignManager::Instance()->GetClaimableMilestones().empty());
+        EXPECT_TRUE(CampaignManager::Instance().GetClaimableMilestones().empty());
         Tap({"campaign.back"});
     }
 

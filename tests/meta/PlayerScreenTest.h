@@ -14,7 +14,7 @@ namespace tessivar {
 struct PlayerScreenTest : testing::Test {
     PlayerScreenTest() {
         AddBackendServices(screen.runtime.scenes.Persistent());
-        pilot.WaitUntil([] { return UserDataManager::Instance()->IsLoaded(); });
+        pilot.WaitUntil([] { return UserDataManager::Instance().IsLoaded(); });
     }
 
     // The QML may use `rewards`, a reward popup. Answers its first component of type `T`.

@@ -20,7 +20,7 @@ struct Routing : testing::Test, TestScreen {
                                                [this](const std::string& scene) { loads += scene + " "; });
     }
 
-    SceneTransitionManager& Fade() const { return *SceneTransitionManager::Instance(); }
+    SceneTransitionManager& Fade() const { return SceneTransitionManager::Instance(); }
     float Black() const { return static_cast<float>(pilot.Expect("fade").opacity()); }
 
     SceneRouter* router = nullptr;

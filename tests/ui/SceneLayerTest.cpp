@@ -140,7 +140,7 @@ TEST_F(SceneLayer, TextsFollowTheLanguageAndOutsideTextIsNeverMarkup) {
     Named<Label>("replaced").SetText("<b>Ann</b>");
     Named<Label>("rich").SetMarkup("<color=#FF8844>Hi</color> <img src=x>" + EscapeMarkup("<b>"));
     const auto english = Named<Label>("set").Text();
-    LocaleManager::Instance()->SetLocale(GameLanguage::Ko);
+    LocaleManager::Instance().SetLocale(GameLanguage::Ko);
     EXPECT_NE(Named<Label>("set").Text(), english);
     pilot.Expect("bound", Named<Label>("set").Text());
     pilot.Expect("replaced", "<b>Ann</b>");

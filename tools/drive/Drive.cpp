@@ -53,7 +53,7 @@ void Drive::Finish() {
 }
 
 void Drive::ThrowIfFaulty() {
-    if (const auto* texts = game ? LocaleManager::Instance() : nullptr)
+    if (const auto* texts = game ? LocaleManager::Find() : nullptr)
         for (const auto& key : texts->MissingKeys())
             faults.push_back("the text " + key + " is missing");
 
@@ -63,7 +63,7 @@ void Drive::ThrowIfFaulty() {
 }
 
 void Drive::CheckShownTexts() {
-    const auto* texts = game ? LocaleManager::Instance() : nullptr;
+    const auto* texts = game ? LocaleManager::Find() : nullptr;
     if (!texts) return;
     const auto& table = texts->Texts(texts->CurrentLanguage());
     for (auto* item : ShownItems(*screen.Window().contentItem())) {

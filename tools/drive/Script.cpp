@@ -140,8 +140,8 @@ void Draw(Call& call) {
 void Language(Call& call) {
     const auto code = call.Word();
     if (code != "en" && code != "ko") throw PilotError("there is no language " + code);
-    call.pilot.WaitUntil([] { return LocaleManager::Instance() != nullptr; });
-    LocaleManager::Instance()->SetLocale(code);
+    call.pilot.WaitUntil([] { return LocaleManager::Find() != nullptr; });
+    LocaleManager::Instance().SetLocale(code);
     Preferences::Current().SetString(LocaleManager::LOCALE_PREF_KEY, code);
     call.pilot.Step();
 }
@@ -149,14 +149,12 @@ void Language(Call& call) {
 void Profile(Call& call) {
     const auto value = ValueFromJson(call.Text());
     if (!value.As<ValueMap>()) throw PilotError("a JSON object is expected");
-    const auto isLoaded = [] {
-        return UserDataManager::Instance() && UserDataManager::Instance()->IsLoaded();
-    };
+    const auto isLoaded = [] { return UserDataManager::Find() && UserDataManager::Instance().IsLoaded(); };
     if (!call.pilot.WaitUntil(isLoaded)) throw PilotError("no player is signed in");
 
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     const auto write =
-        CloudClient::Instance()->Documents().Merge(ProfilePath(player.UserId()), *value.As<ValueMap>());
+        CloudClient::Instance().Documents().Merge(ProfilePath(player.UserId()), *value.As<ValueMap>());
     call.pilot.WaitUntil([&] { return write.IsCompleted(); });
     write.Result();
     player.LoadUserDataAsync(player.UserId());
@@ -167,7 +165,7 @@ void Operator(Call& call) {
     const auto verb = call.Word();
     auto path = call.Word();
     if (const auto at = path.find("{me}"); at != path.npos)
-        path.replace(at, 4, UserDataManager::Instance()->UserId());
+        path.replace(at, 4, UserDataManager::Instance().UserId());
     const auto database = call.drive.Options().dataDir + "/" + EmbeddedDatabaseName;
     if (verb == "set")
         SetDocument(database, path, call.Text());

@@ -40,10 +40,10 @@ Routine AppRoot::BootFlowCo() {
     co_await NextFrame();
     co_await contentBootstrap->InitializeCo();
 
-    const auto* backend = BackendManager::Instance();
+    const auto* backend = &BackendManager::Instance();
     co_await WaitUntil([backend] { return backend->IsInitialized(); }, BackendWaitSeconds);
     if (backend->IsAvailable()) {
-        co_await VersionChecker::Instance()->CheckVersionAsync();
+        co_await VersionChecker::Instance().CheckVersionAsync();
         if (!PassesVersionGate()) co_return;
         co_await LoadRemoteConfigurationCo();
     } else {
@@ -53,7 +53,7 @@ Routine AppRoot::BootFlowCo() {
 }
 
 bool AppRoot::PassesVersionGate() {
-    const auto& version = *VersionChecker::Instance();
+    const auto& version = VersionChecker::Instance();
     switch (version.Result()) {
     case VersionCheckResult::Maintenance:
         Log::Info("[AppRoot] ★ Maintenance mode - showing maintenance UI");
@@ -70,7 +70,7 @@ bool AppRoot::PassesVersionGate() {
 }
 
 Routine AppRoot::LoadRemoteConfigurationCo() {
-    auto& config = *GameConfigManager::Instance();
+    auto& config = GameConfigManager::Instance();
     co_await config.CheckAndApplyPatchAsync();
     if (config.HasNewPatch() && !config.PatchNotes().empty())
         Log::Info("[AppRoot] ★ Patch applied: {0}", config.PatchNotes());
@@ -84,10 +84,10 @@ Routine AppRoot::LeaveBootCo() {
         sceneRouter->LoadTitle();
         co_return;
     }
-    co_await WaitUntil([] { return UserDataManager::Instance()->IsLoaded(); }, BackendWaitSeconds);
+    co_await WaitUntil([] { return UserDataManager::Instance().IsLoaded(); }, BackendWaitSeconds);
     if (scene == SceneRouter::BattleSceneName) {
-        co_await UserDataManager::Instance()->GrantStarterContentAsync();
-        co_await NetRunnerController::Instance()->StartSinglePlayerAsync();
+        co_await UserDataManager::Instance().GrantStarterContentAsync();
+        co_await NetRunnerController::Instance().StartSinglePlayerAsync();
         ComputerMatch::Challenge("Water", 0).WriteContext();
     }
     SceneManager::Current().Load(scene);

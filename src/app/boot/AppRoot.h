@@ -10,9 +10,10 @@ class SceneRouter;
 
 // The parent of the services that last for the whole run, each of which has its own `Instance()`. It takes
 // the game from the Boot scene to the title, unless the version gate stops it.
-class AppRoot : public Component {
+class AppRoot : public Component, public Singleton<AppRoot> {
 public:
-    static AppRoot* I() { return Services::Current().Find<AppRoot>(); }
+    // None before the Boot scene has woken a root.
+    static AppRoot* I() { return Find(); }
 
     // Whether a root that starts in the Boot scene runs the boot routine; in any other scene none does.
     bool autoLoadLobbyFromBoot = true;

@@ -28,8 +28,8 @@ void BootScreen::Awake() {
         SceneHost::Current().AddPersistent("Meta", "SavingNotice");
         SceneHost::Current().AddPersistent("Routing", "FadeOverlay");
     }
-    VersionChecker::Instance()->OnVersionChecked.Subscribe(*this, &BootScreen::ShowVersionNotice);
-    storeButton.OnClick(*this, [] { VersionChecker::Instance()->OpenStore(); });
+    VersionChecker::Instance().OnVersionChecked.Subscribe(*this, &BootScreen::ShowVersionNotice);
+    storeButton.OnClick(*this, [] { VersionChecker::Instance().OpenStore(); });
     quitButton.OnClick(*this, Application::Quit);
 }
 
@@ -37,7 +37,7 @@ void BootScreen::ShowVersionNotice(VersionCheckResult result) {
     const bool mustUpdate = result == VersionCheckResult::ForceUpdate;
     if (!mustUpdate && result != VersionCheckResult::Maintenance) return;
 
-    const auto& version = *VersionChecker::Instance();
+    const auto& version = VersionChecker::Instance();
     const auto& message = mustUpdate ? version.UpdateMessage() : version.MaintenanceMessage();
     noticeTitle.SetKey(mustUpdate ? "boot.update.title" : "boot.maintenance.title");
     noticeText.SetText(message.empty() ? Loc::Get(mustUpdate ? "boot.update.text" : "boot.maintenance.text")

@@ -29,7 +29,7 @@ QStringList GalleryCatalogue::sprites() const {
 }
 
 void GalleryCatalogue::switchLanguage() const {
-    if (auto* locale = LocaleManager::Instance())
+    if (auto* locale = LocaleManager::Find())
         locale->SetLocale(Loc::IsEn() ? GameLanguage::Ko : GameLanguage::En);
 }
 

@@ -21,7 +21,7 @@ void TitleScreenController::AcceptTouch() {
     if (std::exchange(isTransitioning, true)) return;
     pulseTween.Kill();
     AudioManager::Play(SFXType::ButtonClick);
-    SceneRouter::Instance()->LoadLobby();
+    SceneRouter::Instance().LoadLobby();
 }
 
 } // namespace tessivar

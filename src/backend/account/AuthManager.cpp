@@ -45,7 +45,7 @@ std::string AuthManager::DisplayName() const {
 }
 
 void AuthManager::Start() {
-    auto& backend = *BackendManager::Instance();
+    auto& backend = BackendManager::Instance();
     if (backend.IsInitialized())
         HandleBackendInitialized(backend.IsAvailable());
     else
@@ -58,7 +58,7 @@ void AuthManager::HandleBackendInitialized(bool available) {
         if (log.logStatus) log.Error("The backend is not available");
         return;
     }
-    auth = &BackendManager::Instance()->App()->Auth();
+    auth = &BackendManager::Instance().App()->Auth();
     auth->OnSessionRevoked.Subscribe(*this, &AuthManager::HandleSessionRevoked);
 
     if (const auto* stored = auth->CurrentUser()) {

@@ -1,22 +1,16 @@
 #include "backend/account/BackendManager.h"
 
 #include "platform/cloud/client/CloudClient.h"
-#include "platform/runtime/SceneManager.h"
 
 namespace tessivar {
 
 DocumentClient* DefaultDatabase() {
-    auto* client = CloudClient::Instance();
+    auto* client = CloudClient::Find();
     return client ? &client->Documents() : nullptr;
 }
 
 BackendManager::BackendManager(DependencyCheck check)
-    : check(check ? std::move(check) : &CloudClient::Instance) {}
-
-BackendManager* BackendManager::Instance() {
-    auto* registered = Services::Current().Find<BackendManager>();
-    return registered ? registered : &SceneManager::Current().Persistent().Add<BackendManager>();
-}
+    : check(check ? std::move(check) : &CloudClient::Find) {}
 
 void BackendManager::Awake() {
     if (ClaimInstance(this) && initializeOnAwake) Initialize();

@@ -14,16 +14,13 @@ DocumentClient* DefaultDatabase();
 
 // Finds out, once, whether there is a backend client. "Available" means that the client exists, not that a
 // server has answered, so that what is cached on the device still applies offline.
-class BackendManager : public Component {
+class BackendManager : public Component, public Singleton<BackendManager> {
 public:
     // Gives the client, or null when there is none. One that throws counts as giving none.
     using DependencyCheck = std::function<CloudClient*()>;
 
     // By default the check looks for the client among the runtime's services.
     explicit BackendManager(DependencyCheck check = {});
-
-    // Never null: a persistent manager is made when there is none.
-    static BackendManager* Instance();
 
     // Starts the check, which ends on the next frame.
     void Initialize();

@@ -46,7 +46,7 @@ Task<bool> CardVault::AddCardsAsync(CardCounts cards) {
 }
 
 void CardVault::NotifyCardCollectionChanged() const {
-    if (auto* achievements = AchievementManager::Instance(); achievements && store.collection)
+    if (auto* achievements = AchievementManager::Find(); achievements && store.collection)
         achievements->OnCardCollectionChanged(store.collection->TotalCardCount(),
                                               store.collection->LegendaryCount());
 }
@@ -88,7 +88,7 @@ Task<bool> CardVault::CraftCardAsync(int cardId, Rarity rarity) {
     if (!crafted) co_return false;
 
     store.log.Info("✅ Crafted card #{0} for {1} dust", cardId, cost);
-    if (auto* achievements = AchievementManager::Instance()) achievements->OnCardCrafted();
+    if (auto* achievements = AchievementManager::Find()) achievements->OnCardCrafted();
     NotifyCardCollectionChanged();
     co_return true;
 }

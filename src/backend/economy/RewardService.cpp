@@ -55,12 +55,12 @@ Task<GrantResult> RewardService::GrantRewardsAsync(std::vector<RewardEntry> rewa
         Log::Error("[RewardService] UserDataManager/Profile null (source: {0})", source);
         return CompletedTask<GrantResult>();
     }
-    return GrantAsync(*UserDataManager::Instance(), std::move(rewards), std::move(source),
+    return GrantAsync(UserDataManager::Instance(), std::move(rewards), std::move(source),
                       std::move(stillApplies));
 }
 
 GrantResult RewardService::Apply(const std::vector<RewardEntry>& rewards, const std::string& source) {
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     GrantResult result;
     for (const RewardEntry& reward : rewards) {
         const auto* currency = std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type);
@@ -78,7 +78,7 @@ GrantResult RewardService::Apply(const std::vector<RewardEntry>& rewards, const 
 }
 
 void RewardService::TakeBack(const GrantResult& granted) {
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player || !player->Profile()) return;
     for (const CurrencyReward& currency : CurrencyRewards)
         AddTo(player->Profile()->*currency.balance, -(granted.*currency.granted));

@@ -40,14 +40,14 @@ WriteBatch ClaimWrite(std::string_view userId, const MailData& mail) {
 }
 
 bool IsLoadedPlayer(const std::string& userId) {
-    const auto* player = UserDataManager::Instance();
+    const auto* player = UserDataManager::Find();
     return player && player->IsLoaded() && player->UserId() == userId;
 }
 
 } // namespace
 
 void MailManager::Start() {
-    if (auto* auth = AuthManager::Instance()) auth->OnSignedOut.Subscribe(*this, &MailManager::Clear);
+    if (auto* auth = AuthManager::Find()) auth->OnSignedOut.Subscribe(*this, &MailManager::Clear);
 }
 
 Task<> MailManager::InitializeAsync(std::string newUserId) {
@@ -178,7 +178,7 @@ Task<MailManager::Marking> MailManager::ClaimOnServerAsync(MailData mail) {
         }
         if (!IsLoadedPlayer(claimant)) co_return Marking::Failed;
     }
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     const auto payee = player.ProfileHandle().lock();
     const auto granted = RewardService::Apply(mail.GetRewardEntries(), "Mail:" + mail.id);
     auto claim = player.SyncAsync(ClaimWrite(claimant, mail), "claim mail " + mail.id);

@@ -65,7 +65,7 @@ Task<bool> MatchmakingManager::StartMatchmakingAsync(std::string deckId) {
         log.Info("The database is not available");
         co_return Fail(Loc::Get("match.error.server_fail"));
     }
-    const auto* auth = AuthManager::Instance();
+    const auto* auth = AuthManager::Find();
     if (!auth || !auth->IsSignedIn()) {
         log.Info("Not signed in");
         co_return Fail(Loc::Get("match.error.login_required"));
@@ -184,7 +184,7 @@ Task<bool> MatchmakingManager::ConnectToMatchedSessionAsync() {
     SetState(Connecting);
     log.Info("Joining session: {0}", result.sessionName);
 
-    auto* sessions = NetRunnerController::Instance();
+    auto* sessions = NetRunnerController::Find();
     bool joined = false;
     if (sessions) joined = co_await sessions->StartSharedSessionAsync(result.sessionName);
     if (search != started) co_return joined;

@@ -12,7 +12,7 @@ namespace {
 constexpr int FormerStartingRating = 1000;
 
 std::string AccountName() {
-    const auto* auth = AuthManager::Instance();
+    const auto* auth = AuthManager::Find();
     return auth ? auth->DisplayName() : UserProfileData().displayName;
 }
 

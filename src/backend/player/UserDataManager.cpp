@@ -12,7 +12,7 @@ UserDataManager::UserDataManager(const StarterDeckConfigSO* starterDeckConfig)
     : grants(store, shelf, vault, starterDeckConfig) {}
 
 UserProfileData* UserDataManager::CurrentProfile() {
-    const auto* manager = Instance();
+    const auto* manager = Find();
     return manager ? manager->Profile() : nullptr;
 }
 
@@ -21,7 +21,7 @@ void UserDataManager::Awake() {
 }
 
 void UserDataManager::Start() {
-    auto* auth = AuthManager::Instance();
+    auto* auth = AuthManager::Find();
     if (!auth) return;
     auth->OnSignedIn.Subscribe(*this, [this](const AuthResult& result) {
         if (result.success) LoadUserDataAsync(result.userId);

@@ -25,7 +25,7 @@ public:
     UserDataManager();
     explicit UserDataManager(const StarterDeckConfigSO* starterDeckConfig);
 
-    // The profile of `Instance()`; null without either.
+    // The profile of the running manager; null without either.
     static UserProfileData* CurrentProfile();
 
     const std::string& UserId() const { return store.userId; }

@@ -40,7 +40,7 @@ void AchievementManager::Initialize() {
     else
         syncDueAt.reset();
 
-    const auto* player = UserDataManager::Instance();
+    const auto* player = UserDataManager::Find();
     trackedProfile = player ? player->ProfileHandle() : std::weak_ptr<UserProfileData>();
     const UserProfileData blank;
     const UserProfileData& profile = TrackedProfile() ? *TrackedProfile() : blank;
@@ -52,7 +52,7 @@ void AchievementManager::Initialize() {
 }
 
 void AchievementManager::OnBattleWon(int turnCount, bool isPvp, int damageTaken) {
-    if (const auto* player = UserDataManager::Instance(); player && player->StatsData()) {
+    if (const auto* player = UserDataManager::Find(); player && player->StatsData()) {
         const UserStatsData stats = *player->StatsData();
         SetProgress(WinCount, ClampToInt(std::int64_t{stats.pvpWins} + stats.pveWins));
         if (isPvp) SetProgress(PvpWinCount, stats.pvpWins);
@@ -64,7 +64,7 @@ void AchievementManager::OnBattleWon(int turnCount, bool isPvp, int damageTaken)
 
 void AchievementManager::OnStageClear(std::string_view stageId, int /*stars*/) {
     const std::string_view chapterId = ExtractChapterId(stageId);
-    const auto* campaign = CampaignManager::Instance();
+    const auto* campaign = CampaignManager::Find();
     SetProgressForTarget(ClearStage, stageId, 1);
     if (campaign && campaign->IsChapterCleared(chapterId)) SetProgressForTarget(ClearChapter, chapterId, 1);
     if (const auto* profile = UserDataManager::CurrentProfile(); profile && profile->campaignCompleted)
@@ -158,12 +158,12 @@ void AchievementManager::LogCompletion(const AchievementStatus& status) const {
 
 void AchievementManager::UpdateSuccessorVisibility(std::string_view completedId) {
     if (const auto* successor = config->GetSuccessor(completedId))
-        Find(successor->achievementId)->isVisible = true;
+        FindStatus(successor->achievementId)->isVisible = true;
 }
 
 // Marked before the grant: that refuses an overlapping claim, and the mark is saved with the currencies.
 Task<bool> AchievementManager::ClaimReward(std::string achievementId) {
-    AchievementStatus* status = Find(achievementId);
+    AchievementStatus* status = FindStatus(achievementId);
     if (!status) {
         log.Warning("ClaimReward: unknown ID '{0}'", achievementId);
         co_return false;
@@ -183,13 +183,13 @@ Task<bool> AchievementManager::ClaimReward(std::string achievementId) {
     const auto unclaimed = [achievementId](const UserProfileData& stored, const UserCollectionData&) {
         return std::ranges::count(stored.claimedAchievements, achievementId) == 0;
     };
-    const auto handle = UserDataManager::Instance()->ProfileHandle();
+    const auto handle = UserDataManager::Instance().ProfileHandle();
     auto grant =
         RewardService::GrantRewardsAsync(status->def->rewards, "Achievement:" + achievementId, unclaimed);
     const auto granted = co_await grant;
     if (!granted.success) {
         // Claimed on another device meanwhile, as the stored profile says.
-        if (auto* player = UserDataManager::Instance(); player && player->Profile() == handle.lock().get())
+        if (auto* player = UserDataManager::Find(); player && player->Profile() == handle.lock().get())
             player->Profile()->claimedAchievements = player->StoredProfile().claimedAchievements;
         log.Warning("ClaimReward: '{0}' was claimed elsewhere meanwhile", achievementId);
         co_return false;
@@ -217,7 +217,7 @@ Task<bool> AchievementManager::SyncToBackend() {
     auto* profile = TrackedProfile();
     if (!profile) return CompletedTask<bool>(false);
     WriteProgressTo(*profile);
-    return UserDataManager::Instance()->SaveProfileAsync();
+    return UserDataManager::Instance().SaveProfileAsync();
 }
 
 UserProfileData* AchievementManager::TrackedProfile() const {
@@ -231,7 +231,7 @@ void AchievementManager::WriteProgressTo(UserProfileData& profile) const {
             profile.achievementProgress[status.def->achievementId] = status.currentProgress;
 }
 
-AchievementStatus* AchievementManager::Find(std::string_view achievementId) {
+AchievementStatus* AchievementManager::FindStatus(std::string_view achievementId) {
     return const_cast<AchievementStatus*>(GetStatus(achievementId));
 }
 

@@ -84,7 +84,7 @@ private:
     void CheckCompletion(AchievementStatus& status);
     void LogCompletion(const AchievementStatus& status) const;
     void UpdateSuccessorVisibility(std::string_view completedId);
-    AchievementStatus* Find(std::string_view achievementId);
+    AchievementStatus* FindStatus(std::string_view achievementId);
 
     // The profile that the statuses were taken from, or null when it is no longer the player's.
     UserProfileData* TrackedProfile() const;

@@ -245,7 +245,7 @@ void CampaignManager::ApplyUnlock(UserProfileData& profile, UnlockType unlockTyp
 }
 
 void CampaignManager::ApplyRewards(const std::vector<RewardEntry>& rewards) const {
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player || !player->Profile()) {
         log.Error("UserDataManager not available");
         return;
@@ -274,7 +274,7 @@ bool CampaignManager::HasCard(const std::vector<RewardEntry>& rewards) {
 }
 
 void CampaignManager::TakeBackRewards(const std::vector<RewardEntry>& rewards) const {
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player || !player->Profile()) return;
     for (const RewardEntry& reward : rewards) {
         if (const auto* currency = std::ranges::find(CurrencyRewards, reward.type, &CurrencyReward::type);
@@ -291,7 +291,7 @@ void CampaignManager::TakeBackRewards(const std::vector<RewardEntry>& rewards) c
 Task<bool> CampaignManager::StoreAsync(std::vector<RewardEntry> rewards,
                                        PlayerStore::StillApplies stillApplies,
                                        std::function<void(UserProfileData&, const UserProfileData&)> unmark) {
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player || !player->Profile()) co_return false;
     ApplyRewards(rewards);
     const auto handle = player->ProfileHandle();
@@ -301,7 +301,7 @@ Task<bool> CampaignManager::StoreAsync(std::vector<RewardEntry> rewards,
         log.Info("Campaign progress saved");
     else
         log.Warning("Failed to save campaign progress");
-    auto* current = UserDataManager::Instance();
+    auto* current = UserDataManager::Find();
     if (!current || current->Profile() != handle.lock().get()) co_return outcome != SaveOutcome::Refused;
     if (outcome == SaveOutcome::Refused) {
         TakeBackRewards(rewards);

@@ -26,7 +26,7 @@ namespace tessivar {
 namespace {
 
 void ClearTargetHighlights() {
-    auto& boards = *BoardSelectionManager::Instance();
+    auto& boards = BoardSelectionManager::Instance();
     boards.ClearAllHighlights();
     boards.ClearAllSelections();
     if (auto* enemy = boards.GetBoard(BoardSide::Enemy)) enemy->ClearBaseAttackMask();
@@ -76,11 +76,11 @@ void BattleHUDController::SubscribeToInputState() {
 
 void BattleHUDController::SubscribeToBattle() {
     const Owner& owner = WhileEnabled();
-    auto& local = *LocalPlayerState::Instance();
+    auto& local = LocalPlayerState::Instance();
     local.OnBaseHPChanged.Subscribe(owner, [this] { status->RefreshBaseHpUI(); });
     local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnMatchEnded(didIWin); });
 
-    auto& gm = *BattleNetGameManager::Instance();
+    auto& gm = BattleNetGameManager::Instance();
     gm.DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
         hands->ShowDraw(side, drawCount, prevHandCount);
     });
@@ -92,14 +92,14 @@ void BattleHUDController::SubscribeToBattle() {
         if (IsMine(side)) notices->ShowToast(message);
     });
 
-    auto& visualizer = *ActionVisualizer::Instance();
+    auto& visualizer = ActionVisualizer::Instance();
     visualizer.OnUnitSpawned.Subscribe(owner, [this] { RefreshActionableUnits(); });
     visualizer.OnAttackCompleted.Subscribe(owner, [this] { RefreshActionableUnits(); });
 }
 
 void BattleHUDController::SubscribeToBoardInput() {
     const Owner& owner = WhileEnabled();
-    auto& boards = *BoardSelectionManager::Instance();
+    auto& boards = BoardSelectionManager::Instance();
     boards.OnLocalCellClicked.Subscribe(
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Local, cell); });
     boards.OnEnemyCellClicked.Subscribe(
@@ -226,7 +226,7 @@ void BattleHUDController::OnEnemyBaseButtonClicked() {
 void BattleHUDController::OnEndTurnClicked() {
     if (!LocalBattle::CanProcessInput()) return;
     AudioManager::Play(SFXType::TurnEnd);
-    if (auto* tutorial = TutorialManager::Instance()) tutorial->NotifyEndTurn();
+    if (auto* tutorial = TutorialManager::Find()) tutorial->NotifyEndTurn();
     ClearAllSelections();
     LocalBattle::Manager()->RequestEndTurn();
 }

@@ -9,16 +9,16 @@
 namespace tessivar {
 
 BattleNetGameManager* LocalBattle::Manager() {
-    auto* gm = BattleNetGameManager::Instance();
+    auto* gm = BattleNetGameManager::Find();
     return gm && gm->IsNetSpawned() ? gm : nullptr;
 }
 
 BattleStateManager& LocalBattle::Input() {
-    return *BattleStateManager::Instance();
+    return BattleStateManager::Instance();
 }
 
 BoardWorldView* LocalBattle::Board(BoardSide side) {
-    const auto* boards = BoardSelectionManager::Instance();
+    const auto* boards = BoardSelectionManager::Find();
     return boards ? boards->GetBoard(side) : nullptr;
 }
 
@@ -35,7 +35,7 @@ bool LocalBattle::IsPlaying() {
 // The tutorial holds input while one of its pages is due, so that no tap runs ahead of the pages.
 bool LocalBattle::CanProcessInput() {
     const auto* gm = Manager();
-    const auto* tutorial = TutorialManager::Instance();
+    const auto* tutorial = TutorialManager::Find();
     return IsPlaying() && Input().CanInteractWithHand() && gm->IsLocalPlayerTurn() && !gm->IsResolving() &&
            !gm->IsQueueProcessing() && !(tutorial && tutorial->HoldsMatch());
 }

@@ -6,14 +6,14 @@ namespace tessivar {
 namespace {
 
 const TutorialStep* CurrentStep() {
-    const auto* tutorial = TutorialManager::Instance();
+    const auto* tutorial = TutorialManager::Find();
     return tutorial ? tutorial->CurrentStep() : nullptr;
 }
 
 } // namespace
 
 bool TutorialInputFilter::IsAllowed(TutorialAction action) {
-    const auto* tutorial = TutorialManager::Instance();
+    const auto* tutorial = TutorialManager::Find();
     return !tutorial || tutorial->IsActionAllowed(action);
 }
 

@@ -62,7 +62,7 @@ bool TutorialManager::IsActionAllowed(TutorialAction action) const {
 }
 
 int TutorialManager::MySide() const {
-    const auto* local = LocalPlayerState::Instance();
+    const auto* local = LocalPlayerState::Find();
     return local && gmLife.IsAlive() && gm->IsNetSpawned() ? local->MySide() : -1;
 }
 
@@ -96,10 +96,10 @@ void TutorialManager::WatchBattle() {
     gm->OnAttackExecuted.Subscribe(running, whenMine(AttackExecuted));
     gm->OnBaseAttacked.Subscribe(running, whenMine(BaseAttacked));
     gm->OnPhaseChanged.Subscribe(running, [this](GamePhase phase) { HandlePhaseChanged(phase); });
-    if (auto* local = LocalPlayerState::Instance())
+    if (auto* local = LocalPlayerState::Find())
         local->OnMatchEnded.Subscribe(running, [this](bool) { CompleteTutorial(); });
     if (!BattleStateManager::HasInstance()) return;
-    BattleStateManager::Instance()->OnModeChanged.Subscribe(
+    BattleStateManager::Instance().OnModeChanged.Subscribe(
         running, [this](BattleStateManager::InputMode mode) {
             if (mode == BattleStateManager::InputMode::Ready) Notice(EnemyTurnEnd, " (BSM)");
         });

@@ -3,7 +3,6 @@
 #include "content/audio/MusicPlayer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
-#include "platform/runtime/SceneManager.h"
 
 #include <algorithm>
 
@@ -19,13 +18,6 @@ float FadeDuration(float requested) {
 }
 
 } // namespace
-
-AudioManager* AudioManager::Instance() {
-    if (auto* registered = Services::Current().Find<AudioManager>()) return registered;
-    if (auto* notYetAwake = FindComponent<AudioManager>()) return notYetAwake;
-    Log::Warning("[AudioManager] Instance not found. Creating new one.");
-    return &SceneManager::Current().Persistent().Add<AudioManager>();
-}
 
 AudioManager::AudioManager(std::optional<SoundLibrarySO> library)
     : soundLibrary(std::move(library)), music(std::make_unique<MusicPlayer>()) {}

@@ -10,19 +10,24 @@ struct Vec3;
 
 // Plays the music and the sound effects on the runtime's AudioDevice, and keeps the player's volumes and mute
 // switches; it belongs in the persistent scene. Fades are in seconds, and a negative one means the default.
-class AudioManager : public Component {
+class AudioManager : public Component, public Singleton<AudioManager> {
 public:
     static constexpr std::string_view PREF_BGM_VOLUME = "AudioManager_BGMVolume";
     static constexpr std::string_view PREF_SFX_VOLUME = "AudioManager_SFXVolume";
     static constexpr std::string_view PREF_BGM_MUTED = "AudioManager_BGMMuted";
     static constexpr std::string_view PREF_SFX_MUTED = "AudioManager_SFXMuted";
 
-    // Never null: a manager is created when there is none yet.
-    static AudioManager* Instance();
-
-    static void Play(BGMType bgm, float fadeIn = -1.f) { Instance()->PlayBGM(bgm, fadeIn); }
-    static void Play(SFXType sfx, float volumeScale = 1.f) { Instance()->PlaySFX(sfx, volumeScale); }
-    static void Stop(float fadeOut = -1.f) { Instance()->StopBGM(fadeOut); }
+    // The cues of every screen, through the running manager. Without one, as in a battle that has no
+    // screen or while the game shuts down, they are silent.
+    static void Play(BGMType bgm, float fadeIn = -1.f) {
+        if (auto* audio = Find()) audio->PlayBGM(bgm, fadeIn);
+    }
+    static void Play(SFXType sfx, float volumeScale = 1.f) {
+        if (auto* audio = Find()) audio->PlaySFX(sfx, volumeScale);
+    }
+    static void Stop(float fadeOut = -1.f) {
+        if (auto* audio = Find()) audio->StopBGM(fadeOut);
+    }
 
     explicit AudioManager(std::optional<SoundLibrarySO> library = SoundLibrarySO::Shipped());
     ~AudioManager() override;

@@ -11,14 +11,13 @@ void SceneAudioTrigger::Start() {
 }
 
 void SceneAudioTrigger::OnDestroy() {
-    // Not through Instance(), which would make a manager while the game shuts down.
-    auto* audio = Services::Current().Find<AudioManager>();
+    auto* audio = AudioManager::Find();
     if (stopOnDestroy && audio) audio->StopBGM(fadeOutOnDestroy);
 }
 
 void SceneAudioTrigger::PlaySceneBGM() {
     if (bgmToPlay == BGMType::None) return;
-    if (skipIfSameBGM && AudioManager::Instance()->CurrentBGM() == bgmToPlay)
+    if (const auto* audio = AudioManager::Find(); skipIfSameBGM && audio && audio->CurrentBGM() == bgmToPlay)
         return Log::Info("[SceneAudioTrigger] Same BGM already playing: {0}", bgmToPlay);
     AudioManager::Play(bgmToPlay, fadeInDuration);
 }

@@ -6,7 +6,7 @@
 namespace tessivar {
 
 LocaleManager* Loc::M() {
-    return Runtime::CurrentOrNull() ? LocaleManager::Instance() : nullptr;
+    return Runtime::CurrentOrNull() ? LocaleManager::Find() : nullptr;
 }
 
 GameLanguage Loc::Lang() {

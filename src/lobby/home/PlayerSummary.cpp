@@ -11,7 +11,7 @@ namespace tessivar {
 
 void PlayerSummary::OnEnable() {
     const auto refresh = [this] { Refresh(); };
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     player.OnDataLoaded.Subscribe(WhileEnabled(), refresh);
     player.OnProfileUpdated.Subscribe(WhileEnabled(), refresh);
     player.OnDecksUpdated.Subscribe(WhileEnabled(), refresh);
@@ -33,13 +33,13 @@ void PlayerSummary::Refresh() {
     SetDust(ToQt(Format("{0:N0}", profile->dust)));
     SetGems(ToQt(Format("{0:N0}", profile->gems)));
     SetFreePacks(profile->freePacks > 0 ? ToQt(BadgeCount(profile->freePacks)) : QString());
-    const auto* deck = UserDataManager::Instance()->SelectedDeck();
+    const auto* deck = UserDataManager::Instance().SelectedDeck();
     SetDeckName(ToQt(deck ? deck->name : ""));
     RefreshCampaign();
 }
 
 void PlayerSummary::RefreshCampaign() {
-    const auto& campaign = *CampaignManager::Instance();
+    const auto& campaign = CampaignManager::Instance();
     const auto* stage = campaign.GetStageConfig(campaign.GetCurrentStageId());
     SetNextStage(ToQt(stage ? Loc::Get(stage->titleKey) : ""));
     SetStars(campaign.GetTotalStars());

@@ -12,7 +12,7 @@ namespace tessivar {
 namespace {
 
 MailManager& Mail() {
-    return *MailManager::Instance();
+    return MailManager::Instance();
 }
 
 } // namespace

@@ -30,13 +30,13 @@ std::string ReasonInWords(const std::string& reason) {
 } // namespace
 
 void MatchStarter::Awake() {
-    auto& sessions = *NetRunnerController::Instance();
+    auto& sessions = NetRunnerController::Instance();
     sessions.OnMatchStarted.Subscribe(*this, &MatchStarter::HandleMatchStarted);
     sessions.OnMatchFailed.Subscribe(*this, &MatchStarter::HandleMatchFailed);
     sessions.OnPlayerCountChanged.Subscribe(*this, &MatchStarter::HandlePlayerCountChanged);
     sessions.OnPlayersReady.Subscribe(*this, &MatchStarter::HandlePlayersReady);
 
-    if (auto* matchmaking = MatchmakingManager::Instance()) {
+    if (auto* matchmaking = MatchmakingManager::Find()) {
         matchmaking->OnStateChanged.Subscribe(*this, &MatchStarter::HandleMatchmakingStateChanged);
         matchmaking->OnMatchFound.Subscribe(*this, &MatchStarter::HandleMatchFound);
         matchmaking->OnMatchError.Subscribe(*this, &MatchStarter::HandleMatchmakingError);
@@ -50,11 +50,11 @@ void MatchStarter::Awake() {
 // later frame, by when the context is written. An exception on the way is caught, and its message given back.
 Task<MatchStarter::SessionStart> MatchStarter::BeginSessionAsync(const Owner&, ComputerMatch match) {
     try {
-        const bool started = co_await NetRunnerController::Instance()->StartSinglePlayerAsync();
+        const bool started = co_await NetRunnerController::Instance().StartSinglePlayerAsync();
         if (!started) co_return SessionStart{};
         match.WriteContext();
         AudioManager::Play(SFXType::MatchFound);
-        SceneRouter::Instance()->LoadBattle();
+        SceneRouter::Instance().LoadBattle();
         co_return SessionStart{.started = true};
     } catch (const std::exception& error) {
         co_return SessionStart{.error = error.what()};
@@ -119,11 +119,11 @@ void MatchStarter::HandleMatchingPanelCancel() {
 
 Task<> MatchStarter::OnClickQuickMatch() {
     if (status->isBusy) co_return matchingPanel->OnMatchFailed(Loc::Get("lobby.match.register_failed"));
-    if (const auto& schedule = GameConfigManager::Instance()->PvpSchedule(); !schedule.IsOpen()) {
+    if (const auto& schedule = GameConfigManager::Instance().PvpSchedule(); !schedule.IsOpen()) {
         Log::Info("[LobbyUI] PvP blocked: not open ({0})", schedule.GetTodayScheduleText());
         co_return GiveUp(Loc::Get("lobby.match.pvp_closed") + "\n" + schedule.GetTodayScheduleText());
     }
-    auto* matchmaking = MatchmakingManager::Instance();
+    auto* matchmaking = MatchmakingManager::Find();
     if (!matchmaking) {
         Log::Info("[LobbyUI] Matchmaking system not available.");
         co_return GiveUp(Loc::Get("lobby.match.unavailable"));
@@ -134,7 +134,7 @@ Task<> MatchStarter::OnClickQuickMatch() {
     status->SetStatus(Loc::Get("lobby.match.searching"));
     AudioManager::Play(SFXType::MatchSearching);
 
-    const auto* deck = UserDataManager::Instance()->SelectedDeck();
+    const auto* deck = UserDataManager::Instance().SelectedDeck();
     const std::string deckId = deck ? deck->id : "";
     try {
         const bool registered = co_await matchmaking->StartMatchmakingAsync(deckId);
@@ -149,10 +149,10 @@ Task<> MatchStarter::OnClickQuickMatch() {
 Task<> MatchStarter::OnClickCancelMatch() {
     isSearching = false;
     joining.Stop();
-    if (auto* matchmaking = MatchmakingManager::Instance(); matchmaking && matchmaking->Result().success)
+    if (auto* matchmaking = MatchmakingManager::Find(); matchmaking && matchmaking->Result().success)
         matchmaking->ResetState();
-    co_await NetRunnerController::Instance()->ShutdownAsync();
-    if (auto* matchmaking = MatchmakingManager::Instance()) co_await matchmaking->CancelMatchmakingAsync();
+    co_await NetRunnerController::Instance().ShutdownAsync();
+    if (auto* matchmaking = MatchmakingManager::Find()) co_await matchmaking->CancelMatchmakingAsync();
     status->Fail(Loc::Get("lobby.match.cancelled"));
 }
 
@@ -179,7 +179,7 @@ void MatchStarter::HandleMatchmakingError(const std::string& error) {
 }
 
 void MatchStarter::HandleMatchFound(const std::string&, const std::string& opponentName) {
-    if (!isSearching) return MatchmakingManager::Instance()->ResetState();
+    if (!isSearching) return MatchmakingManager::Instance().ResetState();
     Report(Loc::Format("lobby.match.vs", opponentName));
     AudioManager::Play(SFXType::MatchFound);
     joining = StartRoutine(JoinMatchCo());
@@ -189,23 +189,23 @@ void MatchStarter::HandleMatchFound(const std::string&, const std::string& oppon
 // and if that is the master, nobody will load it.
 Routine MatchStarter::JoinMatchCo() {
     co_await NextFrame();
-    const bool joined = co_await MatchmakingManager::Instance()->ConnectToMatchedSessionAsync();
+    const bool joined = co_await MatchmakingManager::Instance().ConnectToMatchedSessionAsync();
     if (joined) {
         if (isSearching) Report(Loc::Get("lobby.match.waiting_opponent"));
         auto broken = WaitUntil([this] { return IsSessionBroken(); }, opponentWaitSeconds);
         co_await broken;
-        co_await NetRunnerController::Instance()->ShutdownAsync();
+        co_await NetRunnerController::Instance().ShutdownAsync();
     }
     HandleJoinFailed();
 }
 
 bool MatchStarter::IsSessionBroken() const {
     const bool opponentLeft = !isSearching && curPlayers < expPlayers;
-    return opponentLeft || !NetRunnerController::Instance()->IsRunning();
+    return opponentLeft || !NetRunnerController::Instance().IsRunning();
 }
 
 void MatchStarter::HandleJoinFailed() {
-    MatchmakingManager::Instance()->ResetState();
+    MatchmakingManager::Instance().ResetState();
     const std::string failure = std::exchange(sessionFailure, {});
     if (!fallbackToAiOnCcuFull)
         return GiveUp(failure.empty() ? Loc::Get("lobby.match.server_fail") : failure);
@@ -222,7 +222,7 @@ void MatchStarter::HandleMatchFailed(const std::string& reason) {
     const bool serverFull = Mentions(reason, "MaxCcu") || Mentions(reason, "CCU");
     if (serverFull && fallbackToAiOnCcuFull && isSearching) {
         Log::Info("[Lobby] CCU full → AI fallback: {0}", reason);
-        MatchmakingManager::Instance()->ResetState();
+        MatchmakingManager::Instance().ResetState();
         Report(Loc::Get("lobby.match.ai_fallback"));
         StartFallbackAIMatch();
     } else if (isSearching) {
@@ -253,7 +253,7 @@ void MatchStarter::HandlePlayersReady() {
     status->ShowLoadingPanel();
     status->SetStatus(Loc::Format("lobby.session.loading", curPlayers, std::max(1, expPlayers)));
     matchingPanel->OnMatchComplete();
-    SceneRouter::Instance()->LoadBattle();
+    SceneRouter::Instance().LoadBattle();
 }
 
 void MatchStarter::Report(const std::string& text) {

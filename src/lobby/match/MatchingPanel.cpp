@@ -12,7 +12,7 @@ void MatchingPanel::OnMatchFailed(std::string_view reason) {
 }
 
 void MatchingPanel::CheckScheduleAndStart() {
-    const auto& schedule = GameConfigManager::Instance()->PvpSchedule();
+    const auto& schedule = GameConfigManager::Instance().PvpSchedule();
     scheduleText.SetText(schedule.Announcement());
     if (!schedule.IsOpen()) return SetMatchingState(Loc::Get("lobby.match.pvp_closed"));
     SetMatchingState(Loc::Get("lobby.match.matching"));

@@ -31,7 +31,7 @@ void PlayMenu::OnPlayRequested(const DeckData& deck) {
 }
 
 void PlayMenu::HandlePlayModePve() {
-    if (!CampaignManager::Instance()->IsFreePveUnlocked())
+    if (!CampaignManager::Instance().IsFreePveUnlocked())
         return Log::Info("[LobbyUI] PVE locked — campaign not completed");
     Log::Info("[LobbyUI] PlayMode → PVE → Opening EnemySelect");
     playModePanel->SetActive(false);
@@ -39,7 +39,7 @@ void PlayMenu::HandlePlayModePve() {
 }
 
 void PlayMenu::HandlePlayModePvp() {
-    if (!CampaignManager::Instance()->IsPvpUnlocked())
+    if (!CampaignManager::Instance().IsPvpUnlocked())
         return Log::Info("[LobbyUI] PVP locked — Ch.5 not cleared");
     Log::Info("[LobbyUI] PlayMode → PVP → Opening MatchingPanel");
     playModePanel->SetActive(false);
@@ -49,7 +49,7 @@ void PlayMenu::HandlePlayModePvp() {
 void PlayMenu::HandleEnemySelected(const std::string& element) {
     Log::Info("[LobbyUI] Enemy selected: {0} → Opening ChallengePanel", element);
     enemySelectPanel->SetActive(false);
-    challengePanel->Setup(element, UserDataManager::Instance()->GetPveClearedMask(element));
+    challengePanel->Setup(element, UserDataManager::Instance().GetPveClearedMask(element));
     challengePanel->SetActive(true);
 }
 

@@ -44,19 +44,19 @@ void PlayModePanel::OnEnable() {
 }
 
 void PlayModePanel::RefreshUnlockStatus() {
-    const auto& campaign = *CampaignManager::Instance();
+    const auto& campaign = CampaignManager::Instance();
     ShowLock(campaign.IsFreePveUnlocked(), pveButton, pveLockedOverlay, pveLockText,
              "ui.campaign.locked.pve");
     ShowLock(campaign.IsPvpUnlocked(), pvpButton, pvpLockedOverlay, pvpLockText, "ui.campaign.locked.pvp");
 }
 
 void PlayModePanel::RefreshPvpStatus() {
-    const auto& schedule = GameConfigManager::Instance()->PvpSchedule();
+    const auto& schedule = GameConfigManager::Instance().PvpSchedule();
     SetPvpAvailable(schedule.IsOpen(), schedule.Announcement());
 }
 
 void PlayModePanel::SetPvpAvailable(bool available, std::string_view scheduleText) {
-    const bool unlocked = CampaignManager::Instance()->IsPvpUnlocked();
+    const bool unlocked = CampaignManager::Instance().IsPvpUnlocked();
     pvpButton.SetInteractable(unlocked);
     pvpLockedOverlay.SetActive(!unlocked || !available);
     pvpScheduleText.SetText(scheduleText);

@@ -20,7 +20,7 @@ void LanguageSelectionPanel::Select(GameLanguage language) {
     Log::Info("[LanguageSelection] Selected: {0}", language);
     Preferences::Current().SetString(LocaleManager::LOCALE_PREF_KEY, std::string(LanguageCode(language)));
     Preferences::Current().Save();
-    LocaleManager::Instance()->SetLocale(language);
+    LocaleManager::Instance().SetLocale(language);
     SetActive(false);
     OnLanguageSelected();
 }

@@ -36,7 +36,7 @@ struct Question {
 };
 
 Task<std::optional<NicknameVerdict>> AskAsync(const Owner&, Question question, ValueMap arguments) {
-    auto* cloud = CloudClient::Instance();
+    auto* cloud = CloudClient::Find();
     if (!cloud) throw std::runtime_error("There is no backend.");
     const Value result = co_await cloud->Functions().Call(question.function, std::move(arguments));
     if (question.logsAnswer)

@@ -96,7 +96,7 @@ Task<> NicknameSetupPanel::ConfirmAsync() {
 
     std::string refusal;
     try {
-        const auto verdict = co_await RegisterNicknameAsync(*UserDataManager::Instance(), name, false);
+        const auto verdict = co_await RegisterNicknameAsync(UserDataManager::Instance(), name, false);
         if (verdict && verdict->accepted) {
             Log::Info("[NicknameSetupPanel] ✅ Nickname registered via CF: {0}", name);
             Hide();

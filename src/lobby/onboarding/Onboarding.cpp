@@ -21,10 +21,10 @@ void Onboarding::Awake() {
 }
 
 void Onboarding::CheckOnboarding() {
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     if (!player.IsLoaded()) return;
     status->HideLoadingPanel();
-    AchievementManager::Instance()->Initialize();
+    AchievementManager::Instance().Initialize();
 
     if (LanguageSelectionPanel::NeedsLanguageSelection()) {
         Log::Info("[LobbyUI] Onboarding [0] → LanguageSelectionPanel");
@@ -68,7 +68,7 @@ Task<> Onboarding::HandleTosAccepted() {
         profile->tosAccepted = true;
         profile->tosAcceptedAt = Time::UtcNow();
         profile->tosVersion = "1.0";
-        co_await UserDataManager::Instance()->SaveProfileAsync();
+        co_await UserDataManager::Instance().SaveProfileAsync();
     }
     CheckOnboarding();
 }
@@ -81,7 +81,7 @@ void Onboarding::HandleStarterDeckConfirmed(const std::string& element) {
 
 // A grant that leaves no deck waits for the next trigger, or it would repeat without end.
 Task<> Onboarding::GrantStarterContent(std::string element) {
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     status->SetBusy(true);
     status->SetStatus(Loc::Get("lobby.starter.granting"));
     co_await player.GrantStarterContentAsync(element);

@@ -31,20 +31,20 @@ void PreferenceSection::Awake() {
             Refresh();
         });
     };
-    bind(musicSlider, [](float volume) { AudioManager::Instance()->SetBGMVolume(volume); });
-    bind(effectsSlider, [](float volume) { AudioManager::Instance()->SetSFXVolume(volume); });
-    bind(musicToggle, [](bool on) { AudioManager::Instance()->SetBGMMuted(!on); });
-    bind(effectsToggle, [](bool on) { AudioManager::Instance()->SetSFXMuted(!on); });
+    bind(musicSlider, [](float volume) { AudioManager::Instance().SetBGMVolume(volume); });
+    bind(effectsSlider, [](float volume) { AudioManager::Instance().SetSFXVolume(volume); });
+    bind(musicToggle, [](bool on) { AudioManager::Instance().SetBGMMuted(!on); });
+    bind(effectsToggle, [](bool on) { AudioManager::Instance().SetSFXMuted(!on); });
     bind(speedModeToggle, [](bool on) {
         SpeedModeConfig::SetEnabled(on);
         Log::Info("[SettingsPanel] Speed Mode: {0}", on ? "ON" : "OFF");
     });
-    koreanButton.OnClick(*this, [] { LocaleManager::Instance()->SetLocale(GameLanguage::Ko); });
-    englishButton.OnClick(*this, [] { LocaleManager::Instance()->SetLocale(GameLanguage::En); });
+    koreanButton.OnClick(*this, [] { LocaleManager::Instance().SetLocale(GameLanguage::Ko); });
+    englishButton.OnClick(*this, [] { LocaleManager::Instance().SetLocale(GameLanguage::En); });
 }
 
 void PreferenceSection::Refresh() {
-    const auto& audio = *AudioManager::Instance();
+    const auto& audio = AudioManager::Instance();
     ShowSound(audio.BGMVolume(), audio.IsBGMMuted(), musicSlider, musicValueText, musicToggle);
     ShowSound(audio.SFXVolume(), audio.IsSFXMuted(), effectsSlider, effectsValueText, effectsToggle);
     speedModeToggle.SetValueWithoutNotify(SpeedModeConfig::IsEnabled());

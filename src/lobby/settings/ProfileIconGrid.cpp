@@ -18,7 +18,7 @@ void ProfileIconGrid::Show(const Template<ProfileIconSlot>& slotTemplate, const 
         slot->Setup(id, icons->GetSprite(id), false, false);
         slot->OnClicked.Subscribe(*this, &ProfileIconGrid::ChooseAsync);
     }
-    chosenIconId = UserDataManager::Instance()->GetProfileIconId();
+    chosenIconId = UserDataManager::Instance().GetProfileIconId();
     MarkChosen();
 }
 
@@ -31,7 +31,7 @@ void ProfileIconGrid::MarkChosen() {
 Task<> ProfileIconGrid::ChooseAsync(int iconId) {
     if (std::exchange(chosenIconId, iconId) == iconId) co_return;
     MarkChosen();
-    const bool saved = co_await UserDataManager::Instance()->SetProfileIconAsync(iconId);
+    const bool saved = co_await UserDataManager::Instance().SetProfileIconAsync(iconId);
     OnChosen(saved);
 }
 

@@ -26,7 +26,7 @@ void ProfileSection::OnEnable() {
 
 void ProfileSection::Refresh() {
     nameStatusText.SetText("");
-    const auto& player = *UserDataManager::Instance();
+    const auto& player = UserDataManager::Instance();
     if (!player.IsLoaded()) return;
     const auto& profile = *player.Profile();
     userIdText.SetText("UID: " + player.UserId());
@@ -61,7 +61,7 @@ Task<> ProfileSection::RenameAsync() {
     saveNameButton.SetInteractable(false);
     ShowNameStatus(Loc::Get("settings.name.changing"));
     try {
-        const auto verdict = co_await RegisterNicknameAsync(*UserDataManager::Instance(), name, true);
+        const auto verdict = co_await RegisterNicknameAsync(UserDataManager::Instance(), name, true);
         if (!verdict) {
             ShowNameStatus(Loc::Get("settings.name.server_error"));
         } else if (verdict->accepted) {

@@ -58,13 +58,13 @@ void SettingsPanel::Confirm() {
 
 void SettingsPanel::Logout() {
     Log::Info("[SettingsPanel] Logout confirmed");
-    AuthManager::Instance()->SignOut();
+    AuthManager::Instance().SignOut();
     ShowStatus("settings.logout.done");
     OnLogoutRequested();
 }
 
 Task<> SettingsPanel::ResetAsync() {
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player) co_return ShowStatus("settings.reset.no_manager");
     isResetting = true;
     ShowStatus("settings.reset.processing");

@@ -54,7 +54,7 @@ Task<> LobbyTutorialManager::CompleteTutorial() {
     tour.Stop();
     SetTouring(false);
     overlayUI->HideAll();
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player) co_return;
     if (!player->Profile()) co_return Log::Error("[LobbyTutorial] Save failed: no profile is loaded");
 

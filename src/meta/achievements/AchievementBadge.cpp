@@ -5,7 +5,7 @@
 namespace tessivar {
 
 void AchievementBadge::OnEnable() {
-    if (auto* achievements = AchievementManager::Instance()) {
+    if (auto* achievements = AchievementManager::Find()) {
         achievements->OnRewardClaimed.Subscribe(WhileEnabled(), [this] { Refresh(); });
         achievements->OnAchievementCompleted.Subscribe(WhileEnabled(), [this] { Refresh(); });
     }
@@ -13,7 +13,7 @@ void AchievementBadge::OnEnable() {
 }
 
 void AchievementBadge::Refresh() {
-    const auto* achievements = AchievementManager::Instance();
+    const auto* achievements = AchievementManager::Find();
     const int count = achievements ? achievements->GetUnclaimedCount() : 0;
     badgeRoot.SetActive(count > 0);
     countText.SetText(BadgeCount(count));

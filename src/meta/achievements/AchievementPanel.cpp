@@ -34,7 +34,7 @@ void AchievementPanel::Awake() {
 }
 
 void AchievementPanel::OnEnable() {
-    if (auto* achievements = AchievementManager::Instance()) {
+    if (auto* achievements = AchievementManager::Find()) {
         achievements->OnAchievementCompleted.Subscribe(WhileEnabled(), [this] { RefreshList(); });
         achievements->OnRewardClaimed.Subscribe(WhileEnabled(),
                                                 [this](const std::string& id) { RefreshRow(id); });
@@ -51,7 +51,7 @@ void AchievementPanel::SetFilter(std::optional<AchievementCategory> filter) {
 void AchievementPanel::RefreshList() {
     for (auto* row : std::exchange(spawnedItems, {}))
         row->Destroy();
-    const auto* achievements = AchievementManager::Instance();
+    const auto* achievements = AchievementManager::Find();
     if (!achievements) return;
 
     auto statuses = achievements->GetAll(currentFilter);
@@ -70,11 +70,11 @@ void AchievementPanel::RefreshList() {
 
 void AchievementPanel::RefreshRow(const std::string& achievementId) {
     const auto row = std::ranges::find(spawnedItems, achievementId, &AchievementItemUI::AchievementId);
-    if (row != spawnedItems.end()) (*row)->Setup(*AchievementManager::Instance()->GetStatus(achievementId));
+    if (row != spawnedItems.end()) (*row)->Setup(*AchievementManager::Instance().GetStatus(achievementId));
 }
 
 void AchievementPanel::UpdateHeader() {
-    const auto& achievements = *AchievementManager::Instance();
+    const auto& achievements = AchievementManager::Instance();
     const TabTitle& title = TabTitles[TabIndex()];
     headerText.SetText(Loc::GetOr(title.key, title.fallback));
     progressSummaryText.SetText(
@@ -83,7 +83,7 @@ void AchievementPanel::UpdateHeader() {
 }
 
 Task<> AchievementPanel::ClaimAsync(std::string achievementId) {
-    auto& achievements = *AchievementManager::Instance();
+    auto& achievements = AchievementManager::Instance();
     if (!achievements.CanClaim(achievementId)) co_return;
     const std::vector<RewardEntry> rewards = achievements.GetStatus(achievementId)->def->rewards;
     auto claim = achievements.ClaimReward(achievementId);

@@ -18,13 +18,13 @@ constexpr double NoticeSeconds = 3;
 
 // Empty without a manager or a configuration.
 std::span<const CampaignChapter> Chapters() {
-    const auto* campaign = CampaignManager::Instance();
+    const auto* campaign = CampaignManager::Find();
     if (!campaign || !campaign->Config()) return {};
     return campaign->Config()->chapters;
 }
 
 bool IsCleared(const CampaignChapter& chapter) {
-    return CampaignManager::Instance()->IsChapterCleared(chapter.chapterId);
+    return CampaignManager::Instance().IsChapterCleared(chapter.chapterId);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void CampaignMapPanel::Awake() {
 }
 
 void CampaignMapPanel::OnEnable() {
-    if (auto* campaign = CampaignManager::Instance())
+    if (auto* campaign = CampaignManager::Find())
         campaign->OnMilestoneClaimed.Subscribe(WhileEnabled(), [this] { RefreshAll(); });
     ShowChapterMap();
 }
@@ -71,7 +71,7 @@ void CampaignMapPanel::RefreshAll() {
         chapterNodes[index]->SetActive(index < chapters.size());
     if (chapters.empty()) return;
 
-    const auto& campaign = *CampaignManager::Instance();
+    const auto& campaign = CampaignManager::Instance();
     for (std::size_t index = 0; index < std::min(chapters.size(), chapterNodes.size()); ++index) {
         const CampaignChapter& chapter = chapters[index];
         const std::string& id = chapter.chapterId;
@@ -92,18 +92,17 @@ void CampaignMapPanel::HandleChapterClicked(const std::string& chapterId) {
 
 void CampaignMapPanel::HandleStageClicked(const std::string& stageId) {
     stagePopup->Show(stageId);
-    keywordHint->TryShow(CampaignManager::Instance()->GetStageConfig(stageId)->keywordHintKey);
+    keywordHint->TryShow(CampaignManager::Instance().GetStageConfig(stageId)->keywordHintKey);
 }
 
 Task<> CampaignMapPanel::PlayAsync(std::string stageId) {
     Log::Info("[CampaignMap] Starting stage: {0}", stageId);
-    if (starting || !CampaignManager::Instance()->StartStage(stageId)) co_return;
+    if (starting || !CampaignManager::Instance().StartStage(stageId)) co_return;
 
     SetStarting(true);
     bool started = false;
-    if (auto* sessions = NetRunnerController::Instance())
-        started = co_await sessions->StartSinglePlayerAsync();
-    if (started) co_return SceneRouter::Instance()->LoadBattle();
+    if (auto* sessions = NetRunnerController::Find()) started = co_await sessions->StartSinglePlayerAsync();
+    if (started) co_return SceneRouter::Instance().LoadBattle();
 
     MatchContext::Clear();
     SetStarting(false);

@@ -20,7 +20,7 @@ void ChapterDetailPanel::Show(std::string chapterId) {
 }
 
 void ChapterDetailPanel::Refresh() {
-    const auto* campaign = CampaignManager::Instance();
+    const auto* campaign = CampaignManager::Find();
     const auto* chapter =
         campaign && campaign->Config() ? campaign->Config()->GetChapter(currentChapterId) : nullptr;
     if (!chapter) return;
@@ -41,7 +41,7 @@ void ChapterDetailPanel::Refresh() {
 }
 
 void ChapterDetailPanel::HandleSlotClicked(const std::string& stageId) {
-    const auto* campaign = CampaignManager::Instance();
+    const auto* campaign = CampaignManager::Find();
     if (!campaign) return;
     if (!campaign->IsStageUnlocked(stageId)) return Log::Info("[ChapterDetail] Stage {0} is locked", stageId);
     Log::Info("[ChapterDetail] Stage clicked: {0}", stageId);

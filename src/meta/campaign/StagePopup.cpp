@@ -30,7 +30,7 @@ void StagePopup::Awake() {
 }
 
 void StagePopup::Show(std::string_view id) {
-    const auto* campaign = CampaignManager::Instance();
+    const auto* campaign = CampaignManager::Find();
     const auto* stage = campaign ? campaign->GetStageConfig(id) : nullptr;
     if (!stage) return Log::Warning("[StagePopup] Stage not found: {0}", id);
     SetStageId(ToQt(id));

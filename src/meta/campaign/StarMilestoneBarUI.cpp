@@ -7,7 +7,7 @@
 namespace tessivar {
 
 void StarMilestoneBarUI::Refresh() {
-    const auto* campaign = CampaignManager::Instance();
+    const auto* campaign = CampaignManager::Find();
     if (!campaign || !campaign->Config()) return;
     const int stars = campaign->GetTotalStars();
     SetMaxStars(campaign->GetMaxStars());
@@ -18,7 +18,7 @@ void StarMilestoneBarUI::Refresh() {
 }
 
 void StarMilestoneBarUI::RefreshSlots() {
-    const auto& campaign = *CampaignManager::Instance();
+    const auto& campaign = CampaignManager::Instance();
     const auto& milestones = campaign.Config()->starMilestones;
     for (std::size_t index = 0; index < milestones.size(); ++index) {
         if (index == milestoneSlots.size()) {
@@ -36,7 +36,7 @@ void StarMilestoneBarUI::RefreshSlots() {
 }
 
 Task<> StarMilestoneBarUI::ClaimAsync(Ref<StarMilestoneSlot> slot, StarMilestone milestone) {
-    auto claim = CampaignManager::Instance()->ClaimMilestoneAsync(milestone);
+    auto claim = CampaignManager::Instance().ClaimMilestoneAsync(milestone);
     const bool claimed = co_await claim;
     if (!claimed) co_return;
     if (rewardPopup && milestone.reward)

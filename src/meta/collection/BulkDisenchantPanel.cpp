@@ -53,7 +53,7 @@ Task<> BulkDisenchantPanel::OnConfirmClicked() {
     cancelButton.SetInteractable(false);
     confirmButton.SetText(Loc::Get("bulk.processing"));
 
-    const DisenchantTotal total = co_await UserDataManager::Instance()->DisenchantAllExtrasAsync();
+    const DisenchantTotal total = co_await UserDataManager::Instance().DisenchantAllExtrasAsync();
     isProcessing = false;
     cancelButton.SetInteractable(true);
     if (total.count == 0) co_return confirmButton.SetText(Loc::Get("bulk.nothing"));

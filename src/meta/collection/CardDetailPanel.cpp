@@ -72,7 +72,7 @@ Task<> CardDetailPanel::ExchangeAsync(Exchange exchange) {
         co_return Log::Info("[CardDetailPanel] Already at max ({0}) for {1}", limit, card.name);
     if (!crafts && ownedCount <= 0) co_return;
     isBusy = true;
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     auto operation =
         crafts ? player.CraftCardAsync(cardId, card.rarity) : player.DisenchantCardAsync(cardId, card.rarity);
     const bool done = co_await operation;

@@ -42,7 +42,7 @@ void DeckBrowserController::Awake() {
 }
 
 void DeckBrowserController::OnEnable() {
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     loadingIndicator.SetActive(!player.IsLoaded());
     player.OnDataLoaded.Subscribe(WhileEnabled(), [this] {
         RefreshDeckList();
@@ -60,12 +60,12 @@ void DeckBrowserController::CreateSlots() {
 }
 
 const DeckData* DeckBrowserController::GetSelectedDeck() const {
-    return UserDataManager::Instance()->SelectedDeck();
+    return UserDataManager::Instance().SelectedDeck();
 }
 
 void DeckBrowserController::RefreshDeckList() {
     CreateSlots();
-    const auto& decks = UserDataManager::Instance()->Decks();
+    const auto& decks = UserDataManager::Instance().Decks();
     for (std::size_t index = 0; index < deckSlots.size(); ++index) {
         if (index < decks.size())
             deckSlots[index]->SetDeck(decks[index]);
@@ -79,7 +79,7 @@ void DeckBrowserController::RefreshDeckList() {
 }
 
 void DeckBrowserController::OnSlotClicked(std::size_t index) {
-    const auto& decks = UserDataManager::Instance()->Decks();
+    const auto& decks = UserDataManager::Instance().Decks();
     if (index < decks.size())
         Select(decks[index]);
     else
@@ -88,13 +88,13 @@ void DeckBrowserController::OnSlotClicked(std::size_t index) {
 
 void DeckBrowserController::Select(const DeckData& deck) {
     isSelectionUnsaved |= &deck != GetSelectedDeck();
-    UserDataManager::Instance()->SetSelectedDeck(deck.id, false);
+    UserDataManager::Instance().SetSelectedDeck(deck.id, false);
     ShowSelection();
     OnDeckSelectionChanged(deck);
 }
 
 void DeckBrowserController::ShowSelection() {
-    const auto& decks = UserDataManager::Instance()->Decks();
+    const auto& decks = UserDataManager::Instance().Decks();
     const auto* deck = GetSelectedDeck();
     for (std::size_t index = 0; index < deckSlots.size(); ++index)
         deckSlots[index]->SetSelected(index < decks.size() && &decks[index] == deck);
@@ -117,11 +117,11 @@ void DeckBrowserController::ShowSelection() {
 
 // Looking through the decks writes nothing; the one that the player leaves with is remembered.
 void DeckBrowserController::StoreSelection() {
-    if (std::exchange(isSelectionUnsaved, false)) UserDataManager::Instance()->SaveProfileAsync();
+    if (std::exchange(isSelectionUnsaved, false)) UserDataManager::Instance().SaveProfileAsync();
 }
 
 Task<> DeckBrowserController::CreateDeckAsync() {
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     if (isCreatingDeck) co_return;
     if (std::ssize(player.Decks()) >= maxDecks)
         co_return status->SetStatus(Loc::Format("deck.browser.max_decks", maxDecks));
@@ -147,7 +147,7 @@ Task<> DeckBrowserController::DeleteSelectedDeckAsync() {
 
     isDeletingDeck = true;
     loadingIndicator.SetActive(true);
-    auto deletion = UserDataManager::Instance()->DeleteDeckAsync(deck->id);
+    auto deletion = UserDataManager::Instance().DeleteDeckAsync(deck->id);
     const bool deleted = co_await deletion;
     loadingIndicator.SetActive(false);
     status->SetStatus(Loc::Get(deleted ? "deck.browser.deleted" : "deck.browser.delete_failed"));

@@ -24,12 +24,12 @@ namespace tessivar {
 namespace {
 
 int GetOwnedCount(int cardId) {
-    return UserDataManager::Instance()->GetOwnedCardCount(cardId);
+    return UserDataManager::Instance().GetOwnedCardCount(cardId);
 }
 
 void LogOwnedCards() {
     constexpr int mostListed = 10;
-    const auto* collection = UserDataManager::Instance()->Collection();
+    const auto* collection = UserDataManager::Instance().Collection();
     if (!collection) return Log::Warning("[DeckBuilder] Collection is NULL! No cards will be shown.");
     const CardCounts owned = collection->OwnedCards();
     Log::Info("[DeckBuilder] DEBUG: Inventory has {0} card types:", owned.size());
@@ -86,7 +86,7 @@ void DeckBuilderController::OpenForEdit(const DeckData& deck) {
 Task<> DeckBuilderController::OpenForNewDeck() {
     draft.reset();
     loadingPanel.SetActive(true);
-    auto creation = UserDataManager::Instance()->CreateDeckAsync(Loc::Get("deck.btn.new_deck"));
+    auto creation = UserDataManager::Instance().CreateDeckAsync(Loc::Get("deck.btn.new_deck"));
     const auto deck = co_await creation;
     if (deck) LoadDeckInternal(*deck, true);
     SetStatus(Loc::Get(deck ? "deck.status.editing_new" : "deck.status.create_failed"));
@@ -127,7 +127,7 @@ void DeckBuilderController::RefreshCollection() {
     collectionView->ApplyFilter(filterPanel->CurrentFilter(), searchInput.Value());
     collectionModeButton.SetText(Loc::Get(filterPanel->IsShowAllCards() ? "deck.collection" : "deck.codex"));
 
-    const auto& player = *UserDataManager::Instance();
+    const auto& player = UserDataManager::Instance();
     dustText.SetText(std::to_string(player.Profile() ? player.Profile()->dust : 0));
     const auto extras = player.PreviewDisenchantAllExtras();
     disenchantAllButton.SetInteractable(extras.count > 0);
@@ -252,10 +252,10 @@ Task<> DeckBuilderController::SaveCurrentDeck() {
     if (!draft) co_return;
     const DeckData deck = draft->Deck();
     loadingPanel.SetActive(true);
-    auto saving = UserDataManager::Instance()->SaveDeckAsync(deck);
+    auto saving = UserDataManager::Instance().SaveDeckAsync(deck);
     const bool saved = co_await saving;
     loadingPanel.SetActive(false);
-    if (auto* achievements = AchievementManager::Instance()) achievements->OnDeckEdited();
+    if (auto* achievements = AchievementManager::Find()) achievements->OnDeckEdited();
 
     SetStatus(Loc::Get(saved ? "deck.status.saved" : "deck.status.save_failed"));
     if (!saved) co_return;
@@ -267,8 +267,7 @@ Task<> DeckBuilderController::SaveCurrentDeck() {
 }
 
 void DeckBuilderController::OnDestroy() {
-    if (auto* data = UserDataManager::Instance(); data && HasUnsavedChanges())
-        data->SaveDeckAsync(draft->Deck());
+    if (auto* data = UserDataManager::Find(); data && HasUnsavedChanges()) data->SaveDeckAsync(draft->Deck());
 }
 
 Task<> DeckBuilderController::OnBackClicked() {
@@ -288,7 +287,7 @@ void DeckBuilderController::OnCollectionModeToggle() {
 }
 
 void DeckBuilderController::OnDisenchantAllClicked() {
-    const auto preview = UserDataManager::Instance()->PreviewDisenchantAllExtrasDetailed();
+    const auto preview = UserDataManager::Instance().PreviewDisenchantAllExtrasDetailed();
     if (preview.HasExtras())
         bulkDisenchantPanel->Show(preview);
     else

@@ -8,7 +8,7 @@ namespace tessivar {
 
 void ChangeNotice::OnEnable() {
     noticeText.SetActive(false);
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player) return;
     player->OnChangeUnconfirmed.Subscribe(WhileEnabled(), [this] { ShowUnconfirmed(); });
     player->OnChangeSettled.Subscribe(WhileEnabled(), [this](bool stored) { ShowSettled(stored); });

@@ -44,7 +44,7 @@ void ShopPackAnimation::Awake() {
 }
 
 void ShopPackAnimation::OnEnable() {
-    if (auto* player = UserDataManager::Instance())
+    if (auto* player = UserDataManager::Find())
         player->OnProfileUpdated.Subscribe(WhileEnabled(), [this] { RefreshCurrencyUI(); });
     ResetToIdle();
 }
@@ -139,7 +139,7 @@ void ShopPackAnimation::OnClickPurchase() {
 
 Routine ShopPackAnimation::PurchaseCo() {
     isPurchasing = true;
-    auto purchase = PurchasePackAsync(*UserDataManager::Instance());
+    auto purchase = PurchasePackAsync(UserDataManager::Instance());
     const std::optional<PackResult> pack = co_await purchase;
     isPurchasing = false;
     if (pack) DealPack(*pack);

@@ -98,7 +98,7 @@ void HandSync::ReceiveHandSyncPrivate(int side, const Hand& hand) {
     lastHand[side] = hand;
     match.log.Info("[ReceiveHandSync] side={0}, cards=[{1}]", side, HandListing{hand});
 
-    auto* localPlayer = LocalPlayerState::Instance();
+    auto* localPlayer = LocalPlayerState::Find();
     if (!localPlayer) {
         pendingSide = side;
         match.log.Warning("[ReceiveHandSync] LocalPlayerState NULL → saved pending (side={0})", side);
@@ -128,7 +128,7 @@ bool HandSync::ApplyHandToStateManager(int side) {
 }
 
 bool HandSync::TryApplyPendingHandSync() {
-    auto* localPlayer = LocalPlayerState::Instance();
+    auto* localPlayer = LocalPlayerState::Find();
     if (!pendingSide || !localPlayer) return false;
     const int side = *pendingSide;
     if (!localPlayer->IsSideConfirmed()) {

@@ -78,7 +78,7 @@ void Departure::HandleDisconnectMidMatch(std::string_view reason) {
     SetLastMatchWasDisconnect(true);
     Services::Current().State<LastMatch>().lostConnection = true;
     match.log.Warning("[GM] ★ Connection lost mid-match → no result | reason={0}", reason);
-    if (auto* localPlayer = LocalPlayerState::Instance(); localPlayer && !localPlayer->IsMatchEnded()) {
+    if (auto* localPlayer = LocalPlayerState::Find(); localPlayer && !localPlayer->IsMatchEnded()) {
         localPlayer->NotifyMatchEnded(false);
         return;
     }

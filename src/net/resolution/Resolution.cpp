@@ -6,7 +6,6 @@
 #include "net/BattleMatch.h"
 #include "net/BattleNetGameManager.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Scene.h"
 
 namespace tessivar {
 namespace {
@@ -16,8 +15,7 @@ constexpr double StallGraceSeconds = 1;
 } // namespace
 
 void Resolution::InitActionQueueSystem() {
-    queue = ActionQueueManager::Instance();
-    if (!queue) queue = &match.manager.GetScene().Add<ActionQueueManager>();
+    queue = &ActionQueueManager::Instance();
     queue->Initialize(context);
     match.screen.BindVisualizer(match.manager);
 

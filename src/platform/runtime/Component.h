@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Services.h"
+#include "platform/runtime/Singleton.h"
 
 namespace tessivar {
 
@@ -80,12 +81,6 @@ private:
     bool enabled = false;
     bool started = false;
     bool destroyed = false;
-};
-
-// Gives a component its `Instance()`: the one that called `ClaimInstance`, or null.
-template <class T>
-struct Singleton {
-    static T* Instance() { return Services::Current().Find<T>(); }
 };
 
 } // namespace tessivar

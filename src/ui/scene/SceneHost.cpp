@@ -60,7 +60,7 @@ SceneHost::~SceneHost() {
 }
 
 SceneHost& SceneHost::Current() {
-    return *Services::Current().Find<SceneHost>();
+    return Instance();
 }
 
 void SceneHost::RegisterScene(std::string name, const QUrl& source) {

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/runtime/Owner.h"
+#include "platform/runtime/Singleton.h"
 
 class QQmlComponent;
 class QQmlEngine;
@@ -23,7 +24,7 @@ class Stage;
 
 // Shows a runtime's scenes in a window. Every QML file of the program that is named `<Name>Scene.qml` is
 // the scene `Name`. The runtime and the window outlive the host, which unloads the scenes as it ends.
-class SceneHost : public Owner {
+class SceneHost : public Owner, public Singleton<SceneHost> {
 public:
     SceneHost(Runtime& runtime, QQuickWindow& window);
     ~SceneHost();

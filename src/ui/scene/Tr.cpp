@@ -24,7 +24,7 @@ QString Tr::format(const QString& key, const QVariantList& args) const {
         else
             values.emplace_back(arg.toDouble());
     }
-    auto* texts = LocaleManager::Instance();
+    auto* texts = LocaleManager::Find();
     return texts ? ToQt(texts->Format(FromQt(key), values)) : key;
 }
 

@@ -36,7 +36,7 @@ protected:
         TapWhenReady("battle.endTurn");
     }
 
-    static int Step() { return TutorialManager::Instance()->CurrentStepIndex(); }
+    static int Step() { return TutorialManager::Instance().CurrentStepIndex(); }
     static bool MayAttackBase() { return TutorialInputFilter::IsAllowed(TutorialAction::AttackBase); }
 
     HudMatch hud{{.prepare = [](TestPeer&) { MatchContext::IsTutorial() = true; }}};
@@ -52,7 +52,7 @@ TEST_F(TutorialBattle, APlayerWithoutAUnitIsAskedToSummonInsteadOfToAttack) {
     TapWhenReady("battle.endTurn");
     SkipPages(2);
     pilot.Wait(1);
-    EXPECT_FALSE(TutorialManager::Instance()->IsActive());
+    EXPECT_FALSE(TutorialManager::Instance().IsActive());
     EXPECT_FALSE(pilot.Find("tutorial"));
     EXPECT_TRUE(MayAttackBase());
 }
@@ -110,7 +110,7 @@ TEST_F(TutorialBattle, ASurrenderEndsTheLessonAndLeavesNothingOverTheResult) {
     AwaitMission("Summon");
     hud.match.Host()->RequestSurrender();
     ASSERT_TRUE(pilot.WaitUntil([&] { return pilot.Find("result"); }));
-    EXPECT_FALSE(TutorialManager::Instance()->IsActive());
+    EXPECT_FALSE(TutorialManager::Instance().IsActive());
     EXPECT_FALSE(pilot.Find("tutorial"));
     EXPECT_FALSE(pilot.Find("tutorial.highlight"));
     EXPECT_THAT(hud.match.Host().runtime.errors, testing::IsEmpty());

@@ -104,7 +104,7 @@ TEST_F(TutorialOverlay, AMissingPictureIsLeftOutWithOneWarning) {
 // A line that wrapped would break Korean inside a word.
 TEST_F(TutorialOverlay, EveryPageHasItsPictureAndFitsTwoLinesInBothLanguages) {
     for (const auto* language : {"en", "ko"}) {
-        LocaleManager::Instance()->SetLocale(language);
+        LocaleManager::Instance().SetLocale(language);
         for (const auto& step : BuildSteps()) {
             for (const auto& page : step.pages) {
                 overlay->ShowModal({page}, 0, 1);
@@ -114,7 +114,7 @@ TEST_F(TutorialOverlay, EveryPageHasItsPictureAndFitsTwoLinesInBothLanguages) {
             }
         }
     }
-    EXPECT_THAT(LocaleManager::Instance()->MissingKeys(), IsEmpty());
+    EXPECT_THAT(LocaleManager::Instance().MissingKeys(), IsEmpty());
     EXPECT_THAT(runtime.warnings, IsEmpty());
 }
 

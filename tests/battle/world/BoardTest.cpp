@@ -26,7 +26,7 @@ using testing::IsEmpty;
 
 struct TapLog : Owner {
     TapLog() {
-        auto& taps = *BoardSelectionManager::Instance();
+        auto& taps = BoardSelectionManager::Instance();
         taps.OnLocalCellClicked.Subscribe(*this, [this](int index, auto*) { Add("local {0}", index); });
         taps.OnEnemyCellClicked.Subscribe(*this, [this](int index, auto*) { Add("enemy {0}", index); });
         taps.OnUnitClicked.Subscribe(
@@ -45,7 +45,7 @@ TEST(Boards, EveryCellOfAFullBoardIsOnScreenAndTakesItsTapInBothPoses) {
         WorldMatch world(Showing::WorldAlone, {}, size);
         world.FillBoards();
         TapLog log;
-        auto& zoom = *CameraZoomController::Instance();
+        auto& zoom = CameraZoomController::Instance();
         for (int pose = 0; pose < 2; ++pose) {
             for (const int side : {0, 1}) {
                 const char* board = side == 0 ? "local" : "enemy";
@@ -72,7 +72,7 @@ TEST(Boards, NoUnitsNumbersLieOnAnotherUnit) {
     for (const QSize size : {QSize(1024, 768), QSize(1280, 720), QSize(2560, 1080)}) {
         WorldMatch world(Showing::WorldAlone, {}, size);
         world.FillBoards();
-        auto& zoom = *CameraZoomController::Instance();
+        auto& zoom = CameraZoomController::Instance();
         const auto sceneRect = [](const QQuickItem* item) {
             return item->mapRectToScene(item->boundingRect());
         };
@@ -148,7 +148,7 @@ TEST(Arena, KeepsItsPictureToTheBandThatItsSceneryTakesUpInBothPoses) {
     const auto* band = FindComponent<SceneryBand>();
     ASSERT_TRUE(band && band->scenery);
     const QRectF screen({}, world.screen.Window().size());
-    auto& zoom = *CameraZoomController::Instance();
+    auto& zoom = CameraZoomController::Instance();
     for (int pose = 0; pose < 2; ++pose) {
         SCOPED_TRACE(pose);
         const QRectF shown = band->mapRectToScene(band->boundingRect());
@@ -231,13 +231,13 @@ TEST(Effects, EveryClipDrawsWhereItIsPlayedAndEnds) {
     // A mote may drift by.
     constexpr int Stray = 500;
 
-    const auto& clips = BattleVFXManager::Instance()->Clips().clips;
+    const auto& clips = BattleVFXManager::Instance().Clips().clips;
     const auto playOnce = [&](const std::string& name, const EffectClip& clip) {
         unit.PlayFX(&clip);
         world.pilot.Wait(clip.Length() * 0.35);
         EXPECT_GT(changedPixels(), Stray) << name;
         world.pilot.Wait(clip.Length() * 0.7);
-        EXPECT_EQ(EffectPlayer::Instance()->PlayingCount(), 0) << name;
+        EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 0) << name;
     };
     for (const auto& [name, clip] : clips)
         playOnce(name, clip);
@@ -254,8 +254,8 @@ TEST(Effects, AnAreaCoversTheBoardsThatItsFilterNames) {
     using enum TargetFilter;
     for (const auto& [filter, plays] :
          {std::pair{EnemyUnit, 11}, {AllyCell, 12}, {AnyUnit, 23}, {EnemyEmpty, 0}}) {
-        BattleVFXManager::Instance()->PlayFilteredAreaFX(0, filter, Element::Fire, true);
-        EXPECT_EQ(EffectPlayer::Instance()->PlayingCount(), plays) << EnumName(filter);
+        BattleVFXManager::Instance().PlayFilteredAreaFX(0, filter, Element::Fire, true);
+        EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), plays) << EnumName(filter);
         world.pilot.Wait(1);
     }
 }
@@ -263,8 +263,8 @@ TEST(Effects, AnAreaCoversTheBoardsThatItsFilterNames) {
 TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {
     TestScreen test;
     test.LoadQml("import Tessivar.BattleViews; Item { BattleStateManager {} BattleWorld {} }");
-    auto& input = *BattleStateManager::Instance();
-    auto& zoom = *CameraZoomController::Instance();
+    auto& input = BattleStateManager::Instance();
+    auto& zoom = CameraZoomController::Instance();
     const auto settled = [&] {
         test.pilot.Wait(0.5);
         return zoom.mainCamera->View().position;

@@ -90,7 +90,7 @@ struct Spectator : Owner {
     }
 
     void ReadPopups() {
-        for (QQuickItem* item : PopupLayer::Instance()->childItems()) {
+        for (QQuickItem* item : PopupLayer::Instance().childItems()) {
             if (item->property("read").toBool()) continue;
             item->setProperty("read", true);
             popups.push_back(FromQt(item->property("text").toString()));

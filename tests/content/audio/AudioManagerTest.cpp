@@ -182,16 +182,29 @@ TEST_F(AudioManagerTest, ScenesWithTheSameMusicDoNotInterruptIt) {
     EXPECT_THAT(device.Playing(), IsEmpty());
 }
 
+TEST(AudioManagerAbsentTest, CuesAndScenesAreSilentAndMakeNoManager) {
+    TestRuntime runtime;
+    auto& trigger = runtime.scenes.Active().Add<SceneAudioTrigger>(BGMType::MainMenu);
+    trigger.sfxOnEnter = SFXType::Hit;
+    trigger.stopOnDestroy = true;
+    runtime.Step();
+    AudioManager::Play(SFXType::CardPlay);
+    AudioManager::Stop();
+    runtime.scenes.Active().Clear();
+    EXPECT_EQ(AudioManager::Find(), nullptr);
+    EXPECT_THAT(runtime.warnings, IsEmpty());
+}
+
 TEST(AudioSettingsTest, AreClampedAndSavedAtOnce) {
     const TemporaryFolder folder;
-    const TestRuntime first(1, folder.Path());
-    AudioManager::Instance()->SetBGMVolume(1.5f);
-    AudioManager::Instance()->SetSFXVolume(-1.f);
-    AudioManager::Instance()->SetAllMuted(true);
-    EXPECT_THAT(first.warnings, ElementsAre("[AudioManager] Instance not found. Creating new one."));
+    TestRuntime first(1, folder.Path());
+    first.scenes.Persistent().Add<AudioManager>();
+    AudioManager::Instance().SetBGMVolume(1.5f);
+    AudioManager::Instance().SetSFXVolume(-1.f);
+    AudioManager::Instance().SetAllMuted(true);
 
-    const TestRuntime second(1, folder.Path());
-    const auto& audio = *AudioManager::Instance();
+    TestRuntime second(1, folder.Path());
+    const auto& audio = second.scenes.Persistent().Add<AudioManager>();
     EXPECT_EQ(audio.BGMVolume(), 1.f);
     EXPECT_EQ(audio.SFXVolume(), 0.f);
     EXPECT_TRUE(audio.IsBGMMuted() && audio.IsSFXMuted());
@@ -214,10 +227,11 @@ TEST(SoundLibraryTest, EveryTrackAndCueHasAFileOfItsOwn) {
 TEST(SoundLibraryTest, AMalformedOneIsNamedAndLeavesTheGameSilent) {
     TestRuntime runtime;
     runtime.assets.Put("Audio/SoundLibrary.json", R"({"sfxHitt": "Audio/Effects/Hit"})");
+    runtime.scenes.Persistent().Add<AudioManager>();
     AudioManager::Play(BGMType::Battle);
     EXPECT_TRUE(runtime.Logged("Audio/SoundLibrary.json: 'sfxHitt' names no track or cue"));
     EXPECT_TRUE(runtime.Logged("SoundLibrary is not assigned."));
-    EXPECT_EQ(AudioManager::Instance()->CurrentBGM(), BGMType::None);
+    EXPECT_EQ(AudioManager::Instance().CurrentBGM(), BGMType::None);
 }
 
 } // namespace

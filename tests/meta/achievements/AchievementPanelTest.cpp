@@ -9,7 +9,7 @@ struct AchievementList : PlayerScreenTest {
     AchievementList() {
         Profile().achievementProgress = {{"wins_1", 1}, {"wins_10", 2}, {"streak_3", 2}, {"fast_15", 1}};
         Profile().claimedAchievements = {"wins_1"};
-        AchievementManager::Instance()->Initialize();
+        AchievementManager::Instance().Initialize();
         panel.Show();
         pilot.Wait(0.1);
     }
@@ -31,7 +31,7 @@ TEST_F(AchievementList, PutsTheClaimableFirstThenTheNearestAndTheClaimedLast) {
               (std::vector<std::string>{"fast_15", "streak_3", "wins_10"}));
     EXPECT_EQ(rows.back(), "wins_1");
 
-    AchievementManager::Instance()->OnCardCrafted();
+    AchievementManager::Instance().OnCardCrafted();
     pilot.Step();
     EXPECT_EQ(Rows().front(), "craft_1");
 }

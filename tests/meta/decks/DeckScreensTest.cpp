@@ -24,7 +24,7 @@ struct DeckScreens : PlayerScreenTest {
     }
     int ListedCards() const { return player.Decks().front().CardCount(); }
 
-    UserDataManager& player = *UserDataManager::Instance();
+    UserDataManager& player = UserDataManager::Instance();
     DeckManagerController& manager = Load<DeckManagerController>("DeckManager {}");
 };
 

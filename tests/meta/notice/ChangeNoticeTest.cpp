@@ -13,7 +13,7 @@ TEST_F(ChangeNotices, SayThatAChangeIsNotConfirmedAndThenHowItEnded) {
     Profile().gold = 300;
     pilot.Wait(0.5);
     calls.LoseAnswer(1);
-    const auto spend = UserDataManager::Instance()->SpendGoldAsync(100);
+    const auto spend = UserDataManager::Instance().SpendGoldAsync(100);
     calls.SetOffline(true);
     pilot.Wait(2);
     EXPECT_FALSE(pilot.Find("change.notice")) << "a short wait goes unmentioned";
@@ -25,7 +25,7 @@ TEST_F(ChangeNotices, SayThatAChangeIsNotConfirmedAndThenHowItEnded) {
     EXPECT_TRUE(spend.Result());
     EXPECT_TRUE(pilot.Find("change.notice", "went through"));
     EXPECT_EQ(Profile().gold, 200);
-    EXPECT_EQ(cloud.Get("users/" + UserDataManager::Instance()->UserId())["gold"], Value(200));
+    EXPECT_EQ(cloud.Get("users/" + UserDataManager::Instance().UserId())["gold"], Value(200));
     pilot.Wait(5);
     EXPECT_FALSE(pilot.Find("change.notice"));
 }

@@ -35,7 +35,7 @@ TEST_F(Shop, ADoubleTapBuysOnePackWhichIsKeptBeforeItIsShown) {
     DoubleTap("shop.purchase");
     ASSERT_TRUE(Reaches(Shaking));
     EXPECT_EQ(Profile().gold, 200);
-    EXPECT_EQ(UserDataManager::Instance()->Collection()->TotalCardCount(), 5);
+    EXPECT_EQ(UserDataManager::Instance().Collection()->TotalCardCount(), 5);
     EXPECT_EQ(Revealed(), 0);
 }
 
@@ -58,7 +58,7 @@ TEST_F(Shop, ClosingDuringThePaymentNeitherGivesAwayNorLosesThePack) {
         DoubleTap("shop.purchase");
         shop.Close();
         pilot.Wait(1);
-        return std::pair(Profile().gold, UserDataManager::Instance()->Collection()->TotalCardCount());
+        return std::pair(Profile().gold, UserDataManager::Instance().Collection()->TotalCardCount());
     };
     calls.RefuseCall(1);
     EXPECT_EQ(buyAndLeave(), std::pair(300, 0));

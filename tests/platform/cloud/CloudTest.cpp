@@ -258,7 +258,7 @@ TEST(EmbeddedService, LeavesADatabaseThatItCannotUseAsItIs) {
         const auto before = ReadFile(*folder / EmbeddedDatabaseName);
         TestRuntime game;
         InstallCloud(folder->Path());
-        EXPECT_EQ(CloudClient::Instance(), nullptr);
+        EXPECT_EQ(CloudClient::Find(), nullptr);
         EXPECT_TRUE(game.Logged("Cannot open"));
         EXPECT_EQ(ReadFile(*folder / EmbeddedDatabaseName), before);
     }
@@ -270,9 +270,7 @@ TEST(EmbeddedService, ADamagedDocumentIsNotAMissingOne) {
     InstallCloud(folder.Path());
     OpenSqliteStore(folder / EmbeddedDatabaseName)->Write("config", {"app_version", 1, "\xFF"});
     EXPECT_THAT(
-        [&] {
-            game.Await(CloudClient::Instance()->Documents().Get(ParseDocumentPath("config/app_version")));
-        },
+        [&] { game.Await(CloudClient::Instance().Documents().Get(ParseDocumentPath("config/app_version"))); },
         FailsWith(CloudErrorCode::Internal));
 }
 
@@ -283,13 +281,13 @@ TEST(EmbeddedService, FinishesWritesThatWereSentAsTheGameQuit) {
         TestRuntime game;
         InstallCloud(folder.Path());
         profile =
-            Collection("users").Document(game.Await(CloudClient::Instance()->Auth().SignInAnonymously()).id);
+            Collection("users").Document(game.Await(CloudClient::Instance().Auth().SignInAnonymously()).id);
         for (int gold = 1; gold <= 600; ++gold)
-            CloudClient::Instance()->Documents().Set(profile, {{"gold", gold}});
+            CloudClient::Instance().Documents().Set(profile, {{"gold", gold}});
     }
     TestRuntime game;
     InstallCloud(folder.Path());
-    EXPECT_EQ(game.Await(CloudClient::Instance()->Documents().Get(profile))["gold"], Value(600));
+    EXPECT_EQ(game.Await(CloudClient::Instance().Documents().Get(profile))["gold"], Value(600));
 }
 
 TEST(CloudClient, GivesUpOnAServiceThatNeverAnswers) {

@@ -66,12 +66,21 @@ TEST_F(Scenes, EachRuntimeHasItsOwnInstanceAndASecondCopyDestroysItself) {
     EXPECT_TRUE(runtime.scenes.Active().Add<Only>().IsDestroyed());
     {
         TestRuntime other;
-        EXPECT_EQ(Only::Instance(), nullptr);
+        EXPECT_EQ(Only::Find(), nullptr);
         const auto scope = runtime.Enter();
-        EXPECT_EQ(Only::Instance(), &first);
+        EXPECT_EQ(&Only::Instance(), &first);
     }
     first.Destroy();
-    EXPECT_EQ(Only::Instance(), nullptr);
+    EXPECT_EQ(Only::Find(), nullptr);
+}
+
+TEST_F(Scenes, AServiceAskedForBeforeItStartsOrAfterItEndsStopsTheProgramNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Only::Instance(), "No .*Only is running");
+    auto& only = runtime.scenes.Active().Add<Only>();
+    EXPECT_EQ(&Only::Instance(), &only);
+    only.Destroy();
+    EXPECT_DEATH(Only::Instance(), "No .*Only is running");
 }
 
 } // namespace

@@ -130,7 +130,7 @@ void TapPlayer::TapCard(int slot) {
 
 void TapPlayer::TapCell(int side, int cell) {
     const auto board = BoardSideUtil::FromNetworkSide(side, LocalBattle::Input().MySide());
-    pilot.TapAt(PlaceOn(*BoardSelectionManager::Instance()->GetCellView(board, cell)));
+    pilot.TapAt(PlaceOn(*BoardSelectionManager::Instance().GetCellView(board, cell)));
     pilot.Wait(BetweenTapsSeconds);
 }
 

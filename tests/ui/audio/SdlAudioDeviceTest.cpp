@@ -119,8 +119,9 @@ TEST_F(SdlAudioDeviceTest, WithoutAnOutputTheGameGoesOnInSilence) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     SdlAudioDevice::Install();
     EXPECT_THAT(runtime.warnings, testing::IsEmpty());
+    runtime.scenes.Persistent().Add<AudioManager>();
     AudioManager::Play(BGMType::MainMenu);
-    EXPECT_EQ(AudioManager::Instance()->CurrentBGM(), BGMType::MainMenu);
+    EXPECT_EQ(AudioManager::Instance().CurrentBGM(), BGMType::MainMenu);
 }
 
 TEST(MusicStreamTest, EveryTrackLastsAndLoopsWithoutAGapOrAClick) {

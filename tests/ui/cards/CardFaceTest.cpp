@@ -58,7 +58,7 @@ TEST_F(CardFace, FollowsTheLanguage) {
     auto& face = Show();
     face.setProperty("cardId", 100);
     EXPECT_EQ(LabelOf(face, "nameLabel").property("text"), "Explosion Imp");
-    LocaleManager::Instance()->SetLocale(GameLanguage::Ko);
+    LocaleManager::Instance().SetLocale(GameLanguage::Ko);
     EXPECT_EQ(LabelOf(face, "nameLabel").property("text").toString().toStdString(),
               CardContent::Get(100).name);
 }
@@ -87,7 +87,7 @@ TEST_F(CardFace, EveryCardsTextFitsInBothLanguagesAndBothForms) {
         return size("contentWidth") <= size("width") + 1 && size("contentHeight") <= size("height") + 1;
     };
     for (const auto language : {GameLanguage::En, GameLanguage::Ko}) {
-        LocaleManager::Instance()->SetLocale(language);
+        LocaleManager::Instance().SetLocale(language);
         for (const bool compact : {false, true}) {
             face.setProperty("compact", compact);
             for (const auto& card : CardContent::GetAllCards()) {

@@ -39,7 +39,7 @@ TEST_F(Kit, ALabelWithItsOwnFontFollowsTheLanguage) {
             "koreanFontOverride: 'NanumMyeongjo' } }");
     const auto font = [&] { return pilot.Expect("label").property("font").value<QFont>(); };
     EXPECT_EQ(font().pixelSize(), 36);
-    LocaleManager::Instance()->SetLocale(GameLanguage::Ko);
+    LocaleManager::Instance().SetLocale(GameLanguage::Ko);
     EXPECT_EQ(font().pixelSize(), 40);
     EXPECT_EQ(font().family(), "NanumMyeongjo");
 }

@@ -149,11 +149,11 @@ void MatchClosing::HideResultPanel() {
 // The new session must be running before the battle is loaded through it.
 Task<> MatchClosing::StartStageAsync(std::string stageId) {
     HideResultPanel();
-    auto* campaign = CampaignManager::Instance();
+    auto* campaign = CampaignManager::Find();
     bool started = campaign && !stageId.empty() && campaign->StartStage(stageId);
-    if (started) started = co_await NetRunnerController::Instance()->StartSinglePlayerAsync();
+    if (started) started = co_await NetRunnerController::Instance().StartSinglePlayerAsync();
     if (started) {
-        SceneRouter::Instance()->LoadBattle();
+        SceneRouter::Instance().LoadBattle();
     } else {
         // The last stage has no next one, and going back to the map is then what was asked for.
         if (stageId == MatchContext::CampaignStageId())
@@ -164,7 +164,7 @@ Task<> MatchClosing::StartStageAsync(std::string stageId) {
 
 void MatchClosing::ReturnToLobby() {
     HideResultPanel();
-    if (auto* router = SceneRouter::Instance())
+    if (auto* router = SceneRouter::Find())
         router->LoadLobby();
     else
         SceneManager::Current().Load(std::string(SceneRouter::LobbySceneName));

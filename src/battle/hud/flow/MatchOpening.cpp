@@ -27,7 +27,7 @@ constexpr double RevealWaitSeconds = 2;
 constexpr double TutorialDelaySeconds = 0.15;
 
 bool HasManager() {
-    return BattleNetGameManager::Instance() != nullptr;
+    return BattleNetGameManager::Find() != nullptr;
 }
 
 bool IsSpawned() {
@@ -253,7 +253,7 @@ Routine MatchOpening::RequestMissingHandCo() {
 }
 
 Routine MatchOpening::DelayedTutorialStart() {
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const Ref<TutorialManager> tutorial = TutorialManager::Find();
     if (!tutorial) {
         Log::Warning("[HUD] TutorialManager not found in scene!");
         co_return;

@@ -37,7 +37,7 @@ T ResultOr(const Task<T>& task, T meanwhile, std::string_view step) {
 }
 
 int OpponentRating() {
-    const auto* matchmaking = MatchmakingManager::Instance();
+    const auto* matchmaking = MatchmakingManager::Find();
     return matchmaking && matchmaking->Result().success ? matchmaking->Result().opponentRating : 0;
 }
 
@@ -72,7 +72,7 @@ Routine MatchReport::RecordCo(MatchOutcome outcome) {
 }
 
 Routine MatchReport::RecordTutorialCo() {
-    auto* player = UserDataManager::Instance();
+    auto* player = UserDataManager::Find();
     if (!player) co_return;
     const auto save = player->SetTutorialCompletedAsync();
     co_await WaitBriefly(save);
@@ -81,7 +81,7 @@ Routine MatchReport::RecordTutorialCo() {
 }
 
 Routine MatchReport::RecordStageClearCo(MatchOutcome outcome) {
-    auto* campaign = CampaignManager::Instance();
+    auto* campaign = CampaignManager::Find();
     const std::string stageId = MatchContext::CampaignStageId();
     if (!outcome.won) Log::Info("[HUD] Campaign defeat: {0}", stageId);
     if (!outcome.won || !campaign) co_return;
@@ -91,7 +91,7 @@ Routine MatchReport::RecordStageClearCo(MatchOutcome outcome) {
     stageClear = ResultOr(record, expected, "Campaign RecordStageClear");
     Log::Info("[HUD] Campaign clear: {0}", stageId);
 
-    auto* achievements = AchievementManager::Instance();
+    auto* achievements = AchievementManager::Find();
     if (!achievements) co_return;
     achievements->OnBattleWon(outcome.turnCount, false, outcome.damageTaken);
     if (stageClear) achievements->OnStageClear(stageId, stageClear->stars);
@@ -100,7 +100,7 @@ Routine MatchReport::RecordStageClearCo(MatchOutcome outcome) {
 Routine MatchReport::RecordMatchCo(MatchOutcome outcome) {
     const auto* profile = UserDataManager::CurrentProfile();
     if (!profile) co_return;
-    auto& player = *UserDataManager::Instance();
+    auto& player = UserDataManager::Instance();
     const int ratingBefore = profile->rating;
     const int goldBefore = profile->gold;
     const auto record = player.RecordGameResultAsync(outcome.won, OpponentRating(), outcome.isSinglePlayer);
@@ -111,7 +111,7 @@ Routine MatchReport::RecordMatchCo(MatchOutcome outcome) {
     ratingChange = ResultOr(record, rating - ratingBefore, "RecordGameResult");
     gold = ResultOr(reward, goldGained, "GrantReward");
 
-    auto* achievements = AchievementManager::Instance();
+    auto* achievements = AchievementManager::Find();
     if (!outcome.won || !achievements) co_return;
     achievements->OnBattleWon(outcome.turnCount, !outcome.isSinglePlayer, outcome.damageTaken);
     if (ratingChange != 0) achievements->OnRatingChanged(rating);

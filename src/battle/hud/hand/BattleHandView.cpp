@@ -47,7 +47,7 @@ void BattleHandView::Awake() {
 }
 
 void BattleHandView::Start() {
-    if (useStateManager && !isEnemyHand) stateManager = BattleStateManager::Instance();
+    if (useStateManager && !isEnemyHand) stateManager = BattleStateManager::Find();
     if (!stateManager) return;
     stateManager->OnHandChanged.Subscribe(*this, &BattleHandView::OnHandChanged);
     stateManager->OnSelectionChanged.Subscribe(*this, [this] {

@@ -168,7 +168,7 @@ void CardPlayInput::ShowSummonableCells() const {
 }
 
 void CardPlayInput::SetSpellTargetPreview(int cell, BoardSide side) {
-    BoardSelectionManager::Instance()->ClearAllSelections();
+    BoardSelectionManager::Instance().ClearAllSelections();
     if (auto* board = LocalBattle::Board(side)) board->SelectCell(cell);
     notices->ShowToast(Loc::Get("battle.toast.action_required"));
 }

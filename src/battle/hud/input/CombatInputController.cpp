@@ -31,7 +31,7 @@ void CombatInputController::Awake() {
     Stage::Current().OnKey.Subscribe(*this, [this](Qt::Key key) {
         if (key == Qt::Key_Escape && IsInAttackMode()) CancelAttackMode();
     });
-    BattleNetGameManager::Instance()->OnAttackExecuted.Subscribe(
+    BattleNetGameManager::Instance().OnAttackExecuted.Subscribe(
         *this, [this](int, int attacker, int, int target, auto...) { OnAttackExecuted(attacker, target); });
 }
 

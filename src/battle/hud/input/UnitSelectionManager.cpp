@@ -13,7 +13,7 @@ namespace tessivar {
 namespace {
 
 UnitView* UnitShownAt(BoardSide side, int cell) {
-    auto* unit = BoardSelectionManager::Instance()->GetUnit(side, cell);
+    auto* unit = BoardSelectionManager::Instance().GetUnit(side, cell);
     return unit && unit->IsShown() ? unit : nullptr;
 }
 
@@ -53,7 +53,7 @@ void UnitSelectionManager::SelectUnit(UnitView* unit) {
         ShowUnitInfo(*unit);
     } else {
         HideCardView();
-        BoardSelectionManager::Instance()->ClearAllSelections();
+        BoardSelectionManager::Instance().ClearAllSelections();
     }
 }
 

@@ -12,12 +12,12 @@ constexpr double ManagerTimeout = 10;
 constexpr double PlayersTimeout = 5;
 
 bool IsBattleSpawned() {
-    const auto* manager = BattleNetGameManager::Instance();
+    const auto* manager = BattleNetGameManager::Find();
     return manager && manager->IsNetSpawned();
 }
 
 bool AreBothPlayersSeated() {
-    const auto* manager = BattleNetGameManager::Instance();
+    const auto* manager = BattleNetGameManager::Find();
     return IsBattleSpawned() && !manager->Player0().IsNone() && !manager->Player1().IsNone();
 }
 
@@ -34,14 +34,14 @@ BoardWorldView* BoardWorldViewBinder::GetBoardView(int side) const {
 }
 
 Routine BoardWorldViewBinder::BindCo() {
-    co_await WaitUntil(BattleNetGameManager::Instance, ManagerTimeout);
-    if (BattleNetGameManager::Instance()) {
+    co_await WaitUntil(BattleNetGameManager::Find, ManagerTimeout);
+    if (BattleNetGameManager::Find()) {
         Log::Info("[BoardWorldViewBinder] Manager found: BattleNetGameManager");
         co_await WaitUntil(IsBattleSpawned);
         if (IsBattleSpawned()) Log::Info("[BoardWorldViewBinder] Manager spawned, IsNetSpawned=true");
         co_await WaitUntil(AreBothPlayersSeated, PlayersTimeout);
     }
-    auto* manager = BattleNetGameManager::Instance();
+    auto* manager = BattleNetGameManager::Find();
     if (!manager) {
         Log::Error("[BoardWorldViewBinder] ❌ BattleNetGameManager not found after timeout!");
         co_return;
@@ -52,7 +52,7 @@ Routine BoardWorldViewBinder::BindCo() {
     const int localSide = manager->GetLocalSide();
     if (localView) localView->Bind(*manager, localSide);
     if (enemyView) enemyView->Bind(*manager, OtherSide(localSide));
-    if (auto* selection = BoardSelectionManager::Instance()) {
+    if (auto* selection = BoardSelectionManager::Find()) {
         selection->SetLocalBoard(localView.Get());
         selection->SetEnemyBoard(enemyView.Get());
         Log::Info("[BoardWorldViewBinder] BoardSelectionManager bound: local={0}, enemy={1}",

@@ -11,7 +11,7 @@ void OverflowCardController::ShowOverflow(const CardDef& cardDef) {
     if (IsPlaying()) return Log::Warning("[OverflowCard] Already playing, skipping");
     SetActive(true);
     if (cardView) cardView->Show(cardDef);
-    AudioManager::Instance()->PlaySFXClip(FromQt(overflowSound));
+    AudioManager::Instance().PlaySFXClip(FromQt(overflowSound));
     burnEffect.SetActive(true);
     autoHide = StartRoutine(After(autoHideDelay, [this] {
         Log::Info("[OverflowCard] Auto hide triggered");

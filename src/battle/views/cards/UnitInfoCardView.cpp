@@ -98,7 +98,7 @@ float UnitInfoCardView::CompactScale() {
 
 void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
     autoHide.Stop();
-    AudioManager::Instance()->PlaySFXClip(FromQt(sound));
+    AudioManager::Instance().PlaySFXClip(FromQt(sound));
     SetCardInfo(cardDef);
     ShowInternal(cardDef.Id(), mode);
 }

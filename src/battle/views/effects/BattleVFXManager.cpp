@@ -41,7 +41,7 @@ constexpr std::array KeywordLooks{
 void BattleVFXManager::Start() {
     // The clips are read now, before the first effect; each paints its pictures as it starts to play.
     Log::Info("[BattleVFX] Preloaded {0} FX clips", Clips().clips.size());
-    auto* gm = BattleNetGameManager::Instance();
+    auto* gm = BattleNetGameManager::Find();
     if (!gm) return;
     gm->SummonedFx.Subscribe(*this, &BattleVFXManager::OnSummoned);
     gm->OnFullHealFx.Subscribe(*this, &BattleVFXManager::OnFullHeal);
@@ -52,7 +52,7 @@ void BattleVFXManager::Start() {
 }
 
 BoardWorldView* BattleVFXManager::GetBoardView(int side) const {
-    const auto* binder = BoardWorldViewBinder::Instance();
+    const auto* binder = BoardWorldViewBinder::Find();
     return binder ? binder->GetBoardView(side) : nullptr;
 }
 

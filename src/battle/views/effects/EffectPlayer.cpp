@@ -68,13 +68,13 @@ Particle ParticleOf(const EffectLayer& layer, int copy, float age, float twist) 
 } // namespace
 
 void EffectPlayer::PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3> origin) {
-    auto* player = Instance();
+    auto* player = Find();
     if (!player || !clip) return;
     player->plays.push_back({clip, place, origin.value_or(place), 360 * Scatter(player->playsStarted++)});
 }
 
 void EffectPlayer::StopAt(Vec3 place) {
-    if (auto* player = Instance())
+    if (auto* player = Find())
         std::erase_if(player->plays, [place](const Play& play) { return play.place == place; });
 }
 

@@ -12,7 +12,7 @@ constexpr int LargeAmount = 3;
 
 template <class Popup>
 Popup* Create(Template<Popup> PopupLayer::*source, Vec3 position) {
-    auto* layer = PopupLayer::Instance();
+    auto* layer = PopupLayer::Find();
     Popup* popup = layer ? (layer->*source).Instantiate(layer) : nullptr;
     if (popup) popup->SetWorldPosition(position);
     return popup;

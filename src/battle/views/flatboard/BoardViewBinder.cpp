@@ -24,7 +24,7 @@ Routine BoardViewBinder::BindCo() {
     const double deadline = Time::RealNow() + ManagerWaitSeconds;
     do {
         co_await NextFrame();
-    } while (!BattleNetGameManager::Instance() && Time::RealNow() < deadline);
+    } while (!BattleNetGameManager::Find() && Time::RealNow() < deadline);
     Bind();
 }
 
@@ -40,7 +40,7 @@ std::vector<BoardView*> BoardViewBinder::BoardsFromLeft() const {
 }
 
 void BoardViewBinder::Bind() {
-    auto* manager = BattleNetGameManager::Instance();
+    auto* manager = BattleNetGameManager::Find();
     const auto boards = BoardsFromLeft();
     if (!manager || boards.empty()) return;
     for (auto* board : boards)

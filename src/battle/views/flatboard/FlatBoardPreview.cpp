@@ -46,7 +46,7 @@ void FlatBoardPreview::OfferUnits() {
 }
 
 void FlatBoardPreview::Update() {
-    const auto* manager = BattleNetGameManager::Instance();
+    const auto* manager = BattleNetGameManager::Find();
     SetMyTurn(manager && manager->IsNetSpawned() && manager->CurrentPhase() == GamePhase::Playing &&
               manager->IsLocalPlayerTurn());
 }

@@ -18,15 +18,6 @@ void CopyWhatFits(const From& from, To& to) {
 
 } // namespace
 
-BattleStateManager* BattleStateManager::Instance() {
-    if (!HasInstance()) Log::Error("[BattleStateManager] Instance not found!");
-    return Services::Current().Find<BattleStateManager>();
-}
-
-bool BattleStateManager::HasInstance() {
-    return Services::Current().Find<BattleStateManager>() != nullptr;
-}
-
 void BattleStateManager::Awake() {
     if (!ClaimInstance(this)) return Log::Warning("[BattleStateManager] Duplicate instance destroyed");
     Services::Current().Provide<IBattleInputState>(*this, *this);

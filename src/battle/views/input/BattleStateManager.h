@@ -13,7 +13,9 @@ namespace tessivar {
 
 // Whether the local player may act now, with its copy of the hand, energy and side, the current selection
 // and the animation lock. The battle writes into it and the screen follows its events; it sends nothing.
-class BattleStateManager : public tessivar::SceneComponent, public IBattleInputState {
+class BattleStateManager : public tessivar::SceneComponent,
+                           public IBattleInputState,
+                           public Singleton<BattleStateManager> {
     Q_OBJECT
     QML_ELEMENT
 
@@ -34,9 +36,8 @@ public:
         Resolving
     };
 
-    // Logs an error when there is none; ask `HasInstance` where that can be.
-    static BattleStateManager* Instance();
-    static bool HasInstance();
+    using Singleton::Find;
+    static bool HasInstance() { return Find() != nullptr; }
 
     SCENE_SETTING(bool, logStateChanges) = true;
 

@@ -12,11 +12,11 @@ void ShowPercent(const Label& label, float volume) {
 
 // A toggle that is on means that the sound plays.
 void OnBGMMuteChanged(bool isOn) {
-    AudioManager::Instance()->SetBGMMuted(!isOn);
+    AudioManager::Instance().SetBGMMuted(!isOn);
 }
 
 void OnSFXMuteChanged(bool isOn) {
-    AudioManager::Instance()->SetSFXMuted(!isOn);
+    AudioManager::Instance().SetSFXMuted(!isOn);
 }
 
 } // namespace
@@ -57,17 +57,17 @@ void BattleSettingsPanel::Awake() {
 }
 
 void BattleSettingsPanel::OnBGMSliderChanged(float volume) {
-    AudioManager::Instance()->SetBGMVolume(volume);
+    AudioManager::Instance().SetBGMVolume(volume);
     ShowPercent(bgmValueText, volume);
 }
 
 void BattleSettingsPanel::OnSFXSliderChanged(float volume) {
-    AudioManager::Instance()->SetSFXVolume(volume);
+    AudioManager::Instance().SetSFXVolume(volume);
     ShowPercent(sfxValueText, volume);
 }
 
 void BattleSettingsPanel::ShowSound() {
-    const auto& audio = *AudioManager::Instance();
+    const auto& audio = AudioManager::Instance();
     bgmSlider.SetValueWithoutNotify(audio.BGMVolume());
     sfxSlider.SetValueWithoutNotify(audio.SFXVolume());
     bgmMuteToggle.SetValueWithoutNotify(!audio.IsBGMMuted());

@@ -40,7 +40,7 @@ void DiscardPileView::Awake() {
 
 // The battle may be spawned after the scene has started.
 void DiscardPileView::Update() {
-    auto* gm = manager.IsAlive() ? nullptr : BattleNetGameManager::Instance();
+    auto* gm = manager.IsAlive() ? nullptr : BattleNetGameManager::Find();
     if (!gm) return;
     manager = gm->Life();
     gm->CardPlayedFx.Subscribe(*this, &DiscardPileView::OnCardPlayed);
@@ -91,7 +91,7 @@ std::vector<CardId> DiscardPileView::GetDiscardList(int side) const {
 
 void DiscardPileView::RefreshDisplay() {
     if (!panelRoot.IsActive()) return;
-    const auto* local = LocalPlayerState::Instance();
+    const auto* local = LocalPlayerState::Find();
     const int mySide = local ? local->MySide() : -1;
     const int side = showingMySide ? mySide : 1 - mySide;
     const auto cards = GetDiscardList(side);

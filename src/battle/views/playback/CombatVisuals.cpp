@@ -43,7 +43,7 @@ Vec3 BasePosition(const Playback& playback, int side, float depth) {
 void StrikeBase(const Playback& playback, Vec3 place) {
     playback.vfx.PlayFXAtPosition(place, "baseHit");
     AudioManager::Play(SFXType::PlayerDamage);
-    if (auto* camera = CameraZoomController::Instance()) camera->ShakeOnBaseHit();
+    if (auto* camera = CameraZoomController::Find()) camera->ShakeOnBaseHit();
 }
 
 Routine Lunge(Playback& playback, UnitView& attacker, Vec3 aim, UnitView::Callback onHit) {

@@ -28,11 +28,11 @@ void CoinFlipEffect::PlayCoinFlip(bool isFirstPlayer) {
     coinTransform.SetAlpha(1);
     resultLabel.SetAlpha(0);
     SetShowsFirst(Random::Shared().Value() > 0.5f);
-    AudioManager::Instance()->PlaySFXClip(FromQt(coinFlipSound));
+    AudioManager::Instance().PlaySFXClip(FromQt(coinFlipSound));
 
     flipSequence = Sequence(*this);
     AppendThrow(isFirstPlayer);
-    flipSequence.AppendCallback([this] { AudioManager::Instance()->PlaySFXClip(FromQt(coinLandSound)); });
+    flipSequence.AppendCallback([this] { AudioManager::Instance().PlaySFXClip(FromQt(coinLandSound)); });
     AppendBounce(bounceHeight, bounceTime);
     AppendBounce(bounceHeight * 0.3f, bounceTime * 0.5f);
     AppendResult();

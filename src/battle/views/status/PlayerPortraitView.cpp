@@ -80,9 +80,9 @@ void PlayerPortraitView::PlayDamageEffect(int damage) {
     Tremble(shakeTarget, shakeStrength, shakeDuration, shakeVibrato);
     if (useFlashEffect) Flash();
     if (usePunchScale) PunchScale(shakeTarget, punchStrength, punchDuration, 10);
-    AudioManager::Instance()->PlaySFXClip(FromQt(damageSound));
+    AudioManager::Instance().PlaySFXClip(FromQt(damageSound));
     if (ShareOfMax(currentHp) <= criticalHpThreshold) {
-        AudioManager::Instance()->PlaySFXClip(FromQt(lowHpSound));
+        AudioManager::Instance().PlaySFXClip(FromQt(lowHpSound));
         PunchScale(hpText, 0.2f, 0.3f, 5);
     }
     Log::Info("[PlayerPortraitView] Damage effect played: damage={0}, hp={1}/{2}", damage, currentHp, maxHp);

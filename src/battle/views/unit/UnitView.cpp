@@ -35,7 +35,7 @@ void PlaySound(const std::string& ownClip, SFXType fallback) {
     if (ownClip.empty())
         AudioManager::Play(fallback);
     else
-        AudioManager::Instance()->PlaySFXClip(ownClip);
+        AudioManager::Instance().PlaySFXClip(ownClip);
 }
 
 std::function<void()> RaiseThen(const Event<>& event, UnitView::Callback callback) {

@@ -23,7 +23,7 @@ Element CountryOfMatch() {
 } // namespace
 
 void BattleStage::Awake() {
-    if (!BattleNetGameManager::Instance()) AddBattleComponents(GetScene());
+    if (!BattleNetGameManager::Find()) AddBattleComponents(GetScene());
     GetScene().Add<SceneAudioTrigger>(BGMType::Battle);
     const Element country = CountryOfMatch();
     SetRegion(ToQt(EnumName(country == Element::All ? Element::None : country)));

@@ -26,7 +26,7 @@ void CameraZoomController::OnEnable() {
 
 Routine CameraZoomController::SubscribeToEvents() {
     co_await WaitUntil(BattleStateManager::HasInstance);
-    auto& input = *BattleStateManager::Instance();
+    auto& input = BattleStateManager::Instance();
     input.OnModeChanged.Subscribe(WhileEnabled(), [this] { UpdateCameraPosition(); });
     input.OnSelectionChanged.Subscribe(WhileEnabled(), [this] { UpdateCameraPosition(); });
     ApplyImmediatePosition(IsInAttackMode(input));
@@ -38,13 +38,13 @@ void CameraZoomController::ApplyImmediatePosition(bool attackMode) {
 }
 
 void CameraZoomController::UpdateCameraPosition() {
-    const auto* input = BattleStateManager::Instance();
+    const auto* input = BattleStateManager::Find();
     if (input && !input->IsResolving() && IsInAttackMode(*input) != wasInAttackMode)
         AnimateToPosition(!wasInAttackMode);
 }
 
 void CameraZoomController::ResetPosition() {
-    const auto* input = BattleStateManager::Instance();
+    const auto* input = BattleStateManager::Find();
     if (input && !input->IsResolving()) AnimateToPosition(IsInAttackMode(*input));
 }
 

@@ -1,13 +1,8 @@
 #include "platform/cloud/client/CloudClient.h"
 
 #include "platform/cloud/client/Caller.h"
-#include "platform/runtime/Services.h"
 
 namespace tessivar {
-
-CloudClient* CloudClient::Instance() {
-    return Services::Current().Find<CloudClient>();
-}
 
 CloudClient::CloudClient(std::unique_ptr<Channel> channel, std::string sessionFile)
     : caller(std::make_unique<Caller>(std::move(channel), std::move(sessionFile))), auth(*caller),

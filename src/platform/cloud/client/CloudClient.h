@@ -3,6 +3,7 @@
 #include "platform/cloud/client/AuthClient.h"
 #include "platform/cloud/client/DocumentClient.h"
 #include "platform/cloud/client/FunctionsClient.h"
+#include "platform/runtime/Singleton.h"
 
 #include <memory>
 
@@ -13,11 +14,9 @@ class Channel;
 // The game's way to its backend, the same whether the service runs in this process or on a server.
 // No call blocks. Calls reach the service in the order they were made, their tasks complete on the main
 // thread in a later frame, and awaiting one that failed throws `CloudError`.
-class CloudClient {
+// A runtime has one when it is given a backend (`InstallCloud`); without one, `Find()` answers null.
+class CloudClient : public Singleton<CloudClient> {
 public:
-    // The client in the current runtime's services, or null when there is none.
-    static CloudClient* Instance();
-
     // `sessionFile` keeps the signed-in user between runs.
     CloudClient(std::unique_ptr<Channel> channel, std::string sessionFile);
     ~CloudClient();

@@ -21,7 +21,7 @@ TEST_P(MatchFlow, ReplacesTheMarkedCardsAndWaitsForTheOpponent) {
     const bool goesFirst = match.State().firstPlayerSide == me;
     EXPECT_TRUE(Shows("loading"));
     ASSERT_TRUE(Awaits("coin"));
-    EXPECT_EQ(AudioManager::Instance()->CurrentBGM(), BGMType::Battle);
+    EXPECT_EQ(AudioManager::Instance().CurrentBGM(), BGMType::Battle);
     pilot.Wait(2);
     EXPECT_TRUE(Shows("coin.result", goesFirst ? "first" : "second"));
 
@@ -213,11 +213,11 @@ TEST(DamageTaken, CountsFromTheMatchsOwnStartingHitPoints) {
     };
     HudMatch hud(setup);
     hud.Arrange({Fireball});
-    AchievementManager::Instance()->Initialize();
+    AchievementManager::Instance().Initialize();
     hud.TapCard(0);
     hud.pilot.Tap("enemy.tap");
     EXPECT_TRUE(hud.pilot.WaitUntil([&] { return hud.pilot.Find("result.title", "VICTORY"); }));
-    EXPECT_TRUE(AchievementManager::Instance()->IsCompleted("perfect_1"));
+    EXPECT_TRUE(AchievementManager::Instance().IsCompleted("perfect_1"));
 }
 
 // Whether the player pulled the cable or the server died, nothing of the match reaches their records.
@@ -238,7 +238,7 @@ TEST(ConnectionLost, RecordsNoGameNoRatingAndNoReward) {
     const auto& profile = *UserDataManager::CurrentProfile();
     EXPECT_EQ(std::tuple(profile.totalGames, profile.wins, profile.losses, profile.rating, profile.gold),
               std::tuple(0, 0, 0, 0, 0));
-    EXPECT_EQ(UserDataManager::Instance()->StatsData()->PvpTotalGames(), 0);
+    EXPECT_EQ(UserDataManager::Instance().StatsData()->PvpTotalGames(), 0);
 }
 
 } // namespace

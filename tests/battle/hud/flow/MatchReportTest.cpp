@@ -55,7 +55,7 @@ TEST_F(MatchReports, TheTutorialCountsAsDoneEvenIfLostAndIsNoGame) {
 }
 
 TEST_F(MatchReports, AStageClearIsShownWithoutWaitingForASlowSave) {
-    auto& campaign = *CampaignManager::Instance();
+    auto& campaign = CampaignManager::Instance();
     ASSERT_TRUE(campaign.StartStage("ch1_s1"));
     EXPECT_FALSE(Record({.isSinglePlayer = true}).stageClear);
 

@@ -69,7 +69,7 @@ struct HandView : testing::Test, TestScreen {
         const auto hands = runtime.scenes.Active().FindAll<BattleHandView>();
         hand = hands.at(0);
         enemyHand = hands.at(1);
-        state = BattleStateManager::Instance();
+        state = &BattleStateManager::Instance();
         for (int index = 0; auto* slot : hand->GetSlotViews()) {
             slot->SetCard(CardContent::Get(CardId::Phoenix), false, true, true);
             slot->Bind(index++, [this](int tapped) { taps.push_back(tapped); });

@@ -43,7 +43,7 @@ TEST_F(BattlePanels, EachKindOfBattleHasOneExitWhichMustBeConfirmed) {
 
 TEST_F(BattlePanels, SettingsShownDuringTheirFadeOutStayAndChangeTheSound) {
     auto& panel = Place<BattleSettingsPanel>("BattleSettings {}");
-    auto& audio = *AudioManager::Instance();
+    auto& audio = AudioManager::Instance();
     audio.SetBGMMuted(true);
     panel.Show(BattleMode::PvP);
     pilot.Wait(0.3);
@@ -92,7 +92,7 @@ struct ResultPanel : private TestCloud, WidgetTest {
     void SignIn() {
         Install();
         AddBackendServices(runtime.scenes.Persistent());
-        pilot.WaitUntil([] { return UserDataManager::Instance()->IsLoaded(); });
+        pilot.WaitUntil([] { return UserDataManager::Instance().IsLoaded(); });
     }
 
     GameResultPanel& panel = Place<GameResultPanel>("GameResult {}");
