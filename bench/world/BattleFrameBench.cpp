@@ -58,21 +58,26 @@ void BattleFrame(benchmark::State& state) {
 BENCHMARK(BattleFrame)->Name("Screens/BattleFrame")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // The same board while nobody moves: only the figures' breath, the braziers and the motes. "cpu_at_60fps" is
-// the share of one core that it takes to show it at 60 frames a second.
+// the share of one core that it takes to show it at 60 frames a second. "redraws_a_second" counts the frames
+// in which anything changed: a window drawn by OpenGL draws the whole scene in each of them, and only in
+// them.
 void IdleBattle(benchmark::State& state) {
     WorldMatch world(Showing::BattleScene);
     world.FillBoards();
     world.pilot.Wait(3);
     world.screen.Draw();
 
+    int redraws = 0;
     CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
         world.pilot.Step();
+        redraws += world.screen.Changed() ? 1 : 0;
         world.screen.Draw();
     }
     CALLGRIND_DUMP_STATS_AT("Screens/IdleBattle");
-    state.counters["cpu_at_60fps"] = {static_cast<double>(state.iterations()) / 60,
-                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
+    const double seconds = static_cast<double>(state.iterations()) / 60;
+    state.counters["cpu_at_60fps"] = {seconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
+    state.counters["redraws_a_second"] = redraws / seconds;
 }
 BENCHMARK(IdleBattle)->Name("Screens/IdleBattle")->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,9 @@
 #include "actionqueue/BoardViews.h"
 #include "actionqueue/IActionQueueContext.h"
 #include "actionqueue/PendingActions.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Singleton.h"
 
 #include <vector>
 

@@ -19,7 +19,9 @@
 #include "meta/shop/ShopPackAnimation.h"
 #include "net/flow/LostStart.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 #include "routing/SceneRouter.h"
 
 namespace tessivar {

@@ -12,7 +12,7 @@
 #include "net/state/BattleSettings.h"
 #include "net/state/ReplicatedBattle.h"
 #include "platform/realtime/NetworkObject.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Singleton.h"
 
 namespace tessivar {
 

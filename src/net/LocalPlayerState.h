@@ -5,9 +5,9 @@
 #include <string>
 
 #include "net/cards/Hand.h"
-#include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Singleton.h"
 
 namespace tessivar {
 

@@ -1,6 +1,7 @@
 #include "net/NetRunnerController.h"
 
 #include "platform/realtime/SessionRunner.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

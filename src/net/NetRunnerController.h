@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/realtime/SessionListener.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Singleton.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {

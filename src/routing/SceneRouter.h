@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Singleton.h"
 
 namespace tessivar {
 

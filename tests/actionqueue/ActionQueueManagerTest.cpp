@@ -1,6 +1,8 @@
 #include "ResolutionCase.h"
 #include "support/actionqueue/FakeViews.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -41,7 +43,7 @@ TEST_F(ActionQueueTest, EventsFrameTheResolutionWhileTheBoardsHoldStill) {
     EXPECT_EQ(events, "enqueued started(sync False) <False enqueued True> <False True> "
                       "empty(sync True, 1 sent, 1 checked)");
     EXPECT_EQ(battle.Trace(), "TurnEnd 0, RemoveBuff 0");
-    EXPECT_TRUE(battle.runtime.Logged("Unhandled: RemoveBuff"));
+    EXPECT_THAT(battle.runtime.warnings, testing::ElementsAre(testing::HasSubstr("RemoveBuff")));
     EXPECT_EQ(board.syncs, 1);
     EXPECT_EQ(visualizer.cacheClears, 1);
 }
@@ -88,7 +90,7 @@ TEST_F(ActionQueueTest, PauseHoldsTheNextActionButNotTheDrain) {
 TEST_F(ActionQueueTest, AFailingActionIsReportedAndTheQueueGoesOn) {
     battle.match.whileDrawing = [] { throw std::runtime_error("no deck"); };
     battle.Resolve({A::DrawCard(0, 1), attack});
-    EXPECT_TRUE(battle.runtime.Logged("Action 'DrawCard' threw exception: no deck"));
+    EXPECT_THAT(battle.runtime.errors, testing::ElementsAre(testing::HasSubstr("no deck")));
     EXPECT_EQ(battle.Trace(), attackTrace);
 }
 

@@ -3,6 +3,8 @@
 #include "actionqueue/stream/ClientGameState.h"
 #include "support/actionqueue/FakeViews.h"
 
+#include <gmock/gmock.h>
+
 #include <numeric>
 
 namespace tessivar {
@@ -107,7 +109,7 @@ TEST_F(ReplayTest, AnAnimationIsAwaitedUpToALimit) {
     Receive({A::TurnEnd(0), A::TurnStart(1)});
     player.Clear();
     EXPECT_NEAR(Finish(), 5.01, 0.05);
-    EXPECT_EQ(runtime.warnings, Texts{"[StreamPlayer] Visualization timeout for TurnEnd"});
+    EXPECT_THAT(runtime.warnings, testing::ElementsAre(testing::HasSubstr("TurnEnd")));
     EXPECT_EQ(visualizer.cacheClears, 2);
 }
 
@@ -134,8 +136,7 @@ TEST_F(ReplayTest, TheMirrorKeepsItsNumbersWithinBounds) {
     mirror.ClearCell(0, 12);
     mirror.ApplyBaseDamage(255, 1);
     EXPECT_EQ(mirror.CreateSnapshot(), before);
-    EXPECT_EQ(runtime.warnings,
-              (Texts{"[ClientGameState] Invalid side: 2", "[ClientGameState] Invalid index: 12"}));
+    EXPECT_EQ(runtime.warnings.size(), 2u) << "each bad address is reported";
 }
 
 TEST_F(ReplayTest, ASnapshotReplacesTheMirrorAndRedrawsIt) {

@@ -1,6 +1,7 @@
 #include "backend/economy/RewardService.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/CardDatabaseSO.h"
+#include "platform/runtime/Task.h"
 #include "support/backend/TestPlayer.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "backend/account/AuthManager.h"
 #include "backend/mail/MailManager.h"
+#include "platform/runtime/Task.h"
 #include "support/backend/TestPlayer.h"
 
 #include <gtest/gtest.h>

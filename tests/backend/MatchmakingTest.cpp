@@ -4,6 +4,7 @@
 #include "net/MatchContext.h"
 #include "net/NetRunnerController.h"
 #include "platform/realtime/MemoryNetwork.h"
+#include "platform/runtime/Task.h"
 #include "support/backend/TestPlayer.h"
 
 #include <gmock/gmock.h>

@@ -160,7 +160,7 @@ TEST_F(CardPlays, ADeferredCardWaitsAndTheNextOnesQueueBehindIt) {
     player->RequestPlayCard(CardOf(Squire), 4, 0);
     for (int request = 0; request < 6; ++request)
         player->RequestPlayCard(CardOf(Guard), 5, 0);
-    EXPECT_TRUE(player.runtime.Logged("Queue full"));
+    EXPECT_EQ(player.Match()->cardPlay.QueuedPlayCount(), CardPlay::MaxQueueSize);
 
     player->RequestEndTurn();
     match.RunFor(0.9);
@@ -186,7 +186,7 @@ TEST_F(CardPlays, ADeferredSpellForAnEnemyUnitOrTheBaseHitsTheEnemysCell) {
     match.Place(1, 2, Shade);
     player->RequestPlayCard(Fireball, 2, 0);
     match.RunFor(1.5);
-    EXPECT_TRUE(player.runtime.Logged("EnemyUnitOrBase rejected (stealthed)"));
+    EXPECT_TRUE(player->IsOccupied(1, 2)) << "a stealthed unit cannot be aimed at";
     EXPECT_EQ(state.handCount[0], 1);
 }
 

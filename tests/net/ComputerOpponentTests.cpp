@@ -6,6 +6,7 @@
 #include "net/opponent/OpponentScores.h"
 #include "net/opponent/Shortlist.h"
 #include "net/ports/ICampaignStages.h"
+#include "platform/runtime/Services.h"
 #include "support/net/PracticeCards.h"
 
 namespace tessivar {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/text/LocaleManager.h"
+#include "platform/runtime/Event.h"
 #include "support/net/PracticeCards.h"
 
 namespace tessivar {

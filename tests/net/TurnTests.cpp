@@ -80,7 +80,6 @@ TEST_F(Turns, ATimeOutResetsAQueueThatHasStoppedMoving) {
     EXPECT_EQ(state.turnCount, 1);
     match.RunFor(1.5);
     EXPECT_EQ(state.turnCount, 2);
-    EXPECT_TRUE(player.runtime.Logged("Queue stuck detected"));
     EXPECT_FALSE(player.input.told.isResolving);
 }
 

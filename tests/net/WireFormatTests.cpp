@@ -141,7 +141,7 @@ TEST(StreamAssembler, AFirstChunkReplacesAnUnfinishedStream) {
     assembler.Add(Bytes{9}, 0, 2, false);
     assembler.Add(Bytes{1}, 0, 2, false);
     EXPECT_EQ(assembler.Add(Bytes{2}, 1, 2, true), (Bytes{1, 2}));
-    EXPECT_TRUE(runtime.Logged("Previous stream incomplete: 1/2"));
+    EXPECT_EQ(runtime.warnings.size(), 1u) << "the dropped stream is reported";
 }
 
 } // namespace

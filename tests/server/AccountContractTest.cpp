@@ -1,4 +1,5 @@
 #include "Contract.h"
+#include "platform/runtime/Task.h"
 
 #include <filesystem>
 

@@ -6,6 +6,7 @@
 #include "platform/realtime/SessionLink.h"
 #include "platform/realtime/SessionRunner.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Task.h"
 #include "support/server/PostgresCluster.h"
 #include "support/server/RawClient.h"
 #include "support/server/ServerFuzzer.h"

@@ -207,3 +207,4 @@ TEST(Stage, FillsWindowsOfEveryShape) {
 } // namespace tessivar
 
 #include "SceneLayerTest.moc"
+#include "platform/runtime/Services.h"

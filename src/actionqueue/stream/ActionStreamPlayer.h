@@ -5,6 +5,7 @@
 #include "actionqueue/stream/ActionStream.h"
 #include "actionqueue/stream/IClientGameState.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
 
 #include <deque>

@@ -12,6 +12,7 @@
 #include "net/NetRunnerController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Services.h"
 #include "routing/SceneRouter.h"
 
 namespace tessivar {

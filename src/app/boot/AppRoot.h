@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Routine.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Singleton.h"
 
 namespace tessivar {
 

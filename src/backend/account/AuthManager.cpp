@@ -4,6 +4,7 @@
 #include "backend/account/MainThreadDispatcher.h"
 #include "content/text/Loc.h"
 #include "platform/cloud/client/CloudClient.h"
+#include "platform/runtime/Task.h"
 #include "platform/runtime/Text.h"
 
 namespace tessivar {

@@ -3,7 +3,8 @@
 #include "backend/ServiceLog.h"
 #include "backend/account/AuthResult.h"
 #include "platform/cloud/model/CloudUser.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Singleton.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {

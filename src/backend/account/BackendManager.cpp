@@ -1,6 +1,9 @@
 #include "backend/account/BackendManager.h"
 
 #include "platform/cloud/client/CloudClient.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Singleton.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

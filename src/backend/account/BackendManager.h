@@ -2,6 +2,8 @@
 
 #include "backend/ServiceLog.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Singleton.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {

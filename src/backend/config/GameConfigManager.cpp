@@ -5,6 +5,7 @@
 #include "platform/cloud/client/DocumentClient.h"
 #include "platform/cloud/model/ValueJson.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

@@ -4,6 +4,7 @@
 #include "backend/config/ConfigDocuments.h"
 #include "platform/cloud/client/DocumentClient.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Task.h"
 #include "platform/runtime/Text.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "backend/ServiceLog.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Singleton.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {

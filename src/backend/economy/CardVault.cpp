@@ -3,6 +3,7 @@
 #include "backend/progress/AchievementManager.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/RarityHelper.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

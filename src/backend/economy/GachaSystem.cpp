@@ -4,6 +4,7 @@
 #include "content/cards/CardContent.h"
 #include "content/cards/RarityHelper.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Services.h"
 
 #include <array>
 

@@ -1,6 +1,7 @@
 #include "backend/economy/PackPurchase.h"
 
 #include "backend/player/UserDataManager.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "backend/player/UserDataManager.h"
 #include "platform/cloud/model/WriteBatch.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

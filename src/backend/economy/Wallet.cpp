@@ -1,4 +1,5 @@
 #include "backend/economy/Wallet.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

@@ -6,6 +6,7 @@
 #include "backend/player/UserDataManager.h"
 #include "backend/records/PlayerDocuments.h"
 #include "platform/cloud/client/DocumentClient.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

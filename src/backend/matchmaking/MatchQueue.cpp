@@ -4,6 +4,7 @@
 #include "backend/records/FieldMapping.h"
 #include "platform/cloud/client/DocumentClient.h"
 #include "platform/cloud/store/Secrets.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

@@ -8,6 +8,7 @@
 #include "net/NetRunnerController.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

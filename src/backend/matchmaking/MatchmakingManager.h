@@ -1,7 +1,9 @@
 #pragma once
 
 #include "backend/matchmaking/MatchQueue.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Singleton.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

@@ -2,6 +2,7 @@
 
 #include "backend/records/PlayerDocuments.h"
 #include "platform/cloud/model/WriteBatch.h"
+#include "platform/runtime/Task.h"
 
 #include <set>
 

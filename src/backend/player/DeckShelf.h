@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/player/PlayerStore.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

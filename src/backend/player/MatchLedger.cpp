@@ -1,4 +1,5 @@
 #include "backend/player/MatchLedger.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

@@ -4,6 +4,7 @@
 #include "backend/account/BackendManager.h"
 #include "backend/records/PlayerDocuments.h"
 #include "platform/cloud/client/DocumentClient.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

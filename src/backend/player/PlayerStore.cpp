@@ -4,6 +4,7 @@
 #include "backend/player/Rebase.h"
 #include "backend/records/PlayerDocuments.h"
 #include "platform/cloud/client/DocumentClient.h"
+#include "platform/runtime/Task.h"
 
 #include <fmt/format.h>
 #include <random>

@@ -3,6 +3,7 @@
 #include "backend/economy/CardVault.h"
 #include "content/decks/StarterDeckConfigSO.h"
 #include "platform/cloud/model/WriteBatch.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

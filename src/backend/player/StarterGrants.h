@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/player/DeckShelf.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

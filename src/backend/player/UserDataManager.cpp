@@ -3,6 +3,8 @@
 #include "backend/account/AuthManager.h"
 #include "content/decks/StarterDeckConfigSO.h"
 #include "platform/cloud/model/WriteBatch.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

@@ -7,7 +7,8 @@
 #include "backend/player/PlayerLoader.h"
 #include "backend/player/StarterGrants.h"
 #include "net/ports/IPlayerDecks.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Singleton.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

@@ -4,6 +4,7 @@
 #include "backend/player/UserDataManager.h"
 #include "backend/progress/CampaignManager.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

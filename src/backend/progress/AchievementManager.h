@@ -2,7 +2,8 @@
 
 #include "backend/ServiceLog.h"
 #include "backend/progress/AchievementConfigSO.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Singleton.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {

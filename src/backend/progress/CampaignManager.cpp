@@ -3,6 +3,8 @@
 #include "backend/player/UserDataManager.h"
 #include "content/text/Loc.h"
 #include "net/MatchContext.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

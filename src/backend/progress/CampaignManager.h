@@ -4,7 +4,8 @@
 #include "backend/player/PlayerStore.h"
 #include "backend/progress/StageResult.h"
 #include "net/ports/ICampaignStages.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Singleton.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {

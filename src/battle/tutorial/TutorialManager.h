@@ -5,6 +5,8 @@
 
 #include "battle/tutorial/TutorialStep.h"
 #include "net/state/GamePhase.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Singleton.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -3,6 +3,8 @@
 #include "content/audio/MusicPlayer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Singleton.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundLibrarySO.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Singleton.h"
 
 namespace tessivar {
 

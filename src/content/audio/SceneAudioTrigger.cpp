@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioManager.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Services.h"
 
 namespace tessivar {
 

@@ -1,7 +1,9 @@
 #include "content/text/LocaleManager.h"
 
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/Services.h"
 
 namespace tessivar {
 namespace {

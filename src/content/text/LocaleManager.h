@@ -2,8 +2,9 @@
 
 #include "content/text/GameLanguage.h"
 #include "content/text/LocaleFile.h"
-#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Singleton.h"
 
 #include <set>
 

@@ -7,6 +7,7 @@
 #include "lobby/mail/MailTexts.h"
 #include "meta/rewards/RewardPopupController.h"
 #include "meta/rewards/RewardPreviewGroup.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

@@ -12,6 +12,7 @@
 #include "lobby/match/MatchingPanel.h"
 #include "net/NetRunnerController.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 #include "routing/SceneRouter.h"
 
 namespace tessivar {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/TaskFwd.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -6,6 +6,7 @@
 #include "platform/cloud/model/ValueJson.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Task.h"
 #include "platform/runtime/Text.h"
 #include "ui/widgets/Convert.h"
 

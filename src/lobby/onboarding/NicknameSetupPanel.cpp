@@ -4,6 +4,7 @@
 #include "content/text/Loc.h"
 #include "lobby/onboarding/Nickname.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 #include "platform/runtime/Text.h"
 
 namespace tessivar {

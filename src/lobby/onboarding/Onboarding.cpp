@@ -10,6 +10,7 @@
 #include "lobby/onboarding/StarterDeckSelectionPanel.h"
 #include "lobby/onboarding/TosPanel.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

@@ -3,6 +3,7 @@
 #include "backend/player/UserDataManager.h"
 #include "content/profile/ProfileIconDatabaseSO.h"
 #include "lobby/settings/ProfileIconSlot.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TaskFwd.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -5,6 +5,7 @@
 #include "content/text/LocaleManager.h"
 #include "lobby/onboarding/Nickname.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 #include "platform/runtime/Text.h"
 
 namespace tessivar {

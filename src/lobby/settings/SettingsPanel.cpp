@@ -5,6 +5,7 @@
 #include "content/text/Loc.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

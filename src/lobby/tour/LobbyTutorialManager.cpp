@@ -4,6 +4,7 @@
 #include "battle/tutorial/overlay/TutorialOverlayUI.h"
 #include "content/text/Loc.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

@@ -3,6 +3,7 @@
 #include "backend/progress/AchievementManager.h"
 #include "content/text/Loc.h"
 #include "meta/rewards/RewardPopupController.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "backend/progress/AchievementConfigSO.h"
 #include "meta/achievements/AchievementItemUI.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TaskFwd.h"
 
 namespace tessivar {
 

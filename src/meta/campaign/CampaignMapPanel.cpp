@@ -9,6 +9,7 @@
 #include "net/MatchContext.h"
 #include "net/NetRunnerController.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 #include "routing/SceneRouter.h"
 
 namespace tessivar {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/cards/CardTraits.h"
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/campaign/CampaignWaypoints.h"
+#include "platform/runtime/Event.h"
 
 namespace tessivar {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/campaign/StarMilestoneSlot.h"
+#include "platform/runtime/TaskFwd.h"
 
 namespace tessivar {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/campaign/CampaignConfigSO.h"
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -6,6 +6,7 @@
 #include "meta/collection/TraitTexts.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

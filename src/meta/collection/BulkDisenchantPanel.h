@@ -1,6 +1,8 @@
 #pragma once
 
 #include "meta/collection/FadingPanel.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TaskFwd.h"
 
 namespace tessivar {
 

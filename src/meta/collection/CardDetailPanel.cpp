@@ -7,6 +7,7 @@
 #include "content/text/Loc.h"
 #include "meta/collection/TraitTexts.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

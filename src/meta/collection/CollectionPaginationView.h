@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/collection/CardFilter.h"
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

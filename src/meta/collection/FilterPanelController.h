@@ -2,6 +2,7 @@
 
 #include "meta/collection/CardFilter.h"
 #include "meta/collection/FilterRow.h"
+#include "platform/runtime/Event.h"
 
 namespace tessivar {
 

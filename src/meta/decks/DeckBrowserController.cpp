@@ -8,6 +8,7 @@
 #include "meta/decks/DeckListView.h"
 #include "meta/decks/StatusLine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 namespace {

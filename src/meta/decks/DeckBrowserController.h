@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TaskFwd.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

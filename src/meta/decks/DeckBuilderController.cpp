@@ -17,6 +17,7 @@
 #include "meta/decks/StatusLine.h"
 #include "meta/decks/TextPrompt.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 #include "platform/runtime/Text.h"
 #include "ui/widgets/Clipboard.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "meta/decks/DeckDraft.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/TaskFwd.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

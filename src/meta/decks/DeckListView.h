@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/UserCollectionData.h"
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

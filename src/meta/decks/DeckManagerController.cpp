@@ -3,6 +3,7 @@
 #include "meta/decks/DeckBrowserController.h"
 #include "meta/decks/DeckBuilderController.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

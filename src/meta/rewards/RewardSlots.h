@@ -3,6 +3,7 @@
 #include <span>
 
 #include "meta/rewards/RewardItemSlot.h"
+#include "platform/runtime/Event.h"
 
 namespace tessivar {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/shop/GachaCardSlot.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
 
 namespace tessivar {

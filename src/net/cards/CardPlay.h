@@ -41,6 +41,8 @@ public:
     void RequestSummon(int cellIndex, int unitType);
     // Sends the oldest of the deferred plays that were waiting behind a pending card.
     void ProcessCardPlayQueue();
+    // How many plays wait behind a pending card; one more than `MaxQueueSize` is dropped.
+    std::size_t QueuedPlayCount() const { return playQueue.size(); }
 
     // The immediate play, for a side whose turn it is. A spell with a bad target is spent and fizzles.
     void PlayCardInternal(int side, Play play);

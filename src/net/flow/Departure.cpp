@@ -7,6 +7,7 @@
 #include "net/flow/LostStart.h"
 #include "platform/realtime/SessionRunner.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Services.h"
 
 namespace tessivar {
 namespace {

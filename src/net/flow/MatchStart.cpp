@@ -3,6 +3,7 @@
 #include "net/BattleMatch.h"
 #include "net/MatchContext.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Routine.h"
 
 namespace tessivar {
 namespace {

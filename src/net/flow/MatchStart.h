@@ -4,11 +4,11 @@
 #include <span>
 
 #include "platform/realtime/PlayerRef.h"
-#include "platform/runtime/Routine.h"
 
 namespace tessivar {
 
 class BattleMatch;
+class Routine;
 
 // Leads a match from the authority's spawn to its first turn: coin flip, set-up pause, mulligan.
 class MatchStart {

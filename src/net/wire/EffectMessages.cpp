@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioManager.h"
 #include "net/BattleMatch.h"
+#include "platform/runtime/Event.h"
 
 namespace tessivar {
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/runtime/Clock.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "platform/runtime/Runtime.h"
@@ -66,6 +67,11 @@ double Time::Now() {
 
 double Time::RealNow() {
     return Runtime::Current().clock.Now(TimeBase::Real);
+}
+
+double Time::AmbientNow() {
+    constexpr double StepsPerSecond = 20;
+    return std::floor(RealNow() * StepsPerSecond) / StepsPerSecond;
 }
 
 float Time::Delta() {

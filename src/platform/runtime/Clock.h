@@ -57,6 +57,10 @@ private:
 struct Time {
     static double Now();
     static double RealNow();
+    // The clock of ambient motion, such as breathing figures, drifting specks and pulsing glows: the unscaled
+    // clock in steps of a twentieth of a second. What follows it changes in the same frames, so that a scene
+    // at rest has nothing to draw in the frames between two steps.
+    static double AmbientNow();
     // The length of this frame.
     static float Delta();
     static float RealDelta();

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "platform/runtime/Event.h"
-#include "platform/runtime/Services.h"
-#include "platform/runtime/Singleton.h"
+#include "platform/runtime/Owner.h"
 
 namespace tessivar {
 
@@ -47,17 +45,9 @@ protected:
     Owner& WhileEnabled() { return whileEnabled; }
 
     // Call while waking. Makes this component `T::Instance()` and answers true, unless there is one
-    // already: then this one is destroyed.
+    // already: then this one is destroyed. Singleton.h holds it, beside `Singleton`.
     template <class T>
-    bool ClaimInstance(T* self) {
-        auto& services = Services::Current();
-        if (const T* existing = services.Find<T>(); existing && existing != self) {
-            Destroy();
-            return false;
-        }
-        services.Provide<T>(*this, *self);
-        return true;
-    }
+    bool ClaimInstance(T* self);
 
     virtual bool IsActiveInHierarchy() const { return active && (!parent || parent->IsActiveInHierarchy()); }
     // Runs the enable or disable step if `IsActiveInHierarchy` calls for it.

@@ -11,6 +11,7 @@
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dispatcher.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/Random.h"

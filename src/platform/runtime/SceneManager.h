@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Scene.h"
 
 namespace tessivar {

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "platform/runtime/Component.h"
 #include "platform/runtime/Services.h"
 
 namespace tessivar {
@@ -26,5 +27,16 @@ struct Singleton {
 
     static T* Find() { return Services::Current().Find<T>(); }
 };
+
+template <class T>
+bool Component::ClaimInstance(T* self) {
+    auto& services = Services::Current();
+    if (const T* existing = services.Find<T>(); existing && existing != self) {
+        Destroy();
+        return false;
+    }
+    services.Provide<T>(*this, *self);
+    return true;
+}
 
 } // namespace tessivar

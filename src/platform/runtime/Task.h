@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/Routine.h"
+#include "platform/runtime/TaskFwd.h"
 
 namespace tessivar {
 
@@ -53,7 +54,7 @@ class TaskPromise;
 //
 // A coroutine that returns a task belongs to the first `Owner` among its object and its parameters, and
 // ends with it. Take the other parameters by value.
-template <class T = void>
+template <class T>
 class Task : public Awaitable<Task<T>> {
 public:
     using promise_type = TaskPromise<T>;

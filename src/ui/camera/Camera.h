@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Event.h"
 #include "ui/camera/Projection.h"
 #include "ui/scene/SceneComponent.h"
 

@@ -5,7 +5,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "platform/runtime/Component.h"
-#include "platform/runtime/Task.h"
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"
 

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Services.h"
 #include "ui/art/ArtProvider.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/Stage.h"
@@ -42,7 +43,7 @@ SceneHost::SceneHost(Runtime& runtime, QQuickWindow& window)
         RegisterScene(FromQt(files.fileName().chopped(SceneSuffix.size())), source);
     }
     runtime.OnFrameStart.Subscribe(*this, &SceneHost::WakeWaiting);
-    runtime.OnFrameStart.Subscribe(*this, [this] { stage->SetAmbientTime(Time::RealNow()); });
+    runtime.OnFrameStart.Subscribe(*this, [this] { stage->SetAmbientTime(Time::AmbientNow()); });
     runtime.OnFrameEnd.Subscribe(*this, FreeDestroyedItems);
     // The pictures that the last scene hid are of no use to the new one, which paints its own before its
     // first frame while the last one's are still being let go.

@@ -82,10 +82,8 @@ bool Stage::IsEchoOfCommit(const QInputMethodEvent& event) {
 }
 
 void Stage::SetAmbientTime(double seconds) {
-    constexpr double StepsPerSecond = 20;
-    const qreal stepped = std::floor(seconds * StepsPerSecond) / StepsPerSecond;
-    if (stepped == ambientClock) return;
-    ambientClock = stepped;
+    if (seconds == ambientClock) return;
+    ambientClock = seconds;
     Q_EMIT ambientClockChanged();
 }
 

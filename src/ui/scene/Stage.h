@@ -19,9 +19,7 @@ class Stage : public QQuickItem {
     QML_SINGLETON
     // Device pixels to a reference pixel.
     Q_PROPERTY(qreal pixelScale MEMBER pixelScale NOTIFY pixelScaleChanged)
-    // Seconds of the runtime's unscaled clock, in steps of a twentieth: the one clock of ambient motion such
-    // as drifting specks and flickering flames. All that follows it changes in the same frames, and a frame
-    // between two steps has none of it to draw.
+    // `Time::AmbientNow()`, the one clock of ambient motion such as drifting specks and flickering flames.
     Q_PROPERTY(qreal ambientClock MEMBER ambientClock NOTIFY ambientClockChanged)
 
 public:

@@ -61,6 +61,8 @@ VirtualScreen::VirtualScreen(QSize size, Kind kind) : picture(size, QImage::Form
         window->show();
     } else {
         renderer = std::make_unique<QQuickRenderControl>();
+        for (const auto signal : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
+            QObject::connect(renderer.get(), signal, [this] { changed = true; });
         window = std::make_unique<QQuickWindow>(renderer.get());
         window->resize(size);
         window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&picture));
@@ -83,11 +85,12 @@ void VirtualScreen::Step(Runtime& runtime) {
 const QImage& VirtualScreen::Draw() {
     if (!renderer) {
         picture = window->grabWindow();
-        return picture;
+    } else {
+        renderer->polishItems();
+        renderer->sync();
+        renderer->render();
     }
-    renderer->polishItems();
-    renderer->sync();
-    renderer->render();
+    changed = false;
     return picture;
 }
 

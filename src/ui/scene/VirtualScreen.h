@@ -30,6 +30,9 @@ public:
     void Step(Runtime& runtime);
     // Draws what has changed since the last call, and gives the whole picture.
     const QImage& Draw();
+    // Whether anything has changed since the last drawing. A window drawn by OpenGL draws a frame only then,
+    // and then the whole of it.
+    bool Changed() const { return changed; }
 
     // Real input events. Places are in the window.
     void Press(QPointF place);
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<QQuickRenderControl> renderer;
     std::unique_ptr<QQuickWindow> window;
     QImage picture;
+    bool changed = true;
 };
 
 } // namespace tessivar

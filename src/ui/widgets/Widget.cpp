@@ -3,6 +3,7 @@
 #include <QMatrix4x4>
 #include <QQmlProperty>
 
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/widgets/SignalRelay.h"

@@ -13,6 +13,7 @@
 #include "content/campaign/CampaignConfigSO.h"
 #include "content/cards/UnitContent.h"
 #include "net/MatchContext.h"
+#include "platform/runtime/Clock.h"
 #include "support/ui/TestScreen.h"
 #include "support/world/WorldMatch.h"
 #include "ui/camera/Camera.h"
@@ -140,8 +141,7 @@ TEST(Arena, StandsInTheCountryOfTheCampaignChapter) {
     EXPECT_EQ(FromQt(FindComponent<BattleStage>()->region), EnumName(country));
 }
 
-// The arena's picture is a layer, which the software renderer repaints in every frame with all that lies over
-// it.
+// The arena's picture is taken again whenever the camera moves, and is kept only as large as its scenery.
 TEST(Arena, KeepsItsPictureToTheBandThatItsSceneryTakesUpInBothPoses) {
     WorldMatch world(Showing::WorldAlone);
     world.pilot.Step();
@@ -163,6 +163,33 @@ TEST(Arena, KeepsItsPictureToTheBandThatItsSceneryTakesUpInBothPoses) {
         zoom.MoveTo(zoom.combatModeY, zoom.combatModeZ, zoom.combatModeRotX);
         world.pilot.Wait(0.5);
     }
+}
+
+// A window drawn by OpenGL draws the whole scene in each frame in which anything changed: at rest, the
+// figures' breath, the mist of stealth, the braziers and the glow round the player's portrait all change
+// together, on the steps of the ambient clock, and the frames between have nothing to draw.
+TEST(RestingBattle, ChangesOnlyOnTheStepsOfTheAmbientClock) {
+    WorldMatch world(Showing::BattleScene);
+    world.FillBoards();
+    world.pilot.Wait(3);
+    world.screen.Draw();
+    world.pilot.Step();
+    world.screen.Draw();
+    int steps = 0;
+    int changes = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const double before = Time::AmbientNow();
+        world.pilot.Step();
+        const bool stepped = Time::AmbientNow() != before;
+        steps += stepped ? 1 : 0;
+        if (world.screen.Changed()) {
+            ++changes;
+            EXPECT_TRUE(stepped) << "frame " << frame;
+        }
+        world.screen.Draw();
+    }
+    EXPECT_EQ(steps, 40);
+    EXPECT_GT(changes, 0);
 }
 
 TEST(CellLook, HighlightsGiveWayInOrder) {

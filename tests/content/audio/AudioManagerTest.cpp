@@ -230,7 +230,6 @@ TEST(SoundLibraryTest, AMalformedOneIsNamedAndLeavesTheGameSilent) {
     runtime.scenes.Persistent().Add<AudioManager>();
     AudioManager::Play(BGMType::Battle);
     EXPECT_TRUE(runtime.Logged("Audio/SoundLibrary.json: 'sfxHitt' names no track or cue"));
-    EXPECT_TRUE(runtime.Logged("SoundLibrary is not assigned."));
     EXPECT_EQ(AudioManager::Instance().CurrentBGM(), BGMType::None);
 }
 

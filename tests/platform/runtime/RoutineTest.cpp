@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Task.h"
 #include "support/runtime/TestRuntime.h"
 
 namespace tessivar {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Singleton.h"
 #include "support/runtime/TestRuntime.h"
 
 namespace tessivar {

@@ -5,6 +5,7 @@
 #include "platform/cloud/store/PostgresStore.h"
 #include "platform/cloud/store/SqliteStore.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Services.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cloud/client/CloudClient.h"
+#include "platform/runtime/Task.h"
 #include "support/runtime/TestRuntime.h"
 
 namespace tessivar {

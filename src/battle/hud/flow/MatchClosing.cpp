@@ -11,6 +11,7 @@
 #include "net/NetRunnerController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Task.h"
 #include "routing/SceneRouter.h"
 
 namespace tessivar {

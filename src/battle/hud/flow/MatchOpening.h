@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"

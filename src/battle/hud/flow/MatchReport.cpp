@@ -7,6 +7,7 @@
 #include "net/MatchContext.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 #include "platform/runtime/Text.h"
 
 namespace tessivar {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/hud/hand/BattleHandFanLayout.h"
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

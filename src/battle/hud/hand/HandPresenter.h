@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/cards/CardId.h"
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionqueue/BattleViews.h"
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"

@@ -5,6 +5,7 @@
 
 #include "battle/tutorial/overlay/HighlightTarget.h"
 #include "battle/tutorial/overlay/TutorialPage.h"
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -2,6 +2,8 @@
 
 #include "actionqueue/BattleViews.h"
 #include "actionqueue/CellSet.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Singleton.h"
 #include "ui/widgets/PointerArea.h"
 
 namespace tessivar {

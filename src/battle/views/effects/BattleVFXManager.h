@@ -4,6 +4,7 @@
 
 #include "actionqueue/CellSet.h"
 #include "battle/views/clips/EffectClips.h"
+#include "platform/runtime/Singleton.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

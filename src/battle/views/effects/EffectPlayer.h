@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "platform/runtime/Singleton.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/views/world/WorldItem.h"
+#include "platform/runtime/Singleton.h"
 
 namespace tessivar {
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "actionqueue/BoardCell.h"
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

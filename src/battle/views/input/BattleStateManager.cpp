@@ -7,6 +7,7 @@
 #include "net/BattleNetGameManager.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Services.h"
 
 namespace tessivar {
 namespace {

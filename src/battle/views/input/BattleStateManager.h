@@ -6,7 +6,9 @@
 
 #include "battle/views/input/SelectionContext.h"
 #include "net/ports/IBattleInputState.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Singleton.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -1,6 +1,7 @@
 #include "battle/views/panels/BattleSettingsPanel.h"
 
 #include "content/audio/AudioManager.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
 
 namespace tessivar {

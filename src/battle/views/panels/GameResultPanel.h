@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "net/ports/IBattleVisualizer.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Singleton.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {

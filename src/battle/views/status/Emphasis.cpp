@@ -1,5 +1,9 @@
 #include "battle/views/status/Emphasis.h"
 
+#include <memory>
+
+#include "platform/runtime/Clock.h"
+
 namespace tessivar {
 namespace {
 
@@ -7,6 +11,19 @@ namespace {
 template <class T>
 Property<T> StartingAt(Property<T> property, T rest) {
     property.get = [rest] { return rest; };
+    return property;
+}
+
+// Writes the property only once in each step of the ambient clock, in the frames where the rest of the
+// ambient motion changes.
+template <class T>
+Property<T> OnAmbientSteps(Property<T> property) {
+    property.set = [set = std::move(property.set), writtenAt = std::make_shared<double>(-1)](T value) {
+        const double now = Time::AmbientNow();
+        if (now == *writtenAt) return;
+        *writtenAt = now;
+        set(value);
+    };
     return property;
 }
 
@@ -21,7 +38,7 @@ Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato) 
 }
 
 Tween PulseAlpha(const Widget& widget, float alpha, float halfPeriod) {
-    return Tween(widget.Alpha(), alpha, halfPeriod)
+    return Tween(OnAmbientSteps(widget.Alpha()), alpha, halfPeriod)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::Forever, LoopType::Yoyo);
 }

@@ -50,17 +50,11 @@ UnitView {
         }
         Picture {
             id: mist
+            // It drifts from side to side and back in 3.4 seconds, with the rest of the ambient motion.
+            x: visible ? -95 - 10 * Math.cos(Math.PI * Stage.ambientClock / 1.7) : -105
             y: -84; width: 190; height: 110
             visible: unit.stealthed
             sprite: "Battle/Mist@Royal"
-
-            SequentialAnimation on x {
-                running: mist.visible
-                loops: Animation.Infinite
-
-                NumberAnimation { from: -105; to: -85; duration: 1700; easing.type: Easing.InOutSine }
-                NumberAnimation { to: -105; duration: 1700; easing.type: Easing.InOutSine }
-            }
         }
         Item { id: outline; x: -58; y: -122; width: 116; height: 130 }
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "battle/views/clips/UnitClips.h"
 #include "content/audio/AudioManager.h"
@@ -91,8 +92,11 @@ void UnitFigure::ShowPose(float progress) {
                                 .translate(-feet.x(), -feet.y());
 
     // A breath moves the figure by less than a pixel in most frames: it is left as it stands until it
-    // would show, so that the frames between draw nothing of it.
+    // would show, and then changes with the rest of the ambient motion, so that the frames between draw
+    // nothing of it.
     if (clip->loops && progress > 0 && window()) {
+        const double step = Time::AmbientNow();
+        if (std::exchange(loopSteppedAt, step) == step) return;
         const QRectF area = boundingRect();
         const qreal pixels = mapRectToScene(area).width() / std::max<qreal>(area.width(), 1) *
                              window()->effectiveDevicePixelRatio();

@@ -44,6 +44,8 @@ private:
     const UnitClip* Find(std::string_view state) const;
 
     QTransform shownPose;
+    // The step of the ambient clock in which a loop last moved the figure, or might have.
+    double loopSteppedAt = -1;
     const UnitController* controller = nullptr;
     const UnitClip* clip = nullptr;
     float time = 0;

@@ -9,6 +9,7 @@
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SceneManager.h"
 #include "ui/camera/Camera.h"

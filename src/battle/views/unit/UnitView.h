@@ -5,6 +5,7 @@
 #include "actionqueue/BattleViews.h"
 #include "battle/views/world/WorldItem.h"
 #include "content/cards/CardId.h"
+#include "platform/runtime/Event.h"
 
 namespace tessivar {
 

@@ -77,15 +77,23 @@ Item {
             }
         }
     }
+    // It takes the picture, which the StillPicture shows: shown itself, it would be drawn again in every frame.
     ShaderEffectSource {
         id: picture
         x: band.x; y: band.y; width: band.width; height: band.height
         visible: arena.withoutGpu && height > 0
+        opacity: 0
         sourceItem: visible ? band : null
         hideSource: visible
+        textureMirroring: ShaderEffectSource.NoMirroring
         live: false
         textureSize.width: Math.round(width * Stage.pixelScale)
         textureSize.height: Math.round(height * Stage.pixelScale)
+    }
+    StillPicture {
+        x: band.x; y: band.y; width: band.width; height: band.height
+        visible: picture.visible
+        source: picture
     }
     // Each covers a pixel of the band, whose edge rows the layer draws faintly.
     BackdropStrip { height: band.y + 1 / Stage.pixelScale }

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/client/Caller.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Task.h"
 
 #include <utility>
 

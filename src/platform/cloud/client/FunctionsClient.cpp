@@ -1,6 +1,7 @@
 #include "platform/cloud/client/FunctionsClient.h"
 
 #include "platform/cloud/client/Caller.h"
+#include "platform/runtime/Task.h"
 
 namespace tessivar {
 
