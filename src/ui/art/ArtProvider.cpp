@@ -96,8 +96,9 @@ QImage ArtProvider::Render(const QString& sprite, QSize size, const SpriteFinish
 QImage ArtProvider::Stretched(const QString& sprite, QSize drawn, int border, QSize size,
                               const SpriteFinish& finish) {
     if (size.isEmpty()) return {};
-    const QString key = QStringLiteral("stretched %1 %2 %3 ").arg(border).arg(size.width()).arg(size.height()) +
-                        KeyOf(sprite, drawn, finish, QRect({}, drawn));
+    const QString key =
+        QStringLiteral("stretched %1 %2 %3 ").arg(border).arg(size.width()).arg(size.height()) +
+        KeyOf(sprite, drawn, finish, QRect({}, drawn));
     if (QImage kept = Kept(key); !kept.isNull()) return kept;
     const QImage drawing = Render(sprite, drawn, finish);
     if (drawing.isNull()) return drawing;
@@ -114,7 +115,11 @@ void ArtProvider::ForgetUnshown() {
 QString ArtProvider::KeyOf(const QString& sprite, QSize size, const QColor& glow, QRect part) {
     QString key = QStringLiteral("%1 %2 %3 ").arg(size.width()).arg(size.height()).arg(glow.rgba());
     if (part != QRect({}, size))
-        key += QStringLiteral("part %1 %2 %3 %4 ").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
+        key += QStringLiteral("part %1 %2 %3 %4 ")
+                   .arg(part.x())
+                   .arg(part.y())
+                   .arg(part.width())
+                   .arg(part.height());
     return key + sprite;
 }
 

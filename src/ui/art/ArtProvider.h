@@ -47,7 +47,8 @@ public:
     QImage Render(const QString& sprite, QSize size, const SpriteFinish& finish = {}, QRect part = {});
 
     // The sprite painted at `drawn`, then brought to `size` keeping its corners of `border` pixels.
-    QImage Stretched(const QString& sprite, QSize drawn, int border, QSize size, const SpriteFinish& finish = {});
+    QImage Stretched(const QString& sprite, QSize drawn, int border, QSize size,
+                     const SpriteFinish& finish = {});
 
     // Drops the pictures that nothing shows, when those kept are of no more use, as when a scene loads.
     void ForgetUnshown();

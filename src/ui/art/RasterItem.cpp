@@ -65,8 +65,10 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
         connect(data.window, &QQuickWindow::sceneGraphInvalidated, this, &RasterItem::Release,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     } else if (change == ItemVisibleHasChanged) {
-        if (!isVisible()) Release();
-        else if (imageIsStale) polish();
+        if (!isVisible())
+            Release();
+        else if (imageIsStale)
+            polish();
     }
 }
 

@@ -72,7 +72,8 @@ QImage SpritePainter::Paint(QSize size, QRect part) const {
 
     const int side = std::max(1, qRound(std::min(size.width(), size.height()) * recipe.figureSize));
     const QPoint at((size.width() - side) / 2, (size.height() - side) / 2);
-    if (part.intersects({at, QSize(side, side)})) QPainter(&image).drawImage(at - part.topLeft(), PaintFigure(side));
+    if (part.intersects({at, QSize(side, side)}))
+        QPainter(&image).drawImage(at - part.topLeft(), PaintFigure(side));
     return image;
 }
 
