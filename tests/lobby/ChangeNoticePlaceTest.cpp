@@ -23,12 +23,12 @@ struct Screen {
     const char* root;
 };
 
-// The deck builder is not among them: its header is full, and a wide window leaves no room between its
-// filters and its cards, so the notice stands where its own status line does, over the cards' lower edge.
 constexpr Screen Screens[] = {
     {"home", "wait 0", "wait 0", "lobby.battle"},
     {"shop", "tap lobby.shop\n ready shop.purchase", "tap shop.back", "shop"},
     {"decks", "tap lobby.decks\n ready decks.edit", "tap decks.back", "decks"},
+    {"builder", "tap lobby.decks\n tap decks.edit\n ready builder.clear", "tap builder.back\n tap decks.back",
+     "builder"},
     {"campaign", "tap lobby.campaign\n wait 1", "tap campaign.back", "campaign"},
 };
 
