@@ -211,7 +211,8 @@ bool MatchStarter::IsSessionBroken() const {
 void MatchStarter::HandleJoinFailed() {
     MatchmakingManager::Instance().ResetState();
     StatusText failure = std::exchange(sessionFailure, {});
-    if (!fallbackToAiOnCcuFull) return GiveUp(failure ? std::move(failure) : Worded("lobby.match.server_fail"));
+    if (!fallbackToAiOnCcuFull)
+        return GiveUp(failure ? std::move(failure) : Worded("lobby.match.server_fail"));
     Log::Info("[Lobby] Connection failed after the match → AI fallback");
     Report(Worded("lobby.match.server_fail_ai"));
     StartFallbackAIMatch();
@@ -230,7 +231,7 @@ void MatchStarter::HandleMatchFailed(const std::string& reason) {
         StartFallbackAIMatch();
     } else if (isSearching) {
         // The search ends here. A join goes on from where it was begun, and says this again if it gives up.
-        sessionFailure = serverFull                   ? Worded("lobby.match.server_busy")
+        sessionFailure = serverFull                    ? Worded("lobby.match.server_busy")
                          : Mentions(reason, "Timeout") ? Worded("lobby.match.timeout")
                                                        : Worded("lobby.match.failed", ReasonInWords(reason));
         GiveUp(sessionFailure);
@@ -240,8 +241,7 @@ void MatchStarter::HandleMatchFailed(const std::string& reason) {
 void MatchStarter::HandlePlayerCountChanged(int current, int expected) {
     curPlayers = current;
     expPlayers = expected;
-    if (!autoLoadBattleOnMatch)
-        return status->SetStatus(Worded("lobby.session.players", current, expected));
+    if (!autoLoadBattleOnMatch) return status->SetStatus(Worded("lobby.session.players", current, expected));
     if (current > 0) Report(Worded("lobby.match.progress", current, expected));
 }
 
