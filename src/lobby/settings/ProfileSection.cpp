@@ -33,7 +33,7 @@ void ProfileSection::Refresh() {
     userIdText.SetText("UID: " + player.UserId());
     nameInput.SetValueWithoutNotify(profile.displayName.empty() ? "Guest" : profile.displayName);
     ratingText.SetText(Format("{0}", profile.rating));
-    rankText.SetText(profile.CurrentRank().DisplayNameKR()); // in the chosen language
+    rankText.SetText(EloRatingSystem::GetDetailedRankName(profile.rating));
     rankImage.SetSprite("Ranks/" + EnumName(profile.CurrentRank().tier));
     const auto winRate = profile.totalGames > 0 ? Format("{0:F1}%", profile.WinRate()) : "-";
     recordText.SetText(Loc::Format("settings.record", profile.wins, profile.losses, winRate));

@@ -39,7 +39,7 @@ ProfileSection {
         anchors { fill: parent; topMargin: 166 }
 
         Picture { id: crest; x: 20; y: 20; width: 130; height: width }
-        Heading { id: rank; objectName: "settings.rank"; anchors { left: crest.right; leftMargin: Theme.gap; top: crest.top } size: 38 }
+        Heading { id: rank; anchors { left: crest.right; leftMargin: Theme.gap; top: crest.top } size: 38 }
         Label { id: rating; anchors { left: rank.right; leftMargin: 20; baseline: rank.baseline } bold: true; color: Theme.gold }
         Label { id: record; objectName: "settings.record"; anchors { right: parent.right; rightMargin: Theme.gap; baseline: rank.baseline } }
         Label { id: currencies; anchors { left: rank.left; top: rank.bottom; topMargin: 14 } size: 26 }

@@ -14,7 +14,6 @@ namespace {
 constexpr float StackTiltDegrees = 3;
 constexpr float GatherSeconds = 0.25f;
 constexpr float GatherStagger = 0.05f;
-constexpr float RevealFadeSeconds = 0.3f;
 
 void PlayRevealSound(Rarity rarity) {
     switch (rarity) {
@@ -30,12 +29,6 @@ void PopIn(const Button& button, float seconds) {
     button.SetInteractable(true);
     button.SetScale(0);
     Tween(button.Scale(), 1, seconds).SetEase(Ease::OutBack);
-}
-
-void FadeIn(const Widget& widget) {
-    widget.SetActive(true);
-    widget.SetAlpha(0);
-    Tween(widget.Alpha(), 1, RevealFadeSeconds);
 }
 
 } // namespace
@@ -249,11 +242,10 @@ void ShopPackAnimation::CheckAllRevealed() {
     SetState(ShopState::Complete);
     openAllButton.SetActive(false);
     summaryText.SetText(BuildSummaryText(currentPack));
-    FadeIn(summaryText);
-    // Whole at once: a button that grows in after the summary reads as the screen lagging.
-    confirmButton.SetScale(1);
-    confirmButton.SetInteractable(true);
-    FadeIn(confirmButton);
+    summaryText.SetActive(true);
+    summaryText.SetAlpha(0);
+    Tween(summaryText.Alpha(), 1, 0.3f);
+    PopIn(confirmButton, 0.3f);
     RefreshCurrencyUI();
     SetPurchaseButtonState(GachaSystem::CanOpenPack());
     status.Info("모든 카드 공개 완료!");

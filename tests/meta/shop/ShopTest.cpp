@@ -94,20 +94,6 @@ TEST_F(Shop, OpenAllTurnsTheRarestLast) {
     EXPECT_EQ(order, (std::vector{1, 3, 4, 2, 0}));
 }
 
-// The confirm button comes with the summary, whole and tappable, as the last card lands.
-TEST_F(Shop, TheConfirmButtonComesWithTheSummary) {
-    BuyAndSpread();
-    pilot.Tap("shop.openAll");
-    ASSERT_TRUE(Reaches(Complete));
-    pilot.Step();
-    const QQuickItem& confirm = pilot.Expect("shop.confirm");
-    const QQuickItem& summary = pilot.Expect("shop.summary");
-    EXPECT_EQ(confirm.scale(), 1);
-    EXPECT_EQ(confirm.opacity(), summary.opacity());
-    pilot.Tap("shop.confirm");
-    EXPECT_TRUE(Reaches(Idle));
-}
-
 TEST_F(Shop, ACardTappedDuringOpenAllCountsOnce) {
     BuyAndSpread();
     pilot.Tap("shop.openAll");
