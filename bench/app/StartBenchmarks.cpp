@@ -1,19 +1,38 @@
 #include <chrono>
+#include <iterator>
 #include <optional>
 
 #include <benchmark/benchmark.h>
 
 #include "DrivenGame.h"
+#include "platform/runtime/Format.h"
 
 // Each iteration is a new process on a new data folder and without Qt's cache of compiled QML.
 namespace tessivar {
 namespace {
 
+// Seconds that the action took; a failure skips the benchmark.
 template <class Action>
-void Measure(benchmark::State& state, Action action) {
+double Seconds(benchmark::State& state, Action action) {
     const auto start = std::chrono::steady_clock::now();
     if (!action()) state.SkipWithError("the game did not get there");
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class Action>
+void Measure(benchmark::State& state, Action action) {
+    state.SetIterationTime(Seconds(state, action));
+}
+
+// A player past the tutorial and the tour, in the lobby with the starter deck and the shop open.
+void EnterLobby(DrivenGame& game) {
+    game.Show(R"(language ko
+        profile {"displayName": "Tester", "tutorialCompleted": true, "lobbyTutorialDone": true}
+        profile {"shopUnlocked": true}
+        ready title.start
+        tap title.start
+        ready lobby.battle
+        wait 1)");
 }
 
 void ColdStart(benchmark::State& state) {
@@ -40,6 +59,73 @@ void LobbyLoad(benchmark::State& state) {
 }
 BENCHMARK(LobbyLoad)
     ->Name("Screens/LobbyLoad")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+struct LobbyScreen {
+    const char* button;
+    const char* screen;
+    const char* close;
+};
+constexpr LobbyScreen LobbyScreens[]{
+    {"lobby.decks", "decks", "decks.back"},
+    {"lobby.shop", "shop", "shop.back"},
+    {"lobby.campaign", "campaign", "campaign.back"},
+    {"lobby.achievements", "achievements", "achievements.back"},
+    {"lobby.mail", "mailbox", "mailbox.close"},
+    {"lobby.settings", "settings", "settings.close"},
+};
+
+// The time from a tap on the lobby's button to the first frame of its screen, a mean over the lobby's
+// screens: opened for the first time, or again once each has been seen.
+void LobbySwitch(benchmark::State& state) {
+    const bool isAgain = state.range(0) != 0;
+    for (auto _ : state) {
+        DrivenGame game;
+        EnterLobby(game);
+        if (isAgain)
+            for (const auto& [button, screen, close] : LobbyScreens)
+                game.Show(
+                    Format("tap {0}\nuntil {1}\nwait 0.5\ntap {2}\ngone {1}", button, screen, close).c_str());
+        double seconds = 0;
+        for (const auto& [button, screen, close] : LobbyScreens) {
+            seconds += Seconds(
+                state, [&] { return game.Show(Format("tap {0}\nuntil {1}", button, screen).c_str()); });
+            game.Show(Format("wait 0.5\ntap {0}\ngone {1}\nwait 0.5", close, screen).c_str());
+        }
+        state.SetIterationTime(seconds / std::size(LobbyScreens));
+    }
+}
+BENCHMARK(LobbySwitch)
+    ->Name("Screens/LobbySwitch")
+    ->ArgName("again")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The time from a tap on a card of the collection to the first frame of it enlarged, the first time and as
+// it is opened again after a page of the collection was turned.
+void CardZoom(benchmark::State& state) {
+    const bool isAgain = state.range(0) != 0;
+    for (auto _ : state) {
+        DrivenGame game;
+        EnterLobby(game);
+        game.Show("tap lobby.decks\nready decks.edit\ntap decks.edit\nready builder.mode\ntap "
+                  "builder.mode\nwait 1");
+        if (isAgain)
+            game.Show("tap collection.card\nuntil detail.name\ntap detail.close\nwait 1\n"
+                      "tap collection.next\nwait 1\ntap collection.previous\nwait 1");
+        Measure(state, [&] { return game.Show("tap collection.card\nuntil detail.name"); });
+    }
+}
+BENCHMARK(CardZoom)
+    ->Name("Screens/CardZoom")
+    ->ArgName("again")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
