@@ -109,7 +109,15 @@ QImage ArtProvider::Stretched(const QString& sprite, QSize drawn, int border, QS
 
 void ArtProvider::ForgetUnshown() {
     const std::scoped_lock lock(mutex);
-    std::erase_if(kept, [](const auto& entry) { return IsUnshown(entry.second.image); });
+    DropUnshown(false);
+    for (auto& entry : kept)
+        entry.second.isForgotten = true;
+}
+
+void ArtProvider::DropUnshown(bool onlyForgotten) {
+    std::erase_if(kept, [&](const auto& entry) {
+        return (!onlyForgotten || entry.second.isForgotten) && IsUnshown(entry.second.image);
+    });
 }
 
 QString ArtProvider::KeyOf(const QString& sprite, QSize size, const QColor& glow, QRect part) {
@@ -134,6 +142,7 @@ QImage ArtProvider::Kept(const QString& key, Keep keep) {
     const auto found = kept.find(key);
     if (found == kept.end()) return {};
     found->second.lastUse = ++uses;
+    found->second.isForgotten = false;
     if (keep == Keep::Cached || !IsUnshown(found->second.image)) return found->second.image;
     QImage image = std::move(found->second.image);
     kept.erase(found);
@@ -144,6 +153,7 @@ QImage ArtProvider::Kept(const QString& key, Keep keep) {
 // holds is never dropped, so painting it again could only make a second copy.
 void ArtProvider::Store(const QString& key, const QImage& image) {
     const std::scoped_lock lock(mutex);
+    DropUnshown(true);
     kept.insert_or_assign(key, KeptImage{image, ++uses});
     qsizetype unshown = 0;
     for (const auto& entry : kept)

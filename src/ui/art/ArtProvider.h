@@ -50,7 +50,9 @@ public:
     QImage Stretched(const QString& sprite, QSize drawn, int border, QSize size,
                      const SpriteFinish& finish = {});
 
-    // Drops the pictures that nothing shows, when those kept are of no more use, as when a scene loads.
+    // Drops the pictures that nothing shows, when those kept are of no more use, as when a scene loads. Those
+    // still shown then, as the last scene's are until the renderer lets them go, are dropped as soon as
+    // nothing shows them, unless they are asked for again first.
     void ForgetUnshown();
 
 private:
@@ -62,6 +64,7 @@ private:
     static QString KeyOf(const QString& sprite, QSize size, const SpriteFinish& finish, QRect part);
     QImage Kept(const QString& key, Keep keep = Keep::Cached);
     void Store(const QString& key, const QImage& image);
+    void DropUnshown(bool onlyForgotten);
 
     std::filesystem::path root;
     std::mutex mutex;
@@ -71,6 +74,7 @@ private:
     struct KeptImage {
         QImage image;
         std::uint64_t lastUse = 0;
+        bool isForgotten = false;
     };
     std::map<QString, KeptImage> kept;
     std::uint64_t uses = 0;

@@ -76,10 +76,16 @@ VirtualScreen::~VirtualScreen() = default;
 
 void VirtualScreen::Step(Runtime& runtime) {
     const auto scope = runtime.Enter();
+    const bool loadsScene = runtime.scenes.IsLoadPending();
     runtime.StepVirtual();
     animations->Advance(Runtime::FrameSeconds);
     QCoreApplication::processEvents();
-    if (renderer) renderer->polishItems();
+    if (!renderer) return;
+    // The scene graph lets the removed items' nodes go, and the pictures they show, only as it syncs. A
+    // window does so in its next frame; this screen may not draw for many steps, and would hold the last
+    // scene's pictures beside the new one's until it does.
+    if (loadsScene) renderer->sync();
+    renderer->polishItems();
 }
 
 const QImage& VirtualScreen::Draw() {

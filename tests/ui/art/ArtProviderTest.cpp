@@ -61,6 +61,21 @@ TEST_F(ArtProviderTest, ForgettingDropsOnlyThePicturesThatNothingShows) {
     EXPECT_NE(Request("UI/Pack", {300, 425}).cacheKey(), unshown);
 }
 
+// What a scene that has gone still showed as a new one loaded is not kept once nothing shows it, as the
+// pictures that nothing shows otherwise are; unless the new scene asks for it first.
+TEST_F(ArtProviderTest, TheLastScenesPicturesGoOnceNothingShowsThem) {
+    QImage gone = Request("UI/Window", {400, 400});
+    QImage again = Request("UI/Pack", {300, 425});
+    const qint64 goneKey = gone.cacheKey(), againKey = again.cacheKey();
+    art.ForgetUnshown();
+    EXPECT_EQ(Request("UI/Pack", {300, 425}).cacheKey(), againKey);
+
+    gone = again = QImage();
+    Request("Icons/cog@Gold");
+    EXPECT_EQ(Request("UI/Pack", {300, 425}).cacheKey(), againKey);
+    EXPECT_NE(Request("UI/Window", {400, 400}).cacheKey(), goneKey);
+}
+
 // A part is painted on its own, shifted by whole pixels; it may differ from the whole picture's pixels only
 // by the rounding of one level.
 TEST_F(ArtProviderTest, APartOfAPictureIsPaintedAsTheWholeShowsIt) {
