@@ -33,6 +33,19 @@ public:
         return process.waitForReadyRead(-1) && process.readAll() == "drawn\n";
     }
 
+    // The processor time of all the game's threads so far.
+    double CpuSeconds() const {
+        double nanoseconds = 0;
+        const auto threads = std::filesystem::path("/proc") / std::to_string(process.processId()) / "task";
+        std::error_code absent;
+        for (const auto& thread : std::filesystem::directory_iterator(threads, absent)) {
+            double running = 0;
+            std::ifstream(thread.path() / "schedstat") >> running;
+            nanoseconds += running;
+        }
+        return nanoseconds / 1e9;
+    }
+
     // A figure of /proc/PID/status, such as "VmRSS".
     double Megabytes(const std::string& figure) const {
         std::ifstream status("/proc/" + std::to_string(process.processId()) + "/status");

@@ -11,17 +11,38 @@
 namespace tessivar {
 namespace {
 
-// Seconds that the action took; a failure skips the benchmark.
-template <class Action>
-double Seconds(benchmark::State& state, Action action) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!action()) state.SkipWithError("the game did not get there");
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 template <class Action>
 void Measure(benchmark::State& state, Action action) {
-    state.SetIterationTime(Seconds(state, action));
+    const auto start = std::chrono::steady_clock::now();
+    if (!action()) state.SkipWithError("the game did not get there");
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+// The wall and processor time that the game took for the commands; a failure skips the benchmark.
+struct Took {
+    double seconds = 0;
+    double cpuSeconds = 0;
+
+    Took& operator+=(const Took& more) {
+        seconds += more.seconds;
+        cpuSeconds += more.cpuSeconds;
+        return *this;
+    }
+};
+
+Took Timed(benchmark::State& state, DrivenGame& game, const std::string& commands) {
+    const double cpuBefore = game.CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    if (!game.Show(QByteArray::fromStdString(commands))) state.SkipWithError("the game did not get there");
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            game.CpuSeconds() - cpuBefore};
+}
+
+// Wall time is the iteration's; the game's processor time, steadier on a busy machine, is beside it.
+void Record(benchmark::State& state, const Took& took, int actions = 1) {
+    state.SetIterationTime(took.seconds / actions);
+    state.counters["cpu_ms"] = benchmark::Counter(state.counters["cpu_ms"] + 1000 * took.cpuSeconds / actions,
+                                                  benchmark::Counter::kAvgIterations);
 }
 
 // A player past the tutorial and the tour, in the lobby with the starter deck and the shop open.
@@ -54,7 +75,7 @@ void LobbyLoad(benchmark::State& state) {
             profile {"displayName": "Tester", "tutorialCompleted": true, "lobbyTutorialDone": true}
             ready title.start
             wait 1)");
-        Measure(state, [&] { return game.Show("tap title.start\nuntil lobby.battle"); });
+        Record(state, Timed(state, game, "tap title.start\nuntil lobby.battle"));
     }
 }
 BENCHMARK(LobbyLoad)
@@ -88,13 +109,12 @@ void LobbySwitch(benchmark::State& state) {
             for (const auto& [button, screen, close] : LobbyScreens)
                 game.Show(
                     Format("tap {0}\nuntil {1}\nwait 0.5\ntap {2}\ngone {1}", button, screen, close).c_str());
-        double seconds = 0;
+        Took took;
         for (const auto& [button, screen, close] : LobbyScreens) {
-            seconds += Seconds(
-                state, [&] { return game.Show(Format("tap {0}\nuntil {1}", button, screen).c_str()); });
+            took += Timed(state, game, Format("tap {0}\nuntil {1}", button, screen));
             game.Show(Format("wait 0.5\ntap {0}\ngone {1}\nwait 0.5", close, screen).c_str());
         }
-        state.SetIterationTime(seconds / std::size(LobbyScreens));
+        Record(state, took, static_cast<int>(std::size(LobbyScreens)));
     }
 }
 BENCHMARK(LobbySwitch)
@@ -118,7 +138,7 @@ void CardZoom(benchmark::State& state) {
         if (isAgain)
             game.Show("tap collection.card\nuntil detail.name\ntap detail.close\nwait 1\n"
                       "tap collection.next\nwait 1\ntap collection.previous\nwait 1");
-        Measure(state, [&] { return game.Show("tap collection.card\nuntil detail.name"); });
+        Record(state, Timed(state, game, "tap collection.card\nuntil detail.name"));
     }
 }
 BENCHMARK(CardZoom)
