@@ -98,8 +98,9 @@ constexpr LobbyScreen LobbyScreens[]{
     {"lobby.settings", "settings", "settings.close"},
 };
 
-// The time from a tap on the lobby's button to the first frame of its screen, a mean over the lobby's
-// screens: opened for the first time, or again once each has been seen.
+// The time from a tap on the lobby's button to the first frame of its screen, and from a tap on the screen's
+// way back to the first frame of the lobby: a mean over the lobby's screens, opened for the first time or
+// again once each has been seen.
 void LobbySwitch(benchmark::State& state) {
     const bool isAgain = state.range(0) != 0;
     for (auto _ : state) {
@@ -112,9 +113,11 @@ void LobbySwitch(benchmark::State& state) {
         Took took;
         for (const auto& [button, screen, close] : LobbyScreens) {
             took += Timed(state, game, Format("tap {0}\nuntil {1}", button, screen));
-            game.Show(Format("wait 0.5\ntap {0}\ngone {1}\nwait 0.5", close, screen).c_str());
+            game.Show("wait 0.5");
+            took += Timed(state, game, Format("tap {0}\ngone {1}", close, screen));
+            game.Show("wait 0.5");
         }
-        Record(state, took, static_cast<int>(std::size(LobbyScreens)));
+        Record(state, took, 2 * static_cast<int>(std::size(LobbyScreens)));
     }
 }
 BENCHMARK(LobbySwitch)
