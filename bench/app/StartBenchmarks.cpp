@@ -84,6 +84,11 @@ BENCHMARK(LobbyLoad)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// Timed the first time, and again once it has been seen.
+void FirstAndAgain(benchmark::internal::Benchmark* timing) {
+    timing->ArgName("again")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
 struct LobbyScreen {
     const char* button;
     const char* screen;
@@ -120,14 +125,7 @@ void LobbySwitch(benchmark::State& state) {
         Record(state, took, 2 * static_cast<int>(std::size(LobbyScreens)));
     }
 }
-BENCHMARK(LobbySwitch)
-    ->Name("Screens/LobbySwitch")
-    ->ArgName("again")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LobbySwitch)->Name("Screens/LobbySwitch")->Apply(FirstAndAgain);
 
 // The time from a tap on a card of the collection to the first frame of it enlarged, the first time and as
 // it is opened again after a page of the collection was turned.
@@ -144,14 +142,7 @@ void CardZoom(benchmark::State& state) {
         Record(state, Timed(state, game, "tap collection.card\nuntil detail.name"));
     }
 }
-BENCHMARK(CardZoom)
-    ->Name("Screens/CardZoom")
-    ->ArgName("again")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CardZoom)->Name("Screens/CardZoom")->Apply(FirstAndAgain);
 
 } // namespace
 } // namespace tessivar
