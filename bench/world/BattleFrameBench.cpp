@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -57,29 +58,51 @@ void BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BattleFrame)->Name("Screens/BattleFrame")->Iterations(600)->Unit(benchmark::kMillisecond);
 
-// The same board while nobody moves: only the figures' breath, the braziers and the motes. "cpu_at_60fps" is
-// the share of one core that it takes to show it at 60 frames a second. "redraws_a_second" counts the frames
-// in which anything changed: a window drawn by OpenGL draws the whole scene in each of them, and only in
-// them.
+// Steps and draws the frames of the benchmark, and counts those in which anything changed: a window drawn by
+// OpenGL draws the whole scene in each of them, and only in them. "cpu_at_60fps" is the share of one core
+// that it takes to show them at 60 frames a second.
+void CountRedraws(benchmark::State& state, const char* name, WorldMatch& world,
+                  const std::function<void(int)>& beforeFrame) {
+    int redraws = 0;
+    int frame = 0;
+    CALLGRIND_ZERO_STATS;
+    for (auto _ : state) {
+        beforeFrame(frame++);
+        world.pilot.Step();
+        redraws += world.screen.Changed() ? 1 : 0;
+        world.screen.Draw();
+    }
+    CALLGRIND_DUMP_STATS_AT(name);
+    static_cast<void>(name);
+    const double seconds = static_cast<double>(state.iterations()) / 60;
+    state.counters["cpu_at_60fps"] = {seconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
+    state.counters["redraws_a_second"] = redraws / seconds;
+}
+
+// The same board while nobody moves, in the seconds after a touch: only the figures' breath, the braziers
+// and the motes. A touch every five seconds keeps that motion from coming to rest.
 void IdleBattle(benchmark::State& state) {
     WorldMatch world(Showing::BattleScene);
     world.FillBoards();
     world.pilot.Wait(3);
     world.screen.Draw();
-
-    int redraws = 0;
-    CALLGRIND_ZERO_STATS;
-    for (auto _ : state) {
-        world.pilot.Step();
-        redraws += world.screen.Changed() ? 1 : 0;
-        world.screen.Draw();
-    }
-    CALLGRIND_DUMP_STATS_AT("Screens/IdleBattle");
-    const double seconds = static_cast<double>(state.iterations()) / 60;
-    state.counters["cpu_at_60fps"] = {seconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
-    state.counters["redraws_a_second"] = redraws / seconds;
+    CountRedraws(state, "Screens/IdleBattle", world, [&](int frame) {
+        if (frame % 300 == 0) world.match.Host().runtime.clock.NoteActivity();
+    });
 }
 BENCHMARK(IdleBattle)->Name("Screens/IdleBattle")->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// The same board once nothing has been touched or moved for long enough that the ambient motion has come to
+// rest.
+void RestingBattle(benchmark::State& state) {
+    WorldMatch world(Showing::BattleScene);
+    world.FillBoards();
+    const auto& clock = world.match.Host().runtime.clock;
+    if (!world.pilot.WaitUntil([&] { return clock.AtRest(); })) state.SkipWithError("the battle never rests");
+    world.screen.Draw();
+    CountRedraws(state, "Screens/RestingBattle", world, [](int) {});
+}
+BENCHMARK(RestingBattle)->Name("Screens/RestingBattle")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tessivar
