@@ -99,7 +99,11 @@ void RestingBattle(benchmark::State& state) {
     world.FillBoards();
     const auto& clock = world.match.Host().runtime.clock;
     if (!world.pilot.WaitUntil([&] { return clock.AtRest(); })) state.SkipWithError("the battle never rests");
-    world.screen.Draw();
+    // Two frames first, so that all that the last step of ambient time changed has been drawn.
+    for (int frame = 0; frame < 2; ++frame) {
+        world.pilot.Step();
+        world.screen.Draw();
+    }
     CountRedraws(state, "Screens/RestingBattle", world, [](int) {});
 }
 BENCHMARK(RestingBattle)->Name("Screens/RestingBattle")->Iterations(600)->Unit(benchmark::kMillisecond);
