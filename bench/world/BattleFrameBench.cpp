@@ -1,5 +1,7 @@
 #include <chrono>
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -15,6 +17,13 @@
 
 namespace tessivar {
 namespace {
+
+// Of all the process's threads: each hand-off of drawing to Qt's thread pool and back costs a few.
+long ContextSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
 
 // Each second an area spell covers a whole board, and meanwhile a unit attacks and three are hit.
 void KeepEffectsPlaying(WorldMatch& world, int frame) {
@@ -35,7 +44,8 @@ void KeepEffectsPlaying(WorldMatch& world, int frame) {
 }
 
 // The whole battle scene with 24 units, at 1280 x 720 in the software renderer. "update_ms" is the part of a
-// frame that is not drawing. Under callgrind the frames alone are counted, in the first part that it writes.
+// frame that is not drawing, and "switches" the context switches of a frame. Under callgrind the frames alone
+// are counted, in the first part that it writes.
 void BattleFrame(benchmark::State& state) {
     WorldMatch world(Showing::BattleScene);
     world.FillBoards();
@@ -44,6 +54,7 @@ void BattleFrame(benchmark::State& state) {
 
     std::chrono::duration<double, std::milli> updating{};
     int frame = 0;
+    const long switchesBefore = ContextSwitches();
     CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -54,13 +65,15 @@ void BattleFrame(benchmark::State& state) {
     }
     CALLGRIND_DUMP_STATS_AT("Screens/BattleFrame");
     state.counters["update_ms"] = {updating.count(), benchmark::Counter::kAvgIterations};
+    state.counters["switches"] = {static_cast<double>(ContextSwitches() - switchesBefore),
+                                  benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(BattleFrame)->Name("Screens/BattleFrame")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // The same board while nobody moves: only the figures' breath, the braziers and the motes. "cpu_at_60fps" is
 // the share of one core that it takes to show it at 60 frames a second. "redraws_a_second" counts the frames
 // in which anything changed: a window drawn by OpenGL draws the whole scene in each of them, and only in
-// them.
+// them. "switches" as above.
 void IdleBattle(benchmark::State& state) {
     WorldMatch world(Showing::BattleScene);
     world.FillBoards();
@@ -68,6 +81,7 @@ void IdleBattle(benchmark::State& state) {
     world.screen.Draw();
 
     int redraws = 0;
+    const long switchesBefore = ContextSwitches();
     CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
         world.pilot.Step();
@@ -78,6 +92,8 @@ void IdleBattle(benchmark::State& state) {
     const double seconds = static_cast<double>(state.iterations()) / 60;
     state.counters["cpu_at_60fps"] = {seconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
     state.counters["redraws_a_second"] = redraws / seconds;
+    state.counters["switches"] = {static_cast<double>(ContextSwitches() - switchesBefore),
+                                  benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(IdleBattle)->Name("Screens/IdleBattle")->Iterations(600)->Unit(benchmark::kMillisecond);
 
