@@ -20,6 +20,12 @@ endif()
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
     -fno-semantic-interposition)
+# Through a precompiled header GCC 12 inlines its own string differently, and then reports copies out of bounds
+# inside it that are not there. The sanitize build has no precompiled headers and keeps these two warnings,
+# though at -Og it finds less of what they look for.
+if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds> $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>)
+endif()
 if(TESSIVAR_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
