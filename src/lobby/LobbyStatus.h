@@ -1,8 +1,31 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "content/text/Loc.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
+
+// A message in the language of the moment: composed as it is shown, and again after each change of language.
+using StatusText = std::function<std::string()>;
+
+// The text of `key`, with `args` filled in.
+template <typename... Args>
+StatusText Worded(std::string key, Args... args) {
+    return [key = std::move(key), ... args = std::move(args)] {
+        if constexpr (sizeof...(Args) == 0)
+            return Loc::Get(key);
+        else
+            return Loc::Format(key, args...);
+    };
+}
+
+// A text that reads the same in every language, such as a server's own words.
+inline StatusText Verbatim(std::string text) {
+    return [text = std::move(text)] { return text; };
+}
 
 // What the lobby is doing, as the player sees it: the status line, the loading cover and the busy flag.
 class LobbyStatus : public tessivar::SceneComponent {
@@ -17,14 +40,18 @@ public:
     SCENE_VALUE(bool, isBusy, SetBusy);
 
     // Shows the text for a few seconds, or on the loading cover for as long as that is up.
-    void SetStatus(const std::string& text);
+    void SetStatus(StatusText text);
     // Ends whatever was under way, and says why.
-    void Fail(const std::string& text);
+    void Fail(StatusText text);
     // The reason, if any, goes away with the cover.
-    void ShowLoadingPanel(const std::string& reason = {});
+    void ShowLoadingPanel(StatusText reason = {});
     void HideLoadingPanel() { loadingPanel.SetActive(false); }
 
 private:
+    void Awake() override;
+    void Show(StatusText text);
+
+    StatusText shown;
     Tween noticeFade;
 };
 

@@ -41,7 +41,7 @@ void LobbyUIController::Start() {
     Log::Info("[LobbyUI] Ready.");
     status->ShowLoadingPanel();
     if (UserDataManager::Instance().IsLoaded()) HandleDataLoaded();
-    if (LostStart::Take()) status->SetStatus(Loc::Get("lobby.match.lost_start"));
+    if (LostStart::Take()) status->SetStatus(Worded("lobby.match.lost_start"));
     StartRoutine(KeepPlayerConnectedCo(*status));
 }
 

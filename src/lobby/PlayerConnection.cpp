@@ -28,9 +28,9 @@ Routine KeepPlayerConnectedCo(LobbyStatus& status) {
     for (;;) {
         co_await WaitUntil(HasFailed);
         if (!BackendManager::Instance().IsAvailable())
-            co_return status.ShowLoadingPanel(Loc::Get("lobby.connect.no_backend"));
+            co_return status.ShowLoadingPanel(Worded("lobby.connect.no_backend"));
         status.ShowLoadingPanel(
-            Loc::Get(auth.IsSignedIn() ? "lobby.connect.load_failed" : "lobby.connect.sign_in_failed"));
+            Worded(auth.IsSignedIn() ? "lobby.connect.load_failed" : "lobby.connect.sign_in_failed"));
         co_await RealSeconds(RetrySeconds);
         if (!HasFailed()) continue;
         if (auth.IsSignedIn())

@@ -33,11 +33,17 @@ LobbyStatus {
         }
     }
 
-    Toast {
+    // Under a dialog's controls, at the foot of the window.
+    Item {
+        id: foot
+        anchors { bottom: parent.bottom; bottomMargin: Theme.gapSmall }
+        width: parent.width
+        height: toast.height
+    }
+    PlacedToast {
         id: toast
         objectName: "lobby.status"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: status.low ? parent.height - height - Theme.gapSmall : Theme.headerHeight + Theme.gap
+        place: status.low ? foot : NoticePlace.item
         visible: !cover.visible && !status.quiet
         opacity: 0
         text: status.message

@@ -161,7 +161,7 @@ TEST_F(Lobby, ASearchCutOffSaysWhyAndWithoutMatchmakingNoneStarts) {
 // Whatever the script, the faults come up at its next line.
 TEST_F(Lobby, TheDriverFailsAScriptOnAKeyShownInPlaceOfItsText) {
     const auto failureOfNextLine = [this](const std::string& status) -> std::string {
-        FindComponent<LobbyStatus>()->SetStatus(status);
+        FindComponent<LobbyStatus>()->SetStatus(Verbatim(status));
         try {
             Run("wait 0.1");
         } catch (const PilotError& error) {

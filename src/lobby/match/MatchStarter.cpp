@@ -66,26 +66,26 @@ Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
     if (status->isBusy) co_return;
     status->SetBusy(true);
     status->ShowLoadingPanel();
-    status->SetStatus(Loc::Get("lobby.ai.starting"));
+    status->SetStatus(Worded("lobby.ai.starting"));
     AudioManager::Play(SFXType::MatchSearching);
     const auto match = ComputerMatch::Challenge(std::move(element), difficulty);
     const SessionStart start = co_await BeginSessionAsync(*this, match);
     if (start.started)
-        status->SetStatus(Loc::Get("lobby.ai.started"));
+        status->SetStatus(Worded("lobby.ai.started"));
     else if (start.error)
-        status->Fail(Loc::Format("lobby.error", *start.error));
+        status->Fail(Worded("lobby.error", *start.error));
     else
-        status->Fail(Loc::Get("lobby.ai.failed"));
+        status->Fail(Worded("lobby.ai.failed"));
 }
 
 Task<> MatchStarter::StartTutorialMatch() {
     status->SetBusy(true);
-    status->SetStatus(Loc::Get("lobby.tutorial.preparing"));
+    status->SetStatus(Worded("lobby.tutorial.preparing"));
     const auto match = ComputerMatch::Tutorial();
     const SessionStart start = co_await BeginSessionAsync(*this, match);
     if (start.started) co_return Log::Info("[LobbyUI] Tutorial match starting...");
     if (start.error) Log::Error("[LobbyUI] Tutorial match exception: {0}", *start.error);
-    status->Fail(Loc::Get("lobby.tutorial.failed"));
+    status->Fail(Worded("lobby.tutorial.failed"));
 }
 
 Task<> MatchStarter::StartFallbackAIMatch() {
@@ -95,16 +95,16 @@ Task<> MatchStarter::StartFallbackAIMatch() {
     const auto match =
         ComputerMatch::Fallback(profile ? profile->rating : 0, AIDeckPoolSO::Shipped(), fallbackAiSkillLevel);
     status->SetBusy(true);
-    status->SetStatus(Loc::Format("lobby.fallback.switching", match.OpponentLabel()));
+    status->SetStatus(Worded("lobby.fallback.switching", match.OpponentLabel()));
     matchingPanel->SetMatchingState(Loc::Get("lobby.match.ai_preparing"));
     const SessionStart start = co_await BeginSessionAsync(*this, match);
     if (start.started) {
-        status->SetStatus(Loc::Format("lobby.fallback.started", match.OpponentLabel()));
+        status->SetStatus(Worded("lobby.fallback.started", match.OpponentLabel()));
         matchingPanel->OnMatchComplete();
     } else if (start.error) {
-        GiveUp(Loc::Format("lobby.fallback.error", *start.error), Loc::Format("lobby.error", *start.error));
+        GiveUp(Worded("lobby.fallback.error", *start.error), Worded("lobby.error", *start.error));
     } else {
-        GiveUp(Loc::Get("lobby.fallback.failed"));
+        GiveUp(Worded("lobby.fallback.failed"));
     }
 }
 
@@ -122,27 +122,30 @@ Task<> MatchStarter::OnClickQuickMatch() {
     if (status->isBusy) co_return matchingPanel->OnMatchFailed(Loc::Get("lobby.match.register_failed"));
     if (const auto& schedule = GameConfigManager::Instance().PvpSchedule(); !schedule.IsOpen()) {
         Log::Info("[LobbyUI] PvP blocked: not open ({0})", schedule.GetTodayScheduleText());
-        co_return GiveUp(Loc::Get("lobby.match.pvp_closed") + "\n" + schedule.GetTodayScheduleText());
+        co_return GiveUp([] {
+            return Loc::Get("lobby.match.pvp_closed") + "\n" +
+                   GameConfigManager::Instance().PvpSchedule().GetTodayScheduleText();
+        });
     }
     auto* matchmaking = MatchmakingManager::Find();
     if (!matchmaking) {
         Log::Info("[LobbyUI] Matchmaking system not available.");
-        co_return GiveUp(Loc::Get("lobby.match.unavailable"));
+        co_return GiveUp(Worded("lobby.match.unavailable"));
     }
     isSearching = true;
-    sessionFailure.clear();
+    sessionFailure = {};
     status->SetBusy(true);
-    status->SetStatus(Loc::Get("lobby.match.searching"));
+    status->SetStatus(Worded("lobby.match.searching"));
     AudioManager::Play(SFXType::MatchSearching);
 
     const auto* deck = UserDataManager::Instance().SelectedDeck();
     const std::string deckId = deck ? deck->id : "";
     try {
         const bool registered = co_await matchmaking->StartMatchmakingAsync(deckId);
-        if (!registered && isSearching) GiveUp(Loc::Get("lobby.match.register_failed"));
+        if (!registered && isSearching) GiveUp(Worded("lobby.match.register_failed"));
     } catch (const std::exception& error) {
         Log::Error("[LobbyUI] Matchmaking failed: {0}", error.what());
-        GiveUp(Loc::Format("lobby.error", AuthManager::GetAuthErrorMessage(error)));
+        GiveUp(Worded("lobby.error", AuthManager::GetAuthErrorMessage(error)));
     }
 }
 
@@ -154,16 +157,16 @@ Task<> MatchStarter::OnClickCancelMatch() {
         matchmaking->ResetState();
     co_await NetRunnerController::Instance().ShutdownAsync();
     if (auto* matchmaking = MatchmakingManager::Find()) co_await matchmaking->CancelMatchmakingAsync();
-    status->Fail(Loc::Get("lobby.match.cancelled"));
+    status->Fail(Worded("lobby.match.cancelled"));
 }
 
 void MatchStarter::HandleMatchmakingStateChanged(MatchmakingState state) {
     if (!isSearching) return;
     switch (state) {
-    case MatchmakingState::Waiting: return Report(Loc::Get("lobby.match.finding"));
-    case MatchmakingState::Matching: return Report(Loc::Get("lobby.match.found"));
-    case MatchmakingState::Matched: return Report(Loc::Get("lobby.match.connecting"));
-    case MatchmakingState::Connecting: return Report(Loc::Get("lobby.match.server_connecting"));
+    case MatchmakingState::Waiting: return Report(Worded("lobby.match.finding"));
+    case MatchmakingState::Matching: return Report(Worded("lobby.match.found"));
+    case MatchmakingState::Matched: return Report(Worded("lobby.match.connecting"));
+    case MatchmakingState::Connecting: return Report(Worded("lobby.match.server_connecting"));
     default: return;
     }
 }
@@ -171,17 +174,17 @@ void MatchStarter::HandleMatchmakingStateChanged(MatchmakingState state) {
 void MatchStarter::HandleMatchmakingError(const std::string& error) {
     // A failed join is dealt with where it was begun.
     if (!isSearching || joining.IsRunning()) return;
-    if (error == MatchmakingManager::TimeoutError) return GiveUp(Loc::Get("lobby.match.timeout_retry"));
-    if (error != MatchmakingManager::TimeoutSuggestingAiError) return GiveUp(error);
-    if (!fallbackToAiOnTimeout) return GiveUp(Loc::Get("lobby.match.not_found"));
+    if (error == MatchmakingManager::TimeoutError) return GiveUp(Worded("lobby.match.timeout_retry"));
+    if (error != MatchmakingManager::TimeoutSuggestingAiError) return GiveUp(Verbatim(error));
+    if (!fallbackToAiOnTimeout) return GiveUp(Worded("lobby.match.not_found"));
     Log::Info("[Lobby] Matchmaking timeout → AI fallback");
-    Report(Loc::Get("lobby.match.timeout_ai"));
+    Report(Worded("lobby.match.timeout_ai"));
     StartFallbackAIMatch();
 }
 
 void MatchStarter::HandleMatchFound(const std::string&, const std::string& opponentName) {
     if (!isSearching) return MatchmakingManager::Instance().ResetState();
-    Report(Loc::Format("lobby.match.vs", opponentName));
+    Report(Worded("lobby.match.vs", opponentName));
     AudioManager::Play(SFXType::MatchFound);
     joining = StartRoutine(JoinMatchCo());
 }
@@ -192,7 +195,7 @@ Routine MatchStarter::JoinMatchCo() {
     co_await NextFrame();
     const bool joined = co_await MatchmakingManager::Instance().ConnectToMatchedSessionAsync();
     if (joined) {
-        if (isSearching) Report(Loc::Get("lobby.match.waiting_opponent"));
+        if (isSearching) Report(Worded("lobby.match.waiting_opponent"));
         auto broken = WaitUntil([this] { return IsSessionBroken(); }, opponentWaitSeconds);
         co_await broken;
         co_await NetRunnerController::Instance().ShutdownAsync();
@@ -207,16 +210,16 @@ bool MatchStarter::IsSessionBroken() const {
 
 void MatchStarter::HandleJoinFailed() {
     MatchmakingManager::Instance().ResetState();
-    const std::string failure = std::exchange(sessionFailure, {});
+    StatusText failure = std::exchange(sessionFailure, {});
     if (!fallbackToAiOnCcuFull)
-        return GiveUp(failure.empty() ? Loc::Get("lobby.match.server_fail") : failure);
+        return GiveUp(failure ? std::move(failure) : Worded("lobby.match.server_fail"));
     Log::Info("[Lobby] Connection failed after the match → AI fallback");
-    Report(Loc::Get("lobby.match.server_fail_ai"));
+    Report(Worded("lobby.match.server_fail_ai"));
     StartFallbackAIMatch();
 }
 
 void MatchStarter::HandleMatchStarted() {
-    status->SetStatus(Loc::Get(autoLoadBattleOnMatch ? "lobby.session.waiting" : "lobby.session.started"));
+    status->SetStatus(Worded(autoLoadBattleOnMatch ? "lobby.session.waiting" : "lobby.session.started"));
 }
 
 void MatchStarter::HandleMatchFailed(const std::string& reason) {
@@ -224,14 +227,13 @@ void MatchStarter::HandleMatchFailed(const std::string& reason) {
     if (serverFull && fallbackToAiOnCcuFull && isSearching) {
         Log::Info("[Lobby] CCU full → AI fallback: {0}", reason);
         MatchmakingManager::Instance().ResetState();
-        Report(Loc::Get("lobby.match.ai_fallback"));
+        Report(Worded("lobby.match.ai_fallback"));
         StartFallbackAIMatch();
     } else if (isSearching) {
         // The search ends here. A join goes on from where it was begun, and says this again if it gives up.
-        sessionFailure = serverFull ? Loc::Get("lobby.match.server_busy")
-                         : Mentions(reason, "Timeout")
-                             ? Loc::Get("lobby.match.timeout")
-                             : Loc::Format("lobby.match.failed", ReasonInWords(reason));
+        sessionFailure = serverFull                    ? Worded("lobby.match.server_busy")
+                         : Mentions(reason, "Timeout") ? Worded("lobby.match.timeout")
+                                                       : Worded("lobby.match.failed", ReasonInWords(reason));
         GiveUp(sessionFailure);
     }
 }
@@ -239,37 +241,36 @@ void MatchStarter::HandleMatchFailed(const std::string& reason) {
 void MatchStarter::HandlePlayerCountChanged(int current, int expected) {
     curPlayers = current;
     expPlayers = expected;
-    if (!autoLoadBattleOnMatch)
-        return status->SetStatus(Loc::Format("lobby.session.players", current, expected));
-    if (current > 0) Report(Loc::Format("lobby.match.progress", current, expected));
+    if (!autoLoadBattleOnMatch) return status->SetStatus(Worded("lobby.session.players", current, expected));
+    if (current > 0) Report(Worded("lobby.match.progress", current, expected));
 }
 
 void MatchStarter::HandlePlayersReady() {
     isSearching = false;
     if (!autoLoadBattleOnMatch) {
         joining.Stop();
-        return status->Fail(Loc::Get("lobby.session.ready"));
+        return status->Fail(Worded("lobby.session.ready"));
     }
     AudioManager::Play(SFXType::MatchFound);
     status->ShowLoadingPanel();
-    status->SetStatus(Loc::Format("lobby.session.loading", curPlayers, std::max(1, expPlayers)));
+    status->SetStatus(Worded("lobby.session.loading", curPlayers, std::max(1, expPlayers)));
     matchingPanel->OnMatchComplete();
     SceneRouter::Instance().LoadBattle();
 }
 
-void MatchStarter::Report(const std::string& text) {
+void MatchStarter::Report(const StatusText& text) {
     status->SetStatus(text);
-    matchingPanel->SetMatchingState(text);
+    matchingPanel->SetMatchingState(text());
 }
 
-void MatchStarter::GiveUp(const std::string& text) {
+void MatchStarter::GiveUp(const StatusText& text) {
     GiveUp(text, text);
 }
 
-void MatchStarter::GiveUp(const std::string& statusText, const std::string& panelText) {
+void MatchStarter::GiveUp(const StatusText& statusText, const StatusText& panelText) {
     isSearching = false;
     status->Fail(statusText);
-    matchingPanel->OnMatchFailed(panelText);
+    matchingPanel->OnMatchFailed(panelText());
 }
 
 } // namespace tessivar

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "lobby/LobbyStatus.h"
 #include "platform/runtime/TaskFwd.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 
-class LobbyStatus;
 class MatchingPanel;
 enum class MatchmakingState;
 struct ComputerMatch;
@@ -59,15 +59,15 @@ private:
     void HandlePlayerCountChanged(int current, int expected);
     void HandlePlayersReady();
 
-    void Report(const std::string& text);
-    void GiveUp(const std::string& text);
-    void GiveUp(const std::string& statusText, const std::string& panelText);
+    void Report(const StatusText& text);
+    void GiveUp(const StatusText& text);
+    void GiveUp(const StatusText& statusText, const StatusText& panelText);
 
     RoutineHandle joining;
     // From the start of a search until it ends, or both players are in the session.
     bool isSearching = false;
     // Why the session of a join failed, when it said.
-    std::string sessionFailure;
+    StatusText sessionFailure;
     int curPlayers = 0;
     int expPlayers = 0;
 };

@@ -24,7 +24,7 @@ void PlayMenu::Awake() {
 void PlayMenu::OnPlayRequested(const DeckData& deck) {
     if (!deck.IsValidForCurrentMode()) {
         const int required = SpeedModeConfig::GetDeckSize(SpeedModeConfig::IsEnabled());
-        return status->SetStatus(Loc::Format("lobby.deck_size", required, deck.CardCount()));
+        return status->SetStatus(Worded("lobby.deck_size", required, deck.CardCount()));
     }
     Log::Info("[LobbyUI] Play requested: {0} → Opening PlayModePanel", deck.name);
     playModePanel->SetActive(true);

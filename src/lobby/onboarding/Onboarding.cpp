@@ -84,12 +84,12 @@ void Onboarding::HandleStarterDeckConfirmed(const std::string& element) {
 Task<> Onboarding::GrantStarterContent(std::string element) {
     auto& player = UserDataManager::Instance();
     status->SetBusy(true);
-    status->SetStatus(Loc::Get("lobby.starter.granting"));
+    status->SetStatus(Worded("lobby.starter.granting"));
     co_await player.GrantStarterContentAsync(element);
-    if (player.Decks().empty()) co_return status->Fail(Loc::Get("lobby.starter.retry"));
+    if (player.Decks().empty()) co_return status->Fail(Worded("lobby.starter.retry"));
 
     Log::Info("[LobbyUI] Starter content granted. Decks={0}", player.Decks().size());
-    status->SetStatus(Loc::Get("lobby.starter.done"));
+    status->SetStatus(Worded("lobby.starter.done"));
     status->SetBusy(false);
     CheckOnboarding();
 }

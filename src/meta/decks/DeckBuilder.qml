@@ -36,7 +36,7 @@ DeckBuilderController {
     Page {
         id: page
         objectName: "builder"
-        // The header is full: a notice stands where the builder's own status line does, over the cards.
+        // The header is full: a notice stands below the cards, beside the builder's own status line.
         noticePlace: noticeRoom
         headerItems: [
             TextField { id: search; objectName: "builder.search"; Layout.preferredWidth: 380; sprite: "UI/Glyphs/Search"; placeholderKey: "deck.search" },
@@ -51,7 +51,7 @@ DeckBuilderController {
             height: parent.height
 
             FilterBar { id: filters; width: parent.width }
-            CollectionPages { id: cards; anchors { fill: parent; topMargin: filters.height + 4; bottomMargin: -Theme.gapSmall } }
+            CollectionPages { id: cards; anchors { fill: parent; topMargin: filters.height + 4; bottomMargin: messages.height } }
         }
     }
     DeckPanelExpander {
@@ -82,19 +82,26 @@ DeckBuilderController {
     }
     CardDetail { id: detail }
     BulkDisenchant { id: bulk }
-    // Over the cards, clear of the deck's sheet and its buttons.
+    // Below the cards and clear of the deck's sheet: the builder's messages on the left, and on the right
+    // the room for a notice over every screen, wide enough for it on one line in either language.
+    Item {
+        id: messages
+        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapSmall }
+        width: parent.width - sheet.width - 3 * Theme.gapSmall
+        height: 76
+    }
+    Item { id: statusRoom; anchors { left: messages.left; top: messages.top; bottom: messages.bottom; right: noticeRoom.left } }
+    Item {
+        id: noticeRoom
+        anchors { right: messages.right; top: messages.top; bottom: messages.bottom }
+        width: Math.min(900, messages.width * 0.62)
+    }
     DeckStatus {
         id: line
         objectName: "builder.status"
         logTag: "DeckBuilder"
-        anchors.horizontalCenterOffset: -(sheet.width + Theme.gapSmall) / 2
-        maximumWidth: builder.width - sheet.width - 2 * Theme.gap
-    }
-    Item {
-        id: noticeRoom
-        anchors { left: parent.left; bottom: parent.bottom; bottomMargin: Theme.gap }
-        width: parent.width - sheet.width - Theme.gapSmall
-        height: 76
+        anchors { horizontalCenter: statusRoom.horizontalCenter; bottom: statusRoom.bottom; bottomMargin: 0 }
+        maximumWidth: statusRoom.width - Theme.gapSmall
     }
     BusyCover { id: busy }
 }

@@ -40,12 +40,13 @@ QSize FitWithin(QSize natural, QSize bounds) {
     return natural.scaled(limit(bounds.width()), limit(bounds.height()), Qt::KeepAspectRatio);
 }
 
-QImage PaintWithGlow(const SpritePainter& painter, QSize size, const QColor& glow) {
+// The halo reaches across the whole picture, so a part of it is cut from the whole.
+QImage PaintWithGlow(const SpritePainter& painter, QSize size, const QColor& glow, QRect part) {
     const int margin = static_cast<int>(std::min(size.width(), size.height()) * GlowMargin);
     QImage image =
         painter.Paint(size.shrunkBy({margin, margin, margin, margin})).copy({{-margin, -margin}, size});
     filters::AddGlow(image, glow, margin);
-    return image;
+    return part == image.rect() ? image : image.copy(part);
 }
 
 } // namespace
@@ -70,21 +71,38 @@ QSize ArtProvider::NaturalSize(const QString& sprite) {
     return painter ? painter->NaturalSize() : QSize();
 }
 
-QImage ArtProvider::Render(const QString& sprite, QSize size, const SpriteFinish& finish) {
+QImage ArtProvider::Render(const QString& sprite, QSize size, const SpriteFinish& finish, QRect part) {
     if (size.isEmpty()) return {};
+    const QSize wanted = size;
     size = size.boundedTo({LongestSide, LongestSide});
+    part = part.isNull() || size != wanted ? QRect({}, size) : part & QRect({}, size);
+    if (part.isEmpty()) return {};
     const bool isTinted = finish.tint != Qt::white;
-    if (!isTinted && !finish.greyscale) return Painted(sprite, size, finish.glow, Keep::Cached);
+    if (!isTinted && !finish.greyscale) return Painted(sprite, size, finish.glow, part, Keep::Cached);
 
-    // A finished picture is kept under its finish. It is made from the plain one where that is kept
-    // already, and otherwise painted afresh and finished in place, so that no picture is held twice.
-    const QString key = KeyOf(sprite, size, finish.glow) +
-                        QStringLiteral(" %1 %2").arg(finish.tint.rgba()).arg(int{finish.greyscale});
+    // A finished picture is kept under its finish. It is made from the plain one, taken over where only the
+    // cache holds it and copied where something shows it, and otherwise painted afresh and finished in place,
+    // so that no picture is held twice.
+    const QString key = KeyOf(sprite, size, finish, part);
     if (QImage kept = Kept(key); !kept.isNull()) return kept;
-    QImage image = Painted(sprite, size, finish.glow, Keep::AsItIs);
+    QImage image = Painted(sprite, size, finish.glow, part, Keep::AsItIs);
     if (image.isNull()) return image;
     if (finish.greyscale) filters::Desaturate(image);
     if (isTinted) filters::Tint(image, finish.tint);
+    Store(key, image);
+    return image;
+}
+
+QImage ArtProvider::Stretched(const QString& sprite, QSize drawn, int border, QSize size,
+                              const SpriteFinish& finish) {
+    if (size.isEmpty()) return {};
+    const QString key =
+        QStringLiteral("stretched %1 %2 %3 ").arg(border).arg(size.width()).arg(size.height()) +
+        KeyOf(sprite, drawn, finish, QRect({}, drawn));
+    if (QImage kept = Kept(key); !kept.isNull()) return kept;
+    const QImage drawing = Render(sprite, drawn, finish);
+    if (drawing.isNull()) return drawing;
+    QImage image = filters::StretchBetweenCorners(drawing, border, size);
     Store(key, image);
     return image;
 }
@@ -94,16 +112,32 @@ void ArtProvider::ForgetUnshown() {
     std::erase_if(kept, [](const auto& entry) { return IsUnshown(entry.second.image); });
 }
 
-QString ArtProvider::KeyOf(const QString& sprite, QSize size, const QColor& glow) {
-    return QStringLiteral("%1 %2 %3 ").arg(size.width()).arg(size.height()).arg(glow.rgba()) + sprite;
+QString ArtProvider::KeyOf(const QString& sprite, QSize size, const QColor& glow, QRect part) {
+    QString key = QStringLiteral("%1 %2 %3 ").arg(size.width()).arg(size.height()).arg(glow.rgba());
+    if (part != QRect({}, size))
+        key += QStringLiteral("part %1 %2 %3 %4 ")
+                   .arg(part.x())
+                   .arg(part.y())
+                   .arg(part.width())
+                   .arg(part.height());
+    return key + sprite;
 }
 
-QImage ArtProvider::Kept(const QString& key) {
+QString ArtProvider::KeyOf(const QString& sprite, QSize size, const SpriteFinish& finish, QRect part) {
+    return QStringLiteral("%1 %2 ").arg(finish.tint.rgba()).arg(int{finish.greyscale}) +
+           KeyOf(sprite, size, finish.glow, part);
+}
+
+// `Keep::AsItIs` takes a picture that only the cache holds out of it, to be changed in place.
+QImage ArtProvider::Kept(const QString& key, Keep keep) {
     const std::scoped_lock lock(mutex);
     const auto found = kept.find(key);
     if (found == kept.end()) return {};
     found->second.lastUse = ++uses;
-    return found->second.image;
+    if (keep == Keep::Cached || !IsUnshown(found->second.image)) return found->second.image;
+    QImage image = std::move(found->second.image);
+    kept.erase(found);
+    return image;
 }
 
 // Every item that shows the same picture at the same size shares one copy of it: a picture that an item still
@@ -127,9 +161,9 @@ void ArtProvider::Store(const QString& key, const QImage& image) {
 }
 
 // `Keep::AsItIs` caches nothing new, and hands back a picture of its own that may be changed in place.
-QImage ArtProvider::Painted(const QString& sprite, QSize size, const QColor& glow, Keep keep) {
-    const QString key = KeyOf(sprite, size, glow);
-    if (QImage kept = Kept(key); !kept.isNull()) {
+QImage ArtProvider::Painted(const QString& sprite, QSize size, const QColor& glow, QRect part, Keep keep) {
+    const QString key = KeyOf(sprite, size, glow, part);
+    if (QImage kept = Kept(key, keep); !kept.isNull()) {
         if (keep == Keep::AsItIs) kept.detach();
         return kept;
     }
@@ -139,7 +173,7 @@ QImage ArtProvider::Painted(const QString& sprite, QSize size, const QColor& glo
         const std::scoped_lock lock(mutex);
         const SpritePainter* painter = PainterFor(sprite);
         if (!painter || painter->NaturalSize().isEmpty()) return {};
-        image = glow.alpha() > 0 ? PaintWithGlow(*painter, size, glow) : painter->Paint(size);
+        image = glow.alpha() > 0 ? PaintWithGlow(*painter, size, glow, part) : painter->Paint(size, part);
     }
     if (keep == Keep::Cached) Store(key, image);
     return image;

@@ -42,8 +42,13 @@ public:
     // The size that the sprite was designed at; empty when there is no such sprite.
     QSize NaturalSize(const QString& sprite);
 
-    // A null image when there is no such sprite.
-    QImage Render(const QString& sprite, QSize size, const SpriteFinish& finish = {});
+    // A null image when there is no such sprite. With a `part` of the picture, only that part is painted and
+    // held: what a cropped picture hides costs nothing.
+    QImage Render(const QString& sprite, QSize size, const SpriteFinish& finish = {}, QRect part = {});
+
+    // The sprite painted at `drawn`, then brought to `size` keeping its corners of `border` pixels.
+    QImage Stretched(const QString& sprite, QSize drawn, int border, QSize size,
+                     const SpriteFinish& finish = {});
 
     // Drops the pictures that nothing shows, when those kept are of no more use, as when a scene loads.
     void ForgetUnshown();
@@ -52,9 +57,10 @@ private:
     enum class Keep { Cached, AsItIs };
 
     const SpritePainter* PainterFor(const QString& sprite);
-    QImage Painted(const QString& sprite, QSize size, const QColor& glow, Keep keep);
-    static QString KeyOf(const QString& sprite, QSize size, const QColor& glow);
-    QImage Kept(const QString& key);
+    QImage Painted(const QString& sprite, QSize size, const QColor& glow, QRect part, Keep keep);
+    static QString KeyOf(const QString& sprite, QSize size, const QColor& glow, QRect part);
+    static QString KeyOf(const QString& sprite, QSize size, const SpriteFinish& finish, QRect part);
+    QImage Kept(const QString& key, Keep keep = Keep::Cached);
     void Store(const QString& key, const QImage& image);
 
     std::filesystem::path root;

@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include <algorithm>
 #include <utility>
@@ -32,6 +33,15 @@ qreal RasterItem::Density() const {
     return std::max(width(), height()) * pixelScale <= SmallSide ? 2 * pixelScale : pixelScale;
 }
 
+QRect RasterItem::PartShown(QSize pixels) const {
+    const QSizeF shown = ShownSize();
+    if (shown.isEmpty()) return {};
+    const QSizeF visible = shown.boundedTo(size());
+    const QSizeF part(pixels.width() * visible.width() / shown.width(),
+                      pixels.height() * visible.height() / shown.height());
+    return {CentredIn(part, pixels).topLeft().toPoint(), part.toSize()};
+}
+
 void RasterItem::Invalidate() {
     imageIsStale = true;
     polish();
@@ -40,7 +50,9 @@ void RasterItem::Invalidate() {
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() == before.size()) return;
-    if (!MayScale() || !IsCloseEnough(image.size(), (ShownSize() * Density()).toSize())) Invalidate();
+    if (!MayScale() || !IsCloseEnough(paintedSize, (ShownSize() * Density()).toSize()) ||
+        !paintedPart.contains(PartShown(paintedSize)))
+        Invalidate();
     update();
 }
 
@@ -48,19 +60,32 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
 // it is painted again, mostly from the art cache, before the frame that shows it.
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change != ItemVisibleHasChanged) return;
-    if (isVisible()) {
-        if (imageIsStale) polish();
-    } else if (!image.isNull()) {
-        image = QImage();
-        imageIsStale = true;
-        update();
+    if (change == ItemSceneChange && data.window) {
+        // Textures lost with the scene graph are made again from pictures painted anew before it draws.
+        connect(data.window, &QQuickWindow::sceneGraphInvalidated, this, &RasterItem::Release,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    } else if (change == ItemVisibleHasChanged) {
+        if (!isVisible())
+            Release();
+        else if (imageIsStale)
+            polish();
     }
+}
+
+void RasterItem::Release() {
+    if (!std::exchange(hasPicture, false)) return;
+    image = QImage();
+    imageIsStale = true;
+    if (isVisible()) polish();
+    update();
 }
 
 void RasterItem::updatePolish() {
     if (!isVisible() || !std::exchange(imageIsStale, false)) return;
     image = Paint();
+    hasPicture = !image.isNull();
+    paintedSize = (ShownSize() * Density()).toSize();
+    paintedPart = PartShown(paintedSize);
     textureIsStale = true;
     update();
     Q_EMIT painted();
@@ -68,7 +93,10 @@ void RasterItem::updatePolish() {
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     const QSizeF shown = ShownSize();
-    if (image.isNull() || shown.isEmpty()) {
+    if (!hasPicture || shown.isEmpty() || (!node && image.isNull())) {
+        // Without a node, a texture made and let go of has been lost with it.
+        if (hasPicture && !shown.isEmpty())
+            QMetaObject::invokeMethod(this, &RasterItem::Release, Qt::QueuedConnection);
         delete node;
         return nullptr;
     }
@@ -77,12 +105,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (std::exchange(textureIsStale, false) || !node) {
         picture->setTexture(window()->createTextureFromImage(image));
         picture->setOwnsTexture(true);
+        // The software renderer draws from the image itself, which the art cache shares.
+        if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) image = QImage();
     }
-    const QSizeF visible = shown.boundedTo(size());
-    const QSizeF source(image.width() * visible.width() / shown.width(),
-                        image.height() * visible.height() / shown.height());
-    picture->setRect(OnWholePixels(CentredIn(visible, size())));
-    picture->setSourceRect(QRect(CentredIn(source, image.size()).topLeft().toPoint(), source.toSize()));
+    picture->setRect(OnWholePixels(CentredIn(shown.boundedTo(size()), size())));
+    picture->setSourceRect(PartShown(paintedSize).translated(-paintedPart.topLeft()));
     picture->setFiltering(QSGTexture::Linear);
     return picture;
 }

@@ -7,7 +7,9 @@
 namespace tessivar {
 
 // An item that shows an image painted for the device pixels it covers. Nothing is painted until the item is
-// visible, and a hidden item holds no picture, so a scene pays only for what it shows.
+// visible, and a hidden item holds no picture, so a scene pays only for what it shows. Where the scene graph
+// draws with a GPU, the item lets go of its image once the texture is made of it, and paints it again, mostly
+// from the art cache, if the texture is lost.
 class RasterItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -22,7 +24,7 @@ public:
     Q_SIGNAL void painted();
 
 protected:
-    // The picture at `ShownSize() * Density()` pixels, or a null image.
+    // The picture at `ShownSize() * Density()` pixels, cut to `PartShown()` of it; or a null image.
     virtual QImage Paint() = 0;
     // The picture's size in the item's units. It is centred on the item and cut to its bounds.
     virtual QSizeF ShownSize() const { return size(); }
@@ -30,6 +32,8 @@ protected:
     virtual bool MayScale() const { return false; }
 
     qreal Density() const;
+    // The part of a picture of `pixels` for the shown size that lies within the item's bounds.
+    QRect PartShown(QSize pixels) const;
     void Invalidate();
 
 private:
@@ -38,9 +42,15 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
     QRectF OnWholePixels(const QRectF& area) const;
+    void Release();
 
     qreal pixelScale = 1;
+    // Null once a texture holds it.
     QImage image;
+    bool hasPicture = false;
+    // The whole picture's pixels, of which the image is `paintedPart`.
+    QSize paintedSize;
+    QRect paintedPart;
     bool imageIsStale = true;
     bool textureIsStale = false;
 };

@@ -1,7 +1,6 @@
 #include "ui/art/SpriteItem.h"
 
 #include "ui/art/ArtProvider.h"
-#include "ui/art/ImageFilters.h"
 
 #include <QQmlEngine>
 #include <QQmlInfo>
@@ -27,10 +26,16 @@ QImage SpriteItem::Paint() {
     const QSize pixels = (ShownSize() * Density()).toSize();
     if (pixels.isEmpty()) return {};
 
-    QImage picture =
-        art->Render(sprite, corner > 0 ? naturalSize * Density() : pixels, {color, glow, greyscale});
-    if (corner > 0) picture = filters::StretchBetweenCorners(picture, qRound(corner * Density()), pixels);
-    return mirror ? picture.mirrored(true, false) : picture;
+    const SpriteFinish finish{color, glow, greyscale};
+    if (corner > 0) {
+        const QImage picture =
+            art->Stretched(sprite, naturalSize * Density(), qRound(corner * Density()), pixels, finish);
+        return mirror ? picture.mirrored(true, false) : picture;
+    }
+    QRect part = PartShown(pixels);
+    if (!mirror) return art->Render(sprite, pixels, finish, part);
+    part.moveRight(pixels.width() - 1 - part.left());
+    return art->Render(sprite, pixels, finish, part).mirrored(true, false);
 }
 
 QSizeF SpriteItem::ShownSize() const {

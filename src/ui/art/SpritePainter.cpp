@@ -39,10 +39,13 @@ QImage BlankImage(QSize size) {
     return image;
 }
 
-QImage Rasterise(const QByteArray& svg, QSize size) {
-    QImage image = BlankImage(size);
+// Only `part` of the drawing at `size` is painted, shifted by whole pixels, so that each pixel comes out
+// as it would in the whole picture.
+QImage Rasterise(const QByteArray& svg, QSize size, QRect part) {
+    QImage image = BlankImage(part.size());
     QPainter painter(&image);
-    QSvgRenderer(svg).render(&painter);
+    painter.translate(-part.topLeft());
+    QSvgRenderer(svg).render(&painter, QRectF({}, size));
     return image;
 }
 
@@ -62,21 +65,25 @@ SpritePainter::SpritePainter(SpriteRecipe spriteRecipe, const FigureLibrary& fig
     }
 }
 
-QImage SpritePainter::Paint(QSize size) const {
-    QImage image = PaintDrawing(size);
+QImage SpritePainter::Paint(QSize size, QRect part) const {
+    if (part.isNull()) part = QRect({}, size);
+    QImage image = PaintDrawing(size, part);
     if (outline.isEmpty()) return image;
 
     const int side = std::max(1, qRound(std::min(size.width(), size.height()) * recipe.figureSize));
-    QPainter(&image).drawImage((size.width() - side) / 2, (size.height() - side) / 2, PaintFigure(side));
+    const QPoint at((size.width() - side) / 2, (size.height() - side) / 2);
+    if (part.intersects({at, QSize(side, side)}))
+        QPainter(&image).drawImage(at - part.topLeft(), PaintFigure(side));
     return image;
 }
 
-QImage SpritePainter::PaintDrawing(QSize size) const {
-    if (recipe.drawing.empty()) return BlankImage(size);
-    if (!drawingSvg.isEmpty()) return Rasterise(drawingSvg, size);
-    return QImage(QString::fromStdString(recipe.drawing.string()))
-        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(Format);
+QImage SpritePainter::PaintDrawing(QSize size, QRect part) const {
+    if (recipe.drawing.empty()) return BlankImage(part.size());
+    if (!drawingSvg.isEmpty()) return Rasterise(drawingSvg, size, part);
+    const QImage image = QImage(QString::fromStdString(recipe.drawing.string()))
+                             .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(Format);
+    return part == image.rect() ? image : image.copy(part);
 }
 
 QImage SpritePainter::PaintFigure(int side) const {
@@ -84,7 +91,7 @@ QImage SpritePainter::PaintFigure(int side) const {
         QByteArray svg(FigureSvg);
         svg.replace("{transform}", recipe.flipped ? FlipTransform : "").replace("{style}", style);
         svg = InPalette(svg, recipe.figurePalette.value_or(Palette{}));
-        return Rasterise(svg.replace("{outline}", outline), {side, side});
+        return Rasterise(svg.replace("{outline}", outline), {side, side}, {0, 0, side, side});
     };
 
     QImage fill = layer(FillStyle);

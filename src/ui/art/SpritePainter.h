@@ -15,11 +15,12 @@ public:
     // The size that the sprite was designed at; empty when its drawing cannot be read.
     QSize NaturalSize() const { return naturalSize; }
 
-    // The drawing is stretched to `size`; the figure keeps its shape and stands in the middle.
-    QImage Paint(QSize size) const;
+    // The drawing is stretched to `size`; the figure keeps its shape and stands in the middle. Only `part`
+    // of that is painted, when it is given.
+    QImage Paint(QSize size, QRect part = {}) const;
 
 private:
-    QImage PaintDrawing(QSize size) const;
+    QImage PaintDrawing(QSize size, QRect part) const;
     QImage PaintFigure(int side) const;
 
     SpriteRecipe recipe;

@@ -14,6 +14,7 @@
 #include "content/cards/UnitContent.h"
 #include "net/MatchContext.h"
 #include "platform/runtime/Clock.h"
+#include "support/net/PracticeCards.h"
 #include "support/ui/TestScreen.h"
 #include "support/world/WorldMatch.h"
 #include "ui/camera/Camera.h"
@@ -68,6 +69,13 @@ TEST(Boards, EveryCellOfAFullBoardIsOnScreenAndTakesItsTapInBothPoses) {
 
 // A unit's numbers lie above every figure, so they must stand clear of the figures of the other units: of
 // the head of the unit in front, above all.
+// Content without the units that a full board is made of must be reported, not searched for ever.
+TEST(Boards, FillingThemFromContentWithoutTheirUnitsStopsWithAnError) {
+    WorldMatch world(Showing::WorldAlone, practice::SinglePlayer());
+    EXPECT_THAT([&] { world.FillBoards(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no unit of type 100 to 200")));
+}
+
 TEST(Boards, NoUnitsNumbersLieOnAnotherUnit) {
     for (const QSize size : {QSize(1024, 768), QSize(1280, 720), QSize(2560, 1080)}) {
         WorldMatch world(Showing::WorldAlone, {}, size);

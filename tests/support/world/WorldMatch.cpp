@@ -5,12 +5,29 @@
 #include "content/audio/AudioManager.h"
 #include "content/cards/UnitContent.h"
 #include "content/text/LocaleManager.h"
+#include "platform/runtime/Format.h"
+
+#include <stdexcept>
 
 namespace tessivar {
 namespace {
 
 // Long enough for the loading screen, the coin and the first banner to go.
 constexpr double OpeningSeconds = 6;
+
+// The shipped units of every element, which full boards are made of.
+constexpr int FirstFillUnit = 100;
+constexpr int LastFillUnit = 200;
+
+// The first unit from `unitType` on that the content holds, going round from the last to the first.
+int NextFillUnit(int unitType) {
+    for (int tried = FirstFillUnit; tried <= LastFillUnit; ++tried, ++unitType) {
+        if (unitType > LastFillUnit) unitType = FirstFillUnit;
+        if (UnitContent::Has(unitType)) return unitType;
+    }
+    throw std::runtime_error(Format("The content holds no unit of type {0} to {1} to fill the boards with",
+                                    FirstFillUnit, LastFillUnit));
+}
 
 } // namespace
 
@@ -56,10 +73,9 @@ UnitView& WorldMatch::Unit(TestPeer& peer, int side, int index) {
 }
 
 void WorldMatch::FillBoards() {
-    int unitType = 100;
+    int unitType = FirstFillUnit;
     for (int cell = 0; cell < SideCount * CellCount; ++cell, unitType += 2) {
-        while (!UnitContent::Has(unitType))
-            unitType = unitType < 200 ? unitType + 1 : 100;
+        unitType = NextFillUnit(unitType);
         match.Place(cell % SideCount, cell / SideCount * 5 % CellCount, unitType);
     }
     match.Settle();

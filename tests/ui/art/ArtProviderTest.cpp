@@ -3,6 +3,9 @@
 #include "support/runtime/TestRuntime.h"
 #include "ui/art/ImageFilters.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace tessivar {
@@ -56,6 +59,44 @@ TEST_F(ArtProviderTest, ForgettingDropsOnlyThePicturesThatNothingShows) {
     art.ForgetUnshown();
     EXPECT_EQ(Request("UI/Window", {400, 400}).cacheKey(), shown.cacheKey());
     EXPECT_NE(Request("UI/Pack", {300, 425}).cacheKey(), unshown);
+}
+
+// A part is painted on its own, shifted by whole pixels; it may differ from the whole picture's pixels only
+// by the rounding of one level.
+TEST_F(ArtProviderTest, APartOfAPictureIsPaintedAsTheWholeShowsIt) {
+    const struct {
+        const char* sprite;
+        SpriteFinish finish;
+    } cases[] = {{"Elements/Backgrounds/Fire", {}},
+                 {"Elements/Backgrounds/Water", {QColor("#ff8000"), Qt::transparent, true}},
+                 {"Icons/cog@Gold", {}},
+                 {"Icons/cog@Gold", {Qt::white, QColor("#80ffffff")}}};
+    const QSize size(300, 200);
+    const QRect part(70, 30, 130, 150);
+    for (const auto& [sprite, finish] : cases) {
+        const QImage whole = art.Render(sprite, size, finish).copy(part);
+        const QImage cut = art.Render(sprite, size, finish, part);
+        ASSERT_EQ(cut.size(), part.size()) << sprite;
+        int worst = 0;
+        for (int y = 0; y < cut.height(); ++y)
+            for (int x = 0; x < cut.width(); ++x) {
+                const QRgb a = whole.pixel(x, y), b = cut.pixel(x, y);
+                for (const int shift : {0, 8, 16, 24})
+                    worst = std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+            }
+        EXPECT_LE(worst, 1) << sprite;
+    }
+    EXPECT_TRUE(art.Render("Icons/cog@Gold", size, {}, {400, 0, 10, 10}).isNull());
+}
+
+// Boxes of a screen stretched from one drawing, as a row of tiles is, share one picture.
+TEST_F(ArtProviderTest, AStretchedPictureIsSharedAtEachSize) {
+    const QImage tile = art.Stretched("UI/Window", {320, 320}, 72, {500, 300});
+    EXPECT_EQ(tile, filters::StretchBetweenCorners(art.Render("UI/Window", {320, 320}), 72, {500, 300}));
+    EXPECT_EQ(art.Stretched("UI/Window", {320, 320}, 72, {500, 300}).cacheKey(), tile.cacheKey());
+    EXPECT_NE(art.Stretched("UI/Window", {320, 320}, 72, {501, 300}).cacheKey(), tile.cacheKey());
+    EXPECT_NE(art.Stretched("UI/Window", {320, 320}, 40, {500, 300}), tile);
+    EXPECT_NE(art.Stretched("UI/Window", {320, 320}, 72, {500, 300}, {QColor("#ff8000")}), tile);
 }
 
 TEST_F(ArtProviderTest, StretchingKeepsTheCornersAndLeavesNoGap) {

@@ -2,6 +2,9 @@
 #include "support/ui/TestScreen.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace tessivar {
@@ -32,6 +35,56 @@ TEST_F(RasterItemTest, AHiddenPictureIsPaintedAgainForTheFrameThatShowsIt) {
     EXPECT_EQ(screen.Draw(), shown);
     for (const char* name : {"picture", "box"})
         EXPECT_EQ(pilot.Expect(name).property("paints").toInt(), 2) << name;
+}
+
+// A cropped picture is painted only where it shows, and must show just what the whole one would there,
+// mirrored or not, also once its box has narrowed and it shows less of the same picture, and once it has
+// widened beyond what was painted, to within the rounding of painting a part on its own. Every side falls on
+// whole pixels at the test screen's scale of 2/3.
+TEST_F(RasterItemTest, ACroppedPictureShowsTheMiddleOfTheWholeOne) {
+    LoadQml(R"(Item {
+        property real wide: 210
+        Repeater {
+            model: [false, true]
+            Item {
+                required property bool modelData
+                required property int index
+                x: 300 * index
+                Picture { objectName: "crop" + index; width: wide; height: 300; sprite: "Elements/Backgrounds/Fire"
+                          fillMode: Picture.Crop; mirror: modelData }
+                Item {
+                    objectName: "whole" + index; y: 360; width: wide; height: 300; clip: true
+                    Picture { anchors.centerIn: parent; width: 480; height: 300; sprite: "Elements/Backgrounds/Fire"
+                              fillMode: Picture.Stretch; mirror: modelData }
+                }
+            }
+        }
+    })");
+    const auto check = [&] {
+        pilot.Step();
+        const QImage screenshot = screen.Draw();
+        const auto picture = [&](const std::string& name) {
+            const QQuickItem& item = pilot.Expect(name);
+            return screenshot.copy(item.mapRectToScene(item.boundingRect()).toRect());
+        };
+        for (const char* index : {"0", "1"}) {
+            const QImage cut = picture(std::string("crop") + index),
+                         whole = picture(std::string("whole") + index);
+            ASSERT_EQ(cut.size(), whole.size());
+            int worst = 0;
+            for (int y = 0; y < cut.height(); ++y)
+                for (int x = 0; x < cut.width(); ++x)
+                    for (const int shift : {0, 8, 16})
+                        worst = std::max(worst, std::abs(int((cut.pixel(x, y) >> shift) & 0xff) -
+                                                         int((whole.pixel(x, y) >> shift) & 0xff)));
+            EXPECT_LE(worst, 2) << index;
+        }
+    };
+    check();
+    for (const int wide : {204, 216}) {
+        pilot.Expect("crop0").parentItem()->parentItem()->setProperty("wide", wide);
+        check();
+    }
 }
 
 // Boxes that look alike share a picture, so each way in which two can differ must still show.

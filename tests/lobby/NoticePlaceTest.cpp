@@ -1,5 +1,6 @@
-// A change whose answer is lost is announced over whatever screen the player is on; the notice must leave
-// that screen readable and every control of it free.
+// A change whose answer is lost, and the lobby's own messages, are announced over whatever screen the player
+// is on; the notice must leave that screen readable and every control of it free.
+#include <functional>
 #include <sstream>
 
 #include <QQuickItem>
@@ -8,6 +9,7 @@
 #include "backend/player/UserDataManager.h"
 #include "drive/Drive.h"
 #include "drive/Script.h"
+#include "lobby/LobbyStatus.h"
 #include "support/runtime/TemporaryFolder.h"
 #include "support/ui/Visibility.h"
 
@@ -23,12 +25,12 @@ struct Screen {
     const char* root;
 };
 
-// The deck builder is not among them: its header is full, and a wide window leaves no room between its
-// filters and its cards, so the notice stands where its own status line does, over the cards' lower edge.
 constexpr Screen Screens[] = {
     {"home", "wait 0", "wait 0", "lobby.battle"},
     {"shop", "tap lobby.shop\n ready shop.purchase", "tap shop.back", "shop"},
     {"decks", "tap lobby.decks\n ready decks.edit", "tap decks.back", "decks"},
+    {"builder", "tap lobby.decks\n tap decks.edit\n ready builder.clear", "tap builder.back\n tap decks.back",
+     "builder"},
     {"campaign", "tap lobby.campaign\n wait 1", "tap campaign.back", "campaign"},
 };
 
@@ -73,9 +75,21 @@ std::vector<QQuickItem*> ReadOrTapped(QQuickItem& screen) {
     return found;
 }
 
-struct ChangeNoticePlace : testing::TestWithParam<std::tuple<QSize, const char*>> {};
+// A notice over every screen: the item that shows it, and how it is made to come and to go.
+struct Notice {
+    const char* name;
+    std::function<void()> show, end;
+};
 
-TEST_P(ChangeNoticePlace, CoversNothingThatIsReadOrTapped) {
+const Notice Notices[] = {
+    {"change.notice", [] { UserDataManager::Instance().OnChangeUnconfirmed(); },
+     [] { UserDataManager::Instance().OnChangeSettled(true); }},
+    {"lobby.status", [] { FindComponent<LobbyStatus>()->SetStatus(Worded("lobby.starter.done")); }, [] {}},
+};
+
+struct NoticePlace : testing::TestWithParam<std::tuple<QSize, const char*>> {};
+
+TEST_P(NoticePlace, CoversNothingThatIsReadOrTapped) {
     const auto [size, language] = GetParam();
     const TemporaryFolder folder;
     Drive drive({.dataDir = folder.Path(), .seed = 1}, size);
@@ -85,26 +99,28 @@ TEST_P(ChangeNoticePlace, CoversNothingThatIsReadOrTapped) {
         RunScript(drive, script, "tests/journeys/lobby/inline");
     };
     run(std::string("include onboarded.steps\n profile {\"shopUnlocked\": true}\n language ") + language);
+    run("gone lobby.status");
 
-    for (const auto& screen : Screens) {
-        SCOPED_TRACE(screen.name);
-        run(screen.steps);
-        pilot.Wait(1);
-        UserDataManager::Instance().OnChangeUnconfirmed();
-        pilot.Wait(0.5);
-        const QQuickItem& notice = pilot.Expect("change.notice", "");
-        const QRectF area = notice.mapRectToScene(notice.boundingRect());
-        for (auto* item : ReadOrTapped(ScreenOf(pilot.Expect(screen.root)))) {
-            if (Within(*item, notice)) continue;
-            EXPECT_FALSE(area.intersects(item->mapRectToScene(item->boundingRect())))
-                << Describe(*item) << " \"" << TextOf(*item) << "\"";
+    for (const auto& screen : Screens)
+        for (const auto& [name, show, end] : Notices) {
+            SCOPED_TRACE(Format("{0} on {1}", name, screen.name));
+            run(screen.steps);
+            pilot.Wait(1);
+            show();
+            pilot.Wait(0.5);
+            const QQuickItem& notice = pilot.Expect(name, "");
+            const QRectF area = notice.mapRectToScene(notice.boundingRect());
+            for (auto* item : ReadOrTapped(ScreenOf(pilot.Expect(screen.root)))) {
+                if (Within(*item, notice)) continue;
+                EXPECT_FALSE(area.intersects(item->mapRectToScene(item->boundingRect())))
+                    << Describe(*item) << " \"" << TextOf(*item) << "\"";
+            }
+            end();
+            run(Format("gone {0}\n{1}\n ready lobby.battle", name, screen.back));
         }
-        UserDataManager::Instance().OnChangeSettled(true);
-        run(std::string("gone change.notice\n") + screen.back + "\n ready lobby.battle");
-    }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChangeNoticePlace,
+INSTANTIATE_TEST_SUITE_P(, NoticePlace,
                          testing::Combine(testing::Values(QSize(1280, 720), QSize(1024, 768)),
                                           testing::Values("en", "ko")));
 
