@@ -1,5 +1,6 @@
 #include "platform/runtime/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -38,7 +39,15 @@ void Clock::Advance(double realSeconds) {
     scaledDelta = realSeconds * timeScale;
     real += realDelta;
     scaled += scaledDelta;
+    ambientDelta = realSeconds * AmbientPace();
+    ambient += ambientDelta;
+    quietSeconds += realSeconds;
     ++frame;
+}
+
+// Slowing evenly, ambient motion eases to its stop instead of halting.
+double Clock::AmbientPace() const {
+    return std::clamp(1 - (quietSeconds - RestAfterSeconds) / SettleSeconds, 0.0, 1.0);
 }
 
 UtcTime Clock::UtcNow() const {
@@ -71,7 +80,11 @@ double Time::RealNow() {
 
 double Time::AmbientNow() {
     constexpr double StepsPerSecond = 20;
-    return std::floor(RealNow() * StepsPerSecond) / StepsPerSecond;
+    return std::floor(Runtime::Current().clock.Now(TimeBase::Ambient) * StepsPerSecond) / StepsPerSecond;
+}
+
+float Time::AmbientDelta() {
+    return static_cast<float>(Runtime::Current().clock.Delta(TimeBase::Ambient));
 }
 
 float Time::Delta() {

@@ -70,6 +70,7 @@ void Runtime::Step(double realSeconds) {
     OnFrameStart();
     inBothScenes(&Scene::Update);
     tweener->Advance();
+    if (tweener->Moving()) clock.NoteActivity();
     scheduler.ResumeDue();
     inBothScenes(&Scene::LateUpdate);
     OnFrameEnd();

@@ -38,6 +38,11 @@ Tween Tween::Unscaled() const {
     return *this;
 }
 
+Tween Tween::Ambient() const {
+    if (timeline) timeline->timeBase = TimeBase::Ambient;
+    return *this;
+}
+
 Tween Tween::OwnedBy(const Owner& owner) const {
     if (!timeline) return *this;
     timeline->owner = owner.Life();

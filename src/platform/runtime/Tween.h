@@ -95,6 +95,9 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     // Plays on real time. Within a sequence, the sequence decides.
     Tween Unscaled() const;
+    // Plays on ambient time, which rests while nothing happens. An endless tween on it is ambient motion
+    // and does not itself keep the game from resting.
+    Tween Ambient() const;
     // Also ends the tween when `owner` ends.
     Tween OwnedBy(const Owner& owner) const;
     // The callback runs only if `owner` is still there.

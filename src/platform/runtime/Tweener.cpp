@@ -1,5 +1,6 @@
 #include "platform/runtime/Tweener.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "platform/runtime/Runtime.h"
@@ -53,6 +54,13 @@ void Tweener::Advance() {
         if (!timeline->nested) PlayRoot(timeline, clock.Delta(timeline->timeBase));
     std::erase_if(playing, [](const auto& timeline) { return timeline->over || timeline->nested; });
     std::erase_if(claims, [](const auto& timeline) { return timeline->over || !timeline->moving; });
+}
+
+bool Tweener::Moving() const {
+    return std::ranges::any_of(playing, [](const auto& timeline) {
+        const bool ambient = timeline->loops == Tween::Forever && timeline->timeBase == TimeBase::Ambient;
+        return !timeline->nested && !ambient && timeline->IsLive();
+    });
 }
 
 void Tweener::Complete(const std::shared_ptr<Timeline>& root) {

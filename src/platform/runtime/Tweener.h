@@ -58,6 +58,8 @@ public:
 
     std::shared_ptr<Timeline> Create();
     void Advance();
+    // Whether a tween is playing other than ambient motion (an endless tween on ambient time).
+    bool Moving() const;
     void Complete(const std::shared_ptr<Timeline>& root);
     void KillAllOf(const void* object);
     void Clear();

@@ -4,7 +4,7 @@ import QtQuick
 import Tessivar.Ui
 
 // The citadel under the moon, with twinkling stars and drifting sparks. Only small things move, so a frame
-// repaints little of it.
+// repaints little of it, and they move with the rest of the ambient motion.
 Picture {
     id: backdrop
 
@@ -19,7 +19,13 @@ Picture {
             id: star
 
             required property int index
-            property real glow
+            // Each star waits a little longer than the one before it, brightens and fades, over and over,
+            // with the stage's ambient clock.
+            readonly property real wait: 0.43 * index
+            readonly property real along: Stage.ambientClock % (wait + 2.4) - wait
+            readonly property real glow: along < 0 ? 0
+                                                   : along < 0.9 ? (1 - Math.cos(Math.PI * along / 0.9)) / 2
+                                                                 : (1 + Math.cos(Math.PI * (along - 0.9) / 1.5)) / 2
 
             x: backdrop.width * 0.68 * ((0.05 + index * 0.618) % 1)
             y: backdrop.height * (0.03 + 0.36 * ((index * 0.755) % 1))
@@ -27,15 +33,6 @@ Picture {
             height: width
             sprite: "Fx/Spark@Diamond"
             opacity: glow
-
-            SequentialAnimation on glow {
-                loops: Animation.Infinite
-                running: backdrop.visible
-
-                PauseAnimation { duration: 430 * star.index }
-                NumberAnimation { to: 1; duration: 900; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 0; duration: 1500; easing.type: Easing.InOutSine }
-            }
         }
     }
     Motes { anchors.fill: parent }

@@ -44,10 +44,13 @@ SceneHost::SceneHost(Runtime& runtime, QQuickWindow& window)
     }
     runtime.OnFrameStart.Subscribe(*this, &SceneHost::WakeWaiting);
     runtime.OnFrameStart.Subscribe(*this, [this] { stage->SetAmbientTime(Time::AmbientNow()); });
+    // Ambient motion rests while nothing happens, and goes on at the first touch or the next scene.
+    stage->OnInput.Subscribe(*this, [&runtime] { runtime.clock.NoteActivity(); });
     runtime.OnFrameEnd.Subscribe(*this, FreeDestroyedItems);
     // The pictures that the last scene hid are of no use to the new one, which paints its own before its
     // first frame while the last one's are still being let go.
-    runtime.scenes.OnSceneLoaded.Subscribe(*this, [this](const std::string&) {
+    runtime.scenes.OnSceneLoaded.Subscribe(*this, [this, &runtime](const std::string&) {
+        runtime.clock.NoteActivity();
         if (auto* art = dynamic_cast<ArtProvider*>(engine->imageProvider(ArtProvider::Name)))
             art->ForgetUnshown();
     });

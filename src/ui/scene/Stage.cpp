@@ -42,9 +42,24 @@ void CommitComposition(const QQuickWindow& window) {
         QGuiApplication::inputMethod()->commit();
 }
 
+bool IsInput(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Wheel:
+    case QEvent::KeyPress: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 bool Stage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && IsInput(*event)) OnInput();
     switch (event->type()) {
     case QEvent::KeyPress:
         if (const auto& press = static_cast<const QKeyEvent&>(*event);
@@ -57,8 +72,10 @@ bool Stage::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::InputMethod:
         // The filter sees every window's events; only this one's fields are followed.
-        if (const auto* item = qobject_cast<const QQuickItem*>(watched); item && item->window() == window())
+        if (const auto* item = qobject_cast<const QQuickItem*>(watched); item && item->window() == window()) {
+            OnInput();
             return IsEchoOfCommit(static_cast<const QInputMethodEvent&>(*event));
+        }
         break;
     default: break;
     }

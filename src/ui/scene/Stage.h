@@ -34,6 +34,8 @@ public:
 
     // Every key press in the window, whichever item has the focus.
     Event<Qt::Key> OnKey;
+    // Every touch, press, move of the pointer, wheel turn and key in the window.
+    Event<> OnInput;
 
     Q_SIGNAL void pixelScaleChanged();
     Q_SIGNAL void ambientClockChanged();

@@ -200,6 +200,36 @@ TEST(RestingBattle, ChangesOnlyOnTheStepsOfTheAmbientClock) {
     EXPECT_GT(changes, 0);
 }
 
+// Once nothing has been touched or moved for a while, the ambient motion slows to a stop and the battle has
+// nothing left to draw; a touch sets it going again at once, from where it stood.
+TEST(RestingBattle, DrawsNothingOnceAtRestUntilTouched) {
+    WorldMatch world(Showing::BattleScene);
+    world.FillBoards();
+    const auto& clock = world.match.Host().runtime.clock;
+    ASSERT_TRUE(world.pilot.WaitUntil([&] { return clock.AtRest(); }));
+    for (int frame = 0; frame < 2; ++frame) {
+        world.pilot.Step();
+        world.screen.Draw();
+    }
+    const double rested = Time::AmbientNow();
+    for (int frame = 0; frame < 120; ++frame) {
+        world.pilot.Step();
+        EXPECT_FALSE(world.screen.Changed()) << "frame " << frame;
+        world.screen.Draw();
+    }
+    EXPECT_EQ(Time::AmbientNow(), rested);
+
+    world.screen.Move({10, 10});
+    int changes = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        world.pilot.Step();
+        changes += world.screen.Changed() ? 1 : 0;
+        world.screen.Draw();
+    }
+    EXPECT_GT(changes, 0);
+    EXPECT_NEAR(Time::AmbientNow(), rested + 0.1, 0.051);
+}
+
 TEST(CellLook, HighlightsGiveWayInOrder) {
     CellLook look{.isSummonable = true,
                   .isAttackTarget = true,

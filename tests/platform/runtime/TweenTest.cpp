@@ -97,5 +97,51 @@ TEST_F(Tweens, PunchAndShakeReturnToTheStartAndCanBeAwaited) {
     EXPECT_EQ(trace, "done");
 }
 
+// Ambient time keeps pace with real time, slows evenly to a stop once nothing has happened for a while, and
+// goes on from where it stood at full pace as soon as something does.
+TEST_F(Tweens, AmbientTimeSlowsToRestAndGoesOnFromThere) {
+    auto& clock = runtime.clock;
+    const auto runFor = [&](double seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame)
+            runtime.Step(1.0 / 60);
+    };
+    runFor(Clock::RestAfterSeconds);
+    EXPECT_NEAR(clock.Now(TimeBase::Ambient), Clock::RestAfterSeconds, 1e-9);
+    double pace = 1;
+    for (int frame = 0; frame < RoundToInt(Clock::SettleSeconds * 60); ++frame) {
+        runtime.Step(1.0 / 60);
+        const double now = clock.Delta(TimeBase::Ambient) * 60;
+        ASSERT_LE(now, pace) << frame;
+        ASSERT_GT(now, pace - 0.02) << frame;
+        pace = now;
+    }
+    EXPECT_TRUE(clock.AtRest());
+    const double rested = clock.Now(TimeBase::Ambient);
+    EXPECT_NEAR(rested, Clock::RestAfterSeconds + Clock::SettleSeconds / 2, 0.02);
+    runFor(5);
+    EXPECT_EQ(clock.Now(TimeBase::Ambient), rested);
+
+    clock.NoteActivity();
+    runtime.Step(1.0 / 60);
+    EXPECT_NEAR(clock.Now(TimeBase::Ambient), rested + 1.0 / 60, 1e-9);
+}
+
+// A tween on its way keeps ambient time going; ambient motion itself, an endless tween on ambient time, does
+// not, and stands still once it rests.
+TEST_F(Tweens, OnlyATweenOtherThanAmbientMotionKeepsAmbientTimeGoing) {
+    Tween(Field(owner, x), 1, 1).SetLoops(Tween::Forever, LoopType::Yoyo).Ambient();
+    const auto moving = Linear(y, 1, Clock::RestAfterSeconds + 5);
+    for (int frame = 0; frame < RoundToInt((Clock::RestAfterSeconds + 6) * 60); ++frame)
+        runtime.Step(1.0 / 60);
+    EXPECT_FALSE(runtime.clock.AtRest());
+    EXPECT_FALSE(moving.IsActive());
+    for (int frame = 0; frame < RoundToInt((Clock::RestAfterSeconds + Clock::SettleSeconds) * 60); ++frame)
+        runtime.Step(1.0 / 60);
+    EXPECT_TRUE(runtime.clock.AtRest());
+    const float rested = x;
+    runtime.Step(1);
+    EXPECT_EQ(x, rested);
+}
+
 } // namespace
 } // namespace tessivar

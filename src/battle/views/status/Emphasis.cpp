@@ -40,7 +40,8 @@ Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato) 
 Tween PulseAlpha(const Widget& widget, float alpha, float halfPeriod) {
     return Tween(OnAmbientSteps(widget.Alpha()), alpha, halfPeriod)
         .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::Forever, LoopType::Yoyo);
+        .SetLoops(Tween::Forever, LoopType::Yoyo)
+        .Ambient();
 }
 
 Tween Count(const Owner& owner, int from, int to, float seconds, std::function<void(int)> show) {

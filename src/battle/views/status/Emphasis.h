@@ -11,7 +11,7 @@ Tween PunchScale(const Widget& widget, float amount, float seconds, int vibrato)
 // Shakes and comes to rest in its place, likewise.
 Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato);
 
-// Fades to `alpha` and back until it is killed.
+// Fades to `alpha` and back until it is killed, as ambient motion, which rests while nothing happens.
 Tween PulseAlpha(const Widget& widget, float alpha, float halfPeriod);
 
 // Hands `show` the whole numbers on the way.

@@ -94,7 +94,8 @@ void TurnTimerView::UpdateBlink(const ProgressBar& bar) {
     if (!isMyTurn || !IsCritical())
         StopBlinking();
     else if (!blinkTween.IsActive())
-        blinkTween = PulseAlpha(bar, 0.3f, blinkInterval);
+        // A warning that time runs out: it goes on while nothing else moves.
+        blinkTween = PulseAlpha(bar, 0.3f, blinkInterval).Unscaled();
 }
 
 void TurnTimerView::StopBlinking() {

@@ -67,7 +67,8 @@ const UnitClip* UnitFigure::Find(std::string_view state) const {
 void UnitFigure::Update() {
     if (!clip) return;
     const float before = time / clip->length;
-    time += Time::Delta();
+    // A loop, such as the breath, is ambient motion, which rests while nothing happens.
+    time += clip->loops ? Time::AmbientDelta() : Time::Delta();
     if (clip->loops) time = std::fmod(time, clip->length);
     const float progress = time / clip->length;
     if (clip->sound != SFXType::None && before <= clip->soundAt && clip->soundAt < progress)
