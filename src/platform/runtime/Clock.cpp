@@ -87,6 +87,10 @@ float Time::AmbientDelta() {
     return static_cast<float>(Runtime::Current().clock.Delta(TimeBase::Ambient));
 }
 
+void Time::NoteActivity() {
+    Runtime::Current().clock.NoteActivity();
+}
+
 float Time::Delta() {
     return static_cast<float>(Runtime::Current().clock.Delta(TimeBase::Scaled));
 }

@@ -78,6 +78,8 @@ struct Time {
     static double AmbientNow();
     // The length of this frame in ambient time, unstepped.
     static float AmbientDelta();
+    // Something a player watches goes on, so ambient motion does not come to rest in this frame.
+    static void NoteActivity();
     // The length of this frame.
     static float Delta();
     static float RealDelta();

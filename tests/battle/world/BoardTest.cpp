@@ -230,6 +230,14 @@ TEST(RestingBattle, DrawsNothingOnceAtRestUntilTouched) {
     EXPECT_NEAR(Time::AmbientNow(), rested + 0.1, 0.051);
 }
 
+// The clips' preview is there to be watched: its figures go on breathing however long nobody touches it.
+TEST(RestingBattle, ThePreviewOfTheClipsNeverComesToRest) {
+    TestScreen test;
+    test.Load("AnimationPreview");
+    test.pilot.Wait(Clock::RestAfterSeconds + Clock::SettleSeconds + 1);
+    EXPECT_FALSE(test.runtime.clock.AtRest());
+}
+
 TEST(CellLook, HighlightsGiveWayInOrder) {
     CellLook look{.isSummonable = true,
                   .isAttackTarget = true,

@@ -2,6 +2,7 @@
 
 #include "battle/views/clips/UnitClips.h"
 #include "battle/views/unit/UnitFigure.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
@@ -33,6 +34,11 @@ void VexmoorDemo::Awake() {
     nextButton.OnClick(*this, [this] { NextAnim(1); });
     randomButton.OnClick(*this, &VexmoorDemo::Randomize);
     SetAnimator(0);
+}
+
+// The clips are here to be watched, breath included, so the scene never lets ambient motion rest.
+void VexmoorDemo::Update() {
+    Time::NoteActivity();
 }
 
 int VexmoorDemo::Count() const {

@@ -35,6 +35,7 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void SetRandomAnimators() const;
     void ShowAnimator();
     int Count() const;
