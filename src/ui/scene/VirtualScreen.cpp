@@ -1,11 +1,14 @@
 #include "ui/scene/VirtualScreen.h"
 
 #include <QAnimationDriver>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include "platform/runtime/Runtime.h"
 #include "ui/scene/QtMessages.h"
@@ -51,6 +54,52 @@ private:
     qint64 startedAt = 0;
 };
 
+// The thread that a virtual screen's scene graph lives and paints on. Qt's raster engine cuts each fill of a
+// hundred rows or so into pieces, hands them to `QThreadPool::globalInstance()` and waits for them all,
+// unless the thread that paints is one of that pool's own, which fills at once. The pieces are too small to
+// pay for the hand-off, and the more cores there are the dearer it gets, so this thread is one of the pool's:
+// a task that holds it for the screen's life and runs an event loop, for whatever the scene graph leaves to
+// be deleted later. The pool is one thread larger meanwhile, so nothing else handed to it is kept waiting.
+class VirtualScreen::Painter {
+public:
+    Painter() {
+        auto& pool = *QThreadPool::globalInstance();
+        pool.setMaxThreadCount(pool.maxThreadCount() + 1);
+        pool.start([this] {
+            QEventLoop events;
+            QObject inThread;
+            loop = &events;
+            host = &inThread;
+            ready.release();
+            events.exec();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ended.release();
+        });
+        ready.acquire();
+    }
+
+    ~Painter() {
+        QMetaObject::invokeMethod(host, [this] { loop->quit(); });
+        ended.acquire();
+        auto& pool = *QThreadPool::globalInstance();
+        pool.setMaxThreadCount(pool.maxThreadCount() - 1);
+    }
+
+    QThread* Thread() const { return host->thread(); }
+
+    // Runs `work` there, and waits for it.
+    template <typename Work>
+    void Run(Work work) {
+        QMetaObject::invokeMethod(host, std::move(work), Qt::BlockingQueuedConnection);
+    }
+
+private:
+    QEventLoop* loop = nullptr;
+    QObject* host = nullptr;
+    QSemaphore ready;
+    QSemaphore ended;
+};
+
 VirtualScreen::VirtualScreen(QSize size, Kind kind) : picture(size, QImage::Format_RGB32) {
     EnsureApplication(kind);
     animations = std::make_unique<Animations>();
@@ -60,19 +109,24 @@ VirtualScreen::VirtualScreen(QSize size, Kind kind) : picture(size, QImage::Form
         window->setGeometry({{0, 0}, size});
         window->show();
     } else {
+        painter = std::make_unique<Painter>();
         renderer = std::make_unique<QQuickRenderControl>();
         for (const auto signal : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
             QObject::connect(renderer.get(), signal, [this] { changed = true; });
         window = std::make_unique<QQuickWindow>(renderer.get());
         window->resize(size);
         window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&picture));
+        renderer->prepareThread(painter->Thread());
     }
     window->contentItem()->setSize(size);
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(window.get(), &focus);
 }
 
-VirtualScreen::~VirtualScreen() = default;
+VirtualScreen::~VirtualScreen() {
+    // The scene graph lets its nodes and pictures go on its own thread; the items go on this one.
+    if (renderer) painter->Run([this] { renderer->invalidate(); });
+}
 
 void VirtualScreen::Step(Runtime& runtime) {
     const auto scope = runtime.Enter();
@@ -84,7 +138,7 @@ void VirtualScreen::Step(Runtime& runtime) {
     // The scene graph lets the removed items' nodes go, and the pictures they show, only as it syncs. A
     // window does so in its next frame; this screen may not draw for many steps, and would hold the last
     // scene's pictures beside the new one's until it does.
-    if (loadsScene) renderer->sync();
+    if (loadsScene) painter->Run([this] { renderer->sync(); });
     renderer->polishItems();
 }
 
@@ -93,8 +147,10 @@ const QImage& VirtualScreen::Draw() {
         picture = window->grabWindow();
     } else {
         renderer->polishItems();
-        renderer->sync();
-        renderer->render();
+        painter->Run([this] {
+            renderer->sync();
+            renderer->render();
+        });
     }
     changed = false;
     return picture;

@@ -17,6 +17,8 @@ class Runtime;
 // It brings its own `QGuiApplication` if the process has none. As a `Window` it is a real window on the
 // display instead, drawn by OpenGL on Qt's own render loop (a render thread where the driver allows one),
 // whenever its scene changes: the path that players' machines take, which the software renderer does not.
+// A virtual screen's scene graph lives on a painting thread of its own (see `Painter`); the items' nodes are
+// made there while this thread waits, as in a window's render loop.
 class VirtualScreen {
 public:
     enum class Kind { Virtual, Window };
@@ -45,9 +47,11 @@ public:
 
 private:
     class Animations;
+    class Painter;
     void SendMouse(int type, QPointF place, Qt::MouseButton button, Qt::MouseButtons down);
 
     std::unique_ptr<Animations> animations;
+    std::unique_ptr<Painter> painter;
     std::unique_ptr<QQuickRenderControl> renderer;
     std::unique_ptr<QQuickWindow> window;
     QImage picture;
