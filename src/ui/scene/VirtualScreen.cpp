@@ -1,16 +1,14 @@
 #include "ui/scene/VirtualScreen.h"
 
 #include <QAnimationDriver>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include "platform/runtime/Runtime.h"
+#include "ui/scene/PaintingThread.h"
 #include "ui/scene/QtMessages.h"
 
 namespace tessivar {
@@ -54,52 +52,6 @@ private:
     qint64 startedAt = 0;
 };
 
-// The thread that a virtual screen's scene graph lives and paints on. Qt's raster engine cuts each fill of a
-// hundred rows or so into pieces, hands them to `QThreadPool::globalInstance()` and waits for them all,
-// unless the thread that paints is one of that pool's own, which fills at once. The pieces are too small to
-// pay for the hand-off, and the more cores there are the dearer it gets, so this thread is one of the pool's:
-// a task that holds it for the screen's life and runs an event loop, for whatever the scene graph leaves to
-// be deleted later. The pool is one thread larger meanwhile, so nothing else handed to it is kept waiting.
-class VirtualScreen::Painter {
-public:
-    Painter() {
-        auto& pool = *QThreadPool::globalInstance();
-        pool.setMaxThreadCount(pool.maxThreadCount() + 1);
-        pool.start([this] {
-            QEventLoop events;
-            QObject inThread;
-            loop = &events;
-            host = &inThread;
-            ready.release();
-            events.exec();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ended.release();
-        });
-        ready.acquire();
-    }
-
-    ~Painter() {
-        QMetaObject::invokeMethod(host, [this] { loop->quit(); });
-        ended.acquire();
-        auto& pool = *QThreadPool::globalInstance();
-        pool.setMaxThreadCount(pool.maxThreadCount() - 1);
-    }
-
-    QThread* Thread() const { return host->thread(); }
-
-    // Runs `work` there, and waits for it.
-    template <typename Work>
-    void Run(Work work) {
-        QMetaObject::invokeMethod(host, std::move(work), Qt::BlockingQueuedConnection);
-    }
-
-private:
-    QEventLoop* loop = nullptr;
-    QObject* host = nullptr;
-    QSemaphore ready;
-    QSemaphore ended;
-};
-
 VirtualScreen::VirtualScreen(QSize size, Kind kind) : picture(size, QImage::Format_RGB32) {
     EnsureApplication(kind);
     animations = std::make_unique<Animations>();
@@ -109,7 +61,7 @@ VirtualScreen::VirtualScreen(QSize size, Kind kind) : picture(size, QImage::Form
         window->setGeometry({{0, 0}, size});
         window->show();
     } else {
-        painter = std::make_unique<Painter>();
+        painter = std::make_unique<PaintingThread>();
         renderer = std::make_unique<QQuickRenderControl>();
         for (const auto signal : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
             QObject::connect(renderer.get(), signal, [this] { changed = true; });

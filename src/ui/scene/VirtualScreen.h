@@ -11,13 +11,14 @@ class QQuickWindow;
 
 namespace tessivar {
 
+class PaintingThread;
 class Runtime;
 
 // A window without a display, whose animations follow the virtual clock and which draws only when asked.
 // It brings its own `QGuiApplication` if the process has none. As a `Window` it is a real window on the
 // display instead, drawn by OpenGL on Qt's own render loop (a render thread where the driver allows one),
 // whenever its scene changes: the path that players' machines take, which the software renderer does not.
-// A virtual screen's scene graph lives on a painting thread of its own (see `Painter`); the items' nodes are
+// A virtual screen's scene graph lives on a painting thread of its own (see `PaintingThread`); the items' nodes are
 // made there while this thread waits, as in a window's render loop.
 class VirtualScreen {
 public:
@@ -47,11 +48,10 @@ public:
 
 private:
     class Animations;
-    class Painter;
     void SendMouse(int type, QPointF place, Qt::MouseButton button, Qt::MouseButtons down);
 
     std::unique_ptr<Animations> animations;
-    std::unique_ptr<Painter> painter;
+    std::unique_ptr<PaintingThread> painter;
     std::unique_ptr<QQuickRenderControl> renderer;
     std::unique_ptr<QQuickWindow> window;
     QImage picture;
