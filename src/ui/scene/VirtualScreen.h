@@ -15,11 +15,11 @@ class PaintingThread;
 class Runtime;
 
 // A window without a display, whose animations follow the virtual clock and which draws only when asked.
-// It brings its own `QGuiApplication` if the process has none. As a `Window` it is a real window on the
-// display instead, drawn by OpenGL on Qt's own render loop (a render thread where the driver allows one),
-// whenever its scene changes: the path that players' machines take, which the software renderer does not.
-// A virtual screen's scene graph lives on a painting thread of its own (see `PaintingThread`); the items' nodes are
-// made there while this thread waits, as in a window's render loop.
+// It brings its own `QGuiApplication` if the process has none. It draws with the software renderer, as a
+// `PaintedWindow` does: its scene graph lives on a `PaintingThread`, where the items' nodes are made while
+// this thread waits, as in a window's render loop. As a `Window` it is a real window on the display
+// instead, drawn by OpenGL on Qt's own render loop (a render thread where the driver allows one), whenever
+// its scene changes: the path that players' machines with a GPU take.
 class VirtualScreen {
 public:
     enum class Kind { Virtual, Window };
