@@ -40,6 +40,18 @@ TEST(Painting, AVirtualScreenDrawsOnAThreadOfQtsPool) {
     EXPECT_EQ(threads.elsewhere, 0);
 }
 
+// The software renderer shows a layered item one drawing late: what the drawing thread asks of the item
+// for it reaches the item before the next drawing, however soon.
+TEST(Painting, ALayerShowsInTheSecondDrawing) {
+    TestScreen test;
+    test.LoadQml(R"(Rectangle { anchors.fill: parent; color: "white"
+        Item { x: 10; y: 10; width: 100; height: 100; opacity: 0.5; layer.enabled: true
+            Rectangle { anchors.fill: parent; color: "red" } } })");
+    test.pilot.Step();
+    test.screen.Draw();
+    EXPECT_EQ(test.screen.Draw().pixelColor(50, 50), QColor("#ff8080"));
+}
+
 // A window on the display without a GPU: what it shows is what the display has, and a tap changes it.
 struct WindowWithoutGpu : testing::Test {
     WindowWithoutGpu() {

@@ -98,6 +98,9 @@ const QImage& VirtualScreen::Draw() {
     if (!renderer) {
         picture = window->grabWindow();
     } else {
+        // What the painting thread asked of the items as it last drew (a layer drawn anew updates its item)
+        // reaches them now, as it would have at once on one thread.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         renderer->polishItems();
         painter->Run([this] {
             renderer->sync();
