@@ -29,6 +29,10 @@ PaintingThread::~PaintingThread() {
     pool.setMaxThreadCount(pool.maxThreadCount() - 1);
 }
 
+void PaintingThread::DeliverQueued() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 QThread* PaintingThread::Thread() const {
     return host->thread();
 }

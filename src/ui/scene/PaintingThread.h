@@ -24,13 +24,22 @@ public:
 
     QThread* Thread() const;
 
-    // Runs `work` there, and waits for it.
+    // Runs `work` there, and waits for it and for what it queued on that thread, so that what the scene graph
+    // asks of the items in return is waiting for them when this returns.
     template <typename Work>
     void Run(Work work) {
-        QMetaObject::invokeMethod(host, std::move(work), Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            host,
+            [&work] {
+                work();
+                DeliverQueued();
+            },
+            Qt::BlockingQueuedConnection);
     }
 
 private:
+    static void DeliverQueued();
+
     QEventLoop* loop = nullptr;
     QObject* host = nullptr;
     QSemaphore ready;
