@@ -7,8 +7,10 @@ Box {
     property alias textKey: label.textKey
     property alias label: label
     property real maximumWidth: 1300
+    // The width that the text would take on one line.
+    readonly property real naturalWidth: unwrapped.implicitWidth + 2 * Theme.margin
 
-    implicitWidth: Math.min(maximumWidth, unwrapped.implicitWidth + 2 * Theme.margin)
+    implicitWidth: Math.min(maximumWidth, naturalWidth)
     implicitHeight: Math.max(76, label.contentHeight + 36)
     radius: 38
     color: Qt.alpha(Theme.well, 0.94)
