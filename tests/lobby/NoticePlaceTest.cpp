@@ -85,8 +85,10 @@ struct Notice {
 
 const Notice ChangeNotice{"change.notice", [] { UserDataManager::Instance().OnChangeUnconfirmed(); },
                           [] { UserDataManager::Instance().OnChangeSettled(true); }};
+// The longest of the lobby's own messages.
 const Notice LobbyMessage{
-    "lobby.status", [] { FindComponent<LobbyStatus>()->SetStatus(Worded("lobby.starter.done")); }, [] {}};
+    "lobby.status",
+    [] { FindComponent<LobbyStatus>()->SetStatus(Worded("lobby.match.reason.IncompatibleVersion")); }, [] {}};
 
 // Each notice alone, and both at once in either order.
 const std::vector<Notice> Shown[] = {

@@ -55,7 +55,7 @@ PlayerSummary {
     // stands under the purse, over the backdrop beside the modes.
     NoticeRoom {
         id: noticeRoom
-        anchors { left: profile.right; right: purse.left; margins: Theme.gap; top: profile.top; bottom: profile.bottom }
+        anchors { left: profile.right; right: purse.left; leftMargin: Theme.gap; rightMargin: Theme.gap; top: profile.top; bottom: profile.bottom }
         spare: spareRoom
     }
     Item {

@@ -12,6 +12,12 @@ Toast {
 
     property Item place: NoticePlace.item
     readonly property bool showing: visible && opacity > 0
+    // The part of the parent that this message stands in the middle of; without a room, at the top of.
+    property rect slot
+    property bool inRoom: true
+
+    x: slot.x + (slot.width - width) / 2
+    y: inRoom ? slot.y + (slot.height - height) / 2 : slot.y
 
     function stand() {
         if (!visible || !parent) return;
@@ -27,14 +33,16 @@ Toast {
         } else if (spare) {
             together = [toast];
         }
-        const area = room ? room.mapToItem(parent, 0, 0, room.width, room.height)
-                          : Qt.rect(0, Theme.headerHeight + Theme.gap, parent.width, 0);
+        inRoom = room !== null;
         if (!room) {
-            maximumWidth = Math.min(1400, area.width);
-            x = area.x + (area.width - width) / 2;
-            y = together.slice(0, order).reduce((below, other) => below + other.height + Theme.gapSmall, area.y);
+            const top = together.slice(0, order).reduce((below, other) => below + other.height + Theme.gapSmall,
+                                                        Theme.headerHeight + Theme.gap);
+            maximumHeight = Infinity;
+            maximumWidth = Math.min(1400, parent.width);
+            slot = Qt.rect(0, top, parent.width, 0);
             return;
         }
+        const area = room.mapToItem(parent, 0, 0, room.width, room.height);
         // The narrower messages keep their own widths, and the wider share what is left.
         const wanted = together.map(other => Math.min(1400, other.naturalWidth));
         const widths = wanted.slice();
@@ -45,9 +53,10 @@ Toast {
             left -= widths[index];
         });
         const row = widths.reduce((sum, each) => sum + each, Theme.gap * (widths.length - 1));
+        const from = widths.slice(0, order).reduce((sum, each) => sum + each + Theme.gap, area.x + (area.width - row) / 2);
+        maximumHeight = area.height;
         maximumWidth = widths[order];
-        x = widths.slice(0, order).reduce((from, each) => from + each + Theme.gap, area.x + (area.width - row) / 2);
-        y = area.y + (area.height - height) / 2;
+        slot = Qt.rect(from, area.y, widths[order], area.height);
     }
 
     onShowingChanged: showing ? NoticePlace.stand(toast) : NoticePlace.leave(toast)
@@ -55,8 +64,6 @@ Toast {
     Component.onDestruction: NoticePlace.leave(toast)
     onPlaceChanged: stand()
     onVisibleChanged: stand()
-    onHeightChanged: stand()
-    onWidthChanged: stand()
     Connections {
         target: NoticePlace
         function onStandingChanged() { toast.stand(); }
