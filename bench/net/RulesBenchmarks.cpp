@@ -31,7 +31,9 @@ void RandomPlay(benchmark::State& timing) {
 }
 
 // One step of the computer opponent with full boards, a full hand and full energy. Both orders of a step are
-// timed in turn: attacks first, and cards first. Putting the position back is not.
+// timed in turn: attacks first, and cards first. Putting the position back is not. The boards hold the
+// content's units and the hand its spells, in authored order, starting again from the first where there are
+// fewer than places.
 void OpponentDecision(benchmark::State& timing) {
     MatchSetup setup;
     setup.settings.enableAI = false;
@@ -43,9 +45,13 @@ void OpponentDecision(benchmark::State& timing) {
     std::vector<int> units;
     for (const auto& card : CardContent::GetAllCards())
         card.IsSpellCard() ? spells.push_back(card.Id()) : units.push_back(card.SummonUnitType());
+    if (units.empty() || spells.empty())
+        return timing.SkipWithError("The content needs a unit card and a spell card");
     for (int place = 0; place < SideCount * CellCount; ++place)
-        match.Place(place % SideCount, place / SideCount, units[place]);
-    spells.resize(MaxHandSize);
+        match.Place(place % SideCount, place / SideCount, units[place % units.size()]);
+    std::vector<CardId> hand;
+    for (int slot = 0; slot < MaxHandSize; ++slot)
+        hand.push_back(spells[slot % spells.size()]);
 
     auto& parts = match.Host().Manager().Match();
     const BattleState position = parts.state;
@@ -54,7 +60,7 @@ void OpponentDecision(benchmark::State& timing) {
         parts.resolution.Abandon();
         parts.state = position;
         parts.piles.discard[AI_SIDE].Clear();
-        match.SetHand(AI_SIDE, spells);
+        match.SetHand(AI_SIDE, hand);
         cardsFirst = !cardsFirst;
         parts.opponent.Profile() = {.strategy =
                                         cardsFirst ? AIStrategyType::Control : AIStrategyType::Midrange,

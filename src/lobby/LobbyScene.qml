@@ -79,5 +79,5 @@ LobbyUIController {
     Settings { id: settings }
     LobbyTour { id: lobbyTour }
     RewardPopup { id: rewards }
-    StatusLayer { id: statusLayer; quiet: matching.visible; low: settings.visible || mailbox.visible }
+    StatusLayer { id: statusLayer; quiet: matching.visible || decks.building; low: settings.visible || mailbox.visible }
 }

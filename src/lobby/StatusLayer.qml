@@ -5,7 +5,7 @@ import Tessivar.Ui
 LobbyStatus {
     id: status
 
-    // While another panel shows the same texts.
+    // While another panel shows the same texts, or one whose room holds its own messages only.
     property bool quiet: false
     // While a dialog has controls where the notice usually stands.
     property bool low: false

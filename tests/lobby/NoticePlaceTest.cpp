@@ -23,6 +23,8 @@ struct Screen {
     const char* steps;
     const char* back;
     const char* root;
+    // The lobby's own messages show there; the deck builder keeps its strip for its own.
+    bool lobbyMessages = true;
 };
 
 constexpr Screen Screens[] = {
@@ -30,7 +32,7 @@ constexpr Screen Screens[] = {
     {"shop", "tap lobby.shop\n ready shop.purchase", "tap shop.back", "shop"},
     {"decks", "tap lobby.decks\n ready decks.edit", "tap decks.back", "decks"},
     {"builder", "tap lobby.decks\n tap decks.edit\n ready builder.clear", "tap builder.back\n tap decks.back",
-     "builder"},
+     "builder", false},
     {"campaign", "tap lobby.campaign\n wait 1", "tap campaign.back", "campaign"},
 };
 
@@ -81,11 +83,16 @@ struct Notice {
     std::function<void()> show, end;
 };
 
-const Notice Notices[] = {
-    {"change.notice", [] { UserDataManager::Instance().OnChangeUnconfirmed(); },
-     [] { UserDataManager::Instance().OnChangeSettled(true); }},
-    {"lobby.status", [] { FindComponent<LobbyStatus>()->SetStatus(Worded("lobby.starter.done")); }, [] {}},
-};
+const Notice ChangeNotice{"change.notice", [] { UserDataManager::Instance().OnChangeUnconfirmed(); },
+                          [] { UserDataManager::Instance().OnChangeSettled(true); }};
+// The longest of the lobby's own messages.
+const Notice LobbyMessage{
+    "lobby.status",
+    [] { FindComponent<LobbyStatus>()->SetStatus(Worded("lobby.match.reason.IncompatibleVersion")); }, [] {}};
+
+// Each notice alone, and both at once in either order.
+const std::vector<Notice> Shown[] = {
+    {ChangeNotice}, {LobbyMessage}, {ChangeNotice, LobbyMessage}, {LobbyMessage, ChangeNotice}};
 
 struct NoticePlace : testing::TestWithParam<std::tuple<QSize, const char*>> {};
 
@@ -102,21 +109,38 @@ TEST_P(NoticePlace, CoversNothingThatIsReadOrTapped) {
     run("gone lobby.status");
 
     for (const auto& screen : Screens)
-        for (const auto& [name, show, end] : Notices) {
-            SCOPED_TRACE(Format("{0} on {1}", name, screen.name));
+        for (const auto& notices : Shown) {
+            SCOPED_TRACE(
+                Format("{0} then {1} on {2}", notices.front().name, notices.back().name, screen.name));
             run(screen.steps);
             pilot.Wait(1);
-            show();
-            pilot.Wait(0.5);
-            const QQuickItem& notice = pilot.Expect(name, "");
-            const QRectF area = notice.mapRectToScene(notice.boundingRect());
-            for (auto* item : ReadOrTapped(ScreenOf(pilot.Expect(screen.root)))) {
-                if (Within(*item, notice)) continue;
-                EXPECT_FALSE(area.intersects(item->mapRectToScene(item->boundingRect())))
-                    << Describe(*item) << " \"" << TextOf(*item) << "\"";
+            for (const auto& notice : notices) {
+                notice.show();
+                pilot.Wait(0.25);
             }
-            end();
-            run(Format("gone {0}\n{1}\n ready lobby.battle", name, screen.back));
+            std::vector<QRectF> taken;
+            for (const auto& notice : notices) {
+                if (notice.name == std::string_view(LobbyMessage.name) && !screen.lobbyMessages) {
+                    EXPECT_FALSE(pilot.Find(notice.name));
+                    continue;
+                }
+                const QQuickItem& shown = pilot.Expect(notice.name, "");
+                const QRectF area = shown.mapRectToScene(shown.boundingRect());
+                EXPECT_TRUE(QRectF(QPointF(), size).contains(area)) << notice.name << " leaves the window";
+                for (const auto& other : taken)
+                    EXPECT_FALSE(area.intersects(other)) << notice.name << " covers another notice";
+                taken.push_back(area);
+                for (auto* item : ReadOrTapped(ScreenOf(pilot.Expect(screen.root)))) {
+                    if (Within(*item, shown)) continue;
+                    EXPECT_FALSE(area.intersects(item->mapRectToScene(item->boundingRect())))
+                        << notice.name << " covers " << Describe(*item) << " \"" << TextOf(*item) << "\"";
+                }
+            }
+            for (const auto& notice : notices)
+                notice.end();
+            run(Format("{0}\n ready lobby.battle", screen.back));
+            for (const auto& notice : notices)
+                run(Format("gone {0}", notice.name));
         }
 }
 

@@ -51,10 +51,17 @@ PlayerSummary {
         }
     }
 
-    // Where a notice over the lobby stands: in the top bar, between the player and the purse.
-    Item {
+    // Where a notice over the lobby stands: in the top bar, between the player and the purse. A second one
+    // stands under the purse, over the backdrop beside the modes.
+    NoticeRoom {
         id: noticeRoom
-        anchors { left: profile.right; right: purse.left; margins: Theme.gap; top: profile.top; bottom: profile.bottom }
+        anchors { left: profile.right; right: purse.left; leftMargin: Theme.gap; rightMargin: Theme.gap; top: profile.top; bottom: profile.bottom }
+        spare: spareRoom
+    }
+    Item {
+        id: spareRoom
+        anchors { left: modes.right; right: purse.right; leftMargin: Theme.gap; top: profile.bottom; topMargin: Theme.gap }
+        height: profile.height
     }
     Row {
         id: purse

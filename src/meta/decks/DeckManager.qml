@@ -3,6 +3,9 @@ import Tessivar.Meta
 import Tessivar.Ui
 
 DeckManagerController {
+    // The deck builder is open.
+    readonly property bool building: workshop.visible
+
     anchors.fill: parent
     visible: false
     browserController: browser
