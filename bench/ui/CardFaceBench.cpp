@@ -14,8 +14,7 @@ void ManifestLoad(benchmark::State& state) {
 }
 BENCHMARK(ManifestLoad)->Name("Kit/ManifestLoad")->Unit(benchmark::kMillisecond);
 
-// Advances the `step` of the item named "cards" and draws, once for each iteration. The processor time is
-// the whole process's, as the screen draws on a thread of its own.
+// Advances the `step` of the item named "cards" and draws, once for each iteration.
 void DrawSteps(benchmark::State& state, const std::string& qml) {
     TestScreen test;
     test.LoadQml(qml);
@@ -34,11 +33,7 @@ void CardPage(benchmark::State& state) {
     DrawSteps(state, R"(Item { Grid { id: page; objectName: "cards"; property int step; columns: 4
         Repeater { model: 8; CardFace { cardId: 1000 + 8 * page.step + index } } } })");
 }
-BENCHMARK(CardPage)
-    ->Name("Kit/CardPage")
-    ->Iterations(6)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CardPage)->Name("Kit/CardPage")->Iterations(6)->Unit(benchmark::kMillisecond);
 
 // A fan of ten cards, all moving, in front of the backdrop.
 void HandFrame(benchmark::State& state) {
@@ -48,13 +43,7 @@ void HandFrame(benchmark::State& state) {
             y: 700; rotation: 3 * index - 14 + Math.sin(hand.step / 9) }} }} }} }})",
                             state.range(0) ? "true" : "false"));
 }
-BENCHMARK(HandFrame)
-    ->Name("Kit/HandFrame")
-    ->ArgName("cached")
-    ->Arg(0)
-    ->Arg(1)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(HandFrame)->Name("Kit/HandFrame")->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tessivar

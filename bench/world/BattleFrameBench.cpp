@@ -45,8 +45,7 @@ void KeepEffectsPlaying(WorldMatch& world, int frame) {
 }
 
 // The whole battle scene with 24 units, at 1280 x 720 in the software renderer. "update_ms" is the part of a
-// frame that is not drawing, and "switches" the context switches of a frame. The screen draws on a thread of
-// its own, so the processor time of these benchmarks is the whole process's. Under callgrind the frames alone
+// frame that is not drawing, and "switches" the context switches of a frame. Under callgrind the frames alone
 // are counted, in the first part that it writes.
 void BattleFrame(benchmark::State& state) {
     WorldMatch world(Showing::BattleScene);
@@ -70,11 +69,7 @@ void BattleFrame(benchmark::State& state) {
     state.counters["switches"] = {static_cast<double>(ContextSwitches() - switchesBefore),
                                   benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(BattleFrame)
-    ->Name("Screens/BattleFrame")
-    ->Iterations(600)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)->Name("Screens/BattleFrame")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // Steps and draws the frames of the benchmark, and counts those in which anything changed: a window drawn by
 // OpenGL draws the whole scene in each of them, and only in them. "cpu_at_60fps" is the share of one core
@@ -111,11 +106,7 @@ void IdleBattle(benchmark::State& state) {
         if (frame % 300 == 0) world.match.Host().runtime.clock.NoteActivity();
     });
 }
-BENCHMARK(IdleBattle)
-    ->Name("Screens/IdleBattle")
-    ->Iterations(600)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleBattle)->Name("Screens/IdleBattle")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // The same board once nothing has been touched or moved for long enough that the ambient motion has come to
 // rest.
@@ -131,11 +122,7 @@ void RestingBattle(benchmark::State& state) {
     }
     CountRedraws(state, "Screens/RestingBattle", world, [](int) {});
 }
-BENCHMARK(RestingBattle)
-    ->Name("Screens/RestingBattle")
-    ->Iterations(600)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RestingBattle)->Name("Screens/RestingBattle")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tessivar

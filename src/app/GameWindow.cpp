@@ -1,7 +1,6 @@
 #include "app/GameWindow.h"
 
 #include <csignal>
-#include <optional>
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -14,7 +13,6 @@
 #include "app/Game.h"
 #include "ui/art/ArtProvider.h"
 #include "ui/audio/SdlAudioDevice.h"
-#include "ui/scene/PaintedWindow.h"
 #include "ui/scene/QtMessages.h"
 #include "ui/widgets/Convert.h"
 
@@ -64,10 +62,7 @@ void PlayInWindow(const LaunchOptions& options, bool fullscreen) {
     RouteQtMessagesToLog();
     QGuiApplication application(count, arguments);
 
-    // Without a GPU the window draws on a thread of its own.
-    std::optional<PaintedWindow> painted;
-    std::optional<QQuickWindow> drawn;
-    QQuickWindow& window = PaintedWindow::Wanted() ? painted.emplace().Window() : drawn.emplace();
+    QQuickWindow window;
     window.setTitle("Tessivar");
     SizeForScreen(window);
     Game game(window, options);

@@ -8,7 +8,6 @@
 #include <QQuickWindow>
 
 #include "platform/runtime/Runtime.h"
-#include "ui/scene/PaintingThread.h"
 #include "ui/scene/QtMessages.h"
 
 namespace tessivar {
@@ -61,24 +60,19 @@ VirtualScreen::VirtualScreen(QSize size, Kind kind) : picture(size, QImage::Form
         window->setGeometry({{0, 0}, size});
         window->show();
     } else {
-        painter = std::make_unique<PaintingThread>();
         renderer = std::make_unique<QQuickRenderControl>();
         for (const auto signal : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
             QObject::connect(renderer.get(), signal, [this] { changed = true; });
         window = std::make_unique<QQuickWindow>(renderer.get());
         window->resize(size);
         window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&picture));
-        renderer->prepareThread(painter->Thread());
     }
     window->contentItem()->setSize(size);
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(window.get(), &focus);
 }
 
-VirtualScreen::~VirtualScreen() {
-    // The scene graph lets its nodes and pictures go on its own thread; the items go on this one.
-    if (renderer) painter->Run([this] { renderer->invalidate(); });
-}
+VirtualScreen::~VirtualScreen() = default;
 
 void VirtualScreen::Step(Runtime& runtime) {
     const auto scope = runtime.Enter();
@@ -90,7 +84,7 @@ void VirtualScreen::Step(Runtime& runtime) {
     // The scene graph lets the removed items' nodes go, and the pictures they show, only as it syncs. A
     // window does so in its next frame; this screen may not draw for many steps, and would hold the last
     // scene's pictures beside the new one's until it does.
-    if (loadsScene) painter->Run([this] { renderer->sync(); });
+    if (loadsScene) renderer->sync();
     renderer->polishItems();
 }
 
@@ -98,14 +92,9 @@ const QImage& VirtualScreen::Draw() {
     if (!renderer) {
         picture = window->grabWindow();
     } else {
-        // What the painting thread asked of the items as it last drew (a layer drawn anew updates its item)
-        // reaches them now, as it would have at once on one thread.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         renderer->polishItems();
-        painter->Run([this] {
-            renderer->sync();
-            renderer->render();
-        });
+        renderer->sync();
+        renderer->render();
     }
     changed = false;
     return picture;

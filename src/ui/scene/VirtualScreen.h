@@ -11,15 +11,12 @@ class QQuickWindow;
 
 namespace tessivar {
 
-class PaintingThread;
 class Runtime;
 
 // A window without a display, whose animations follow the virtual clock and which draws only when asked.
-// It brings its own `QGuiApplication` if the process has none. It draws with the software renderer, as a
-// `PaintedWindow` does: its scene graph lives on a `PaintingThread`, where the items' nodes are made while
-// this thread waits, as in a window's render loop. As a `Window` it is a real window on the display
-// instead, drawn by OpenGL on Qt's own render loop (a render thread where the driver allows one), whenever
-// its scene changes: the path that players' machines with a GPU take.
+// It brings its own `QGuiApplication` if the process has none. As a `Window` it is a real window on the
+// display instead, drawn by OpenGL on Qt's own render loop (a render thread where the driver allows one),
+// whenever its scene changes: the path that players' machines take, which the software renderer does not.
 class VirtualScreen {
 public:
     enum class Kind { Virtual, Window };
@@ -51,7 +48,6 @@ private:
     void SendMouse(int type, QPointF place, Qt::MouseButton button, Qt::MouseButtons down);
 
     std::unique_ptr<Animations> animations;
-    std::unique_ptr<PaintingThread> painter;
     std::unique_ptr<QQuickRenderControl> renderer;
     std::unique_ptr<QQuickWindow> window;
     QImage picture;
