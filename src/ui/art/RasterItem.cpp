@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tessivar {
 namespace {
@@ -23,6 +24,16 @@ QRectF CentredIn(QSizeF inner, QSizeF outer) {
 }
 
 } // namespace
+
+qreal RenderedScale(const QQuickItem& item) {
+    std::vector<float> scales;
+    for (const QQuickItem* each = &item; each; each = each->parentItem())
+        scales.push_back(static_cast<float>(each->scale()));
+    float combined = 1;
+    for (auto scale = scales.rbegin(); scale != scales.rend(); ++scale)
+        combined *= *scale;
+    return (item.window() ? item.window()->effectiveDevicePixelRatio() : 1) * combined;
+}
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -122,7 +133,7 @@ QRectF RasterItem::OnWholePixels(const QRectF& area) const {
     const QPointF step = mapToScene(area.topLeft() + QPointF(1, 1)) * ratio - origin;
     if ((step - QPointF(pixelScale, pixelScale)).manhattanLength() > 1e-4) return area;
     return {area.topLeft() + (origin.toPoint() - origin) / pixelScale,
-            QSizeF((area.size() * pixelScale).toSize()) / pixelScale};
+            QSizeF((area.size() * pixelScale).toSize()) / RenderedScale(*this)};
 }
 
 } // namespace tessivar

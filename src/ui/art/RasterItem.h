@@ -6,6 +6,12 @@
 
 namespace tessivar {
 
+// Device pixels to one of `item`'s units, as the software renderer composes them: in single precision, so
+// that it differs from the exact scale in the eighth digit. That is enough for the raster engine, which
+// copies a picture only at a scale of exactly one, to resample one that is meant to be copied, pixel by
+// pixel; sized by this scale, it is copied.
+qreal RenderedScale(const QQuickItem& item);
+
 // An item that shows an image painted for the device pixels it covers. Nothing is painted until the item is
 // visible, and a hidden item holds no picture, so a scene pays only for what it shows. Where the scene graph
 // draws with a GPU, the item lets go of its image once the texture is made of it, and paints it again, mostly

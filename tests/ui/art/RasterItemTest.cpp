@@ -1,6 +1,9 @@
 #include "platform/runtime/Format.h"
 #include "support/ui/TestScreen.h"
+#include "ui/art/ArtProvider.h"
 
+#include <QPainter>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -85,6 +88,27 @@ TEST_F(RasterItemTest, ACroppedPictureShowsTheMiddleOfTheWholeOne) {
         pilot.Expect("crop0").parentItem()->parentItem()->setProperty("wide", wide);
         check();
     }
+}
+
+// A picture that stands upright at its own scale is copied from what was painted, pixel for pixel, at the
+// test screen's scale of 2/3 too, where the renderer's single precision leaves its scale a hair away from
+// one.
+TEST_F(RasterItemTest, APictureAtItsOwnScaleIsCopiedPixelForPixel) {
+    LoadQml(R"(Rectangle {
+        anchors.fill: parent
+        color: "black"
+        Picture { objectName: "picture"; x: 30; y: 45; width: 480; height: 300; sprite: "Elements/Backgrounds/Fire"
+                  fillMode: Picture.Stretch }
+    })");
+    pilot.Step();
+    const QImage screenshot = screen.Draw().convertToFormat(QImage::Format_RGB32);
+    const QQuickItem& item = pilot.Expect("picture");
+    const QRect area = item.mapRectToScene(item.boundingRect()).toRect();
+    auto& art = dynamic_cast<ArtProvider&>(*qmlEngine(&item)->imageProvider(ArtProvider::Name));
+    QImage painted(area.size(), QImage::Format_RGB32);
+    painted.fill(Qt::black);
+    QPainter(&painted).drawImage(0, 0, art.Render("Elements/Backgrounds/Fire", area.size()));
+    EXPECT_EQ(screenshot.copy(area), painted);
 }
 
 // Boxes that look alike share a picture, so each way in which two can differ must still show.

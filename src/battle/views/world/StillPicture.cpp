@@ -4,6 +4,10 @@
 #include <QSGImageNode>
 #include <QSGTextureProvider>
 
+#include <cmath>
+
+#include "ui/art/RasterItem.h"
+
 namespace tessivar {
 namespace {
 
@@ -59,10 +63,24 @@ QSGNode* StillPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         kept->picture->setOwnsTexture(false);
         kept->picture->setTexture(texture);
     }
-    kept->picture->setRect(boundingRect());
+    kept->picture->setRect(OnePixelForOne(texture->textureSize()));
     kept->picture->setSourceRect(QRectF(QPointF(), texture->textureSize()));
     kept->picture->setFiltering(QSGTexture::Linear);
     return kept;
+}
+
+// A picture taken at the size in pixels that the item covers is copied, one pixel for one, where the item
+// stands upright and on whole pixels.
+QRectF StillPicture::OnePixelForOne(QSize pixels) const {
+    const QRectF area = boundingRect();
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QPointF origin = mapToScene(area.topLeft()) * ratio;
+    const QPointF step = mapToScene(area.topLeft() + QPointF(1, 1)) * ratio - origin;
+    const bool upright = std::abs(step.x() - step.y()) < 1e-6;
+    const bool covers = std::abs(step.x() * area.width() - pixels.width()) <= 0.5 &&
+                        std::abs(step.y() * area.height() - pixels.height()) <= 0.5;
+    const bool whole = (origin - origin.toPoint()).manhattanLength() < 1e-3;
+    return upright && covers && whole ? QRectF(area.topLeft(), QSizeF(pixels) / RenderedScale(*this)) : area;
 }
 
 } // namespace tessivar
