@@ -63,14 +63,16 @@ QSGNode* StillPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         kept->picture->setOwnsTexture(false);
         kept->picture->setTexture(texture);
     }
-    kept->picture->setRect(OnePixelForOne(texture->textureSize()));
+    // The size that the source takes its picture at, which the texture has once it is taken again.
+    const QSize taken = source->property("textureSize").toSize();
+    kept->picture->setRect(OnePixelForOne(taken.isEmpty() ? texture->textureSize() : taken));
     kept->picture->setSourceRect(QRectF(QPointF(), texture->textureSize()));
     kept->picture->setFiltering(QSGTexture::Linear);
     return kept;
 }
 
-// A picture taken at the size in pixels that the item covers is copied, one pixel for one, where the item
-// stands upright and on whole pixels.
+// A picture taken at the size in pixels that the item covers is nudged onto whole pixels, where it is copied
+// one pixel for one instead of resampled, if the item stands upright.
 QRectF StillPicture::OnePixelForOne(QSize pixels) const {
     const QRectF area = boundingRect();
     const qreal ratio = window()->effectiveDevicePixelRatio();
@@ -79,8 +81,8 @@ QRectF StillPicture::OnePixelForOne(QSize pixels) const {
     const bool upright = std::abs(step.x() - step.y()) < 1e-6;
     const bool covers = std::abs(step.x() * area.width() - pixels.width()) <= 0.5 &&
                         std::abs(step.y() * area.height() - pixels.height()) <= 0.5;
-    const bool whole = (origin - origin.toPoint()).manhattanLength() < 1e-3;
-    return upright && covers && whole ? QRectF(area.topLeft(), QSizeF(pixels) / RenderedScale(*this)) : area;
+    if (!upright || !covers) return area;
+    return {area.topLeft() + (origin.toPoint() - origin) / step.x(), QSizeF(pixels) / RenderedScale(*this)};
 }
 
 } // namespace tessivar
