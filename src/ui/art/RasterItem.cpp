@@ -5,6 +5,7 @@
 #include <QSGRendererInterface>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,17 @@ qreal RenderedScale(const QQuickItem& item) {
     for (auto scale = scales.rbegin(); scale != scales.rend(); ++scale)
         combined *= *scale;
     return (item.window() ? item.window()->effectiveDevicePixelRatio() : 1) * combined;
+}
+
+QRectF OnWholePixels(const QQuickItem& item, const QRectF& area, qreal scale, QSize pixels) {
+    const qreal ratio = item.window()->effectiveDevicePixelRatio();
+    const QPointF origin = item.mapToScene(area.topLeft()) * ratio;
+    const QPointF step = item.mapToScene(area.topLeft() + QPointF(1, 1)) * ratio - origin;
+    const bool atScale = (step - QPointF(scale, scale)).manhattanLength() <= 1e-4;
+    const bool covers = std::abs(scale * area.width() - pixels.width()) <= 0.5 &&
+                        std::abs(scale * area.height() - pixels.height()) <= 0.5;
+    if (!atScale || !covers) return area;
+    return {area.topLeft() + (origin.toPoint() - origin) / scale, QSizeF(pixels) / RenderedScale(item)};
 }
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -119,21 +131,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         // The software renderer draws from the image itself, which the art cache shares.
         if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) image = QImage();
     }
-    picture->setRect(OnWholePixels(CentredIn(shown.boundedTo(size()), size())));
+    const QRectF area = CentredIn(shown.boundedTo(size()), size());
+    picture->setRect(OnWholePixels(*this, area, pixelScale, (area.size() * pixelScale).toSize()));
     picture->setSourceRect(PartShown(paintedSize).translated(-paintedPart.topLeft()));
     picture->setFiltering(QSGTexture::Linear);
     return picture;
-}
-
-// A picture that stands upright at its own scale is nudged onto the pixel grid, where it is copied
-// instead of resampled: sharper, and several times faster without a GPU.
-QRectF RasterItem::OnWholePixels(const QRectF& area) const {
-    const qreal ratio = window()->effectiveDevicePixelRatio();
-    const QPointF origin = mapToScene(area.topLeft()) * ratio;
-    const QPointF step = mapToScene(area.topLeft() + QPointF(1, 1)) * ratio - origin;
-    if ((step - QPointF(pixelScale, pixelScale)).manhattanLength() > 1e-4) return area;
-    return {area.topLeft() + (origin.toPoint() - origin) / pixelScale,
-            QSizeF((area.size() * pixelScale).toSize()) / RenderedScale(*this)};
 }
 
 } // namespace tessivar

@@ -12,6 +12,12 @@ namespace tessivar {
 // pixel; sized by this scale, it is copied.
 qreal RenderedScale(const QQuickItem& item);
 
+// Where a picture of `pixels`, made for `scale` device pixels to one of `item`'s units, is copied one pixel
+// for one over `area` instead of resampled: nudged onto whole pixels and sized by `RenderedScale`. That holds
+// where the item stands upright at that scale; elsewhere it is `area`. Sharper, and several times faster
+// without a GPU.
+QRectF OnWholePixels(const QQuickItem& item, const QRectF& area, qreal scale, QSize pixels);
+
 // An item that shows an image painted for the device pixels it covers. Nothing is painted until the item is
 // visible, and a hidden item holds no picture, so a scene pays only for what it shows. Where the scene graph
 // draws with a GPU, the item lets go of its image once the texture is made of it, and paints it again, mostly
@@ -47,7 +53,6 @@ private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    QRectF OnWholePixels(const QRectF& area) const;
     void Release();
 
     qreal pixelScale = 1;

@@ -4,8 +4,6 @@
 #include <QSGImageNode>
 #include <QSGTextureProvider>
 
-#include <cmath>
-
 #include "ui/art/RasterItem.h"
 
 namespace tessivar {
@@ -65,24 +63,11 @@ QSGNode* StillPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     }
     // The size that the source takes its picture at, which the texture has once it is taken again.
     const QSize taken = source->property("textureSize").toSize();
-    kept->picture->setRect(OnePixelForOne(taken.isEmpty() ? texture->textureSize() : taken));
+    kept->picture->setRect(OnWholePixels(*this, boundingRect(), RenderedScale(*this),
+                                         taken.isEmpty() ? texture->textureSize() : taken));
     kept->picture->setSourceRect(QRectF(QPointF(), texture->textureSize()));
     kept->picture->setFiltering(QSGTexture::Linear);
     return kept;
-}
-
-// A picture taken at the size in pixels that the item covers is nudged onto whole pixels, where it is copied
-// one pixel for one instead of resampled, if the item stands upright.
-QRectF StillPicture::OnePixelForOne(QSize pixels) const {
-    const QRectF area = boundingRect();
-    const qreal ratio = window()->effectiveDevicePixelRatio();
-    const QPointF origin = mapToScene(area.topLeft()) * ratio;
-    const QPointF step = mapToScene(area.topLeft() + QPointF(1, 1)) * ratio - origin;
-    const bool upright = std::abs(step.x() - step.y()) < 1e-6;
-    const bool covers = std::abs(step.x() * area.width() - pixels.width()) <= 0.5 &&
-                        std::abs(step.y() * area.height() - pixels.height()) <= 0.5;
-    if (!upright || !covers) return area;
-    return {area.topLeft() + (origin.toPoint() - origin) / step.x(), QSizeF(pixels) / RenderedScale(*this)};
 }
 
 } // namespace tessivar

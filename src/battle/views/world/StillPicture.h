@@ -24,7 +24,6 @@ public:
 
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-    QRectF OnePixelForOne(QSize pixels) const;
 
     QPointer<QQuickItem> source;
     QPointer<QSGTextureProvider> watched;
