@@ -7,7 +7,8 @@
 #include "battle/views/input/BattleStateManager.h"
 #include "battle/views/unit/UnitView.h"
 #include "content/cards/CardContent.h"
-#include "platform/runtime/Log.h"
+#include "platform/runtime/Format.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {
@@ -17,34 +18,106 @@ UnitView* UnitShownAt(BoardSide side, int cell) {
     return unit && unit->IsShown() ? unit : nullptr;
 }
 
-bool IsAttacking() {
-    return LocalBattle::Input().Selection().HasAttacker();
+std::string NameOf(const UnitView* unit) {
+    return unit ? FromQt(unit->objectName()) : "null";
 }
 
 } // namespace
 
+void UnitSelectionManager::OnEnable() {
+    if (!unitInfoCardView) Log::Error("[UnitSelectionManager] 유닛 정보 카드 뷰가 연결되지 않았습니다");
+    auto& input = LocalBattle::Input();
+    input.OnModeChanged.Subscribe(WhileEnabled(), [this](BattleStateManager::InputMode mode) {
+        lines.Info("InputMode changed to: {0}", mode);
+        if (mode == BattleStateManager::InputMode::Idle) Deselect();
+    });
+    input.OnSelectionChanged.Subscribe(WhileEnabled(), [this] {
+        const auto type = LocalBattle::Input().Selection().Type();
+        if (type != SelectionType::CardSelected && type != SelectionType::Targeting) return;
+        Deselect();
+        lines.Info("Card/Targeting mode - hiding panel");
+    });
+}
+
 bool UnitSelectionManager::IsCardViewVisible() const {
-    return unitInfoCardView->IsShowing();
+    return unitInfoCardView && unitInfoCardView->IsShowing();
+}
+
+void UnitSelectionManager::LogTap(BoardSide side, int cell, const UnitView* unit) const {
+    Log::Info("[UnitSelectionManager] OnUnitClicked: index={0}, side={1}, unit={2}", cell, side,
+              NameOf(unit));
 }
 
 void UnitSelectionManager::Inspect(BoardSide side, int cell) {
-    const auto* unit = UnitShownAt(side, cell);
-    if (!(unit ? enableUnitSelection : hideOnEmptyClick)) return;
-    const bool isNew = unit && unit != SelectedUnit();
-    SelectUnit(nullptr);
-    if (!isNew) return;
-    ShowUnitInfo(side, cell);
-    LocalBattle::Board(side)->SelectCell(cell);
+    auto* unit = UnitShownAt(side, cell);
+    if (!unit) return HideOnEmptyCell();
+    LogTap(side, cell, unit);
+    if (!enableUnitSelection) return ShowUnitInfo(*unit);
+    const auto& input = LocalBattle::Input();
+    Log::Info("[UnitSelectionManager] Mode={0}, SelectionType={1}", input.CurrentMode(),
+              input.Selection().Type());
+    // Units can be inspected while the queue runs; the card stays until something else puts it away.
+    if (input.IsResolving()) {
+        lines.Info("Resolving mode - ignoring click");
+        selected = {};
+        return ShowUnitInfo(*unit);
+    }
+    if (unit != selected.unit || side != selected.side || cell != selected.cell) {
+        Select(side, cell, *unit);
+        ShowUnitInfo(*unit);
+        return lines.Info("Unit click - showing info: index={0}, side={1}", cell, side);
+    }
+    if (side == BoardSide::Enemy) {
+        Deselect();
+        return lines.Info("Double-click enemy unit - hiding panel");
+    }
+    if (!input.IsMyTurn()) {
+        Deselect();
+        return lines.Info("Double-click but not my turn - hiding panel");
+    }
+    LocalBattle::Input().SelectAttacker(cell);
+    lines.Info("Double-click → SelectAttacker({0})", cell);
+    // Choosing the attacker redraws the boards, which takes the card away.
+    if (LocalBattle::Input().Selection().HasAttacker()) ShowUnitInfo(side, cell);
 }
 
 void UnitSelectionManager::ShowUnitInfo(BoardSide side, int cell) {
     auto* unit = UnitShownAt(side, cell);
-    if (!unit) {
-        if (hideOnEmptyClick && !IsAttacking()) HideCardView();
-    } else if (enableUnitSelection) {
+    if (!unit) return HideOnEmptyCell();
+    LogTap(side, cell, unit);
+    if (!enableUnitSelection) return ShowUnitInfo(*unit);
+    const auto type = LocalBattle::Input().Selection().Type();
+    if (type == SelectionType::AttackReady) {
         selected = {unit, cell, side};
         ShowUnitInfo(*unit);
+        return lines.Info("Attack mode - showing info (highlight preserved): {0}", cell);
     }
+    Select(side, cell, *unit);
+    ShowUnitInfo(*unit);
+    lines.Info("Card/Targeting mode - showing target info: {0}", cell);
+}
+
+void UnitSelectionManager::HideOnEmptyCell() {
+    if (!hideOnEmptyClick) return;
+    if (LocalBattle::Input().Selection().Type() == SelectionType::AttackReady)
+        return lines.Info("Attack mode - empty click ignored (CombatInputController handles)");
+    Deselect();
+    lines.Info("Empty click - hiding panel");
+}
+
+void UnitSelectionManager::Select(BoardSide side, int cell, UnitView& unit) {
+    auto& boards = BoardSelectionManager::Instance();
+    boards.ClearAllSelections();
+    selected = {&unit, cell, side};
+    if (auto* board = boards.GetBoard(side)) {
+        board->SelectCell(cell);
+        Log::Info("[UnitSelectionManager] ShowSelectionHighlight: side={0}, index={1}", side, cell);
+    }
+}
+
+void UnitSelectionManager::Deselect() {
+    HideCardView();
+    BoardSelectionManager::Instance().ClearAllSelections();
 }
 
 void UnitSelectionManager::SelectUnit(UnitView* unit) {
@@ -52,34 +125,62 @@ void UnitSelectionManager::SelectUnit(UnitView* unit) {
         selected.unit = unit;
         ShowUnitInfo(*unit);
     } else {
-        HideCardView();
-        BoardSelectionManager::Instance().ClearAllSelections();
+        Deselect();
     }
 }
 
-void UnitSelectionManager::ShowUnitInfo(const UnitView& unit) const {
-    const auto* card = unit.SourceCardId() == CardId::None ? CardContent::TryGetByUnitType(unit.UnitType())
-                                                           : CardContent::TryGet(unit.SourceCardId());
+void UnitSelectionManager::OnAttackExecuted(int attacker, int target) {
+    lines.Info("Attack executed: {0} → {1}", attacker, target);
+    Deselect();
+}
+
+void UnitSelectionManager::OnCombatEnded() {
+    Deselect();
+    lines.Info("Combat ended - panel hidden");
+}
+
+void UnitSelectionManager::ShowUnitInfo(const UnitView& unit) {
+    Log::Info("[UnitSelectionManager] ShowUnitInfo called: unitView={0}", NameOf(&unit));
+    if (!unitInfoCardView)
+        return Log::Error("[UnitSelectionManager] 유닛 정보 카드 뷰가 연결되지 않았습니다");
     Log::Info("[UnitSelectionManager] UnitView: SourceCardId={0}, UnitType={1}", unit.SourceCardId(),
               unit.UnitType());
-    if (card) {
+    CardId cardId = unit.SourceCardId();
+    if (cardId == CardId::None && unit.UnitType() > 0) {
+        cardId = CardContent::GetCardIdByUnitType(unit.UnitType());
+        Log::Info("[UnitSelectionManager] ★ Fallback search: unitType={0} → cardId={1}", unit.UnitType(),
+                  cardId);
+    }
+    const std::string sprite = unit.Sprite();
+    if (const auto* card = cardId == CardId::None ? nullptr : CardContent::TryGet(cardId)) {
         unitInfoCardView->Show(*card, unit.DisplayedHp(), unit.BaseHp(), unit.DisplayedAtk(), unit.BaseAtk());
         Log::Info("[UnitSelectionManager] ShowUnitInfo (cardDef): {0}, sprite={1}, ATK={2}/{3}, HP={4}/{5}",
-                  card->name, unit.Sprite().empty() ? "null" : unit.Sprite(), unit.DisplayedAtk(),
-                  unit.BaseAtk(), unit.DisplayedHp(), unit.BaseHp());
-    } else {
-        unitInfoCardView->ShowUnitOnly(unit.UnitName(), unit.Sprite(), unit.DisplayedHp(), unit.BaseHp(),
-                                       unit.DisplayedAtk(), unit.BaseAtk(), Tribe::None);
+                  card->name, sprite.empty() ? "null" : sprite, unit.DisplayedAtk(), unit.BaseAtk(),
+                  unit.DisplayedHp(), unit.BaseHp());
+    } else if (unit.UnitType() > 0) {
+        const std::string name =
+            unit.UnitName().empty() ? Format("Unit_{0}", unit.UnitType()) : unit.UnitName();
+        unitInfoCardView->ShowUnitOnly(name, sprite, unit.DisplayedHp(), unit.BaseHp(), unit.DisplayedAtk(),
+                                       unit.BaseAtk(), Tribe::None);
         Log::Info("[UnitSelectionManager] ShowUnitInfo (unitType fallback): type={0}, name={1}, ATK={2}/{3}, "
                   "HP={4}/{5}",
-                  unit.UnitType(), unit.UnitName(), unit.DisplayedAtk(), unit.BaseAtk(), unit.DisplayedHp(),
+                  unit.UnitType(), name, unit.DisplayedAtk(), unit.BaseAtk(), unit.DisplayedHp(),
                   unit.BaseHp());
+    } else if (!sprite.empty()) {
+        unitInfoCardView->ShowUnitOnly(NameOf(&unit), sprite, unit.DisplayedHp(), unit.BaseHp(),
+                                       unit.DisplayedAtk(), unit.BaseAtk(), Tribe::None);
+        Log::Info("[UnitSelectionManager] ShowUnitInfo (sprite fallback): {0}, ATK={1}/{2}, HP={3}/{4}",
+                  NameOf(&unit), unit.DisplayedAtk(), unit.BaseAtk(), unit.DisplayedHp(), unit.BaseHp());
+    } else {
+        Log::Warning("[UnitSelectionManager] Cannot show info - no CardId, UnitType, or Sprite for {0}",
+                     NameOf(&unit));
+        HideCardView();
     }
 }
 
 void UnitSelectionManager::HideCardView() {
     selected = {};
-    unitInfoCardView->Hide();
+    if (unitInfoCardView) unitInfoCardView->Hide();
 }
 
 } // namespace tessivar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionqueue/BattleViews.h"
+#include "platform/runtime/Log.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 
@@ -9,7 +10,8 @@ namespace tessivar {
 class UnitInfoCardView;
 class UnitView;
 
-// Shows the card of the unit that the player tapped. That works at any time, and changes nothing else.
+// Shows the card of the unit that the player tapped, and marks its cell. That works at any time; a second
+// tap on the same unit puts the card away, or in the player's own turn asks for that unit as attacker.
 class UnitSelectionManager : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +20,7 @@ public:
     SCENE_REF(Link<UnitInfoCardView>, unitInfoCardView);
     SCENE_SETTING(bool, hideOnEmptyClick) = true;
     SCENE_SETTING(bool, enableUnitSelection) = true;
+    SCENE_SETTING(bool, logStateTransitions) = true;
 
     // Null, -1 and `Local` while no unit's card is shown.
     UnitView* SelectedUnit() const { return selected.unit; }
@@ -27,16 +30,23 @@ public:
 
     // A tap that served nothing else: it marks a unit and shows its card, or else puts the card away.
     void Inspect(BoardSide side, int cell);
-    // A tap within a move: the card comes or goes, and the marks on the boards stay as they are.
+    // A tap within a move: the card comes or goes. While a card is chosen the tapped unit is marked;
+    // during an attack the marks stay as they are.
     void ShowUnitInfo(BoardSide side, int cell);
     // Shows the unit's card without marking a cell. Null puts the card away.
     void SelectUnit(UnitView* unit);
     void HideCardView();
     // An attack outdates the card that is shown.
-    void OnCombatEnded() { SelectUnit(nullptr); }
+    void OnAttackExecuted(int attacker, int target);
+    void OnCombatEnded();
 
 private:
-    void ShowUnitInfo(const UnitView& unit) const;
+    void OnEnable() override;
+    void LogTap(BoardSide side, int cell, const UnitView* unit) const;
+    void Select(BoardSide side, int cell, UnitView& unit);
+    void Deselect();
+    void HideOnEmptyCell();
+    void ShowUnitInfo(const UnitView& unit);
 
     struct Selected {
         Ref<UnitView> unit;
@@ -44,6 +54,7 @@ private:
         BoardSide side = BoardSide::Local;
     };
     Selected selected;
+    SwitchedLog lines{logStateTransitions, "[UnitSelectionManager] "};
 };
 
 } // namespace tessivar

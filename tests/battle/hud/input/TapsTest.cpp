@@ -205,7 +205,7 @@ TEST_P(Taps, PreviewAnAreaBeforeCastingAndObeyTheCondition) {
     hud.TapCell(foe, 0);
     hud.TapCell(foe, 5);
     hud.TapCell(foe, 11);
-    EXPECT_THAT(Lit(Enemy), ElementsAre(1, 4, 5, 6, 9));
+    EXPECT_THAT(Lit(Enemy), ElementsAre(1, 4, 5, 6, 9, 11)) << "the refused unit is marked for its card";
     EXPECT_EQ(match.State().handCount[me], 1);
     hud.TapCell(foe, 5);
     hud.Settle();
@@ -251,6 +251,59 @@ TEST_P(Taps, OnlyInspectDuringTheOpponentsTurn) {
     EXPECT_TRUE(Awaits("heldCard"));
     hud.screen.Release(place);
     EXPECT_FALSE(Shows("heldCard"));
+}
+
+// A second tap on the unit whose card shows puts the card away, except on an own unit in the player's turn,
+// where it asks for that unit as attacker. While the queue runs a tap only shows the card.
+TEST_P(Taps, KeepOrPutAwayAUnitsCardOnTheSecondTap) {
+    hud.Arrange({Bolt});
+    match.Place(me, 5, Squire);
+    match.Place(me, 6, Squire);
+    match.Place(foe, 6, Guard);
+    match.Place(foe, 5, Giant);
+    match.Host().Match()->boards.SetAttacksUsed(me, 5, 1);
+    hud.Settle();
+    const auto marked = [&](int side, int cell) {
+        return LocalBattle::Board(side == me ? Local : Enemy)->GetCellByDataIndex(cell)->IsSelected();
+    };
+    struct Case {
+        const char* what;
+        int side, cell;
+        bool shownAfterFirst, markedAfterFirst, shownAfterSecond, markedAfterSecond;
+    };
+    const Case cases[] = {
+        {"an own unit that has attacked, in the player's turn", me, 5, true, true, true, true},
+        {"an enemy unit", foe, 6, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        hud.TapCell(c.side, c.cell);
+        EXPECT_EQ(Shows("unitCard"), c.shownAfterFirst) << c.what;
+        EXPECT_EQ(marked(c.side, c.cell), c.markedAfterFirst) << c.what;
+        hud.TapCell(c.side, c.cell);
+        EXPECT_EQ(Shows("unitCard"), c.shownAfterSecond) << c.what;
+        EXPECT_EQ(marked(c.side, c.cell), c.markedAfterSecond) << c.what;
+        EXPECT_EQ(Selection().Type(), SelectionType::None) << c.what;
+        pilot.TapAt({1, 1});
+        pilot.Wait(0.5);
+        EXPECT_FALSE(Shows("unitCard")) << c.what;
+    }
+
+    hud.TapCard(0);
+    hud.TapCell(me, 5);
+    EXPECT_TRUE(Selection().HasCard()) << "an own unit is no target of the spell";
+    EXPECT_TRUE(Shows("unitCard"));
+    EXPECT_TRUE(marked(me, 5)) << "the card's unit is marked while a card is chosen";
+    pilot.TapAt({1, 1});
+
+    match.GiveTurnTo(foe);
+    hud.Settle();
+    match.PeerOf(foe)->RequestAttack(5, 6);
+    ASSERT_TRUE(pilot.WaitUntil([] { return LocalBattle::Input().IsResolving(); }));
+    for (int tap = 0; tap < 2; ++tap) {
+        hud.TapCell(me, 5);
+        EXPECT_TRUE(Shows("unitCard")) << tap;
+        EXPECT_FALSE(marked(me, 5)) << tap;
+    }
 }
 
 TEST_P(Taps, ShowACardThatTheNextAttackPutsAway) {
