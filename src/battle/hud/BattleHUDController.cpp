@@ -54,9 +54,10 @@ void BattleHUDController::SubscribeToEvents() {
         RefreshAll();
     });
     opening->OnPlayStarted.Subscribe(WhileEnabled(), [this] { StartPlayingPhase(); });
-    combatController->OnAttackExecuted.Subscribe(WhileEnabled(), [this] {
+    // An attacker chosen since keeps its mark.
+    combatController->OnAttackExecuted.Subscribe(WhileEnabled(), [this](int attacker, int target) {
         if (LocalBattle::Input().Selection().Type() == SelectionType::None)
-            unitSelectionManager->OnCombatEnded();
+            unitSelectionManager->OnAttackExecuted(attacker, target);
     });
 }
 
@@ -84,8 +85,9 @@ void BattleHUDController::SubscribeToBattle() {
     gm.DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
         hands->ShowDraw(side, drawCount, prevHandCount);
     });
-    gm.CardPlayedFx.Subscribe(
-        owner, [this](int side, int, CardId card) { hands->ShowPlayedCard(card, IsMine(side)); });
+    gm.CardPlayedFx.Subscribe(owner, [this](int side, int, CardId card) {
+        if (LocalBattle::Input().IsSideConfirmed()) hands->ShowPlayedCard(card, IsMine(side));
+    });
     gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
     gm.OnPhaseChanged.Subscribe(owner, [](GamePhase phase) { Log::Info("[HUD] Phase changed: {0}", phase); });
     gm.SearchFailedFx.Subscribe(owner, [this](int side, const std::string& message) {

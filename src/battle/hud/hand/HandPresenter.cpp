@@ -117,17 +117,29 @@ void HandPresenter::ShowDraw(int side, int drawCount, int prevHandCount) {
 
 // On a client the news of a draw may come before the cards themselves.
 Routine HandPresenter::DeferredMyDrawFxCo(int activeCount, int drawCount) {
-    const auto hasDiscardArrived = [this] { return !isDiscarding; };
-    const auto haveCardsArrived = [activeCount] {
-        return !LocalBattle::IsClient() || LocalBattle::Input().HandCount() >= activeCount;
+    const auto& input = LocalBattle::Input();
+    const auto haveCardsArrived = [activeCount, &input] {
+        return !LocalBattle::IsClient() || input.HandCount() >= activeCount;
     };
     const double started = Time::Now();
-    co_await WaitUntil(hasDiscardArrived, DiscardWaitSeconds);
-    co_await WaitUntil(haveCardsArrived, HandWaitSeconds);
+    if (isDiscarding) {
+        Log::Info("[HUD] Deferring DrawFx: waiting for discard compact to finish");
+        co_await WaitUntil([this] { return !isDiscarding; }, DiscardWaitSeconds);
+        co_await WaitUntil(haveCardsArrived, HandWaitSeconds);
+        Log::Info("[HUD] Deferred DrawFx (after compact): waited {0:F2}s, HandCount={1}",
+                  Time::Now() - started, input.HandCount());
+    } else if (!haveCardsArrived()) {
+        Log::Info("[HUD] Deferring DrawFx: waiting for HandCount >= {0} (current={1})", activeCount,
+                  input.HandCount());
+        co_await WaitUntil(haveCardsArrived, HandWaitSeconds);
+        Log::Info("[HUD] Deferred DrawFx done: waited {0:F2}s, HandCount={1}", Time::Now() - started,
+                  input.HandCount());
+    } else {
+        Log::Info("[HUD] My hand DrawFx: drawCount={0}, prevCount={1}, total={2}", drawCount,
+                  activeCount - drawCount, activeCount);
+    }
     RefreshHandUI();
     handView->PlayDrawSingle(activeCount, drawCount);
-    Log::Info("[HUD] My hand DrawFx: drawCount={0}, prevCount={1}, total={2}, waited {3:F2}s", drawCount,
-              activeCount - drawCount, activeCount, Time::Now() - started);
 }
 
 void HandPresenter::ShowPlayedCard(CardId card, bool isMine) {
