@@ -45,7 +45,7 @@ void BoardSelectionManager::HandlePress(QPointF windowPlace) {
     if (!inputEnabled) return;
     const auto [board, cell] = HitAt(windowPlace);
     if (!cell) {
-        Log::Info("[BoardSelectionManager] Empty click (raycast miss)");
+        lines.Info("Empty click (raycast miss)");
         local.lastClickedIndex = enemy.lastClickedIndex = -1;
         return OnEmptyClicked();
     }
@@ -53,17 +53,19 @@ void BoardSelectionManager::HandlePress(QPointF windowPlace) {
     const BoardSide side = board->Side();
     const int dataIndex = board->GetMirroredDataIndex(cell->DataIndex());
     UnitView* unit = cell->GetUnitView();
-    Log::Info("[BoardSelectionManager] Cell clicked: side={0}, viewIndex={1}, dataIndex={2}, unitView={3}",
-              side, cell->DataIndex(), dataIndex, FromQt(unit->objectName()));
+    lines.Info("Cell clicked: side={0}, viewIndex={1}, dataIndex={2}, unitView={3}", side, cell->DataIndex(),
+               dataIndex, FromQt(unit->objectName()));
     (side == BoardSide::Enemy ? enemy : local).lastClickedIndex = dataIndex;
     (side == BoardSide::Enemy ? OnEnemyCellClicked : OnLocalCellClicked)(dataIndex, cell);
 
+    // The view stays for the whole battle; its figure is what comes and goes with the unit.
+    lines.Info("UnitView check: active={0}, sr={1}, enabled={2}, sprite={3}", true, true, unit->IsShown(),
+               !unit->Sprite().empty());
     if (unit->IsShown()) {
-        Log::Info("[BoardSelectionManager] Unit clicked: {0}, CardId={1}", FromQt(unit->objectName()),
-                  unit->SourceCardId());
+        lines.Info("Unit clicked: {0}, CardId={1}", FromQt(unit->objectName()), unit->SourceCardId());
         OnUnitClicked(dataIndex, unit, side);
     } else {
-        Log::Info("[BoardSelectionManager] Unit exists but hasUnit=false");
+        lines.Info("Unit exists but hasUnit=false");
         OnEmptyCellClicked(dataIndex, side);
     }
 }
@@ -127,7 +129,7 @@ void BoardSelectionManager::ClearAllHighlights() const {
 
 void BoardSelectionManager::SetInputEnabled(bool value) {
     inputEnabled = value;
-    Log::Info("[BoardSelectionManager] Input enabled: {0}", value);
+    lines.Info("Input enabled: {0}", value);
 }
 
 } // namespace tessivar

@@ -3,6 +3,7 @@
 #include "actionqueue/BattleViews.h"
 #include "actionqueue/CellSet.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Singleton.h"
 #include "ui/widgets/PointerArea.h"
 
@@ -20,6 +21,8 @@ class BoardSelectionManager : public tessivar::PointerArea, public Singleton<Boa
 
 public:
     using PointerArea::PointerArea;
+
+    SCENE_SETTING(bool, logClicks) = true;
 
     Event<int, BoardWorldCellView*> OnLocalCellClicked;
     Event<int, BoardWorldCellView*> OnEnemyCellClicked;
@@ -65,6 +68,7 @@ private:
 
     Seat local, enemy;
     bool inputEnabled = true;
+    SwitchedLog lines{logClicks, "[BoardSelectionManager] "};
 };
 
 } // namespace tessivar

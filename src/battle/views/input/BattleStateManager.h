@@ -113,6 +113,7 @@ public:
     void SelectAttacker(int cellIndex);
     void CancelCurrentAction();
     void ClearAllSelections() { CancelCurrentAction(); }
+    void SwitchToCardMode() { CancelCurrentAction(); }
     void SetSummonPosition(int cellIndex, bool needsPlay, TargetFilter playFilter) {
         selection.SetSummonPosition(cellIndex, needsPlay, playFilter);
     }
