@@ -75,6 +75,7 @@ void CombatInputController::HandleCellClick(BoardSide side, int cell) {
 }
 
 void CombatInputController::HandleLocalCellClick(int cell) {
+    Log::Info("[CombatInput] BoardSelection_LocalCellClicked: index={0}", cell);
     auto& input = LocalBattle::Input();
     const auto& gm = *LocalBattle::Manager();
     if (!gm.IsOccupied(input.MySide(), cell) || cell == SelectedAttackerIndex())
@@ -86,7 +87,9 @@ void CombatInputController::HandleLocalCellClick(int cell) {
 }
 
 void CombatInputController::OnEnemyCellSelected(int cell) {
-    if (!IsInAttackMode() || !LocalBattle::CanProcessInput()) return;
+    if (!IsInAttackMode()) return;
+    Log::Info("[CombatInput] BoardSelection_EnemyCellClicked: index={0}, attackMode=true", cell);
+    if (!LocalBattle::CanProcessInput()) return;
     auto& input = LocalBattle::Input();
     const auto& gm = *LocalBattle::Manager();
     const int attacker = SelectedAttackerIndex();
@@ -135,10 +138,11 @@ void CombatInputController::ShowHighlights() {
     SetAttacking(true);
 
     const int attacker = SelectedAttackerIndex();
-    auto& board = *LocalBattle::Board(BoardSide::Local);
-    markedAttacker = board.GetUnitByDataIndex(attacker);
-    markedAttacker->SetSelected(true);
-    board.SelectCell(attacker);
+    if (auto* board = LocalBattle::Board(BoardSide::Local)) {
+        markedAttacker = board->GetUnitByDataIndex(attacker);
+        if (markedAttacker) markedAttacker->SetSelected(true);
+        board->SelectCell(attacker);
+    }
     ApplyTargetHighlights(attacker);
 
     attackBaseButton.SetActive(CanClickEnemyBase());
@@ -152,19 +156,25 @@ void CombatInputController::HighlightTarget(int cell) const {
 }
 
 void CombatInputController::ApplyTargetHighlights(int attacker) const {
+    auto* board = LocalBattle::Board(BoardSide::Enemy);
+    const auto* gm = LocalBattle::Manager();
+    if (!board || !gm)
+        return Log::Error(
+            "[CombatInput] ApplyTargetHighlights FAILED - null refs: enemyBoardView={0}, gm={1}, "
+            "local={2}",
+            board != nullptr, gm != nullptr, true);
     const int mySide = LocalBattle::Input().MySide();
     Log::Info("[CombatInput] ApplyTargetHighlights: attackerIndex={0}, attackerRow={1}, mySide={2}", attacker,
               attacker / BoardCols, mySide);
-    const auto targets = LocalBattle::Manager()->GetAttackableTargets(mySide, attacker);
+    const auto targets = gm->GetAttackableTargets(mySide, attacker);
     Log::Info("[CombatInput] GetAttackableTargets returned: {0} targets, canAttackBase={1}",
               targets.cells.count(), targets.canAttackBase);
-    auto& board = *LocalBattle::Board(BoardSide::Enemy);
-    board.SetAttackTargetMask(targets.cells);
+    board->SetAttackTargetMask(targets.cells);
     if (targets.canAttackBase) {
-        board.SetBaseAttackMask(RowOf(attacker) & ~targets.cells);
+        board->SetBaseAttackMask(RowOf(attacker) & ~targets.cells);
         Log::Info("[CombatInput] Base attack mask applied for row {0}", attacker / BoardCols);
     } else {
-        board.ClearBaseAttackMask();
+        board->ClearBaseAttackMask();
     }
     Log::Info("[CombatInput] Highlights applied: attacker={0}, attackTargets={1}, canAttackBase={2}",
               attacker, targets.cells.count(), targets.canAttackBase);
