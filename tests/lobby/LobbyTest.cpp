@@ -156,6 +156,7 @@ TEST_F(Lobby, ASearchCutOffSaysWhyAndWithoutMatchmakingNoneStarts) {
 
     Run("tap matching.cancel\n tap decks.play\n tap modes.pvp\n until matching.status not available");
     EXPECT_FALSE(FindComponent<LobbyStatus>()->isBusy);
+    EXPECT_EQ(FindComponent<LobbyStatus>()->message.toStdString(), "Matchmaking system not available.");
 }
 
 // Whatever the script, the faults come up at its next line.
@@ -270,6 +271,22 @@ TEST(LobbyStart, AStarterGrantThatGivesNoDeckSaysSoAndWaits) {
         gone lobby.status
         ready lobby.settings)");
     RunScript(drive, script, "tests/journeys/lobby/inline");
+}
+
+// A player without a profile, or without a name in it, still has one in the battle.
+TEST(ComputerMatch, WritesTheWholeContextAndNamesANamelessPlayer) {
+    TestRuntime runtime;
+    MatchContext::SetMultiplayerContext("Someone", 7, "Rival", 3, false);
+    ComputerMatch::Challenge("Water", 2).WriteContext();
+    EXPECT_EQ(MatchContext::MyDisplayName(), "Player");
+    EXPECT_EQ(MatchContext::MyProfileIconId(), 0);
+    EXPECT_TRUE(MatchContext::IsSinglePlayer());
+    EXPECT_EQ(MatchContext::AiDeckElement(), "Water");
+    EXPECT_FLOAT_EQ(MatchContext::AiSkillLevel(), 0.7f);
+    EXPECT_EQ(MatchContext::AiDifficulty(), 2);
+    EXPECT_EQ(MatchContext::AiDeckId(), "");
+    EXPECT_EQ(MatchContext::PlayerRating(), 0);
+    EXPECT_FALSE(MatchContext::IsTutorial());
 }
 
 TEST(FallbackOpponent, ComesFromThePoolFromSilverOn) {
