@@ -16,10 +16,12 @@
 #include "lobby/match/MatchStarter.h"
 #include "lobby/match/MatchingPanel.h"
 #include "lobby/match/PlayMenu.h"
+#include "lobby/onboarding/Nickname.h"
 #include "lobby/onboarding/NicknameSetupPanel.h"
 #include "lobby/onboarding/Onboarding.h"
 #include "net/MatchContext.h"
 #include "net/NetRunnerController.h"
+#include "platform/cloud/model/ValueJson.h"
 #include "platform/realtime/MemoryNetwork.h"
 #include "platform/runtime/Files.h"
 #include "support/runtime/TemporaryFolder.h"
@@ -287,6 +289,37 @@ TEST(ComputerMatch, WritesTheWholeContextAndNamesANamelessPlayer) {
     EXPECT_EQ(MatchContext::AiDeckId(), "");
     EXPECT_EQ(MatchContext::PlayerRating(), 0);
     EXPECT_FALSE(MatchContext::IsTutorial());
+}
+
+// How the nickname functions' answers are read: the onboarding reads a JSON text as well, the settings do
+// not; a truth value may come as a number or a word, and any other form fails the call.
+TEST(NicknameAnswer, IsReadAsTheFunctionsMayWriteIt) {
+    TestRuntime runtime;
+    const struct {
+        Value answer;
+        bool parsesText;
+        std::optional<bool> accepted;
+        std::string reason;
+    } cases[] = {
+        {ValueMap{{"available", true}}, true, true, ""},
+        {ValueMap{{"available", 1}}, true, true, ""},
+        {ValueMap{{"available", 0.0}, {"error", 42}}, true, false, "42"},
+        {ValueMap{{"available", "TRUE"}}, false, true, ""},
+        {ValueMap{{"available", "false"}, {"error", "Taken"}}, false, false, "Taken"},
+        {ValueMap{}, true, false, ""},
+        {Value(R"({"available": true})"), true, true, ""},
+        {Value(R"({"available": true})"), false, std::nullopt, ""},
+        {Value("{broken"), true, std::nullopt, ""},
+        {Value(), true, std::nullopt, ""},
+    };
+    for (const auto& [answer, parsesText, accepted, reason] : cases) {
+        const auto verdict = ReadNicknameAnswer(answer, "available", parsesText);
+        ASSERT_EQ(verdict.has_value(), accepted.has_value()) << ToJson(answer);
+        if (!verdict) continue;
+        EXPECT_EQ(verdict->accepted, *accepted) << ToJson(answer);
+        EXPECT_EQ(verdict->reason, reason) << ToJson(answer);
+    }
+    EXPECT_THROW(ReadNicknameAnswer(ValueMap{{"available", "yes"}}, "available", true), std::exception);
 }
 
 TEST(FallbackOpponent, ComesFromThePoolFromSilverOn) {
