@@ -1,4 +1,7 @@
+#include <csignal>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include <gmock/gmock.h>
 
@@ -221,6 +224,43 @@ TEST_F(Lobby, ACorruptDatabaseIsReportedAndLeftAlone) {
     drive.Start();
     Run("include enter.steps\n until lobby.loading.text cannot be opened");
     EXPECT_EQ(ReadFile(folder / "tessivar.db"), rubbish);
+}
+
+// While it lives, no file may grow: every write to the data folder fails, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit nothing{0, usual.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual{};
+};
+
+// A claim that cannot be stored pays nothing and shows nothing, and is not offered again until the player
+// opens the mail anew.
+TEST_F(Lobby, ARefusedClaimIsOfferedAgainOnlyWhenTheMailIsOpenedAgain) {
+    Run(R"(operator set users/{me}/mail/gift {"title": "Gift", "rewards": {"gold": 5}, "createdAt": {"$timestamp": "now"}, "expiresAt": {"$timestamp": "2099-01-01T00:00:00Z"}}
+        restart
+        include enter.steps
+        until lobby.mail.badge 1
+        tap lobby.mail
+        until mailbox.subject Gift
+        ready mailbox.claim)");
+    for (const char* line :
+         {"Claim failed", "Failed to claim", "The database", "Failed to save", "[Preferences]"})
+        drive.Allow(line);
+    const int gold = UserDataManager::CurrentProfile()->gold;
+    {
+        const FullDisk full;
+        Run("tap mailbox.claim\n wait 1");
+    }
+    Run("absent rewards\n disabled mailbox.claim\n tap mailbox.row[0]\n ready mailbox.claim");
+    EXPECT_EQ(UserDataManager::CurrentProfile()->gold, gold);
 }
 
 // Korean typed as an input method sends it: what it commits, then the syllable it goes on composing.
