@@ -3,6 +3,7 @@
 #include "content/text/LocaleManager.h"
 #include "meta/decks/DeckBrowserController.h"
 #include "meta/decks/DeckManagerController.h"
+#include "meta/decks/DeckPanelExpander.h"
 
 namespace tessivar {
 namespace {
@@ -175,6 +176,56 @@ TEST_F(DeckScreens, ASlideOfOneFilterRowDoesNotStrandAnother) {
     Tap("filter.element.dark");
     EXPECT_EQ(pilot.Expect("filter.element.dark").opacity(), 1);
     pilot.Expect("collection.empty");
+}
+
+// A deck the builder creates has one name in every language, while a name the player gives it is theirs.
+TEST_F(DeckScreens, TheBuildersNewDeckIsNamedAlikeInEveryLanguage) {
+    for (const auto language : {GameLanguage::En, GameLanguage::Ko}) {
+        Loc::M()->SetLocale(language);
+        manager.ShowBuilderForNewDeck();
+        pilot.Wait(0.5);
+        EXPECT_EQ(player.Decks().back().name, "New Deck");
+        Tap("builder.back");
+    }
+}
+
+// A failed creation leaves the deck that was open in the builder, still to be edited.
+TEST_F(DeckScreens, AFailedCreationKeepsTheOpenDeck) {
+    Tap("decks.edit");
+    calls.SetRefusing(true);
+    manager.ShowBuilderForNewDeck();
+    pilot.Wait(0.5);
+    pilot.Expect("builder.status.text", "could not be created");
+    calls.SetRefusing(false);
+    Tap("deck.row");
+    pilot.Expect("builder.count", "29/30");
+}
+
+// The builder's latest message stays until the next one.
+TEST_F(DeckScreens, TheStatusLineKeepsItsMessage) {
+    Tap("decks.edit");
+    pilot.Wait(10);
+    pilot.Expect("builder.status.text", "Editing");
+}
+
+// Back closes the rename prompt, and a builder that is put away with its deck's sheet open shows it closed
+// when it returns.
+TEST_F(DeckScreens, TheBuilderComesBackClosed) {
+    Tap("decks.edit");
+    Tap("builder.name");
+    QMetaObject::invokeMethod(&pilot.Expect("builder.back"), "clicked");
+    pilot.Wait(0.5);
+    EXPECT_TRUE(manager.IsBrowserActive());
+    Tap("decks.edit");
+    EXPECT_FALSE(pilot.Find("rename.input"));
+
+    Tap("builder.expand");
+    ASSERT_EQ(FindComponent<DeckPanelExpander>()->openness, 1);
+    manager.Close();
+    manager.Open();
+    pilot.Tap("decks.edit");
+    pilot.Step();
+    EXPECT_EQ(FindComponent<DeckPanelExpander>()->openness, 0);
 }
 
 } // namespace
