@@ -228,5 +228,21 @@ TEST_F(DeckScreens, TheBuilderComesBackClosed) {
     EXPECT_EQ(FindComponent<DeckPanelExpander>()->openness, 0);
 }
 
+// A row slides in and out at full opacity; a button that has yet to move waits at its hidden place.
+TEST_F(DeckScreens, FilterButtonsSlideWithoutFading) {
+    Tap("decks.edit");
+    pilot.Tap("filter.elements");
+    pilot.Step();
+    const QQuickItem* dark = pilot.Find("filter.element.dark");
+    ASSERT_TRUE(dark);
+    EXPECT_EQ(dark->opacity(), 1);
+    pilot.Wait(0.5);
+    pilot.Tap("filter.reset");
+    pilot.Wait(0.1);
+    const QQuickItem* fire = pilot.Find("filter.element.fire");
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(fire->opacity(), 1);
+}
+
 } // namespace
 } // namespace tessivar
