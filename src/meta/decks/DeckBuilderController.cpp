@@ -55,10 +55,6 @@ void DeckBuilderController::Awake() {
     WireCrafting();
 }
 
-void DeckBuilderController::OnDisable() {
-    deckExpander->CollapseImmediate();
-}
-
 void DeckBuilderController::WireCollection() {
     filterPanel->OnFilterChanged.Subscribe(*this, [this] { RefreshCollection(); });
     searchInput.OnValueChanged(*this, [this](const std::string&) { RefreshCollection(); });

@@ -82,7 +82,6 @@ public:
 
 private:
     void Awake() override;
-    void OnDisable() override;
     // A game that ends while a deck is open keeps its changes, as Back would have.
     void OnDestroy() override;
     void WireCollection();

@@ -1,9 +1,12 @@
 #include "../PlayerScreenTest.h"
 #include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
+#include "meta/collection/CollectionCardSlot.h"
+#include "meta/collection/CollectionPaginationView.h"
 #include "meta/decks/DeckBrowserController.h"
 #include "meta/decks/DeckManagerController.h"
 #include "meta/decks/DeckPanelExpander.h"
+#include "support/ui/Visibility.h"
 
 namespace tessivar {
 namespace {
@@ -242,6 +245,39 @@ TEST_F(DeckScreens, FilterButtonsSlideWithoutFading) {
     const QQuickItem* fire = pilot.Find("filter.element.fire");
     ASSERT_TRUE(fire);
     EXPECT_EQ(fire->opacity(), 1);
+}
+
+// A card that can take no further copy is dimmed and answers no tap; the others answer a touch by rising.
+TEST_F(DeckScreens, TheGridAnswersOnlyCardsThatCanBeAdded) {
+    Tap("decks.edit");
+    const std::string editing = TextOf(pilot.Expect("builder.status.text"));
+    std::string full;
+    for (int slot = 0; slot < CollectionPaginationView::CardsPerPage && full.empty(); ++slot) {
+        const auto name = "collection.card[" + std::to_string(slot) + "]";
+        if (const auto* card = qobject_cast<CollectionCardSlot*>(pilot.Find(name)); card && card->exhausted)
+            full = name;
+    }
+    ASSERT_FALSE(full.empty());
+    Tap(full);
+    pilot.Expect("builder.status.text", editing);
+    pilot.Expect("builder.count", "30/30");
+
+    Tap("builder.clear");
+    QQuickItem& card = pilot.Expect("collection.card");
+    const auto width = [&] { return card.mapRectToScene(card.boundingRect()).width(); };
+    const double resting = width();
+    const QPointF place = pilot.Reach("collection.card");
+    screen.screen.Press(place);
+    pilot.Wait(0.2);
+    EXPECT_NEAR(width() / resting, 1.05, 0.005);
+    // Off the card the press goes on, and holding it long enough opens the card's details.
+    screen.screen.Move(place + QPointF(0, -0.6 * card.height()));
+    pilot.Wait(0.6);
+    EXPECT_NEAR(width() / resting, 1, 0.005);
+    pilot.Expect("detail.name");
+    screen.screen.Release(place + QPointF(0, -0.6 * card.height()));
+    pilot.Wait(0.2);
+    pilot.Expect("builder.count", "0/30");
 }
 
 } // namespace
