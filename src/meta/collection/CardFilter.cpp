@@ -31,7 +31,8 @@ bool IsOfferedBefore(const CardDef& a, const CardDef& b) {
 } // namespace
 
 bool IsListedBefore(const CardDef& a, const CardDef& b) {
-    return a.cost != b.cost ? a.cost < b.cost : ToLower(a.LocalizedName()) < ToLower(b.LocalizedName());
+    if (a.cost != b.cost) return a.cost < b.cost;
+    return QString::localeAwareCompare(ToQt(a.LocalizedName()), ToQt(b.LocalizedName())) < 0;
 }
 
 std::vector<int> FilterCards(const FilterState& filter, std::string_view search, const CopyCounter& owned) {

@@ -280,5 +280,18 @@ TEST_F(DeckScreens, TheGridAnswersOnlyCardsThatCanBeAdded) {
     pilot.Expect("builder.count", "0/30");
 }
 
+// A pointer over a row of the deck lights it, and leaving puts it back.
+TEST_F(DeckScreens, ADeckRowLightsUnderThePointer) {
+    Tap("decks.edit");
+    QQuickItem& row = *pilot.Expect("deck.row").parentItem();
+    const QPointF place = pilot.Reach("deck.row");
+    screen.screen.Move(place);
+    pilot.Wait(0.1);
+    EXPECT_TRUE(row.property("lit").toBool());
+    screen.screen.Move(place + QPointF(-row.width(), 0));
+    pilot.Wait(0.1);
+    EXPECT_FALSE(row.property("lit").toBool());
+}
+
 } // namespace
 } // namespace tessivar
