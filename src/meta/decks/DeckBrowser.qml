@@ -97,6 +97,7 @@ DeckBrowserController {
                     scrollView: pane
                     content: rows
                     cardTemplate: DeckRow { width: pane.rowWidth; interactive: false }
+                    namesByCharacterCodes: true
 
                     ScrollPane {
                         id: pane

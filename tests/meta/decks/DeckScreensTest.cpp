@@ -280,17 +280,21 @@ TEST_F(DeckScreens, TheGridAnswersOnlyCardsThatCanBeAdded) {
     pilot.Expect("builder.count", "0/30");
 }
 
-// A pointer over a row of the deck lights it, and leaving puts it back.
-TEST_F(DeckScreens, ADeckRowLightsUnderThePointer) {
+// A pointer over a deck's slot or a row of the deck lights it, and leaving puts it back.
+TEST_F(DeckScreens, SlotsAndRowsLightUnderThePointer) {
+    const auto lightsUp = [&](const char* name) {
+        QQuickItem& item = *pilot.Expect(name).parentItem();
+        const QPointF place = pilot.Reach(name);
+        screen.screen.Move(place);
+        pilot.Wait(0.1);
+        EXPECT_TRUE(item.property("lit").toBool()) << name;
+        screen.screen.Move(place + QPointF(-item.width(), 0));
+        pilot.Wait(0.1);
+        EXPECT_FALSE(item.property("lit").toBool()) << name;
+    };
+    lightsUp("decks.slot");
     Tap("decks.edit");
-    QQuickItem& row = *pilot.Expect("deck.row").parentItem();
-    const QPointF place = pilot.Reach("deck.row");
-    screen.screen.Move(place);
-    pilot.Wait(0.1);
-    EXPECT_TRUE(row.property("lit").toBool());
-    screen.screen.Move(place + QPointF(-row.width(), 0));
-    pilot.Wait(0.1);
-    EXPECT_FALSE(row.property("lit").toBool());
+    lightsUp("deck.row");
 }
 
 } // namespace
