@@ -33,6 +33,9 @@ CardDetailPanel {
             anchors.verticalCenter: parent.verticalCenter
             width: 470
             cardId: detail.cardId
+            effectIcons: detail.effectIcons
+            rules: detail.effectText
+            rulesGiven: true
 
             Halo { color: Qt.alpha(detail.rarityColor, 0.6) }
         }

@@ -1,11 +1,16 @@
 #include "../PlayerScreenTest.h"
+#include "content/cards/CardContent.h"
+#include "content/cards/CardId.h"
+#include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
+#include "meta/collection/CardDetailPanel.h"
 #include "meta/collection/CollectionCardSlot.h"
 #include "meta/collection/CollectionPaginationView.h"
 #include "meta/decks/DeckBrowserController.h"
 #include "meta/decks/DeckManagerController.h"
 #include "meta/decks/DeckPanelExpander.h"
+#include "platform/runtime/Text.h"
 #include "support/ui/Visibility.h"
 
 namespace tessivar {
@@ -295,6 +300,54 @@ TEST_F(DeckScreens, SlotsAndRowsLightUnderThePointer) {
     lightsUp("decks.slot");
     Tap("decks.edit");
     lightsUp("deck.row");
+}
+
+// The shown items of that name under the item, in the order of the item tree.
+std::vector<QQuickItem*> ShownItemsNamed(QQuickItem& root, const QString& name) {
+    std::vector<QQuickItem*> found;
+    const std::function<void(QQuickItem&)> visit = [&](QQuickItem& item) {
+        if (!item.isVisible()) return;
+        if (item.objectName() == name) found.push_back(&item);
+        for (auto* child : item.childItems())
+            visit(*child);
+    };
+    visit(root);
+    return found;
+}
+
+// The detail panel marks only a unit's play and last-breath effects and its keywords, and its text lists the
+// effects alone, each on a line.
+TEST_F(DeckScreens, TheDetailPanelShowsAUnitsEffectsAlone) {
+    Tap("decks.edit");
+    auto& detail = *FindComponent<CardDetailPanel>();
+    const auto marks = [&] {
+        std::vector<std::string> shown;
+        for (const auto* icon : ShownItemsNamed(detail, "card.effectIcon"))
+            shown.push_back(icon->property("sprite").toString().toStdString());
+        return shown;
+    };
+    detail.Show(ToInt(CardId::FireBolt), 1);
+    pilot.Wait(0.5);
+    EXPECT_EQ(marks(), std::vector<std::string>());
+
+    const auto& cards = CardContent::GetAllCards();
+    const auto guard = std::ranges::find_if(
+        cards, [](const CardDef& card) { return UnitContent::HasTaunt(card.SummonUnitType()); });
+    ASSERT_NE(guard, cards.end());
+    detail.Show(guard->cardId, 1);
+    pilot.Wait(0.5);
+    EXPECT_EQ(std::ranges::count(marks(), "Effects/Taunt"), 1);
+
+    std::vector<std::string> lines;
+    for (const EffectSpan effects :
+         {EffectSpan(guard->effects), UnitContent::GetEffects(guard->SummonUnitType())})
+        for (const auto& effect : effects)
+            if (effect.IsValid() && !effect.IsSummon())
+                lines.push_back(
+                    QString::fromStdString(effect.GetDescription()).toHtmlEscaped().toStdString());
+    const auto rules = ShownItemsNamed(detail, "card.rules");
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules.front()->property("text").toString().toStdString(), Join(lines, "<br>"));
 }
 
 } // namespace
