@@ -34,8 +34,6 @@ CardDetailPanel {
             width: 470
             cardId: detail.cardId
             effectIcons: detail.effectIcons
-            rules: detail.effectText
-            rulesGiven: true
 
             Halo { color: Qt.alpha(detail.rarityColor, 0.6) }
         }
@@ -59,8 +57,9 @@ CardDetailPanel {
                 width: parent.width
 
                 RichLabel {
+                    objectName: "detail.effects"
                     anchors { fill: parent; margins: 28 }
-                    text: face.card.rules || Tr.texts.get("card.no_abilities")
+                    text: detail.effectText
                     size: Theme.fontLarge
                     color: Theme.ink
                     fontSizeMode: Text.Fit

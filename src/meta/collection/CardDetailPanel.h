@@ -30,7 +30,8 @@ public:
     SCENE_VALUE(int, ownedCount, SetOwnedCount);
     // The marks shown on the card: a unit's play and last-breath effects, then its keywords.
     SCENE_VALUE(QStringList, effectIcons, SetEffectIcons);
-    // What the card's own effects and, for a unit, its unit's do, a line each, in the card face's markup.
+    // What the card's own effects and, for a unit, its unit's do, a line each, as rich text. Empty for a card
+    // whose only effect is summoning.
     SCENE_VALUE(QString, effectText, SetEffectText);
 
     Event<int> OnCardCrafted;

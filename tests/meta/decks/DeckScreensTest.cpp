@@ -316,7 +316,7 @@ std::vector<QQuickItem*> ShownItemsNamed(QQuickItem& root, const QString& name) 
 }
 
 // The detail panel marks only a unit's play and last-breath effects and its keywords, and its text lists the
-// effects alone, each on a line.
+// effects alone, each on a line: a unit's keywords are marks only.
 TEST_F(DeckScreens, TheDetailPanelShowsAUnitsEffectsAlone) {
     Tap("decks.edit");
     auto& detail = *FindComponent<CardDetailPanel>();
@@ -345,7 +345,7 @@ TEST_F(DeckScreens, TheDetailPanelShowsAUnitsEffectsAlone) {
             if (effect.IsValid() && !effect.IsSummon())
                 lines.push_back(
                     QString::fromStdString(effect.GetDescription()).toHtmlEscaped().toStdString());
-    const auto rules = ShownItemsNamed(detail, "card.rules");
+    const auto rules = ShownItemsNamed(detail, "detail.effects");
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules.front()->property("text").toString().toStdString(), Join(lines, "<br>"));
 }
