@@ -13,24 +13,6 @@
 namespace tessivar {
 namespace {
 
-// The effects that the card does, its unit's after its own. Summoning itself goes without saying.
-template <class Visit>
-void ForEachEffect(const CardDef& card, Visit visit) {
-    const EffectSpan unitEffects =
-        card.IsSummonCard() ? UnitContent::GetEffects(card.SummonUnitType()) : EffectSpan();
-    for (const EffectSpan effects : {EffectSpan(card.effects), unitEffects})
-        for (const auto& effect : effects)
-            if (effect.IsValid() && !effect.IsSummon()) visit(effect);
-}
-
-QString EffectTextOf(const CardDef& card) {
-    QStringList lines;
-    ForEachEffect(card, [&](const CardEffectEntry& effect) {
-        lines.append(QString::fromStdString(effect.GetDescription()).toHtmlEscaped());
-    });
-    return lines.join("<br>");
-}
-
 // Only a unit's card is marked. A play mark stands for the effects on play, not those on being summoned.
 QStringList EffectIconsOf(const CardDef& card) {
     constexpr qsizetype shown = 3;
@@ -40,10 +22,10 @@ QStringList EffectIconsOf(const CardDef& card) {
     };
     if (!card.IsSummonCard()) return icons;
     const int unit = card.SummonUnitType();
-    ForEachEffect(card, [&](const CardEffectEntry& effect) {
+    for (const auto& effect : CardEffectsOf(card)) {
         if (effect.trigger == EffectTrigger::OnDeath) add("Effects/Testament");
         if (effect.trigger == EffectTrigger::OnPlay) add("Effects/Play");
-    });
+    }
     if (UnitContent::HasTaunt(unit)) add("Effects/Taunt");
     if (UnitContent::HasCharge(unit)) add("Effects/Charge");
     if (UnitContent::HasStealth(unit)) add("Effects/Stealth");
@@ -82,7 +64,7 @@ void CardDetailPanel::RefreshDisplay() {
     const auto& card = CardContent::Get(cardId);
     typeText.SetText(TypeLineOf(card));
     SetEffectIcons(EffectIconsOf(card));
-    SetEffectText(EffectTextOf(card));
+    SetEffectText(ToQt(CardEffectText(card)));
     rarityText.SetText(GetRarityString(card.rarity));
     ownedText.SetText(Loc::Format("card.owned", ownedCount));
 }

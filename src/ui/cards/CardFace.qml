@@ -17,6 +17,8 @@ Item {
     property int hitPoints: -1
     property string name
     property string rules
+    // The rules are given, and an empty text stands.
+    property bool rulesGiven: false
     property string artwork
     property string tribe: card.tribe
 
@@ -161,12 +163,13 @@ Item {
             }
             RichLabel {
                 id: rulesLabel
+                objectName: "card.rules"
                 x: 34
                 y: banner.y + banner.height + 10
                 width: 232
                 height: (face.card.isUnit ? 358 : 384) - y
                 visible: !face.compact
-                text: face.rules || face.card.rules
+                text: face.rulesGiven ? face.rules : face.rules || face.card.rules
                 color: Theme.ink
                 size: 23
                 minimumPixelSize: 14
