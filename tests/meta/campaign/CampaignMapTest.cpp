@@ -8,6 +8,7 @@
 #include "meta/campaign/StarMilestoneSlot.h"
 #include "meta/rewards/RewardItemSlot.h"
 #include "net/MatchContext.h"
+#include "support/ui/Visibility.h"
 
 namespace tessivar {
 namespace {
@@ -101,6 +102,16 @@ TEST(CampaignTexts, WordTitlesBandsAndRewards) {
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
+}
+
+// A stage on its chapter's road reads its own name, as the chapter's own texts have it.
+TEST_F(CampaignMap, AStageReadsItsOwnName) {
+    map.Show();
+    pilot.Tap("campaign.ch1.button");
+    pilot.Wait(0.5);
+    const std::string text = TextOf(pilot.Expect("campaign.ch1_s1"));
+    EXPECT_NE(text.find("First Steps"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1. "), std::string::npos) << text;
 }
 
 } // namespace
