@@ -68,6 +68,7 @@ LobbyUIController {
         nicknameSetupPanel: nickname
         tosPanel: terms
         starterDeckPanel: starterDecks
+        deckManager: decks
 
         NightBackdrop { visible: language.visible || nickname.visible || terms.visible }
         LanguageChoice { id: language }

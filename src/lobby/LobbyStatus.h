@@ -36,6 +36,8 @@ public:
     SCENE_REF(Widget, loadingPanel);
     SCENE_REF(Widget, notice);
     SCENE_VALUE(QString, message, SetMessage);
+    // What the loading cover says under its spinner; empty for the plain "Loading...".
+    SCENE_VALUE(QString, coverMessage, SetCoverMessage);
     // A match is starting or the starter deck is being granted.
     SCENE_VALUE(bool, isBusy, SetBusy);
 
@@ -43,15 +45,19 @@ public:
     void SetStatus(StatusText text);
     // Ends whatever was under way, and says why.
     void Fail(StatusText text);
-    // The reason, if any, goes away with the cover.
+    // The reason, if any, goes away with the cover. The status line keeps its text beneath it.
     void ShowLoadingPanel(StatusText reason = {});
-    void HideLoadingPanel() { loadingPanel.SetActive(false); }
+    // The status line shows again what it said while the cover was up.
+    void HideLoadingPanel();
 
 private:
     void Awake() override;
     void Show(StatusText text);
+    void Cover(StatusText text);
+    void Flash();
 
     StatusText shown;
+    StatusText covered;
     Tween noticeFade;
 };
 

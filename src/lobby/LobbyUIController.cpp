@@ -38,7 +38,8 @@ void LobbyUIController::Awake() {
 
 void LobbyUIController::Start() {
     AudioManager::Play(BGMType::MainMenu);
-    Log::Info("[LobbyUI] Ready.");
+    status->SetStatus(Worded("lobby.ready"));
+    status->SetBusy(false);
     status->ShowLoadingPanel();
     if (UserDataManager::Instance().IsLoaded()) HandleDataLoaded();
     if (LostStart::Take()) status->SetStatus(Worded("lobby.match.lost_start"));

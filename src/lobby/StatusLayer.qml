@@ -26,7 +26,7 @@ LobbyStatus {
             objectName: "lobby.loading.text"
             anchors { top: spinner.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
             width: 1300
-            text: status.message || Tr.texts.get("lobby.loading")
+            text: status.coverMessage || Tr.texts.get("lobby.loading")
             size: Theme.fontLarge
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

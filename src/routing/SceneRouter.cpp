@@ -34,11 +34,25 @@ bool SceneRouter::TryLoadBattleViaRunner() {
         return true;
     }
 
-    const int buildIndex = SceneManager::BuildIndexOf(BattleSceneName);
+    const int buildIndex = BattleBuildIndex();
+    if (buildIndex < 0) {
+        Log::Warning("[SceneRouter] The battle is not in the build order; loading it by name");
+        return false;
+    }
     Log::Info("[SceneRouter] Runner.LoadScene Battle (buildIndex={0})", buildIndex);
     if (auto* transition = SceneTransitionManager::Find()) transition->SetBlackImmediate();
     runner.LoadScene(buildIndex);
     return true;
+}
+
+// Failing its own name, the first scene whose name holds it.
+int SceneRouter::BattleBuildIndex() const {
+    if (battleBuildIndex >= 0) return battleBuildIndex;
+    if (const int index = SceneManager::BuildIndexOf(BattleSceneName); index >= 0) return index;
+    const auto& order = SceneManager::BuildOrder;
+    const auto found = std::ranges::find_if(
+        order, [](std::string_view name) { return name.find(BattleSceneName) != name.npos; });
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 
 } // namespace tessivar

@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view LobbySceneName = "Lobby";
     static constexpr std::string_view BattleSceneName = "Battle";
 
+    // The battle's place in the build order; a negative one is looked up by name.
+    int battleBuildIndex = -1;
+
     void LoadBoot() { LoadSceneByName(BootSceneName); }
     void LoadTitle() { LoadSceneByName(TitleSceneName); }
     void LoadLobby() { LoadSceneByName(LobbySceneName); }
@@ -27,6 +30,7 @@ private:
     void Awake() override { ClaimInstance(this); }
     // False when there is no session to hand the load to.
     bool TryLoadBattleViaRunner();
+    int BattleBuildIndex() const;
 };
 
 } // namespace tessivar

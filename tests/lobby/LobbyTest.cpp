@@ -1,4 +1,7 @@
+#include <csignal>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include <gmock/gmock.h>
 
@@ -16,10 +19,12 @@
 #include "lobby/match/MatchStarter.h"
 #include "lobby/match/MatchingPanel.h"
 #include "lobby/match/PlayMenu.h"
+#include "lobby/onboarding/Nickname.h"
 #include "lobby/onboarding/NicknameSetupPanel.h"
 #include "lobby/onboarding/Onboarding.h"
 #include "net/MatchContext.h"
 #include "net/NetRunnerController.h"
+#include "platform/cloud/model/ValueJson.h"
 #include "platform/realtime/MemoryNetwork.h"
 #include "platform/runtime/Files.h"
 #include "support/runtime/TemporaryFolder.h"
@@ -156,6 +161,7 @@ TEST_F(Lobby, ASearchCutOffSaysWhyAndWithoutMatchmakingNoneStarts) {
 
     Run("tap matching.cancel\n tap decks.play\n tap modes.pvp\n until matching.status not available");
     EXPECT_FALSE(FindComponent<LobbyStatus>()->isBusy);
+    EXPECT_EQ(FindComponent<LobbyStatus>()->message.toStdString(), "Matchmaking system not available.");
 }
 
 // Whatever the script, the faults come up at its next line.
@@ -220,6 +226,43 @@ TEST_F(Lobby, ACorruptDatabaseIsReportedAndLeftAlone) {
     EXPECT_EQ(ReadFile(folder / "tessivar.db"), rubbish);
 }
 
+// While it lives, no file may grow: every write to the data folder fails, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit nothing{0, usual.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual{};
+};
+
+// A claim that cannot be stored pays nothing and shows nothing, and is not offered again until the player
+// opens the mail anew.
+TEST_F(Lobby, ARefusedClaimIsOfferedAgainOnlyWhenTheMailIsOpenedAgain) {
+    Run(R"(operator set users/{me}/mail/gift {"title": "Gift", "rewards": {"gold": 5}, "createdAt": {"$timestamp": "now"}, "expiresAt": {"$timestamp": "2099-01-01T00:00:00Z"}}
+        restart
+        include enter.steps
+        until lobby.mail.badge 1
+        tap lobby.mail
+        until mailbox.subject Gift
+        ready mailbox.claim)");
+    for (const char* line :
+         {"Claim failed", "Failed to claim", "The database", "Failed to save", "[Preferences]"})
+        drive.Allow(line);
+    const int gold = UserDataManager::CurrentProfile()->gold;
+    {
+        const FullDisk full;
+        Run("tap mailbox.claim\n wait 1");
+    }
+    Run("absent rewards\n disabled mailbox.claim\n tap mailbox.row[0]\n ready mailbox.claim");
+    EXPECT_EQ(UserDataManager::CurrentProfile()->gold, gold);
+}
+
 // Korean typed as an input method sends it: what it commits, then the syllable it goes on composing.
 using Composition = std::initializer_list<std::pair<const char*, const char*>>;
 
@@ -270,6 +313,53 @@ TEST(LobbyStart, AStarterGrantThatGivesNoDeckSaysSoAndWaits) {
         gone lobby.status
         ready lobby.settings)");
     RunScript(drive, script, "tests/journeys/lobby/inline");
+}
+
+// A player without a profile, or without a name in it, still has one in the battle.
+TEST(ComputerMatch, WritesTheWholeContextAndNamesANamelessPlayer) {
+    TestRuntime runtime;
+    MatchContext::SetMultiplayerContext("Someone", 7, "Rival", 3, false);
+    ComputerMatch::Challenge("Water", 2).WriteContext();
+    EXPECT_EQ(MatchContext::MyDisplayName(), "Player");
+    EXPECT_EQ(MatchContext::MyProfileIconId(), 0);
+    EXPECT_TRUE(MatchContext::IsSinglePlayer());
+    EXPECT_EQ(MatchContext::AiDeckElement(), "Water");
+    EXPECT_FLOAT_EQ(MatchContext::AiSkillLevel(), 0.7f);
+    EXPECT_EQ(MatchContext::AiDifficulty(), 2);
+    EXPECT_EQ(MatchContext::AiDeckId(), "");
+    EXPECT_EQ(MatchContext::PlayerRating(), 0);
+    EXPECT_FALSE(MatchContext::IsTutorial());
+}
+
+// How the nickname functions' answers are read: the onboarding reads a JSON text as well, the settings do
+// not; a truth value may come as a number or a word, and any other form fails the call.
+TEST(NicknameAnswer, IsReadAsTheFunctionsMayWriteIt) {
+    TestRuntime runtime;
+    const struct {
+        Value answer;
+        bool parsesText;
+        std::optional<bool> accepted;
+        std::string reason;
+    } cases[] = {
+        {ValueMap{{"available", true}}, true, true, ""},
+        {ValueMap{{"available", 1}}, true, true, ""},
+        {ValueMap{{"available", 0.0}, {"error", 42}}, true, false, "42"},
+        {ValueMap{{"available", "TRUE"}}, false, true, ""},
+        {ValueMap{{"available", "false"}, {"error", "Taken"}}, false, false, "Taken"},
+        {ValueMap{}, true, false, ""},
+        {Value(R"({"available": true})"), true, true, ""},
+        {Value(R"({"available": true})"), false, std::nullopt, ""},
+        {Value("{broken"), true, std::nullopt, ""},
+        {Value(), true, std::nullopt, ""},
+    };
+    for (const auto& [answer, parsesText, accepted, reason] : cases) {
+        const auto verdict = ReadNicknameAnswer(answer, "available", parsesText);
+        ASSERT_EQ(verdict.has_value(), accepted.has_value()) << ToJson(answer);
+        if (!verdict) continue;
+        EXPECT_EQ(verdict->accepted, *accepted) << ToJson(answer);
+        EXPECT_EQ(verdict->reason, reason) << ToJson(answer);
+    }
+    EXPECT_THROW(ReadNicknameAnswer(ValueMap{{"available", "yes"}}, "available", true), std::exception);
 }
 
 TEST(FallbackOpponent, ComesFromThePoolFromSilverOn) {

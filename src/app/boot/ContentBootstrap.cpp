@@ -10,13 +10,14 @@ namespace tessivar {
 
 Routine ContentBootstrap::InitializeCo() {
     if (std::exchange(initialized, true)) co_return;
-    Log::Info("[ContentBootstrap] Loading the content");
+    if (log) Log::Info("[ContentBootstrap] Loading the content");
     succeeded = CardContent::Database() && StarterDeckConfigSO::Shipped() && CampaignConfigSO::Shipped() &&
                 AIDeckPoolSO::Shipped();
-    if (succeeded)
-        Log::Info("[ContentBootstrap] Content loaded");
-    else
+    if (succeeded) {
+        if (log) Log::Info("[ContentBootstrap] Content loaded");
+    } else {
         Log::Error("[ContentBootstrap] The content could not be loaded: check the asset folder");
+    }
 }
 
 } // namespace tessivar

@@ -10,6 +10,9 @@ class ContentBootstrap : public Component {
 public:
     Routine InitializeCo();
 
+    // Writes the information lines; errors are written always.
+    bool log = true;
+
     // It has been tried, whatever came of it.
     bool IsInitialized() const { return initialized; }
     bool LastInitSucceeded() const { return succeeded; }

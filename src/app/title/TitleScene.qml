@@ -57,7 +57,7 @@ TitleScreenController {
         bold: true
         outlined: true
     }
-    Badge { id: season; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap } color: Theme.surface }
+    Badge { id: season; objectName: "title.season"; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap } color: Theme.surface }
     Label {
         id: version
         objectName: "title.version"

@@ -1,6 +1,7 @@
 #include "app/title/TitleScreenController.h"
 
 #include "content/audio/AudioManager.h"
+#include "content/text/Loc.h"
 #include "platform/runtime/Application.h"
 #include "routing/SceneRouter.h"
 #include "ui/widgets/PointerArea.h"
@@ -9,7 +10,7 @@ namespace tessivar {
 
 void TitleScreenController::Start() {
     versionText.SetText("v" + std::string(Application::Version()));
-    seasonBadgeText.SetText("Season 0 Beta");
+    seasonBadgeText.SetText(Loc::Get("title.season"));
     pulseTween = Tween(touchToStartText.Alpha(), pulseMinAlpha, pulseDuration)
                      .SetEase(Ease::InOutSine)
                      .SetLoops(Tween::Forever, LoopType::Yoyo);

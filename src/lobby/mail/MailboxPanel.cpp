@@ -59,6 +59,7 @@ void MailboxPanel::RebuildList() {
 
 void MailboxPanel::Select(const std::string& mailId) {
     selectedMailId = mailId;
+    refusedMailId.clear();
     ShowSelection();
     if (const auto* mail = Mail().FindMail(selectedMailId); mail && !mail->read)
         Mail().MarkAsReadAsync(mail->id);
@@ -85,7 +86,7 @@ void MailboxPanel::RefreshClaimButtons() {
     const auto* mail = row ? &row->Data() : nullptr;
     claimButton.SetActive(mail && (mail->claimed || mail->IsExpired() || mail->HasRewards()));
     if (mail) {
-        claimButton.SetInteractable(mail->CanClaim() && !isProcessing);
+        claimButton.SetInteractable(mail->CanClaim() && !isProcessing && mail->id != refusedMailId);
         claimButton.SetKey(mail->claimed       ? "mail.claimed"
                            : mail->IsExpired() ? "mail.expired"
                                                : "mail.claim");
@@ -110,6 +111,7 @@ Task<> MailboxPanel::ClaimAsync() {
     isProcessing = true;
     RefreshClaimButtons();
     const bool claimed = co_await Mail().ClaimRewardAsync(mail.id);
+    if (!claimed) refusedMailId = mail.id;
     isProcessing = false;
     RefreshClaimButtons();
     if (!claimed) co_return;

@@ -48,6 +48,8 @@ private:
 
     std::vector<MailItemView*> itemViews;
     std::string selectedMailId;
+    // A claim of this mail was refused: its button stays off until the mail is opened again.
+    std::string refusedMailId;
     bool isProcessing = false;
 };
 

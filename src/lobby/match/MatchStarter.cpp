@@ -73,7 +73,7 @@ Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
     if (start.started)
         status->SetStatus(Worded("lobby.ai.started"));
     else if (start.error)
-        status->Fail(Worded("lobby.error", *start.error));
+        status->Fail(Worded("lobby.ai.exception", *start.error));
     else
         status->Fail(Worded("lobby.ai.failed"));
 }
@@ -129,8 +129,7 @@ Task<> MatchStarter::OnClickQuickMatch() {
     }
     auto* matchmaking = MatchmakingManager::Find();
     if (!matchmaking) {
-        Log::Info("[LobbyUI] Matchmaking system not available.");
-        co_return GiveUp(Worded("lobby.match.unavailable"));
+        co_return GiveUp(Worded("lobby.match.no_system"), Worded("lobby.match.unavailable"));
     }
     isSearching = true;
     sessionFailure = {};

@@ -27,6 +27,10 @@ void PlayMenu::OnPlayRequested(const DeckData& deck) {
         return status->SetStatus(Worded("lobby.deck_size", required, deck.CardCount()));
     }
     Log::Info("[LobbyUI] Play requested: {0} → Opening PlayModePanel", deck.name);
+    if (!playModePanel) {
+        starter->StartAIMatch("", 0);
+        return;
+    }
     playModePanel->SetActive(true);
 }
 
@@ -49,6 +53,10 @@ void PlayMenu::HandlePlayModePvp() {
 void PlayMenu::HandleEnemySelected(const std::string& element) {
     Log::Info("[LobbyUI] Enemy selected: {0} → Opening ChallengePanel", element);
     enemySelectPanel->SetActive(false);
+    if (!challengePanel) {
+        starter->StartAIMatch(element, ChallengePanelController::DIFFICULTY_NORMAL);
+        return;
+    }
     challengePanel->Setup(element, UserDataManager::Instance().GetPveClearedMask(element));
     challengePanel->SetActive(true);
 }

@@ -36,6 +36,40 @@ struct Question {
     bool logsAnswer = false;
 };
 
+bool TruthOf(const Value& value) {
+    if (value.IsNull()) return false;
+    if (const auto* truth = value.As<bool>()) return *truth;
+    if (const auto number = value.AsNumber()) return *number != 0;
+    if (const auto* word = value.As<std::string>()) {
+        if (ToLower(*word) == "true") return true;
+        if (ToLower(*word) == "false") return false;
+    }
+    throw std::runtime_error("Not a truth value: " + ToJson(value));
+}
+
+std::string TextFormOf(const Value& value) {
+    if (value.IsNull()) return "";
+    if (const auto* text = value.As<std::string>()) return *text;
+    return ToJson(value);
+}
+
+std::optional<ValueMap> MapOf(const Value& answer, bool fromOnboarding) {
+    if (answer.IsNull()) return std::nullopt;
+    if (const auto* map = answer.As<ValueMap>()) return *map;
+    if (const auto* text = answer.As<std::string>(); fromOnboarding && text && text->starts_with('{')) {
+        try {
+            if (auto parsed = ValueFromJson(*text); const auto* map = parsed.As<ValueMap>()) return *map;
+        } catch (const std::exception&) {
+        }
+    }
+    if (fromOnboarding)
+        Log::Warning("[NicknameSetupPanel] Unexpected CF result type: {0}, value: {1}", KindOf(answer),
+                     ToJson(answer));
+    else
+        Log::Warning("[SettingsPanel] Unexpected CF result type: {0}", KindOf(answer));
+    return std::nullopt;
+}
+
 Task<std::optional<NicknameVerdict>> AskAsync(const Owner&, Question question, ValueMap arguments) {
     auto* cloud = CloudClient::Find();
     if (!cloud) throw std::runtime_error("There is no backend.");
@@ -43,17 +77,23 @@ Task<std::optional<NicknameVerdict>> AskAsync(const Owner&, Question question, V
     if (question.logsAnswer)
         Log::Info("{0} {1} result type: {2}, value: {3}", question.asker, question.function, KindOf(result),
                   ToJson(result));
-    if (!result.As<ValueMap>()) {
-        if (!result.IsNull())
-            Log::Warning("{0} Unexpected CF result type: {1}, value: {2}", question.asker, KindOf(result),
-                         ToJson(result));
-        co_return std::nullopt;
-    }
-    const auto reason = result["error"].Or<std::string>("");
-    co_return NicknameVerdict{result[question.verdictKey].Or(false), Loc::GetOr(reason, reason)};
+    co_return ReadNicknameAnswer(result, question.verdictKey,
+                                 question.asker == std::string_view("[NicknameSetupPanel]"));
 }
 
 } // namespace
+
+std::optional<NicknameVerdict> ReadNicknameAnswer(const Value& answer, std::string_view verdictKey,
+                                                  bool fromOnboarding) {
+    const auto map = MapOf(answer, fromOnboarding);
+    if (!map) return std::nullopt;
+    const auto at = [&](std::string_view key) {
+        const auto found = map->find(std::string(key));
+        return found == map->end() ? Value() : found->second;
+    };
+    const auto reason = TextFormOf(at("error"));
+    return NicknameVerdict{TruthOf(at(verdictKey)), Loc::GetOr(reason, reason)};
+}
 
 int NicknameLength(std::string_view name) {
     return static_cast<int>(ToQt(name).size());

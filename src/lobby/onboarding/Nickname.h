@@ -9,6 +9,7 @@
 namespace tessivar {
 
 class UserDataManager;
+class Value;
 
 // In UTF-16 units, as a text field counts.
 int NicknameLength(std::string_view name);
@@ -23,6 +24,11 @@ struct NicknameVerdict {
     // For the player; empty when no reason was given.
     std::string reason;
 };
+
+// Nothing for an answer that is not a map. The onboarding also takes a map written as JSON text. A truth
+// value may be a number or the word, in any case; another form throws, and so fails the call.
+std::optional<NicknameVerdict> ReadNicknameAnswer(const Value& answer, std::string_view verdictKey,
+                                                  bool fromOnboarding);
 
 // Both give nothing for an answer that cannot be read, and throw when the call fails.
 Task<std::optional<NicknameVerdict>> CheckNicknameAsync(const Owner& owner, std::string name);

@@ -91,7 +91,8 @@ Routine NicknameSetupPanel::CheckCo(std::string name) {
 
 Task<> NicknameSetupPanel::ConfirmAsync() {
     const auto name = TypedName();
-    if (isSaving || pendingCheck.IsRunning() || FaultOf(name)) co_return;
+    if (isSaving || pendingCheck.IsRunning()) co_return;
+    if (const auto fault = FaultOf(name)) co_return ShowValidation(*fault, ValidationState::Error);
     isSaving = true;
     ShowValidation(Loc::Get("nick.registering"), ValidationState::Checking);
 

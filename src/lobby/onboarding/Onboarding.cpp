@@ -9,16 +9,20 @@
 #include "lobby/onboarding/NicknameSetupPanel.h"
 #include "lobby/onboarding/StarterDeckSelectionPanel.h"
 #include "lobby/onboarding/TosPanel.h"
+#include "meta/decks/DeckManagerController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {
 
 void Onboarding::Awake() {
-    languageSelectionPanel->OnLanguageSelected.Subscribe(*this, &Onboarding::CheckOnboarding);
-    nicknameSetupPanel->OnNicknameConfirmed.Subscribe(*this, &Onboarding::HandleNicknameConfirmed);
-    tosPanel->OnTosAccepted.Subscribe(*this, &Onboarding::HandleTosAccepted);
-    starterDeckPanel->OnDeckConfirmed.Subscribe(*this, &Onboarding::HandleStarterDeckConfirmed);
+    if (languageSelectionPanel)
+        languageSelectionPanel->OnLanguageSelected.Subscribe(*this, &Onboarding::CheckOnboarding);
+    if (nicknameSetupPanel)
+        nicknameSetupPanel->OnNicknameConfirmed.Subscribe(*this, &Onboarding::HandleNicknameConfirmed);
+    if (tosPanel) tosPanel->OnTosAccepted.Subscribe(*this, &Onboarding::HandleTosAccepted);
+    if (starterDeckPanel)
+        starterDeckPanel->OnDeckConfirmed.Subscribe(*this, &Onboarding::HandleStarterDeckConfirmed);
 }
 
 void Onboarding::CheckOnboarding() {
@@ -29,10 +33,12 @@ void Onboarding::CheckOnboarding() {
 
     if (LanguageSelectionPanel::NeedsLanguageSelection()) {
         Log::Info("[LobbyUI] Onboarding [0] → LanguageSelectionPanel");
-        return languageSelectionPanel->Show();
+        if (languageSelectionPanel) return languageSelectionPanel->Show();
+        Log::Warning("[LobbyUI] LanguageSelectionPanel not assigned → skipping");
+    } else if (languageSelectionPanel) {
+        languageSelectionPanel->SetActive(false);
     }
-    languageSelectionPanel->SetActive(false);
-    nicknameSetupPanel->Hide();
+    if (nicknameSetupPanel) nicknameSetupPanel->Hide();
     if (!player.NeedsOnboarding()) return OnCompleted();
     if (status->isBusy) return;
 
@@ -40,22 +46,29 @@ void Onboarding::CheckOnboarding() {
     if (!std::exchange(profile.tosAccepted, true)) profile.tosVersion = "beta";
     if (profile.displayName.empty() || profile.displayName == "Guest") {
         Log::Info("[LobbyUI] Onboarding [2/4] → NicknameSetupPanel");
-        nicknameSetupPanel->Show();
-    } else if (!profile.tutorialCompleted) {
+        if (nicknameSetupPanel) return nicknameSetupPanel->Show();
+        Log::Warning("[LobbyUI] NicknameSetupPanel not assigned → skipping nickname");
+    }
+    if (!profile.tutorialCompleted) {
         Log::Info("[LobbyUI] Onboarding [3/4] → Tutorial");
         starter->StartTutorialMatch();
-    } else {
-        Log::Info("[LobbyUI] Onboarding [4/4] → Auto-granting starter deck");
-        GrantStarterContent("");
+        return;
     }
+    Log::Info("[LobbyUI] Onboarding [4/4] → Auto-granting starter deck");
+    GrantStarterContent("");
 }
 
 void Onboarding::ShowTosPanel() {
-    tosPanel->Show();
+    if (tosPanel) return tosPanel->Show();
+    Log::Warning("[LobbyUI] TosPanel not assigned → skipping TOS");
+    HandleTosAccepted();
 }
 
 void Onboarding::ShowStarterDeckPanel() {
-    starterDeckPanel->Show();
+    if (deckManager) deckManager->Close();
+    if (starterDeckPanel) return starterDeckPanel->Show();
+    Log::Warning("[LobbyUI] StarterDeckSelectionPanel not assigned!");
+    GrantStarterContent("");
 }
 
 void Onboarding::HandleNicknameConfirmed(const std::string& nickname) {
@@ -86,7 +99,10 @@ Task<> Onboarding::GrantStarterContent(std::string element) {
     status->SetBusy(true);
     status->SetStatus(Worded("lobby.starter.granting"));
     co_await player.GrantStarterContentAsync(element);
-    if (player.Decks().empty()) co_return status->Fail(Worded("lobby.starter.retry"));
+    if (player.Decks().empty()) {
+        Log::Error("[LobbyUI] GrantStarterContent failed: no starter deck was granted");
+        co_return status->Fail(Worded("lobby.starter.retry"));
+    }
 
     Log::Info("[LobbyUI] Starter content granted. Decks={0}", player.Decks().size());
     status->SetStatus(Worded("lobby.starter.done"));

@@ -6,6 +6,7 @@
 
 namespace tessivar {
 
+class DeckManagerController;
 class LanguageSelectionPanel;
 class LobbyStatus;
 class MatchStarter;
@@ -26,6 +27,8 @@ public:
     SCENE_REF(Link<NicknameSetupPanel>, nicknameSetupPanel);
     SCENE_REF(Link<TosPanel>, tosPanel);
     SCENE_REF(Link<StarterDeckSelectionPanel>, starterDeckPanel);
+    // Closed when the starter decks are offered.
+    SCENE_REF(Link<DeckManagerController>, deckManager);
 
     // Does nothing until the player's data is loaded.
     void CheckOnboarding();

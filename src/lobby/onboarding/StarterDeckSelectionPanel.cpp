@@ -8,7 +8,7 @@
 namespace tessivar {
 
 void StarterDeckSelectionPanel::Show(std::function<void(const std::string&)> onConfirmed) {
-    Log::Info("[StarterSelect] Show() called, callback={0}", onConfirmed != nullptr);
+    Log::Info("[StarterSelect] Show() called, callback={0}", onConfirmed ? "True" : "False");
     confirmCallback = std::move(onConfirmed);
     SetActive(true);
 }
@@ -42,10 +42,13 @@ void StarterDeckSelectionPanel::Confirm() {
     confirmButton.SetKey("starter.granting");
     const auto callback = confirmCallback;
     SetActive(false);
-    if (callback)
+    if (callback) {
+        Log::Info("[StarterSelect] Invoking callback for: {0}", element);
         callback(element);
-    else
+    } else {
+        Log::Info("[StarterSelect] Invoking event for: {0}", element);
         OnDeckConfirmed(element);
+    }
 }
 
 } // namespace tessivar

@@ -28,12 +28,14 @@ public:
     SCENE_SETTING(int, minNameLength) = 2;
     SCENE_SETTING(int, maxNameLength) = 16;
 
+    // Shows the player's figures as they are now.
+    void Refresh();
+
     Event<const std::string&> OnDisplayNameChanged;
 
 private:
     void Awake() override;
     void OnEnable() override;
-    void Refresh();
     // Empty when the rename may be tried.
     std::string ReasonToRefuse(const std::string& name) const;
     Task<> RenameAsync();

@@ -8,6 +8,7 @@ SettingsPanel {
     contentPanel: dialog.panel
     backgroundButton: dialog.dim
     closeButton: dialog.closeButton
+    profileSection: profile
     currentIconImage: profile.icon
     iconGridParent: icons
     logoutButton: logout

@@ -3,6 +3,7 @@
 #include "backend/account/AuthManager.h"
 #include "backend/player/UserDataManager.h"
 #include "content/text/Loc.h"
+#include "lobby/settings/ProfileSection.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/runtime/Task.h"
@@ -86,10 +87,10 @@ Task<> SettingsPanel::ResetAsync() {
     ShowStatus(*done ? "settings.reset.success" : "settings.reset.failed");
     if (!*done) co_return;
 
-    Log::Info("[SettingsPanel] Profile reset complete");
+    // The onboarding begins anew beneath this panel, for when it closes.
+    if (profileSection) profileSection->Refresh();
     OnProfileReset();
-    // Onboarding has begun anew beneath this panel.
-    Hide();
+    Log::Info("[SettingsPanel] Profile reset complete");
 }
 
 void SettingsPanel::ShowStatus(const char* key, Color color) {

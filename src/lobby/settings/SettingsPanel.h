@@ -8,6 +8,7 @@
 namespace tessivar {
 
 class ProfileIconSlot;
+class ProfileSection;
 
 // The settings overlay. It holds the profile and preference sections and the grid of profile icons, and
 // itself offers signing out and the reset of the player's data.
@@ -17,6 +18,7 @@ class SettingsPanel : public tessivar::SceneComponent {
 
 public:
     SCENE_REF(Widget, contentPanel);
+    SCENE_REF(Link<ProfileSection>, profileSection);
     SCENE_REF(Button, backgroundButton);
     SCENE_REF(Button, closeButton);
     SCENE_REF(Picture, currentIconImage);

@@ -31,9 +31,9 @@ ChapterDetailPanel {
         MapTrail { from: first.centre; to: second.centre; bow: -70; open: second.unlocked; visible: second.visible }
         MapTrail { from: second.centre; to: third.centre; bow: -110; open: third.unlocked; visible: third.visible }
         MapTrail { from: third.centre; to: fourth.centre; bow: -70; open: fourth.unlocked; visible: fourth.visible }
-        Stop { id: first; number: 1; across: 0.13; down: 0.68 }
-        Stop { id: second; number: 2; across: 0.36; down: 0.4 }
-        Stop { id: third; number: 3; across: 0.61; down: 0.68 }
-        Stop { id: fourth; number: 4; across: 0.86; down: 0.34; boss: true }
+        Stop { id: first; across: 0.13; down: 0.68 }
+        Stop { id: second; across: 0.36; down: 0.4 }
+        Stop { id: third; across: 0.61; down: 0.68 }
+        Stop { id: fourth; across: 0.86; down: 0.34; boss: true }
     }
 }

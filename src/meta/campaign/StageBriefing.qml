@@ -11,7 +11,8 @@ StagePopup {
 
         size: Theme.fontLarge
         bold: true
-        font.wordSpacing: 3
+        // Five spaces as wide as six plain ones, for the star between the digit and the goal.
+        font.wordSpacing: 6
         color: met ? Theme.goldBright : Theme.text
 
         Picture { x: 26; anchors.verticalCenter: parent.verticalCenter; width: 40; height: width; sprite: "Stars/Filled" }

@@ -6,7 +6,6 @@ import Tessivar.Ui
 StageSlotUI {
     id: slot
 
-    property int number: 1
     property bool boss: false
     readonly property point centre: Qt.point(x + width / 2, y + height / 2)
 
@@ -41,7 +40,7 @@ StageSlotUI {
 
             Heading {
                 anchors { fill: parent; margins: Theme.gap; topMargin: 8; bottomMargin: 0 }
-                text: slot.number + ". " + slot.title
+                text: slot.title
                 size: 32
                 fontSizeMode: Text.HorizontalFit
                 horizontalAlignment: Text.AlignHCenter

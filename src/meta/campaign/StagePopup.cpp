@@ -12,9 +12,9 @@ namespace {
 constexpr Color ClearedColor{0.5f, 0.5f, 0.5f};
 constexpr Color FirstClearColor{1, 235 / 255.f, 4 / 255.f};
 
-// The gap leaves room for the picture of a star.
+// The five spaces leave room for the picture of a star.
 std::string StarLine(int stars, int turns) {
-    return Format("{0}      ≤ {1} {2}", stars, turns, Loc::GetOr("campaign.turns", "Turns"));
+    return Format("{0}     ≤ {1} {2}", stars, turns, Loc::GetOr("campaign.turns", "Turns"));
 }
 
 std::string BaseHitPoints(int ofStage) {

@@ -33,6 +33,7 @@ CardDetailPanel {
             anchors.verticalCenter: parent.verticalCenter
             width: 470
             cardId: detail.cardId
+            effectIcons: detail.effectIcons
 
             Halo { color: Qt.alpha(detail.rarityColor, 0.6) }
         }
@@ -56,8 +57,9 @@ CardDetailPanel {
                 width: parent.width
 
                 RichLabel {
+                    objectName: "detail.effects"
                     anchors { fill: parent; margins: 28 }
-                    text: face.card.rules || Tr.texts.get("card.no_abilities")
+                    text: detail.effectText
                     size: Theme.fontLarge
                     color: Theme.ink
                     fontSizeMode: Text.Fit

@@ -4,6 +4,7 @@
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/RarityHelper.h"
+#include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "meta/collection/TraitTexts.h"
 #include "platform/runtime/Log.h"
@@ -11,6 +12,25 @@
 
 namespace tessivar {
 namespace {
+
+// Only a unit's card is marked. A play mark stands for the effects on play, not those on being summoned.
+QStringList EffectIconsOf(const CardDef& card) {
+    constexpr qsizetype shown = 3;
+    QStringList icons;
+    const auto add = [&](const char* sprite) {
+        if (!icons.contains(sprite)) icons.append(sprite);
+    };
+    if (!card.IsSummonCard()) return icons;
+    const int unit = card.SummonUnitType();
+    for (const auto& effect : CardEffectsOf(card)) {
+        if (effect.trigger == EffectTrigger::OnDeath) add("Effects/Testament");
+        if (effect.trigger == EffectTrigger::OnPlay) add("Effects/Play");
+    }
+    if (UnitContent::HasTaunt(unit)) add("Effects/Taunt");
+    if (UnitContent::HasCharge(unit)) add("Effects/Charge");
+    if (UnitContent::HasStealth(unit)) add("Effects/Stealth");
+    return icons.mid(0, shown);
+}
 
 int Dust() {
     const auto* profile = UserDataManager::CurrentProfile();
@@ -43,6 +63,8 @@ void CardDetailPanel::UpdateOwnedCount(int newCount) {
 void CardDetailPanel::RefreshDisplay() {
     const auto& card = CardContent::Get(cardId);
     typeText.SetText(TypeLineOf(card));
+    SetEffectIcons(EffectIconsOf(card));
+    SetEffectText(ToQt(CardEffectText(card)));
     rarityText.SetText(GetRarityString(card.rarity));
     ownedText.SetText(Loc::Format("card.owned", ownedCount));
 }

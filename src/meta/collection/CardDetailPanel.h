@@ -28,6 +28,11 @@ public:
     SCENE_SETTING(float, doubleTapSeconds) = 0.35f;
     SCENE_VALUE(int, cardId, SetCardId);
     SCENE_VALUE(int, ownedCount, SetOwnedCount);
+    // The marks shown on the card: a unit's play and last-breath effects, then its keywords.
+    SCENE_VALUE(QStringList, effectIcons, SetEffectIcons);
+    // What the card's own effects and, for a unit, its unit's do, a line each, as rich text. Empty for a card
+    // whose only effect is summoning.
+    SCENE_VALUE(QString, effectText, SetEffectText);
 
     Event<int> OnCardCrafted;
     Event<int> OnCardDisenchanted;

@@ -4,6 +4,7 @@
 
 #include "content/cards/CardContent.h"
 #include "platform/runtime/Text.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {
@@ -21,10 +22,17 @@ bool NameContains(const CardDef& card, const std::string& lowerCaseText) {
     return contains(card.name) || contains(card.LocalizedName());
 }
 
+// The grid's order is the same in every language: by cost, then by the primary name.
+bool IsOfferedBefore(const CardDef& a, const CardDef& b) {
+    if (a.cost != b.cost) return a.cost < b.cost;
+    return QString::localeAwareCompare(ToQt(a.name), ToQt(b.name)) < 0;
+}
+
 } // namespace
 
 bool IsListedBefore(const CardDef& a, const CardDef& b) {
-    return a.cost != b.cost ? a.cost < b.cost : ToLower(a.LocalizedName()) < ToLower(b.LocalizedName());
+    if (a.cost != b.cost) return a.cost < b.cost;
+    return QString::localeAwareCompare(ToQt(a.LocalizedName()), ToQt(b.LocalizedName())) < 0;
 }
 
 std::vector<int> FilterCards(const FilterState& filter, std::string_view search, const CopyCounter& owned) {
@@ -35,7 +43,7 @@ std::vector<int> FilterCards(const FilterState& filter, std::string_view search,
             CardIdHelper::IsCollectible(card.cardId) && (filter.showAllCards || owned(card.cardId) > 0);
         if (offered && HasTraits(card, filter) && NameContains(card, wanted)) cardIds.push_back(card.cardId);
     }
-    std::ranges::stable_sort(cardIds, IsListedBefore,
+    std::ranges::stable_sort(cardIds, IsOfferedBefore,
                              [](int cardId) -> const CardDef& { return CardContent::Get(cardId); });
     return cardIds;
 }

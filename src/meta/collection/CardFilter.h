@@ -33,10 +33,12 @@ struct FilterState {
 // Answers a number of copies for a card's identifier.
 using CopyCounter = std::function<int(int)>;
 
-// The order of every list of cards: by cost, then by the name shown.
+// The order of the deck's lists of cards: by cost, then by the name shown, in the language's own order. The
+// grid orders by the primary name instead, so that it keeps one order in both languages.
 bool IsListedBefore(const CardDef& a, const CardDef& b);
 
-// The collectible cards that pass the filter and whose Korean or shown name contains `search`, in order.
+// The collectible cards that pass the filter and whose Korean or shown name contains `search`, by cost and
+// then by the primary name.
 std::vector<int> FilterCards(const FilterState& filter, std::string_view search, const CopyCounter& owned);
 
 } // namespace tessivar

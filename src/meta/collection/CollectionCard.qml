@@ -8,6 +8,16 @@ CollectionCardSlot {
     objectName: "collection.card"
     visible: false
     touchArea: area
+    // Under a finger or a pointer: the card rises a little and lights up.
+    readonly property bool lifted: area.pressed || hover.hovered
+
+    transform: Scale {
+        origin { x: slot.width / 2; y: slot.height / 2 }
+        xScale: slot.lifted ? 1.05 : 1
+        yScale: xScale
+        Behavior on xScale { NumberAnimation { duration: 100; easing.type: Easing.OutQuad } }
+    }
+    HoverHandler { id: hover }
 
     Picture {
         x: 8
@@ -19,7 +29,7 @@ CollectionCardSlot {
 
         Picture { anchors.fill: parent; sprite: "Cards/Frame/Rim@" + (face.card.rarity || "Common") }
     }
-    CardFace { id: face; width: parent.width; cardId: slot.cardId; greyscale: slot.craftCost > 0 }
+    CardFace { id: face; width: parent.width; cardId: slot.cardId; greyscale: slot.craftCost > 0; highlighted: slot.lifted; highlightColor: Theme.gold }
     Box {
         anchors { fill: face; margins: 0.025 * face.width }
         visible: slot.exhausted

@@ -9,6 +9,7 @@ namespace tessivar {
 
 void CollectionCardSlot::Awake() {
     touchArea->holdSeconds = LongPressThreshold;
+    touchArea->holdsOutside = true;
     touchArea->OnTap.Subscribe(*this, &CollectionCardSlot::HandleTap);
     touchArea->OnLongPress.Subscribe(*this, [this] {
         Application::Vibrate();
@@ -40,7 +41,8 @@ void CollectionCardSlot::Clear() {
 
 void CollectionCardSlot::HandleTap() {
     if (!isCollectionMode) {
-        if (CanAdd()) Punch();
+        if (!CanAdd()) return;
+        Punch();
         OnClicked(cardId);
     } else if (totalOwned <= 0) {
         Punch();

@@ -30,7 +30,7 @@ public:
     // Above 0 for a card that is not owned, in collection mode.
     SCENE_VALUE(int, craftCost, SetCraftCost);
 
-    // Also for a card that cannot be added, so that the player can be told why.
+    // Only for a card that can be added.
     Event<int> OnClicked;
     Event<int> OnCraftRequested;
     Event<int> OnLongPressed;

@@ -42,10 +42,8 @@ void FilterRow::HideImmediate() {
     slide.Kill();
     SetOpen(false);
     SetActive(false);
-    for (const auto& button : buttons) {
+    for (const auto& button : buttons)
         button.Offset().set({hiddenOffsetX, 0});
-        button.SetAlpha(0);
-    }
 }
 
 void FilterRow::Slide(bool in) {
@@ -55,7 +53,6 @@ void FilterRow::Slide(bool in) {
         const auto& button = buttons[in ? turn : buttons.size() - 1 - turn];
         const float start = staggerDelay * static_cast<float>(turn);
         slide.Insert(start, Tween(button.Offset(), {in ? 0 : hiddenOffsetX, 0}, slideDuration));
-        slide.Insert(start, Tween(button.Alpha(), in ? 1 : 0, slideDuration));
     }
 }
 

@@ -1,6 +1,10 @@
 #include "meta/collection/TraitTexts.h"
 
+#include <QString>
+#include <QStringList>
+
 #include "content/cards/CardContent.h"
+#include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 
 namespace tessivar {
@@ -15,6 +19,23 @@ std::string GetTribeString(const CardDef& card) {
 }
 
 } // namespace
+
+std::vector<CardEffectEntry> CardEffectsOf(const CardDef& card) {
+    std::vector<CardEffectEntry> done;
+    const EffectSpan unitEffects =
+        card.IsSummonCard() ? UnitContent::GetEffects(card.SummonUnitType()) : EffectSpan();
+    for (const EffectSpan effects : {EffectSpan(card.effects), unitEffects})
+        for (const auto& effect : effects)
+            if (effect.IsValid() && !effect.IsSummon()) done.push_back(effect);
+    return done;
+}
+
+std::string CardEffectText(const CardDef& card) {
+    QStringList lines;
+    for (const auto& effect : CardEffectsOf(card))
+        lines.append(QString::fromStdString(effect.GetDescription()).toHtmlEscaped());
+    return lines.join("<br>").toStdString();
+}
 
 std::string GetRarityString(Rarity rarity) {
     switch (rarity) {

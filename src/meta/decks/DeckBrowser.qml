@@ -97,6 +97,7 @@ DeckBrowserController {
                     scrollView: pane
                     content: rows
                     cardTemplate: DeckRow { width: pane.rowWidth; interactive: false }
+                    namesByCharacterCodes: true
 
                     ScrollPane {
                         id: pane
@@ -127,6 +128,13 @@ DeckBrowserController {
             }
         }
     }
-    DeckStatus { id: line; objectName: "decks.status"; logTag: "DeckBrowser" }
+    // In the header, between the title and the mode, where it stays clear of the slots until the next message.
+    DeckStatus {
+        id: line
+        objectName: "decks.status"
+        logTag: "DeckBrowser"
+        anchors { bottom: undefined; top: parent.top; topMargin: Theme.headerHeight - Theme.gapSmall }
+        maximumWidth: 900
+    }
     BusyCover { id: busy }
 }

@@ -23,7 +23,7 @@ std::string WrongSizeText(int cardCount) {
 
 void LogPreview(const DeckData& deck) {
     if (deck.cards.empty()) return Log::Info("[DeckPreview] No cards to display");
-    const auto stacks = SortedStacks(CountCopies(deck.cards));
+    const auto stacks = SortedStacks(CountCopies(deck.cards), NameOrder::CharacterCodes);
     Log::Info("[DeckPreview] Refresh: {0}, {1} groups, {2} cards", deck.name, stacks.size(),
               deck.CardCount());
     for (std::size_t row = 0; row < stacks.size(); ++row) {

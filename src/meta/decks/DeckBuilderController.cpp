@@ -28,10 +28,18 @@ int GetOwnedCount(int cardId) {
     return UserDataManager::Instance().GetOwnedCardCount(cardId);
 }
 
+// Every count the screen shows comes from the collection, so its absence is worth a warning each time the
+// counts are taken again.
+bool CheckCollection() {
+    if (UserDataManager::Instance().Collection()) return true;
+    Log::Warning("[DeckBuilder] Collection is NULL! No cards will be shown.");
+    return false;
+}
+
 void LogOwnedCards() {
     constexpr int mostListed = 10;
     const auto* collection = UserDataManager::Instance().Collection();
-    if (!collection) return Log::Warning("[DeckBuilder] Collection is NULL! No cards will be shown.");
+    if (!collection) return;
     const CardCounts owned = collection->OwnedCards();
     Log::Info("[DeckBuilder] DEBUG: Inventory has {0} card types:", owned.size());
     for (const auto& [cardId, copies] : owned | std::views::take(mostListed))
@@ -70,7 +78,10 @@ void DeckBuilderController::WireDeck() {
 }
 
 void DeckBuilderController::WireCrafting() {
-    const auto showDetail = [this](int cardId) { cardDetailPanel->Show(cardId, GetOwnedCount(cardId)); };
+    const auto showDetail = [this](int cardId) {
+        if (!cardDetailPanel) return Log::Warning("[DeckBuilder] CardDetailPanel not assigned");
+        cardDetailPanel->Show(cardId, GetOwnedCount(cardId));
+    };
     collectionView->OnCraftRequested.Subscribe(*this, showDetail);
     collectionView->OnCardLongPressed.Subscribe(*this, showDetail);
     cardDetailPanel->OnCardCrafted.Subscribe(*this, &DeckBuilderController::OnDetailPanelCrafted);
@@ -85,9 +96,8 @@ void DeckBuilderController::OpenForEdit(const DeckData& deck) {
 }
 
 Task<> DeckBuilderController::OpenForNewDeck() {
-    draft.reset();
     loadingPanel.SetActive(true);
-    auto creation = UserDataManager::Instance().CreateDeckAsync(Loc::Get("deck.btn.new_deck"));
+    auto creation = UserDataManager::Instance().CreateDeckAsync(std::string(NewDeckName));
     const auto deck = co_await creation;
     if (deck) LoadDeckInternal(*deck, true);
     SetStatus(Loc::Get(deck ? "deck.status.editing_new" : "deck.status.create_failed"));
@@ -100,6 +110,8 @@ void DeckBuilderController::LoadDeckInternal(const DeckData& deck, bool isNew) {
     deckExpander->Collapse();
     collectionView->Initialize(GetOwnedCount, [this](int cardId) { return GetDeckCardCount(cardId); });
     filterPanel->ResetFilterState();
+    Log::Info("[DeckBuilder] Filter reset requested");
+    CheckCollection();
     deckListView->ClearMissingCards();
     RefreshDeckInfoUI();
     if (enableDebugLog) LogOwnedCards();
@@ -172,6 +184,7 @@ void DeckBuilderController::ClearDeck() {
     if (!draft) return;
     draft->Clear();
     deckListView->ClearMissingCards();
+    CheckCollection();
     RefreshUI();
     SetStatus(Loc::Get("deck.status.cleared"));
 }
@@ -273,6 +286,7 @@ void DeckBuilderController::OnDestroy() {
 
 Task<> DeckBuilderController::OnBackClicked() {
     filterPanel->CloseAllPanels();
+    renamePanel->SetActive(false);
     deckExpander->CollapseImmediate();
     if (HasUnsavedChanges()) co_await SaveCurrentDeck();
     OnExitRequested(HasUnsavedChanges());
@@ -288,24 +302,30 @@ void DeckBuilderController::OnCollectionModeToggle() {
 }
 
 void DeckBuilderController::OnDisenchantAllClicked() {
+    if (!UserDataManager::Instance().Collection()) return;
     const auto preview = UserDataManager::Instance().PreviewDisenchantAllExtrasDetailed();
-    if (preview.HasExtras())
-        bulkDisenchantPanel->Show(preview);
-    else
+    if (!preview.HasExtras())
         SetStatus(Loc::Get("deck.bulk.nothing"));
+    else if (!bulkDisenchantPanel)
+        Log::Warning("[DeckBuilder] BulkDisenchantPanel not assigned");
+    else
+        bulkDisenchantPanel->Show(preview);
 }
 
 void DeckBuilderController::OnBulkDisenchantCompleted(int count, int dust) {
+    CheckCollection();
     RefreshCollection();
     SetStatus(Loc::Format("deck.bulk.result", count, dust));
 }
 
 void DeckBuilderController::OnDetailPanelCrafted(int cardId) {
+    CheckCollection();
     RefreshCollection();
     SetStatus(Loc::Format("deck.craft.done", CardContent::Get(cardId).LocalizedName()));
 }
 
 void DeckBuilderController::OnDetailPanelDisenchanted(int cardId) {
+    CheckCollection();
     RefreshCollection();
     SetStatus(Loc::Format("deck.disenchant.done", CardContent::Get(cardId).LocalizedName()));
 }

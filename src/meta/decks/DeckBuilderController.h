@@ -58,7 +58,11 @@ public:
     Event<bool> OnExitRequested;
     Event<const DeckData&> OnDeckSaved;
 
+    // The name of a deck this screen creates, the same in every language; the player renames it.
+    static constexpr std::string_view NewDeckName = "New Deck";
+
     void OpenForEdit(const DeckData& deck);
+    // A failed creation leaves the open deck as it was.
     Task<> OpenForNewDeck();
     const DeckData* GetCurrentDeck() const { return draft ? &draft->Deck() : nullptr; }
     bool HasUnsavedChanges() const { return draft && draft->IsDirty(); }

@@ -6,6 +6,7 @@
 #include "content/cards/CardContent.h"
 #include "meta/collection/CardFilter.h"
 #include "platform/runtime/Format.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 
@@ -16,13 +17,19 @@ int TotalCopies(const CardCounts& cards) {
     return total;
 }
 
-std::vector<CardStack> SortedStacks(const CardCounts& cards) {
+std::vector<CardStack> SortedStacks(const CardCounts& cards, NameOrder order) {
     std::vector<CardStack> stacks;
     for (const auto& [cardId, count] : cards)
         stacks.push_back({cardId, count});
-    std::ranges::stable_sort(stacks, IsListedBefore, [](CardStack stack) -> const CardDef& {
-        return CardContent::Get(stack.cardId);
-    });
+    const auto byCodes = [](const CardDef& a, const CardDef& b) {
+        if (a.cost != b.cost) return a.cost < b.cost;
+        return ToQt(a.LocalizedName()) < ToQt(b.LocalizedName());
+    };
+    const auto before = [order, byCodes](const CardDef& a, const CardDef& b) {
+        return order == NameOrder::CharacterCodes ? byCodes(a, b) : IsListedBefore(a, b);
+    };
+    std::ranges::stable_sort(
+        stacks, before, [](CardStack stack) -> const CardDef& { return CardContent::Get(stack.cardId); });
     return stacks;
 }
 

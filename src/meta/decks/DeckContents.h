@@ -22,8 +22,11 @@ struct CardStack {
 // The copies of all the cards together.
 int TotalCopies(const CardCounts& cards);
 
-// In the order of `IsListedBefore`.
-std::vector<CardStack> SortedStacks(const CardCounts& cards);
+// How cards of one cost are ordered by the names shown.
+enum class NameOrder { Language, CharacterCodes };
+
+// By cost, then by the name shown.
+std::vector<CardStack> SortedStacks(const CardCounts& cards, NameOrder order = NameOrder::Language);
 
 // Copies by cost; the last holds a cost of 7 and all above.
 using ManaCurve = std::array<int, 8>;

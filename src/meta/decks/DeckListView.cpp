@@ -36,7 +36,8 @@ void DeckListView::Reveal(int cardId) {
 void DeckListView::RefreshView() {
     std::size_t used = 0;
     const auto addRows = [&](const CardCounts& cards, bool missing) {
-        for (const auto& [cardId, count] : SortedStacks(cards)) {
+        const auto order = namesByCharacterCodes ? NameOrder::CharacterCodes : NameOrder::Language;
+        for (const auto& [cardId, count] : SortedStacks(cards, order)) {
             auto& row = RowAt(used++);
             row.Setup(cardId, count);
             row.SetMissing(missing);

@@ -19,6 +19,8 @@ public:
     SCENE_REF(ScrollView, scrollView);
     SCENE_REF(Widget, content);
     SCENE_TEMPLATE(DeckCardView, cardTemplate);
+    // Cards of one cost by the character codes of their names, not the language's order of them.
+    SCENE_SETTING(bool, namesByCharacterCodes) = false;
     // The copies at each cost, the missing ones left out.
     SCENE_VALUE(QList<int>, manaCurve, SetManaCurve);
     SCENE_VALUE(int, rowCount, SetRowCount);

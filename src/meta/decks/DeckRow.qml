@@ -6,10 +6,14 @@ DeckCardView {
     id: row
 
     property bool interactive: true
+    // Under the pointer, for a row that takes taps.
+    readonly property bool lit: interactive && hover.hovered
     readonly property color tint: missing ? Theme.textDisabled : Theme.elements[element] ?? Theme.textMuted
 
     height: interactive ? Theme.touch : 56
     button: area
+
+    HoverHandler { id: hover; enabled: row.interactive }
 
     TapArea {
         id: area
@@ -22,8 +26,8 @@ DeckCardView {
             id: plate
             anchors { fill: parent; topMargin: 3; bottomMargin: 3 }
             radius: 10
-            color: row.missing ? Theme.night : Qt.tint(Theme.surface, Qt.alpha(row.tint, 0.2))
-            borderColor: Qt.alpha(row.tint, 0.55)
+            color: row.missing ? Theme.night : Qt.tint(Theme.surface, Qt.alpha(row.tint, row.lit ? 0.36 : 0.2))
+            borderColor: Qt.alpha(row.tint, row.lit ? 0.9 : 0.55)
             shading: 0.3
         }
         Box { x: 6; y: 10; width: 6; height: parent.height - 20; color: row.tint }

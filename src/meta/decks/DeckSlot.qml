@@ -6,6 +6,10 @@ DeckBrowserItemView {
     id: slot
 
     button: area
+    // Under the pointer.
+    readonly property bool lit: hover.hovered
+
+    HoverHandler { id: hover }
 
     TileButton {
         id: area
@@ -13,7 +17,7 @@ DeckBrowserItemView {
         anchors.fill: parent
         selected: slot.selected
 
-        Halo { visible: slot.selected }
+        Halo { visible: slot.selected || slot.lit; opacity: slot.selected ? 1 : 0.5 }
         Item {
             anchors { fill: parent; margins: Theme.gapSmall }
             visible: slot.holdsDeck

@@ -1,6 +1,5 @@
 #include "meta/rewards/RewardItemInfo.h"
 
-#include "content/cards/CardContent.h"
 #include "content/text/Loc.h"
 
 namespace tessivar {
@@ -29,12 +28,13 @@ std::optional<RewardItemInfo> RewardEntryToInfo(const RewardEntry& entry) {
     RewardItemInfo info{Loc::GetOr(kind.key, kind.name),
                         Loc::GetOr(Format("{0}.desc", kind.key), kind.description), kind.icon, entry.amount};
     if (entry.type == RewardType::Card || entry.type == RewardType::ProfileIcon) info.amount = 1;
-    if (entry.type == RewardType::Card && entry.cardId > 0) {
-        const auto* card = CardContent::TryGetDef(entry.cardId);
-        info.name = card ? card->LocalizedName() : Format("Card #{0}", entry.cardId);
-        if (card) info.icon = CardContent::GetCardSprite(entry.cardId);
-    }
+    if (entry.type == RewardType::Card) info.name = Format("Card #{0}", entry.cardId);
     return info;
+}
+
+RewardItemInfo FallbackRewardInfo(const RewardEntry& entry) {
+    auto info = RewardEntryToInfo(entry).value_or(RewardItemInfo{.name = "???"});
+    return {.name = std::move(info.name), .amount = entry.amount};
 }
 
 std::string RewardItemInfo::AmountText() const {

@@ -15,12 +15,21 @@ void RewardPreviewGroup::Awake() {
 }
 
 void RewardPreviewGroup::SetRewards(std::vector<RewardEntry> rewards) {
+    Clear();
     currentRewards = std::move(rewards);
-    if (HasRewards() || hideWhenEmpty) SetActive(HasRewards());
+    if (!HasRewards()) {
+        if (hideWhenEmpty) SetActive(false);
+        return;
+    }
+    SetActive(true);
+    if (!buttonTemplate) return Log::Warning("[RewardPreviewGroup] The button template is missing");
     std::span<const RewardEntry> shown = currentRewards;
     if (maxButtons > 0 && std::ssize(shown) > maxButtons)
         shown = shown.first(static_cast<std::size_t>(maxButtons));
-    buttons.Show(shown, buttonTemplate, container);
+    RewardSlots::Describe describe = RewardEntryToInfo;
+    if (!rewardPopup)
+        describe = [](const RewardEntry& entry) { return std::optional(FallbackRewardInfo(entry)); };
+    buttons.Show(shown, buttonTemplate, container ? container : Self(), describe);
 }
 
 void RewardPreviewGroup::Clear() {

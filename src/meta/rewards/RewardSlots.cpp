@@ -3,10 +3,10 @@
 namespace tessivar {
 
 void RewardSlots::Show(std::span<const RewardEntry> rewards, const Template<RewardItemSlot>& slotTemplate,
-                       const Widget& parent) {
+                       const Widget& parent, Describe describe) {
     Clear();
     for (const auto& reward : rewards) {
-        const auto info = RewardEntryToInfo(reward);
+        const auto info = describe(reward);
         auto* slot = info ? slotTemplate.Instantiate(parent) : nullptr;
         if (!slot) continue;
         slot->Setup(*info);

@@ -2,6 +2,7 @@
 
 #include "content/cards/CardContent.h"
 #include "content/text/Loc.h"
+#include "meta/collection/TraitTexts.h"
 
 namespace tessivar {
 namespace {
@@ -27,6 +28,7 @@ void GachaCardSlot::SetCardResult(const GachaCardResult& result) {
     cardResult = result;
     SetCardId(result.cardId);
     SetRarityName(ToQt(EnumName(result.rarity)));
+    SetEffectText(ToQt(CardEffectText(CardContent::Get(result.cardId))));
 }
 
 void GachaCardSlot::ShowBack() {

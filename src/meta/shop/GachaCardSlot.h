@@ -21,6 +21,8 @@ public:
     // What the face shows: the card, and the name of the rarity that was rolled.
     SCENE_VALUE(int, cardId, SetCardId);
     SCENE_VALUE(QString, rarityName, SetRarityName);
+    // What the card's effects do, as the card detail panel says it.
+    SCENE_VALUE(QString, effectText, SetEffectText);
 
     // Face down, without a card, and not tappable.
     void Initialize(int index);

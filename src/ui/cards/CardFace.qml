@@ -17,8 +17,13 @@ Item {
     property int hitPoints: -1
     property string name
     property string rules
+    // The rules are given, and an empty text stands.
+    property bool rulesGiven: false
     property string artwork
     property string tribe: card.tribe
+
+    // The marks of the card's effects and keywords, at most three; the card's own unless given.
+    property var effectIcons: card.effectIcons
 
     property color costColor: "white"
     property color attackColor: "white"
@@ -158,12 +163,13 @@ Item {
             }
             RichLabel {
                 id: rulesLabel
+                objectName: "card.rules"
                 x: 34
                 y: banner.y + banner.height + 10
                 width: 232
                 height: (face.card.isUnit ? 358 : 384) - y
                 visible: !face.compact
-                text: face.rules || face.card.rules
+                text: face.rulesGiven ? face.rules : face.rules || face.card.rules
                 color: Theme.ink
                 size: 23
                 minimumPixelSize: 14
@@ -236,9 +242,11 @@ Item {
                     Part {
                         required property int index
 
+                        objectName: "card.effectIcon"
                         width: face.compact ? 56 : 41
                         height: width
-                        sprite: face.card.effectIcons[index] ?? ""
+                        visible: sprite !== ""
+                        sprite: face.effectIcons[index] ?? ""
                     }
                 }
             }

@@ -15,7 +15,11 @@ void PointerArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void PointerArea::mouseMoveEvent(QMouseEvent* event) {
-    if (!contains(event->position())) EndPress();
+    if (contains(event->position())) return;
+    if (!holdsOutside) return EndPress();
+    if (!pressed) return;
+    SetPressed(false);
+    OnReleased();
 }
 
 void PointerArea::mouseReleaseEvent(QMouseEvent*) {
@@ -31,8 +35,8 @@ Routine PointerArea::HoldCo() {
 }
 
 void PointerArea::EndPress() {
-    if (!pressed) return;
     hold.Stop();
+    if (!pressed) return;
     SetPressed(false);
     OnReleased();
 }

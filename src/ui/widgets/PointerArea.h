@@ -24,6 +24,8 @@ public:
 
     // 0 means that no press is long.
     SCENE_SETTING(float, holdSeconds) = 0;
+    // A press that slides off still becomes a long press; it only no longer counts as pressed or as a tap.
+    SCENE_SETTING(bool, holdsOutside) = false;
     SCENE_VALUE(bool, pressed, SetPressed);
 
 private:

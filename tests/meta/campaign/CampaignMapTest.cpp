@@ -8,6 +8,7 @@
 #include "meta/campaign/StarMilestoneSlot.h"
 #include "meta/rewards/RewardItemSlot.h"
 #include "net/MatchContext.h"
+#include "support/ui/Visibility.h"
 
 namespace tessivar {
 namespace {
@@ -101,6 +102,31 @@ TEST(CampaignTexts, WordTitlesBandsAndRewards) {
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
+}
+
+// A stage on its chapter's road reads its own name, as the chapter's own texts have it.
+TEST_F(CampaignMap, AStageReadsItsOwnName) {
+    map.Show();
+    pilot.Tap("campaign.ch1.button");
+    pilot.Wait(0.5);
+    const std::string text = TextOf(pilot.Expect("campaign.ch1_s1"));
+    EXPECT_NE(text.find("First Steps"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1. "), std::string::npos) << text;
+}
+
+// The stage's goals read the star's digit, five spaces and the turn limit.
+TEST_F(CampaignMap, TheStarGoalsReadTheirTurnLimits) {
+    map.Show();
+    pilot.Tap("campaign.ch1.button");
+    pilot.Tap("campaign.ch1_s1.button");
+    pilot.Wait(0.5);
+    const auto& stage = *CampaignManager::Instance().GetStageConfig("ch1_s1");
+    const std::string text = TextOf(pilot.Expect("stage"));
+    for (const auto& [star, turns] :
+         {std::pair{1, stage.oneStarTurns}, {2, stage.twoStarTurns}, {3, stage.threeStarTurns}}) {
+        const std::string goal = std::to_string(star) + "     \u2264 " + std::to_string(turns) + " Turns";
+        EXPECT_NE(text.find(" | " + goal), std::string::npos) << goal << " in " << text;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include "content/cards/CardContent.h"
@@ -34,7 +35,7 @@ struct CardFilter : testing::Test {
 };
 
 TEST_F(CardFilter, OrderAndCostFollowABalancePatch) {
-    EXPECT_EQ(Owned({}), (Cards{Imp, Bolt, Hound, Drake}));
+    EXPECT_EQ(Owned({}), (Cards{Imp, Hound, Bolt, Drake}));
     PatchCost(Imp, 11);
     PatchCost(Drake, 10);
     PatchCost(Hound, 0);
@@ -44,7 +45,7 @@ TEST_F(CardFilter, OrderAndCostFollowABalancePatch) {
 }
 
 TEST_F(CardFilter, ATribeLeavesOutTheSpellsOfItsElement) {
-    EXPECT_EQ(Owned({.element = Element::Fire}), (Cards{Imp, Bolt, Hound}));
+    EXPECT_EQ(Owned({.element = Element::Fire}), (Cards{Imp, Hound, Bolt}));
     EXPECT_EQ(Owned({.element = Element::Fire, .tribe = Tribe::Beast}), Cards{Hound});
 }
 
@@ -57,6 +58,18 @@ TEST_F(CardFilter, TheWholeCatalogueOffersNoSpecialCardForCrafting) {
     const auto all = Owned({.showAllCards = true});
     EXPECT_GT(all.size(), 100u);
     EXPECT_EQ(std::ranges::count(all, ToInt(CardId::TheCoin)), 0);
+}
+
+// Cards of one cost are ordered by their primary name, whichever language the screen shows.
+TEST_F(CardFilter, CardsOfOneCostAreOrderedByThePrimaryName) {
+    const auto all = Owned({.showAllCards = true});
+    const auto listedBefore = [](int a, int b) {
+        const auto &first = CardContent::Get(a), &second = CardContent::Get(b);
+        if (first.cost != second.cost) return first.cost < second.cost;
+        return QString::localeAwareCompare(QString::fromStdString(first.name),
+                                           QString::fromStdString(second.name)) < 0;
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(all, listedBefore));
 }
 
 } // namespace

@@ -1,8 +1,17 @@
 #include "../PlayerScreenTest.h"
+#include "content/cards/CardContent.h"
+#include "content/cards/CardId.h"
+#include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
+#include "meta/collection/CardDetailPanel.h"
+#include "meta/collection/CollectionCardSlot.h"
+#include "meta/collection/CollectionPaginationView.h"
 #include "meta/decks/DeckBrowserController.h"
 #include "meta/decks/DeckManagerController.h"
+#include "meta/decks/DeckPanelExpander.h"
+#include "platform/runtime/Text.h"
+#include "support/ui/Visibility.h"
 
 namespace tessivar {
 namespace {
@@ -175,6 +184,170 @@ TEST_F(DeckScreens, ASlideOfOneFilterRowDoesNotStrandAnother) {
     Tap("filter.element.dark");
     EXPECT_EQ(pilot.Expect("filter.element.dark").opacity(), 1);
     pilot.Expect("collection.empty");
+}
+
+// A deck the builder creates has one name in every language, while a name the player gives it is theirs.
+TEST_F(DeckScreens, TheBuildersNewDeckIsNamedAlikeInEveryLanguage) {
+    for (const auto language : {GameLanguage::En, GameLanguage::Ko}) {
+        Loc::M()->SetLocale(language);
+        manager.ShowBuilderForNewDeck();
+        pilot.Wait(0.5);
+        EXPECT_EQ(player.Decks().back().name, "New Deck");
+        Tap("builder.back");
+    }
+}
+
+// A failed creation leaves the deck that was open in the builder, still to be edited.
+TEST_F(DeckScreens, AFailedCreationKeepsTheOpenDeck) {
+    Tap("decks.edit");
+    calls.SetRefusing(true);
+    manager.ShowBuilderForNewDeck();
+    pilot.Wait(0.5);
+    pilot.Expect("builder.status.text", "could not be created");
+    calls.SetRefusing(false);
+    Tap("deck.row");
+    pilot.Expect("builder.count", "29/30");
+}
+
+// The builder's latest message stays until the next one.
+TEST_F(DeckScreens, TheStatusLineKeepsItsMessage) {
+    Tap("decks.edit");
+    pilot.Wait(10);
+    pilot.Expect("builder.status.text", "Editing");
+}
+
+// Back closes the rename prompt, and a builder that is put away with its deck's sheet open shows it closed
+// when it returns.
+TEST_F(DeckScreens, TheBuilderComesBackClosed) {
+    Tap("decks.edit");
+    Tap("builder.name");
+    QMetaObject::invokeMethod(&pilot.Expect("builder.back"), "clicked");
+    pilot.Wait(0.5);
+    EXPECT_TRUE(manager.IsBrowserActive());
+    Tap("decks.edit");
+    EXPECT_FALSE(pilot.Find("rename.input"));
+
+    Tap("builder.expand");
+    ASSERT_EQ(FindComponent<DeckPanelExpander>()->openness, 1);
+    manager.Close();
+    manager.Open();
+    pilot.Tap("decks.edit");
+    pilot.Step();
+    EXPECT_EQ(FindComponent<DeckPanelExpander>()->openness, 0);
+}
+
+// A row slides in and out at full opacity; a button that has yet to move waits at its hidden place.
+TEST_F(DeckScreens, FilterButtonsSlideWithoutFading) {
+    Tap("decks.edit");
+    pilot.Tap("filter.elements");
+    pilot.Step();
+    const QQuickItem* dark = pilot.Find("filter.element.dark");
+    ASSERT_TRUE(dark);
+    EXPECT_EQ(dark->opacity(), 1);
+    pilot.Wait(0.5);
+    pilot.Tap("filter.reset");
+    pilot.Wait(0.1);
+    const QQuickItem* fire = pilot.Find("filter.element.fire");
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(fire->opacity(), 1);
+}
+
+// A card that can take no further copy is dimmed and answers no tap; the others answer a touch by rising.
+TEST_F(DeckScreens, TheGridAnswersOnlyCardsThatCanBeAdded) {
+    Tap("decks.edit");
+    const std::string editing = TextOf(pilot.Expect("builder.status.text"));
+    std::string full;
+    for (int slot = 0; slot < CollectionPaginationView::CardsPerPage && full.empty(); ++slot) {
+        const auto name = "collection.card[" + std::to_string(slot) + "]";
+        if (const auto* card = qobject_cast<CollectionCardSlot*>(pilot.Find(name)); card && card->exhausted)
+            full = name;
+    }
+    ASSERT_FALSE(full.empty());
+    Tap(full);
+    pilot.Expect("builder.status.text", editing);
+    pilot.Expect("builder.count", "30/30");
+
+    Tap("builder.clear");
+    QQuickItem& card = pilot.Expect("collection.card");
+    const auto width = [&] { return card.mapRectToScene(card.boundingRect()).width(); };
+    const double resting = width();
+    const QPointF place = pilot.Reach("collection.card");
+    screen.screen.Press(place);
+    pilot.Wait(0.2);
+    EXPECT_NEAR(width() / resting, 1.05, 0.005);
+    // Off the card the press goes on, and holding it long enough opens the card's details.
+    screen.screen.Move(place + QPointF(0, -0.6 * card.height()));
+    pilot.Wait(0.6);
+    EXPECT_NEAR(width() / resting, 1, 0.005);
+    pilot.Expect("detail.name");
+    screen.screen.Release(place + QPointF(0, -0.6 * card.height()));
+    pilot.Wait(0.2);
+    pilot.Expect("builder.count", "0/30");
+}
+
+// A pointer over a deck's slot or a row of the deck lights it, and leaving puts it back.
+TEST_F(DeckScreens, SlotsAndRowsLightUnderThePointer) {
+    const auto lightsUp = [&](const char* name) {
+        QQuickItem& item = *pilot.Expect(name).parentItem();
+        const QPointF place = pilot.Reach(name);
+        screen.screen.Move(place);
+        pilot.Wait(0.1);
+        EXPECT_TRUE(item.property("lit").toBool()) << name;
+        screen.screen.Move(place + QPointF(-item.width(), 0));
+        pilot.Wait(0.1);
+        EXPECT_FALSE(item.property("lit").toBool()) << name;
+    };
+    lightsUp("decks.slot");
+    Tap("decks.edit");
+    lightsUp("deck.row");
+}
+
+// The shown items of that name under the item, in the order of the item tree.
+std::vector<QQuickItem*> ShownItemsNamed(QQuickItem& root, const QString& name) {
+    std::vector<QQuickItem*> found;
+    const std::function<void(QQuickItem&)> visit = [&](QQuickItem& item) {
+        if (!item.isVisible()) return;
+        if (item.objectName() == name) found.push_back(&item);
+        for (auto* child : item.childItems())
+            visit(*child);
+    };
+    visit(root);
+    return found;
+}
+
+// The detail panel marks only a unit's play and last-breath effects and its keywords, and its text lists the
+// effects alone, each on a line: a unit's keywords are marks only.
+TEST_F(DeckScreens, TheDetailPanelShowsAUnitsEffectsAlone) {
+    Tap("decks.edit");
+    auto& detail = *FindComponent<CardDetailPanel>();
+    const auto marks = [&] {
+        std::vector<std::string> shown;
+        for (const auto* icon : ShownItemsNamed(detail, "card.effectIcon"))
+            shown.push_back(icon->property("sprite").toString().toStdString());
+        return shown;
+    };
+    detail.Show(ToInt(CardId::FireBolt), 1);
+    pilot.Wait(0.5);
+    EXPECT_EQ(marks(), std::vector<std::string>());
+
+    const auto& cards = CardContent::GetAllCards();
+    const auto guard = std::ranges::find_if(
+        cards, [](const CardDef& card) { return UnitContent::HasTaunt(card.SummonUnitType()); });
+    ASSERT_NE(guard, cards.end());
+    detail.Show(guard->cardId, 1);
+    pilot.Wait(0.5);
+    EXPECT_EQ(std::ranges::count(marks(), "Effects/Taunt"), 1);
+
+    std::vector<std::string> lines;
+    for (const EffectSpan effects :
+         {EffectSpan(guard->effects), UnitContent::GetEffects(guard->SummonUnitType())})
+        for (const auto& effect : effects)
+            if (effect.IsValid() && !effect.IsSummon())
+                lines.push_back(
+                    QString::fromStdString(effect.GetDescription()).toHtmlEscaped().toStdString());
+    const auto rules = ShownItemsNamed(detail, "detail.effects");
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules.front()->property("text").toString().toStdString(), Join(lines, "<br>"));
 }
 
 } // namespace

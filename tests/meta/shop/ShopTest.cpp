@@ -1,4 +1,6 @@
 #include "../PlayerScreenTest.h"
+#include "content/cards/CardContent.h"
+#include "meta/collection/TraitTexts.h"
 #include "meta/shop/PackSummary.h"
 #include "meta/shop/ShopPackAnimation.h"
 
@@ -142,6 +144,29 @@ TEST_F(Shop, TheSummaryListsOnlyWhatThePackBrought) {
               "Free pack  ·  New cards: 1  ·  Duplicates: 2  ·  +200 Dust");
     EXPECT_EQ(BuildSummaryText({{fresh, fresh}, 0, 100}), "New cards: 2");
     EXPECT_EQ(BuildSummaryText({{GachaCardResult()}, 0, 100}), "Added to your collection");
+}
+
+// A turned card reads its effects as the card detail panel does, a line each, and carries no marks.
+TEST_F(Shop, ATurnedCardReadsItsEffectsAsTheDetailPanelDoes) {
+    BuyAndSpread();
+    pilot.Tap("shop.openAll");
+    ASSERT_TRUE(Reaches(Complete));
+    for (const auto& slot : shop.cardSlots) {
+        const auto& card = CardContent::Get(slot->CardResult().cardId);
+        std::vector<std::string> shownRules, marks;
+        const std::function<void(QQuickItem&)> visit = [&](QQuickItem& item) {
+            if (!item.isVisible()) return;
+            if (item.objectName() == "card.rules")
+                shownRules.push_back(item.property("text").toString().toStdString());
+            if (item.objectName() == "card.effectIcon")
+                marks.push_back(item.property("sprite").toString().toStdString());
+            for (auto* child : item.childItems())
+                visit(*child);
+        };
+        visit(*slot.Get());
+        EXPECT_EQ(shownRules, std::vector{CardEffectText(card)}) << card.cardId;
+        EXPECT_EQ(marks, std::vector<std::string>()) << card.cardId;
+    }
 }
 
 } // namespace
