@@ -7,12 +7,12 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "backend/player/UserDataManager.h"
 #include "drive/Drive.h"
 #include "drive/Script.h"
 #include "platform/runtime/Files.h"
+#include "support/runtime/FullDisk.h"
 #include "support/runtime/TemporaryFolder.h"
 #include "support/server/ChildProcess.h"
 
@@ -51,21 +51,6 @@ std::string Holdings() {
         text += Format(", {0} {1}", deck.name, testing::PrintToString(deck.cards));
     return text;
 }
-
-// While it lasts, this process can write to no file, even as root.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit nothing{0, usual.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &usual); }
-
-private:
-    rlimit usual{};
-};
 
 // Each test begins with the game closed, on the folder of a player who has something to spend.
 struct SlowDataFolder : testing::Test {

@@ -1,7 +1,4 @@
-#include <csignal>
 #include <sstream>
-
-#include <sys/resource.h>
 
 #include <gmock/gmock.h>
 
@@ -27,6 +24,7 @@
 #include "platform/cloud/model/ValueJson.h"
 #include "platform/realtime/MemoryNetwork.h"
 #include "platform/runtime/Files.h"
+#include "support/runtime/FullDisk.h"
 #include "support/runtime/TemporaryFolder.h"
 #include "support/ui/TestScreen.h"
 
@@ -225,21 +223,6 @@ TEST_F(Lobby, ACorruptDatabaseIsReportedAndLeftAlone) {
     Run("include enter.steps\n until lobby.loading.text cannot be opened");
     EXPECT_EQ(ReadFile(folder / "tessivar.db"), rubbish);
 }
-
-// While it lives, no file may grow: every write to the data folder fails, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit nothing{0, usual.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &usual); }
-
-private:
-    rlimit usual{};
-};
 
 // A claim that cannot be stored pays nothing and shows nothing, and is not offered again until the player
 // opens the mail anew.
