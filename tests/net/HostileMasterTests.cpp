@@ -174,6 +174,18 @@ TEST_F(HostileMaster, AMasterThatFallsSilentIsLeftWithinTheLongestHonestWait) {
     EXPECT_TRUE(GuestLostConnection());
 }
 
+TEST_F(HostileMaster, ASurrenderThatTheMasterIgnoresStillTakesTheGuestOut) {
+    match.StartPlaying();
+    match.Network().RewriteFramesTo(0, [](Bytes& frame) {
+        if (frame[0] == static_cast<std::uint8_t>(RelayFrame::Kind::Data)) frame.clear();
+    });
+    guest->RequestSurrender();
+    const double took = SecondsUntilTheGuestIsDone(30);
+    EXPECT_GT(took, StallWatch::SurrenderAnswerSeconds - 0.5);
+    EXPECT_LT(took, StallWatch::SurrenderAnswerSeconds + 1);
+    EXPECT_TRUE(GuestLostConnection());
+}
+
 // Over whole matches, 30% of the master's packets have one to three bits flipped. The master plays at random
 // and the guest ends each turn that it sees as its own.
 TEST(HostileMasterFuzz, EveryMatchWithFlippedBitsEndsForTheGuest) {

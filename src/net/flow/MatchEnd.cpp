@@ -43,6 +43,7 @@ void MatchEnd::RequestSurrender() {
     }
     match.log.Info("[BattleNetGameManager] RequestSurrender()");
     match.messenger.Send(wire::RPC_RequestSurrender);
+    match.stallWatch.NoteSurrenderAsked();
 }
 
 void MatchEnd::HandleSurrender(PlayerRef sender) {

@@ -23,11 +23,21 @@ double StallWatch::LimitSeconds() const {
     return std::max(0.0, phaseSeconds) + ResolutionAllowanceSeconds;
 }
 
+void StallWatch::NoteSurrenderAsked() {
+    if (!surrenderAskedAt) surrenderAskedAt = Time::RealNow();
+}
+
 void StallWatch::Tick() {
     auto* runner = match.network.Runner();
     if (!runner || runner->IsSinglePlayer() || match.network.HasStateAuthority() || match.state.matchEnded) {
         last.reset();
+        surrenderAskedAt.reset();
         return;
+    }
+    if (surrenderAskedAt && Time::RealNow() - *surrenderAskedAt > SurrenderAnswerSeconds) {
+        match.log.Warning("[GM] The surrender was not answered: leaving the session");
+        surrenderAskedAt.reset();
+        return runner->Shutdown(ShutdownReason::ConnectionTimeout);
     }
     const BattleState now = Progress(match.state);
     if (!last || std::memcmp(&*last, &now, sizeof now) != 0) {
