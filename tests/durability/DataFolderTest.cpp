@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "RealGame.h"
 #include "backend/player/UserDataManager.h"
 #include "drive/Drive.h"
 #include "drive/Script.h"
@@ -77,10 +78,7 @@ struct SlowDataFolder : testing::Test {
         fs::copy(folder.Path(), backup.Path());
     }
 
-    void Run(const std::string& commands) {
-        std::istringstream script(commands);
-        RunScript(drive, script, "tests/journeys/lobby/inline");
-    }
+    void Run(const std::string& commands) { RunSteps(drive, commands); }
 
     void RestoreBackup() {
         fs::remove_all(folder.Path());

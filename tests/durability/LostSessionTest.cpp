@@ -1,13 +1,12 @@
 // The real game and the real server, whose sessions are lost and then brought back: an answer of "not signed
 // in" to the stored session, which anyone on the path of a link without TLS can send as well.
 #include <filesystem>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "RealGame.h"
 #include "backend/player/UserDataManager.h"
 #include "drive/Drive.h"
-#include "drive/Script.h"
 #include "platform/cloud/model/ValueJson.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Format.h"
@@ -27,17 +26,9 @@ struct SlowLostSession : testing::Test {
             drive.Allow(line);
     }
 
-    void Run(const std::string& commands) {
-        std::istringstream script(commands);
-        RunScript(drive, script, "tests/journeys/lobby/inline");
-    }
-
+    void Run(const std::string& commands) { RunSteps(drive, commands); }
     std::string Operate(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), ServerProgram());
-        arguments.insert(arguments.begin() + 2, {"--database", database});
-        ChildProcess command(arguments);
-        EXPECT_EQ(command.Wait(), 0) << command.output;
-        return command.output;
+        return tessivar::Operate(database, std::move(arguments));
     }
 
     // The files of the game's data folder with what they hold, but the log.

@@ -110,6 +110,8 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     dynamic_cast<SceneComponent&>(pilot.Expect("battle")).Destroy();
     pilot.Wait(0.1);
     match.PeerOf(me).settings.setupDuration = 5;
+    // The master takes the other peer to a new battle only once the last has ended.
+    match.Host().Match()->state.matchEnded = true;
     InRuntime(match.Host().runtime, *match.Host().runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
     InRuntime(match.PeerOf(foe).runtime, *match.PeerOf(foe).runner)->Shutdown();
 
