@@ -163,6 +163,25 @@ TEST_P(HostileRecord, SentOverAndOverEndsTheMatchAsConnectionLost) {
 INSTANTIATE_TEST_SUITE_P(Each, HostileRecord, testing::ValuesIn(BadRecords),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without a block that it can take, the battle could never spawn: the guest leaves the session at once.
+TEST_F(HostileMaster, ASpawnThatSeatsAStrangerIsLeftAtOnce) {
+    match.StartPlaying();
+    RewriteMastersFrames([](Bytes& packet) {
+        for (std::size_t at = 0; at + 3 <= packet.size();) {
+            const std::size_t size = LoadLittleEndian<std::uint16_t>(&packet[at + 1]);
+            if (packet[at] == static_cast<std::uint8_t>(SessionRecord::Kind::Spawn))
+                StoreLittleEndian(&packet[at + 3 + 4 + offsetof(BattleState, player)], std::int32_t{777});
+            at += 3 + size;
+        }
+    });
+    host.Match()->state.matchEnded = true;
+    InRuntime(host.runtime, *host.runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
+    match.RunFor(1);
+    EXPECT_TRUE(guest.runner->HasShutDown());
+    EXPECT_FALSE(guest.IsInBattle());
+    EXPECT_THAT(guest.runtime.warnings, testing::Contains(testing::HasSubstr("who is not in the session")));
+}
+
 // A master that still holds the session but says nothing more: within the turn and a resolution's time.
 TEST_F(HostileMaster, AMasterThatFallsSilentIsLeftWithinTheLongestHonestWait) {
     match.StartPlaying();

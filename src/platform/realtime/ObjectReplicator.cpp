@@ -161,8 +161,9 @@ bool ObjectReplicator::FitsWaitingObject(PlayerRef sender) {
                        ? waiting.object->ProblemWithBlock(std::as_bytes(std::span(peerBlock)), runner)
                        : Format("a block of {0} bytes", peerBlock.size());
     if (problem.empty()) return true;
+    // The object would wait for its block for ever.
     holdsUnusedBlock = false;
-    runner.RefuseRecord(sender, Format("a spawn with {0}", problem));
+    runner.RefuseRecord(sender, Format("a spawn with {0}", problem), false);
     return false;
 }
 

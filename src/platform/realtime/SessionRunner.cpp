@@ -132,10 +132,12 @@ void SessionRunner::FollowMastersSceneLoad(int buildIndex) {
 }
 
 // Only the master's records count: were the guest's, a guest could make an honest master give up its match.
-void SessionRunner::RefuseRecord(PlayerRef sender, std::string_view why) {
+void SessionRunner::RefuseRecord(PlayerRef sender, std::string_view why, bool canGoOn) {
     Log::Warning("[Session] Dropped {0} from {1}", why, sender);
-    if (sender != Master() || IsMasterClient() || ++refusedRecords <= MaxRefusedRecords) return;
-    Log::Warning("[Session] The master keeps sending records that break their rules: leaving the session");
+    if (sender != Master() || IsMasterClient() || (canGoOn && ++refusedRecords <= MaxRefusedRecords)) return;
+    Log::Warning("[Session] The master {0}: leaving the session",
+                 canGoOn ? "keeps sending records that break their rules"
+                         : "sent what this peer cannot go on without");
     Disconnect(ShutdownReason::ProtocolError);
 }
 

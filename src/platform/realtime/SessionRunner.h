@@ -68,8 +68,9 @@ public:
     // A master that sends more records than this that break their rules is left, as a broken link is.
     static constexpr int MaxRefusedRecords = 8;
 
-    // Drops a record that breaks the rules of what it concerns, with a warning naming `why`.
-    void RefuseRecord(PlayerRef sender, std::string_view why);
+    // Drops a record that breaks the rules of what it concerns, with a warning naming `why`. One without
+    // which this peer cannot go on leaves the session at once, when the master sent it.
+    void RefuseRecord(PlayerRef sender, std::string_view why, bool canGoOn = true);
 
 private:
     enum class Stage : std::uint8_t { New, Joining, Running, ShutDown };
