@@ -71,6 +71,7 @@ void BattleMatch::AdmitPlayer(PlayerRef player) {
 
 void BattleMatch::Tick() {
     ReportPhase();
+    stallWatch.Tick();
     if (!handSync.Tick()) return;
     stream.Tick();
     cardPlay.ProcessCardPlayQueue();

@@ -17,6 +17,7 @@
 #include "net/flow/MatchEnd.h"
 #include "net/flow/MatchStart.h"
 #include "net/flow/Seating.h"
+#include "net/flow/StallWatch.h"
 #include "net/flow/TurnFlow.h"
 #include "net/opponent/ComputerOpponent.h"
 #include "net/resolution/EffectSystem.h"
@@ -78,6 +79,7 @@ public:
     TurnFlow turns{*this};
     MatchEnd end{*this};
     Departure departure{*this};
+    StallWatch stallWatch{*this};
     ComputerOpponent opponent{*this};
 
 private:

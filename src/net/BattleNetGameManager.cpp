@@ -2,6 +2,9 @@
 
 #include "actionqueue/ActionQueueManager.h"
 #include "net/BattleMatch.h"
+#include "net/state/BlockCheck.h"
+
+#include <cstring>
 
 namespace tessivar {
 
@@ -188,6 +191,19 @@ void BattleNetGameManager::OnReliableData(PlayerRef sender, std::span<const std:
 
 void BattleNetGameManager::OnPlayerJoined(PlayerRef player) {
     match->AdmitPlayer(player);
+}
+
+std::string BattleNetGameManager::ProblemWithBlock(std::span<const std::byte> block,
+                                                   const SessionRunner& runner) const {
+    BattleState candidate;
+    std::memcpy(&candidate, block.data(), sizeof candidate);
+    return tessivar::ProblemWithBlock(candidate, runner);
+}
+
+// The master takes both peers back to the lobby once the match has ended, and to a battle only from there.
+bool BattleNetGameManager::AllowsSceneLoad(int /*buildIndex*/) const {
+    const GamePhase phase = state.currentPhase;
+    return state.matchEnded || (phase != GamePhase::Mulligan && phase != GamePhase::Playing);
 }
 
 void BattleNetGameManager::OnPlayerLeft(PlayerRef player) {

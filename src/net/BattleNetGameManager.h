@@ -133,6 +133,9 @@ private:
     void OnNetworkFrame() override;
     void OnMessage(NetMessageReader& message, PlayerRef sender) override;
     void OnReliableData(PlayerRef sender, std::span<const std::uint8_t> data) override;
+    std::string ProblemWithBlock(std::span<const std::byte> block,
+                                 const SessionRunner& runner) const override;
+    bool AllowsSceneLoad(int buildIndex) const override;
     void OnPlayerJoined(PlayerRef player) override;
     void OnPlayerLeft(PlayerRef player) override;
     void OnDisconnected(ShutdownReason reason) override;

@@ -1,6 +1,9 @@
 #include "net/NetRunnerController.h"
 
+#include "net/BattleNetGameManager.h"
+#include "net/flow/LostStart.h"
 #include "platform/realtime/SessionRunner.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {
@@ -185,6 +188,16 @@ void NetRunnerController::OnShutdown(ShutdownReason reason) {
         lines.Warning(Line, reason);
     ForgetPlayers();
     NotifyPlayerCount();
+
+    // A battle that has spawned sees to its own end; one that never did would wait in its scene for ever.
+    auto& scenes = SceneManager::Current();
+    const auto* battle = BattleNetGameManager::Find();
+    const bool isFailure = reason != ShutdownReason::Ok && reason != ShutdownReason::Replaced;
+    if (isFailure && scenes.ActiveName() == "Battle" && !(battle && battle->IsNetSpawned())) {
+        lines.Warning("[NetRunnerController] The session ended before the battle began: back to the lobby");
+        LostStart::Note();
+        scenes.Load("Lobby");
+    }
 }
 
 } // namespace tessivar

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "CuttingProxy.h"
+#include "RealGame.h"
 #include "backend/player/UserDataManager.h"
 #include "drive/Drive.h"
 #include "drive/Script.h"
@@ -36,18 +37,9 @@ struct SlowCutLink : testing::Test {
 
     void EnterAsOnboardedPlayer() { Run("include onboarded.steps\n profile {\"shopUnlocked\": true}"); }
 
-    void Run(const std::string& commands) {
-        std::istringstream script(commands);
-        RunScript(drive, script, "tests/journeys/lobby/inline");
-    }
-
-    // Runs `tessivar-server` on the server's database, as an operator would.
+    void Run(const std::string& commands) { RunSteps(drive, commands); }
     std::string Operate(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), ServerProgram());
-        arguments.insert(arguments.begin() + 2, {"--database", database});
-        ChildProcess command(arguments);
-        EXPECT_EQ(command.Wait(), 0) << command.output;
-        return command.output;
+        return tessivar::Operate(database, std::move(arguments));
     }
 
     Value Stored(const std::string& suffix = {}) { return StoredAt(Path(suffix)); }

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "RealGame.h"
 #include "backend/player/UserDataManager.h"
 #include "drive/Drive.h"
 #include "drive/Script.h"
@@ -62,10 +63,7 @@ struct SlowDataFolder : testing::Test {
         fs::copy(folder.Path(), backup.Path());
     }
 
-    void Run(const std::string& commands) {
-        std::istringstream script(commands);
-        RunScript(drive, script, "tests/journeys/lobby/inline");
-    }
+    void Run(const std::string& commands) { RunSteps(drive, commands); }
 
     void RestoreBackup() {
         fs::remove_all(folder.Path());

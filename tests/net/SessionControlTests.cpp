@@ -2,6 +2,7 @@
 
 #include "net/MatchContext.h"
 #include "net/NetRunnerController.h"
+#include "net/flow/LostStart.h"
 #include "platform/realtime/MemoryNetwork.h"
 #include "platform/realtime/SessionRunner.h"
 #include "support/runtime/TestRuntime.h"
@@ -59,6 +60,21 @@ TEST(SessionControl, AFailedStartSaysWhy) {
     EXPECT_THAT(refused.heard.back(), HasSubstr("MaxCcu"));
     EXPECT_THAT(unanswered.heard.back(), HasSubstr("Timeout"));
     EXPECT_EQ(unanswered.sessions.Runner(), nullptr);
+}
+
+// A battle that never spawned, as when the master's spawn is refused, has nobody to end it but the sessions.
+TEST(SessionControl, ASessionThatBreaksBeforeTheBattleSpawnsGoesBackToTheLobby) {
+    MemoryNetwork network;
+    Device master(network), guest(network);
+    ASSERT_TRUE(master.Join("duel"));
+    ASSERT_TRUE(guest.Join("duel"));
+    const auto scope = guest.runtime.Enter();
+    guest.runtime.scenes.Load("Battle");
+    guest.runtime.RunFor(0.5);
+    network.Sever(1);
+    guest.runtime.RunFor(0.5);
+    EXPECT_EQ(guest.runtime.scenes.ActiveName(), "Lobby");
+    EXPECT_TRUE(LostStart::Take());
 }
 
 TEST(SessionControl, AQuickMatchKeepsARunningSessionAndOnlyLogsALongWait) {

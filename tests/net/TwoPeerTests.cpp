@@ -238,6 +238,7 @@ TEST_F(TwoPeerMatch, AHostThatLeavesBeforeTheBattleSpawnsDoesNotLeaveTheGuestPla
     guest.settings.setupDuration = 5;
     {
         const auto scope = host.runtime.Enter();
+        host.Match()->state.matchEnded = true;
         host.runner->LoadScene(SceneManager::BuildIndexOf("Battle"));
         host.runner->Shutdown();
     }

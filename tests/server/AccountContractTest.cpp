@@ -8,7 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST_P(Contract, ASessionOutlastsARestartButNotASignOut) {
+TEST_P(Contract, ASessionOutlastsARestartAndARefusalButNotASignOut) {
     auto& first = Start("phone");
     EXPECT_EQ(first.Auth().CurrentUser(), nullptr);
     EXPECT_TRUE(first.Await(first.Auth().SignInAnonymously()).IsAnonymous());
@@ -22,11 +22,12 @@ TEST_P(Contract, ASessionOutlastsARestartButNotASignOut) {
     EXPECT_EQ(second.ErrorOf(second.Documents().Get(profile)), Unauthenticated);
     EXPECT_EQ(Start("phone").Auth().CurrentUser(), nullptr);
 
-    int revocations = 0;
-    first.Auth().OnSessionRevoked.Subscribe(first.root, [&] { ++revocations; });
+    // A refusal is reported and the session kept: no word from the service ends it.
+    int refusals = 0;
+    first.Auth().OnSessionRefused.Subscribe(first.root, [&] { ++refusals; });
     EXPECT_EQ(first.ErrorOf(first.Documents().Get(profile)), Unauthenticated);
-    EXPECT_EQ(first.Auth().CurrentUser(), nullptr);
-    EXPECT_EQ(revocations, 1);
+    EXPECT_THAT(first.Auth().CurrentUser(), testing::Pointee(user));
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_P(Contract, AnEmailLoginReachesTheSameUserUntilTheAccountIsDeleted) {

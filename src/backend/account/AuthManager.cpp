@@ -60,7 +60,7 @@ void AuthManager::HandleBackendInitialized(bool available) {
         return;
     }
     auth = &BackendManager::Instance().App()->Auth();
-    auth->OnSessionRevoked.Subscribe(*this, &AuthManager::HandleSessionRevoked);
+    auth->OnSessionRefused.Subscribe(*this, &AuthManager::HandleSessionRefused);
 
     if (const auto* stored = auth->CurrentUser()) {
         user = *stored;
@@ -73,11 +73,12 @@ void AuthManager::HandleBackendInitialized(bool available) {
     if (autoSignInAnonymous) SignInAnonymousAsync();
 }
 
-void AuthManager::HandleSessionRevoked() {
-    if (!user) return;
-    log.Info("User signed out");
-    OnSignedOut();
-    user.reset();
+// Whoever sent it, the player stays signed in and the game goes on offline; the next call tries the same
+// session again, and only the player's own sign-out ends it.
+void AuthManager::HandleSessionRefused() {
+    if (!user || sessionRefused) return;
+    sessionRefused = true;
+    log.Warning("The server does not accept the session of {0}; it is kept, and tried again", user->id);
 }
 
 Task<AuthResult> AuthManager::SignInAnonymousAsync() {
@@ -188,6 +189,7 @@ void AuthManager::SignOut() {
 }
 
 AuthResult AuthManager::AnnounceSignIn() {
+    sessionRefused = false;
     ChangeState(IsAnonymous() ? AuthState::SignedInAnonymous : AuthState::SignedInEmail);
     const AuthResult result = CurrentResult();
     OnSignedIn(result);

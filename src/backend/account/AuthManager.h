@@ -52,7 +52,7 @@ private:
     void Awake() override { ClaimInstance(this); }
     void Start() override;
     void HandleBackendInitialized(bool available);
-    void HandleSessionRevoked();
+    void HandleSessionRefused();
 
     Task<AuthResult> FinishSignIn(Task<CloudUser> request, const char* successLabel,
                                   const char* failureLabel);
@@ -66,6 +66,7 @@ private:
     AuthClient* auth = nullptr;
     std::optional<CloudUser> user;
     AuthState state = AuthState::NotInitialized;
+    bool sessionRefused = false;
 };
 
 } // namespace tessivar

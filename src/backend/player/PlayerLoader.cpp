@@ -3,6 +3,7 @@
 #include "backend/account/AuthManager.h"
 #include "backend/account/BackendManager.h"
 #include "backend/records/PlayerDocuments.h"
+#include "backend/records/RecordChecks.h"
 #include "platform/cloud/client/DocumentClient.h"
 #include "platform/runtime/Task.h"
 
@@ -60,6 +61,13 @@ Task<bool> PlayerLoader::LoadRecordsAsync(std::string userId) {
     const auto stats = LoadStatsAsync(profile);
     try {
         co_await WhenAll(profile, collection, decks, stats);
+    } catch (const OddRecord& error) {
+        // What was read alongside is dropped too, so that no save can start from it.
+        if (store.generation == started) {
+            store.log.Error("❌ Failed to load data: {0}", error.what());
+            store.Clear();
+        }
+        co_return false;
     } catch (const std::exception& error) {
         if (store.generation == started) store.log.Error("❌ Failed to load data: {0}", error.what());
         co_return false;
@@ -81,7 +89,8 @@ Task<> PlayerLoader::LoadProfileAsync() {
     const DocumentSnapshot document = co_await UnlessOvertaken(database.Get(path));
 
     if (document.Exists()) {
-        auto& profile = *(store.profile = std::make_shared<UserProfileData>(ReadProfile(document)));
+        auto& profile =
+            *(store.profile = std::make_shared<UserProfileData>(Checked(ReadProfile(document), "profile")));
         store.RememberStored(document);
         if (profile.totalGames == 0 && profile.rating == FormerStartingRating) {
             profile.rating = EloRatingSystem::DefaultRating;
@@ -115,7 +124,7 @@ Task<> PlayerLoader::LoadCollectionAsync() {
     const DocumentPath path = CardCollectionPath(store.userId);
     const DocumentSnapshot document = co_await UnlessOvertaken(database.Get(path));
 
-    store.collection = std::make_shared<UserCollectionData>(ReadCollection(document));
+    store.collection = std::make_shared<UserCollectionData>(Checked(ReadCollection(document), "collection"));
     store.RememberStored(document);
     if (!document.Exists()) {
         store.collection->updatedAt = Time::UtcNow();
@@ -131,7 +140,7 @@ Task<> PlayerLoader::LoadDecksAsync() {
     store.decks.clear();
     const auto documents = co_await UnlessOvertaken(DefaultDatabase()->List(DecksPath(store.userId)));
     for (const auto& document : documents) {
-        store.decks.push_back(ReadDeck(document));
+        store.decks.push_back(Checked(ReadDeck(document), "deck"));
         store.RememberDeck(document);
     }
     std::ranges::stable_sort(store.decks, {}, &DeckData::createdAt);
@@ -147,8 +156,8 @@ Task<> PlayerLoader::LoadStatsAsync(Task<> profileStep) {
         if (!document.Exists()) co_await UntilEnded(profileStep);
         if (store.generation != started) co_return;
 
-        const auto stats =
-            std::make_shared<UserStatsData>(document.Exists() ? ReadStats(document) : StatsFromProfile());
+        const auto stats = std::make_shared<UserStatsData>(
+            document.Exists() ? Checked(ReadStats(document), "statistics") : StatsFromProfile());
         store.stats = stats;
         store.statsAreStandIn = false;
         store.RememberStored(document);

@@ -3,6 +3,7 @@
 #include "backend/account/BackendManager.h"
 #include "backend/player/Rebase.h"
 #include "backend/records/PlayerDocuments.h"
+#include "backend/records/RecordChecks.h"
 #include "platform/cloud/client/DocumentClient.h"
 #include "platform/runtime/Task.h"
 
@@ -166,6 +167,12 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
                 log.Error("❌ Failed to {0}: the stored records could not be read", action);
                 co_return SaveOutcome::NotStored;
             }
+            // Caught up with, an odd record would go back to the server under this device's name.
+            if (const auto problem = ProblemWithReads(*reads); !problem.empty()) {
+                log.Error("❌ Failed to {0}: the stored records hold what the game never writes ({1})", action,
+                          problem);
+                co_return SaveOutcome::NotStored;
+            }
             const auto arrived = SettleDoubts(reads->profile);
             if (arrived && std::ranges::find(marksSent, *arrived) != marksSent.end()) {
                 CatchUp(*reads);
@@ -283,6 +290,14 @@ std::optional<std::string> PlayerStore::SettleDoubts(const DocumentSnapshot& rea
     std::erase_if(doubtful,
                   [&](const Sent& sent) { return found || sent.profileRevision != readProfile.revision; });
     return found;
+}
+
+std::string PlayerStore::ProblemWithReads(const Reads& reads) {
+    auto problem = ProblemWith(ReadProfile(reads.profile));
+    if (problem.empty()) problem = ProblemWith(ReadCollection(reads.collection));
+    for (const auto& [deckId, deck] : reads.decks)
+        if (problem.empty() && deck.Exists()) problem = ProblemWith(ReadDeck(deck));
+    return problem;
 }
 
 bool PlayerStore::CatchUp(const Reads& reads) {

@@ -154,6 +154,7 @@ private:
     Task<std::optional<Reads>> ReadAsync(int started, bool untilAnswered);
     // Puts the changes in memory on top of what was read. Answers whether the stored profile or collection
     // had changed.
+    static std::string ProblemWithReads(const Reads& reads);
     bool CatchUp(const Reads& reads);
     // Looks the commits whose answers were lost up in the profile as read. Answers the mark of the one that
     // arrived, if any, in which case the stored records are what it sent.

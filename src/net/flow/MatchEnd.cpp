@@ -43,6 +43,7 @@ void MatchEnd::RequestSurrender() {
     }
     match.log.Info("[BattleNetGameManager] RequestSurrender()");
     match.messenger.Send(wire::RPC_RequestSurrender);
+    match.stallWatch.NoteSurrenderAsked();
 }
 
 void MatchEnd::HandleSurrender(PlayerRef sender) {
@@ -54,9 +55,9 @@ void MatchEnd::HandleSurrender(PlayerRef sender) {
 
 void MatchEnd::OnPlayerLeft(PlayerRef leaver) {
     auto& state = match.state;
-    // An opponent who left before the battle spawned never got a seat.
-    const bool wasOpponent = match.seating.IsSeated(leaver) || match.seating.Count() < SideCount;
-    if (!match.network.HasStateAuthority() || !wasOpponent) return;
+    // A session holds two players, so whoever leaves it is the opponent, whatever the seats say: one who left
+    // before the battle spawned never got a seat, and a master can write any seat before it goes.
+    if (!match.network.HasStateAuthority()) return;
     match.seating.Unseat(leaver);
     match.log.Info("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver, match.seating.Count());
 

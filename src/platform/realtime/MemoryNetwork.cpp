@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/realtime/Relay.h"
@@ -14,6 +16,7 @@ struct MemoryNetwork::Hub {
     double delaySeconds;
     double now = 0;
     std::vector<Link*> links{}; // in the order opened; null once destroyed
+    std::map<std::size_t, FrameRewriter> rewriters{};
 };
 
 class MemoryNetwork::Link final : public SessionLink, private RelayPeer {
@@ -56,8 +59,14 @@ private:
     };
 
     void Deliver(std::span<const std::uint8_t> frame) override {
+        std::vector<std::uint8_t> bytes(frame.begin(), frame.end());
+        const auto index = static_cast<std::size_t>(std::ranges::find(hub->links, this) - hub->links.begin());
+        if (const auto rewriter = hub->rewriters.find(index); rewriter != hub->rewriters.end()) {
+            rewriter->second(bytes);
+            if (bytes.empty()) return;
+        }
         const double notBefore = inbox.empty() ? 0 : inbox.back().arrival;
-        inbox.push_back({std::max(hub->now + hub->delaySeconds, notBefore), {frame.begin(), frame.end()}});
+        inbox.push_back({std::max(hub->now + hub->delaySeconds, notBefore), std::move(bytes)});
     }
 
     std::shared_ptr<Hub> hub;
@@ -82,6 +91,13 @@ void MemoryNetwork::Advance(double seconds) {
 
 void MemoryNetwork::Sever(std::size_t linkIndex, ShutdownReason reason) {
     if (Link* link = hub->links.at(linkIndex)) link->Sever(reason);
+}
+
+void MemoryNetwork::RewriteFramesTo(std::size_t linkIndex, FrameRewriter rewrite) {
+    if (rewrite)
+        hub->rewriters.insert_or_assign(linkIndex, std::move(rewrite));
+    else
+        hub->rewriters.erase(linkIndex);
 }
 
 bool MemoryNetwork::IsIdle() const {

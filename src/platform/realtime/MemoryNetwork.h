@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/realtime/SessionLink.h"
 
@@ -22,6 +25,11 @@ public:
 
     // Cuts the link that was opened n-th, from 0: its peer is disconnected, and the other sees it leave.
     void Sever(std::size_t linkIndex, ShutdownReason reason = ShutdownReason::ConnectionLost);
+
+    // Changes each frame that the relay hands to the link opened n-th, from now on, as anyone on the path
+    // could; a frame left empty is dropped. An empty function stops it.
+    using FrameRewriter = std::function<void(std::vector<std::uint8_t>& frame)>;
+    void RewriteFramesTo(std::size_t linkIndex, FrameRewriter rewrite);
 
     // No frame is under way or waiting to be received.
     bool IsIdle() const;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/realtime/NetMessage.h"
 #include "platform/realtime/PlayerRef.h"
@@ -62,6 +63,15 @@ protected:
     virtual void OnMessage(NetMessageReader& message, PlayerRef sender) = 0;
 
     virtual void OnReliableData(PlayerRef /*sender*/, std::span<const std::uint8_t> /*data*/) {}
+
+    // Why a block from the authority is none that it could have written, or empty when it could be. A block
+    // that fails is not taken, neither at the spawn nor as a change.
+    virtual std::string ProblemWithBlock(std::span<const std::byte> /*block*/,
+                                         const SessionRunner& /*runner*/) const {
+        return {};
+    }
+    // Whether the authority may take the session to that scene now. Asked only on the other peer.
+    virtual bool AllowsSceneLoad(int /*buildIndex*/) const { return true; }
     virtual void OnSpawned() {}
     virtual void OnDespawned() {}
 

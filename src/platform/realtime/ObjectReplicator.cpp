@@ -6,6 +6,7 @@
 #include "platform/realtime/LittleEndian.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/SessionRunner.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Services.h"
 
 namespace tessivar {
@@ -31,13 +32,13 @@ bool ObjectReplicator::HasAudience() const {
 void ObjectReplicator::SpawnIfReady() {
     if (object || !waiting.object || !runner.IsRunning()) return;
     const bool isMaster = runner.IsMasterClient();
-    if (!isMaster && (!holdsUnusedBlock || peerBlock.size() != waiting.object->StateBlock().size())) return;
+    if (!isMaster && (!holdsUnusedBlock || !FitsWaitingObject(runner.Master()))) return;
 
     object = std::exchange(waiting.object, nullptr);
     object->runner = &runner;
     object->replicator = this;
     object->hasAuthority = isMaster;
-    holdsUnusedBlock = false;
+    holdsUnusedBlock = awaitsSpawn = false;
     if (isMaster)
         ++objectId;
     else
@@ -114,13 +115,17 @@ void ObjectReplicator::SendReliableData(std::span<const std::uint8_t> data) {
     outgoing.Add(SessionRecord::Kind::ReliableData, data);
 }
 
+bool ObjectReplicator::AllowsSceneLoad(int buildIndex) const {
+    return !object || object->AllowsSceneLoad(buildIndex);
+}
+
 void ObjectReplicator::Apply(const SessionRecord& record, PlayerRef sender) {
     using enum SessionRecord::Kind;
     const bool isFromMaster = sender == runner.Master();
     if (record.kind == Spawn && isFromMaster)
-        ApplySpawn(record.body);
+        ApplySpawn(record.body, sender);
     else if (record.kind == BlockChange && isFromMaster)
-        ApplyBlockChange(record.body);
+        ApplyBlockChange(record.body, sender);
     else if (record.kind == Message && object &&
              LoadLittleEndian<std::int32_t>(record.body.data()) == objectId)
         object->DeliverMessage(record.body, sender);
@@ -128,19 +133,57 @@ void ObjectReplicator::Apply(const SessionRecord& record, PlayerRef sender) {
         object->OnReliableData(sender, record.body);
 }
 
-void ObjectReplicator::ApplySpawn(std::span<const std::uint8_t> body) {
-    Despawn();
-    objectId = LoadLittleEndian<std::int32_t>(body.data());
-    peerBlock.assign(body.begin() + sizeof objectId, body.end());
+// An object spawns once in its life. The next one can only come after a scene load, and may then arrive while
+// the last is still there, freed at the end of the frame; at any other time a spawn can only be a repeat.
+void ObjectReplicator::ApplySpawn(std::span<const std::uint8_t> body, PlayerRef sender) {
+    const auto id = LoadLittleEndian<std::int32_t>(body.data());
+    const auto block = body.subspan(sizeof id);
+    if (object) {
+        if (block.size() != Block().size())
+            return runner.RefuseRecord(sender, Format("a spawn with a block of {0} bytes", block.size()));
+        if (!awaitsSpawn) {
+            if (id != objectId)
+                runner.RefuseRecord(sender,
+                                    Format("a spawn of object {0} while object {1} is there", id, objectId));
+            return;
+        }
+        Despawn();
+    }
+    objectId = id;
+    peerBlock.assign(block.begin(), block.end());
     holdsUnusedBlock = true;
+    if (waiting.object && !FitsWaitingObject(sender)) return;
     SpawnIfReady();
 }
 
-void ObjectReplicator::ApplyBlockChange(std::span<const std::uint8_t> body) {
+bool ObjectReplicator::FitsWaitingObject(PlayerRef sender) {
+    auto problem = peerBlock.size() == waiting.object->StateBlock().size()
+                       ? waiting.object->ProblemWithBlock(std::as_bytes(std::span(peerBlock)), runner)
+                       : Format("a block of {0} bytes", peerBlock.size());
+    if (problem.empty()) return true;
+    // The object would wait for its block for ever.
+    holdsUnusedBlock = false;
+    runner.RefuseRecord(sender, Format("a spawn with {0}", problem), false);
+    return false;
+}
+
+// The changes are taken all together or not at all.
+void ObjectReplicator::ApplyBlockChange(std::span<const std::uint8_t> body, PlayerRef sender) {
     const auto block = object ? Block() : std::span(peerBlock);
-    for (; !body.empty(); body = body.subspan(1 + WordSize))
-        if (const std::size_t at = body[0] * WordSize; at < block.size())
-            std::ranges::copy(body.subspan(1, WordSize), &block[at]);
+    std::vector<std::uint8_t> changed(block.begin(), block.end());
+    for (; !body.empty(); body = body.subspan(1 + WordSize)) {
+        const std::size_t at = body[0] * WordSize;
+        if (at >= changed.size())
+            return runner.RefuseRecord(
+                sender, Format("a change of word {0} of {1}", body[0], block.size() / WordSize));
+        std::ranges::copy(body.subspan(1, WordSize), &changed[at]);
+    }
+    if (object) {
+        if (auto problem = object->ProblemWithBlock(std::as_bytes(std::span(changed)), runner);
+            !problem.empty())
+            return runner.RefuseRecord(sender, Format("a block change to {0}", problem));
+    }
+    std::ranges::copy(changed, block.begin());
 }
 
 } // namespace tessivar

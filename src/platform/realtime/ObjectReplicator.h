@@ -38,14 +38,21 @@ public:
 
     // A record from the other peer that concerns the object.
     void Apply(const SessionRecord& record, PlayerRef sender);
+    // Whether the spawned object lets the authority change the scene now.
+    bool AllowsSceneLoad(int buildIndex) const;
     // The session is leaving the scene that the held block belongs to.
-    void ForgetBlock() { holdsUnusedBlock = false; }
+    void ForgetBlock() {
+        holdsUnusedBlock = false;
+        awaitsSpawn = true;
+    }
 
 private:
     std::span<std::uint8_t> Block() const;
     bool HasAudience() const;
-    void ApplySpawn(std::span<const std::uint8_t> body);
-    void ApplyBlockChange(std::span<const std::uint8_t> body);
+    void ApplySpawn(std::span<const std::uint8_t> body, PlayerRef sender);
+    void ApplyBlockChange(std::span<const std::uint8_t> body, PlayerRef sender);
+    // Whether the held block fits the object that waits to spawn, as far as it can be told yet.
+    bool FitsWaitingObject(PlayerRef sender);
 
     SessionRunner& runner;
     SessionPacket& outgoing;
@@ -58,6 +65,8 @@ private:
     // On the authority, the block as the other peer has it. There, the block of an object yet to spawn.
     std::vector<std::uint8_t> peerBlock;
     bool holdsUnusedBlock = false;
+    // Since the last scene load, no object has spawned.
+    bool awaitsSpawn = true;
 };
 
 } // namespace tessivar

@@ -8,6 +8,7 @@
 #include "platform/realtime/RelayFrame.h"
 #include "platform/realtime/SessionLink.h"
 #include "platform/realtime/TickTimer.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Runtime.h"
 
 namespace tessivar {
@@ -120,6 +121,26 @@ void SessionRunner::FollowSceneLoad(int buildIndex) {
     runtime.scenes.Load(buildIndex);
 }
 
+void SessionRunner::FollowMastersSceneLoad(int buildIndex) {
+    const bool isShared = std::ranges::any_of(SharedScenes, [&](std::string_view scene) {
+        return SceneManager::BuildIndexOf(scene) == buildIndex;
+    });
+    if (!isShared) return RefuseRecord(Master(), Format("a load of scene {0}", buildIndex));
+    if (!replicator.AllowsSceneLoad(buildIndex))
+        return RefuseRecord(Master(), Format("a load of scene {0} in the middle of a match", buildIndex));
+    FollowSceneLoad(buildIndex);
+}
+
+// Only the master's records count: were the guest's, a guest could make an honest master give up its match.
+void SessionRunner::RefuseRecord(PlayerRef sender, std::string_view why, bool canGoOn) {
+    Log::Warning("[Session] Dropped {0} from {1}", why, sender);
+    if (sender != Master() || IsMasterClient() || (canGoOn && ++refusedRecords <= MaxRefusedRecords)) return;
+    Log::Warning("[Session] The master {0}: leaving the session",
+                 canGoOn ? "keeps sending records that break their rules"
+                         : "sent what this peer cannot go on without");
+    Disconnect(ShutdownReason::ProtocolError);
+}
+
 // A pending load has run by now: the runtime does that first.
 void SessionRunner::BeginFrame() {
     isLoadingScene = runtime.scenes.IsLoadPending() && isLoadingScene;
@@ -217,14 +238,14 @@ void SessionRunner::HandlePlayerLeft(PlayerRef player) {
 
 void SessionRunner::HandlePacket(std::span<const std::uint8_t> bytes, PlayerRef sender) {
     const auto records = SessionPacket::Parse(bytes);
-    if (!records) return Log::Warning("[Session] Dropped a malformed packet from {0}", sender);
+    if (!records) return RefuseRecord(sender, "a malformed packet");
     for (const auto& record : *records) {
         if (!IsRunning()) return;
         if (record.kind == SessionRecord::Kind::Tick && sender == Master()) {
             sharedTick = std::clamp(LoadLittleEndian<std::int32_t>(record.body.data()), sharedTick, MaxTick);
             tick = std::max(tick, sharedTick);
         } else if (record.kind == SessionRecord::Kind::LoadScene && sender == Master()) {
-            FollowSceneLoad(LoadLittleEndian<std::int32_t>(record.body.data()));
+            FollowMastersSceneLoad(LoadLittleEndian<std::int32_t>(record.body.data()));
         } else {
             replicator.Apply(record, sender);
         }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/realtime/ObjectReplicator.h"
@@ -61,6 +63,15 @@ public:
     std::span<const PlayerRef> ActivePlayers() const { return players; } // the master first
     int Tick() const { return tick; }                                    // at least 1 while running
 
+    // The scenes that the master can take the other peer to.
+    static constexpr std::array<std::string_view, 2> SharedScenes{"Lobby", "Battle"};
+    // A master that sends more records than this that break their rules is left, as a broken link is.
+    static constexpr int MaxRefusedRecords = 8;
+
+    // Drops a record that breaks the rules of what it concerns, with a warning naming `why`. One without
+    // which this peer cannot go on leaves the session at once, when the master sent it.
+    void RefuseRecord(PlayerRef sender, std::string_view why, bool canGoOn = true);
+
 private:
     enum class Stage : std::uint8_t { New, Joining, Running, ShutDown };
 
@@ -77,6 +88,7 @@ private:
     void HandlePlayerLeft(PlayerRef player);
     void HandlePacket(std::span<const std::uint8_t> bytes, PlayerRef sender);
     void FollowSceneLoad(int buildIndex);
+    void FollowMastersSceneLoad(int buildIndex);
     void Disconnect(ShutdownReason reason);
 
     template <class... Args>
@@ -103,6 +115,7 @@ private:
 
     std::optional<int> sessionScene; // the last one that the session loaded
     bool isLoadingScene = false;
+    int refusedRecords = 0;
     Owner subscriptions;
 };
 

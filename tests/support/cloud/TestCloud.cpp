@@ -56,6 +56,9 @@ public:
         const Reply failure{request.id,
                             reply::Failure{CloudErrorCode::NetworkFailed, "The connection was lost"}};
         if (calls.offline || calls.killed || number == calls.failing) return inbox->Deliver(failure);
+        if (counts && calls.forgingSignedOut)
+            return inbox->Deliver(
+                {request.id, reply::Failure{CloudErrorCode::Unauthenticated, "Not signed in"}});
         if (counts && (calls.refusing || number == calls.refused))
             return inbox->Deliver(
                 {request.id, reply::Failure{CloudErrorCode::Internal, "The service's storage failed"}});
@@ -93,8 +96,7 @@ TestCloud::~TestCloud() = default;
 
 CloudCalls& TestCloud::Install(const std::string& device) {
     auto channel = std::make_unique<FaultyChannel>(*this, calls.emplace_back());
-    Services::Current().Install(
-        std::make_shared<CloudClient>(std::move(channel), folder / (device + ".json")));
+    Services::Current().Install(std::make_shared<CloudClient>(std::move(channel), SessionFile(device)));
     return calls.back();
 }
 

@@ -31,6 +31,9 @@ public:
     void RefuseCall(int n) { refused = count + n; }
     // While refusing, the service turns down every call.
     void SetRefusing(bool value) { refusing = value; }
+    // While forging, every call is answered "not signed in" before it reaches the service, as anyone on the
+    // path of a connection without TLS can.
+    void SetForgingSignedOut(bool value) { forgingSignedOut = value; }
     int CallCount() const { return count; }
 
 private:
@@ -45,6 +48,7 @@ private:
     bool killed = false;
     bool offline = false;
     bool refusing = false;
+    bool forgingSignedOut = false;
 };
 
 // The real service on a database of its own, for any number of runtimes. It must outlive them. A call is
@@ -57,6 +61,8 @@ public:
 
     // Gives the current runtime a client. The same device name again finds its session stored.
     CloudCalls& Install(const std::string& device = "phone");
+    // Where that device keeps its session.
+    std::string SessionFile(const std::string& device = "phone") const { return folder / (device + ".json"); }
 
     // An operator's view, by paths such as "users/abc/decks": no access rules apply, and listeners notice.
     DocumentSnapshot Get(const std::string& path);

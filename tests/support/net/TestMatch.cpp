@@ -114,6 +114,8 @@ void TestMatch::Restart() {
     };
     const Lifetime hostsLast = presentBattle(host.get());
     const Lifetime guestsLast = presentBattle(guest.get());
+    // The guest follows a load only once the match it is in has ended.
+    if (host->IsInBattle()) host->Match()->state.matchEnded = true;
     InRuntime(host->runtime, *host->runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
     Await([&] { return !hostsLast.IsAlive() && !guestsLast.IsAlive(); }, "the last battle to unload");
     Await([&] { return host->IsInBattle() && (!guest || guest->IsInBattle()); }, "the battle to spawn");

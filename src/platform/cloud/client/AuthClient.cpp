@@ -6,7 +6,7 @@
 namespace tessivar {
 
 AuthClient::AuthClient(Caller& caller) : caller(caller) {
-    caller.OnSessionRevoked.Subscribe(*this, [this] { OnSessionRevoked(); });
+    caller.OnSessionRefused.Subscribe(*this, [this] { OnSessionRefused(); });
 }
 
 const CloudUser* AuthClient::CurrentUser() const {

@@ -42,9 +42,9 @@ public:
     // Forgets the current user at once, and has the service revoke the token.
     void SignOut();
 
-    // Raised when the service no longer accepts the session, after `CurrentUser` has become null.
-    // Changes that this client was asked to make are not reported.
-    Event<> OnSessionRevoked;
+    // Raised when the service answers a call as if nobody were signed in. The session is kept: a word from
+    // the wire never ends it, only `SignOut` and `DeleteAccount` do.
+    Event<> OnSessionRefused;
 
 private:
     Task<CloudUser> StartSession(Task<reply::Session> signingIn);

@@ -64,11 +64,11 @@ void Caller::Receive(Reply reply) {
     const auto call = pending.extract(reply.id);
     if (!call) return;
     const auto* failure = std::get_if<reply::Failure>(&reply.body);
+    // Anyone on the path, or a service that lost its sessions, can answer this; the token stays, since for a
+    // guest it is the only key to their progress, and the next call tries it again.
     if (failure && failure->code == CloudErrorCode::Unauthenticated && session.User() &&
-        call.mapped().token == session.Token()) {
-        session.Clear();
-        OnSessionRevoked();
-    }
+        call.mapped().token == session.Token())
+        OnSessionRefused();
     if (call.mapped().onAnswer) call.mapped().onAnswer(std::move(reply.body));
 }
 

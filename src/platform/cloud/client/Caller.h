@@ -40,7 +40,8 @@ public:
 
     StoredSession session;
 
-    Event<> OnSessionRevoked;
+    // The service answered a call signed with the stored session as if nobody were signed in.
+    Event<> OnSessionRefused;
     Event<> OnConnectionLost;
     // With the id of the request that attached the listener.
     Event<std::uint32_t, const DocumentSnapshot&> OnDocumentChanged;

@@ -33,6 +33,23 @@ std::optional<reply::Session> Parse(const std::string& text) {
     return std::nullopt;
 }
 
+ValueMap Stored(const reply::Session& session) {
+    ValueMap stored{{"token", session.token},
+                    {"userId", session.user.id},
+                    {"email", session.user.email},
+                    {"checksum", Checksum(session)}};
+    if (session.user.displayName) stored["displayName"] = *session.user.displayName;
+    return stored;
+}
+
+void Write(const std::string& file, const Value& value) {
+    try {
+        ReplaceFile(file, ToJson(value));
+    } catch (const std::system_error& error) {
+        Log::Error("[Cloud] The session could not be stored: {0}", error.what());
+    }
+}
+
 } // namespace
 
 StoredSession::StoredSession(std::string sessionFile) : file(std::move(sessionFile)) {
@@ -46,18 +63,25 @@ StoredSession::StoredSession(std::string sessionFile) : file(std::move(sessionFi
 }
 
 void StoredSession::Replace(reply::Session next) {
+    if (!file.empty() && !session.token.empty() && next.user.id != session.user.id) KeepAside();
     session = std::move(next);
-    if (file.empty()) return;
-    ValueMap stored{{"token", session.token},
-                    {"userId", session.user.id},
-                    {"email", session.user.email},
-                    {"checksum", Checksum(session)}};
-    if (session.user.displayName) stored["displayName"] = *session.user.displayName;
+    if (!file.empty()) Write(file, Stored(session));
+}
+
+// A guest's token is the only way back to their account, so one that gives way to another user is added to
+// a list beside the session, from which an operator can bring the account back.
+void StoredSession::KeepAside() const {
+    const std::string list = ReplacedFile();
+    ValueArray kept;
     try {
-        ReplaceFile(file, ToJson(stored));
-    } catch (const std::system_error& error) {
-        Log::Error("[Cloud] The session could not be stored: {0}", error.what());
+        kept = ValueFromJson(ReadFile(list).value_or("[]")).Or(ValueArray());
+    } catch (const CloudError&) {
+        Log::Error("[Cloud] {0} is damaged; the sessions it held are set aside with it", list);
+        std::error_code ignored;
+        std::filesystem::rename(list, list + ".damaged", ignored);
     }
+    kept.emplace_back(Stored(session));
+    Write(list, kept);
 }
 
 } // namespace tessivar

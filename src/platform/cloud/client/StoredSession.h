@@ -19,10 +19,15 @@ public:
     const CloudUser* User() const { return session.token.empty() ? nullptr : &session.user; }
     const std::string& Token() const { return session.token; }
 
+    // A session of another user that this one replaces is kept in `ReplacedFile`.
     void Replace(reply::Session next);
     void Clear() { Replace({}); }
 
+    std::string ReplacedFile() const { return file + ".replaced"; }
+
 private:
+    void KeepAside() const;
+
     std::string file;
     reply::Session session;
 };

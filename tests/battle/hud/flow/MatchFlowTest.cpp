@@ -5,6 +5,8 @@
 #include "battle/hud/flow/MatchClosing.h"
 #include "battle/hud/flow/MatchReport.h"
 #include "content/audio/AudioManager.h"
+#include "platform/realtime/RelayFrame.h"
+#include "platform/realtime/SessionPacket.h"
 #include "support/cloud/TestCloud.h"
 #include "support/hud/TapPlayer.h"
 #include "support/ui/TestScreen.h"
@@ -110,6 +112,8 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     dynamic_cast<SceneComponent&>(pilot.Expect("battle")).Destroy();
     pilot.Wait(0.1);
     match.PeerOf(me).settings.setupDuration = 5;
+    // The master takes the other peer to a new battle only once the last has ended.
+    match.Host().Match()->state.matchEnded = true;
     InRuntime(match.Host().runtime, *match.Host().runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
     InRuntime(match.PeerOf(foe).runtime, *match.PeerOf(foe).runner)->Shutdown();
 
@@ -120,6 +124,23 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     EXPECT_TRUE(Shows("enemy.hp", "24"));
     for (const char* opening : {"loading", "coin", "mulligan"})
         EXPECT_FALSE(Shows(opening)) << opening;
+    EXPECT_TRUE(pilot.CanTap("result.confirm"));
+}
+
+// The master's packets reach the guest with a load of the title in each: the guest leaves the session, with
+// no result, and the master, whom the relay tells that the guest left, wins.
+TEST_P(MatchFlow, AMasterThatKeepsSendingForgedRecordsIsLeftWithoutAResult) {
+    ASSERT_TRUE(Awaits("mulligan"));
+    match.Network().RewriteFramesTo(1, [](std::vector<std::uint8_t>& frame) {
+        if (frame[0] == static_cast<std::uint8_t>(RelayFrame::Kind::Data))
+            frame.insert(frame.end(),
+                         {static_cast<std::uint8_t>(SessionRecord::Kind::LoadScene), 4, 0, 2, 0, 0, 0});
+    });
+    const bool isGuest = me == 1;
+    EXPECT_TRUE(Awaits("result.title", isGuest ? "CONNECTION LOST" : "VICTORY"));
+    EXPECT_EQ(SceneManager::Current().ActiveName(), "Battle");
+    EXPECT_EQ(BattleNetGameManager::LastMatchLostConnection(), isGuest);
+    pilot.Wait(2);
     EXPECT_TRUE(pilot.CanTap("result.confirm"));
 }
 
