@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     limit("--connections-per-address", server.loop.connectionsPerAddress, "Connections from one address");
     limit("--send-buffer-mb", sendMegabytes, "Megabytes waiting to be sent, to all clients together");
     limit("--relay-players", server.relayPlayers, "Players seated at the relay in all");
+    limit("--requests-per-address", server.requestsPerAddress,
+          "Requests of one address being carried out at once; the others wait their turn");
     limit("--password-threads", service.passwords.threads, "Threads that hash and check passwords");
     limit("--password-work-per-address", service.passwords.perAddress,
           "Sign-ins and new accounts of one address being checked or waiting to be");

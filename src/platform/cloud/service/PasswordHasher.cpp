@@ -2,6 +2,9 @@
 
 #include "platform/cloud/store/Secrets.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace tessivar {
 namespace {
 
@@ -57,7 +60,12 @@ void PasswordHasher::Release(const Item& item) {
     if (--countOf[item.client] == 0) countOf.erase(item.client);
 }
 
+// A proof takes thousands of times as long as any other call, so the hashers give way to the service and
+// the sockets: a flood of password work waits on itself and leaves the quick calls of other addresses
+// their time.
 void PasswordHasher::Run(std::stop_token stop) {
+    constexpr int Yielding = 10;
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), Yielding);
     std::unique_lock lock(mutex);
     while (wakeUp.wait(lock, stop, [this] { return !turns.empty(); })) {
         const auto address = std::move(turns.front());
