@@ -90,9 +90,12 @@ void Serve(const std::string& database, const std::string& listenAddress, const 
     AllowManyConnections();
     std::signal(SIGPIPE, SIG_IGN);
     const auto logError = [](const std::string& error) { Remark("the database failed: " + error); };
+    auto perService = serviceLimits;
+    auto perServer = serverLimits;
+    perService.tellOperator = perServer.loop.tellOperator = Remark;
     Server server(std::make_unique<CloudService>(OpenStore(database, Missing::Create, Damage::Refuse),
-                                                 logError, serviceLimits),
-                  serverLimits);
+                                                 logError, perService),
+                  perServer);
     server.loop.OnTermination([&] { server.Stop(); });
     const auto bound = server.Listen(address);
     std::cout << "Listening on ws://" << bound.ToString() << std::endl;

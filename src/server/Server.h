@@ -12,7 +12,7 @@ class CloudService;
 
 // What one server takes on, beyond which it refuses with a reason.
 struct ServerLimits {
-    EventLoop::Limits loop{.connections = 20'000, .connectionsPerAddress = 64, .sendBytes = 256u << 20};
+    EventLoop::Limits loop{.connections = 20'000, .connectionsPerAddress = 256, .sendBytes = 256u << 20};
     std::size_t relayPlayers = 10'000;
     // Requests of one address that the service holds at once; the others wait their turn.
     std::size_t requestsPerAddress = 16;

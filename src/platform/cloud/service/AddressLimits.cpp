@@ -23,7 +23,10 @@ bool AddressLimits::TakeGuest(const std::string& address, Timestamp now) {
     if (address.empty()) return true;
     auto& place = places[address];
     Age(place, now);
-    if (place.guests + 1 > static_cast<double>(limits.guestsPerAddress)) return false;
+    if (place.guests + 1 > static_cast<double>(limits.guestsPerAddress)) {
+        NoteRefusal(address, "--guests-per-address", limits.guestsPerAddress);
+        return false;
+    }
     place.guests += 1;
     return true;
 }
@@ -32,7 +35,10 @@ bool AddressLimits::AdmitWaiting(const std::string& address, const std::string& 
     if (address.empty()) return true;
     auto& place = places[address];
     Age(place, now);
-    if (!place.waiting.contains(userId) && place.waiting.size() >= limits.waitingPerAddress) return false;
+    if (!place.waiting.contains(userId) && place.waiting.size() >= limits.waitingPerAddress) {
+        NoteRefusal(address, "--waiting-per-address", limits.waitingPerAddress);
+        return false;
+    }
     place.waiting[userId] = now;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/model/Value.h"
 #include "platform/cloud/service/PasswordHasher.h"
+#include "platform/cloud/socket/RefusalLog.h"
 
 #include <chrono>
 #include <map>
@@ -10,17 +11,19 @@
 namespace tessivar {
 
 // What one client, one address or one user may have of the service. Inside the game nothing but the overall
-// limits applies.
+// limits applies. Those of an address are sized for a classroom or a LAN party behind one.
 struct ServiceLimits {
     PasswordLimits passwords;
     // Guest accounts that an address may make at once, and how soon it may make one more.
-    std::size_t guestsPerAddress = 20;
+    std::size_t guestsPerAddress = 64;
     std::chrono::seconds guestInterval{30};
     // Players of one address who may wait in the matchmaking queue together.
-    std::size_t waitingPerAddress = 8;
+    std::size_t waitingPerAddress = 32;
     // What one player may keep under their profile.
     std::size_t documentsPerPlayer = 4000;
     std::size_t megabytesPerPlayer = 32;
+    // Hears now and then of the addresses that these limits turned away.
+    RefusalLog::Sink tellOperator;
 };
 
 // The service's memory of what each address has done lately. It belongs to the service's thread.
@@ -41,6 +44,11 @@ public:
     // Forgets what no longer counts.
     void Sweep(Timestamp now);
 
+    // For the operator's log.
+    void NoteRefusal(const std::string& address, const std::string& limit, std::size_t value) {
+        if (!address.empty()) refusals.Note(address, limit, value);
+    }
+
 private:
     struct Place {
         double guests = 0; // guest accounts that still count, going down with time
@@ -51,6 +59,7 @@ private:
     void Age(Place& place, Timestamp now) const;
 
     ServiceLimits limits;
+    RefusalLog refusals{limits.tellOperator};
     std::map<std::string, Place> places;
 };
 

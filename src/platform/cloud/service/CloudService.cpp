@@ -176,6 +176,8 @@ void CloudService::Finish(Job job) {
             Enqueue(std::move(job));
         };
         if (hasher.Submit(job.client.get(), job.client->Address(), std::move(*work), resume)) return;
+        addressLimits.NoteRefusal(job.client->Address(), "--password-work-per-address",
+                                  addressLimits.Settings().passwords.perAddress);
         job.outcome = Failure(CloudErrorCode::TooManyRequests, "The server is busy; try again shortly");
     }
     auto& client = *job.client;

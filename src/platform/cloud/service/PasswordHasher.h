@@ -19,11 +19,12 @@ struct PasswordWork {
     std::string storedHash;
 };
 
-// How much password work may wait, in all and for one client or one address. Work in hand counts too.
+// How much password work may wait, in all and for one client or one address. Work in hand counts too. The
+// addresses take turns, so that a class signing in together waits a moment rather than being turned away.
 struct PasswordLimits {
     std::size_t threads = 2;
     std::size_t waiting = 256;
-    std::size_t perAddress = 4;
+    std::size_t perAddress = 32;
     std::size_t perClient = 2;
 };
 
