@@ -55,6 +55,18 @@ std::unique_ptr<Store> OpenStore(const std::string& database, Missing missing,
     }
 }
 
+// The free space of the disk that holds a SQLite file; PostgreSQL keeps its files where the server cannot see.
+std::function<std::optional<std::uint64_t>()> FreeSpaceBeside(const std::string& database) {
+    if (database.find("://") != std::string::npos) return {};
+    auto folder = std::filesystem::absolute(database).parent_path();
+    return [folder]() -> std::optional<std::uint64_t> {
+        std::error_code error;
+        const auto space = std::filesystem::space(folder, error);
+        if (error) return std::nullopt;
+        return space.available;
+    };
+}
+
 void AllowManyConnections() {
     rlimit descriptors{};
     if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
@@ -93,6 +105,7 @@ void Serve(const std::string& database, const std::string& listenAddress, const 
     auto perService = serviceLimits;
     auto perServer = serverLimits;
     perService.tellOperator = perServer.loop.tellOperator = Remark;
+    perService.freeSpace = FreeSpaceBeside(database);
     Server server(std::make_unique<CloudService>(OpenStore(database, Missing::Create, Damage::Refuse),
                                                  logError, perService),
                   perServer);

@@ -86,5 +86,67 @@ TEST_F(TightLimits, SayInTheLogWhomTheyRefuse) {
                 testing::HasSubstr("--guests-per-address 2"));
 }
 
+// What one player's write of 125 KB under their profile is answered.
+ReplyBody WritePad(RawClient& client, const reply::Session& player, int document) {
+    const auto pad = Collection("users").Document(player.user.id).Collection("pad");
+    return client.Ask(player.token,
+                      WriteBatch().Set(pad.Document(std::to_string(document)), {{"text", std::string(125'000, 'x')}}));
+}
+
+CloudErrorCode RefusalOf(const ReplyBody& reply) {
+    const auto* failure = std::get_if<reply::Failure>(&reply);
+    return failure ? failure->code : CloudErrorCode{};
+}
+
+struct DayBudget : SharedAddress {
+    DayBudget() : SharedAddress({"--megabytes-per-address-per-day", "2"}) {}
+};
+
+// Each guest may keep 32 MB, but all the guests of an address together add only 2 MB in a day.
+TEST_F(DayBudget, HoldsAllThePlayersOfAnAddressTogether) {
+    int kept = 0;
+    for (int guest = 0; guest < 4; ++guest) {
+        auto& client = Connect();
+        const auto player = client.SignIn();
+        for (int document = 0; document < 8; ++document) {
+            const auto reply = WritePad(client, player, document);
+            const bool isKept = std::holds_alternative<reply::Done>(reply);
+            kept += isKept;
+            EXPECT_TRUE(isKept || RefusalOf(reply) == CloudErrorCode::QuotaExceeded);
+        }
+        EXPECT_TRUE(guest > 0 || kept == 8);
+    }
+    EXPECT_EQ(kept, 2 * 1024 * 1024 / 125'000);
+    EXPECT_THAT(server.AwaitLine("refused " + std::string(OneAddress), 10),
+                testing::HasSubstr("--megabytes-per-address-per-day 2"));
+
+    auto& elsewhere = clients.emplace_back(loop, server.url, Route::ServiceTarget(), "127.0.0.4");
+    EXPECT_TRUE(std::holds_alternative<reply::Done>(WritePad(elsewhere, elsewhere.SignIn(), 0)));
+}
+
+// Under the floor of free space, nobody new comes in and nothing grows; what shrinks still may.
+TEST(FreeSpaceFloor, StopsNewPlayersAndGrowthButNotDeletions) {
+    const TemporaryFolder folder;
+    EventLoop loop;
+    std::optional<ServerProcess> server(std::in_place, folder / "server.db");
+    auto player = RawClient(loop, server->url, Route::ServiceTarget(), OneAddress).SignIn();
+    {
+        RawClient client(loop, server->url, Route::ServiceTarget(), OneAddress);
+        ASSERT_TRUE(std::holds_alternative<reply::Done>(WritePad(client, player, 0)));
+    }
+    server.reset();
+    server.emplace(folder / "server.db", 0, std::vector<std::string>{"--free-megabytes-floor", "1000000000"});
+
+    RawClient client(loop, server->url, Route::ServiceTarget(), OneAddress);
+    EXPECT_EQ(RefusalOf(client.Ask({}, request::SignInAnonymously())), CloudErrorCode::StorageFull);
+    EXPECT_EQ(RefusalOf(client.Ask({}, request::CreateAccount{"new@example.org", "a password"})),
+              CloudErrorCode::StorageFull);
+    EXPECT_EQ(RefusalOf(WritePad(client, player, 1)), CloudErrorCode::StorageFull);
+    const auto pad = Collection("users").Document(player.user.id).Collection("pad");
+    EXPECT_TRUE(std::holds_alternative<reply::Done>(client.Ask(player.token, WriteBatch().Delete(pad.Document("0")))));
+    EXPECT_THAT(server->AwaitLine("refused " + std::string(OneAddress), 10),
+                testing::HasSubstr("--free-megabytes-floor"));
+}
+
 } // namespace
 } // namespace tessivar

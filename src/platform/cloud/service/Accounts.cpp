@@ -87,6 +87,7 @@ std::string UserIdOfToken(Database& database, const std::string& token, Timestam
 }
 
 Outcome Accounts::Handle(const request::SignInAnonymously&) {
+    if (call.limits) call.limits->RequireFreeSpace(call.address);
     if (call.limits && !call.limits->TakeGuest(call.address, call.now))
         throw CloudError(CloudErrorCode::TooManyRequests,
                          "Too many new players have come from this address; try again in a few minutes");
@@ -111,6 +112,7 @@ Outcome Accounts::Handle(const request::SignInWithEmail& login) {
 
 Outcome Accounts::Handle(const request::CreateAccount& login) {
     RequireFreeLogin(login.email, login.password, CloudErrorCode::EmailInUse);
+    if (call.limits) call.limits->RequireFreeSpace(call.address);
     if (!provenHash) return PasswordWork{login.password, {}};
     auto account = NewAccount(call.now);
     WriteBatch batch;

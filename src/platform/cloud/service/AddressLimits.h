@@ -5,7 +5,9 @@
 #include "platform/cloud/socket/RefusalLog.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace tessivar {
@@ -22,6 +24,12 @@ struct ServiceLimits {
     // What one player may keep under their profile.
     std::size_t documentsPerPlayer = 4000;
     std::size_t megabytesPerPlayer = 32;
+    // New storage that the players of one address may add in a day (UTC), beyond what they delete.
+    std::size_t megabytesPerAddressPerDay = 512;
+    // Under this much free space where the database lies, nobody new is let in and nothing grows.
+    std::size_t freeMegabytesFloor = 1024;
+    // The free space where the database lies, in bytes; none where that is not known.
+    std::function<std::optional<std::uint64_t>()> freeSpace;
     // Hears now and then of the addresses that these limits turned away.
     RefusalLog::Sink tellOperator;
 };
@@ -41,6 +49,15 @@ public:
 
     void LeaveWaiting(const std::string& address, const std::string& userId);
 
+    // Throws `CloudError` when the address has added its day's storage already, or when `bytes` more would
+    // take it beyond.
+    void RequireStorage(const std::string& address, std::int64_t bytes, Timestamp now);
+    // Counts what the address has added.
+    void TakeStorage(const std::string& address, std::int64_t bytes, Timestamp now);
+
+    // Throws `CloudError` while the disk is nearly full. Looks at it once a second at most.
+    void RequireFreeSpace(const std::string& address);
+
     // Forgets what no longer counts.
     void Sweep(Timestamp now);
 
@@ -54,12 +71,16 @@ private:
         double guests = 0; // guest accounts that still count, going down with time
         Timestamp guestsAt;
         std::map<std::string, Timestamp> waiting; // user id, and when their entry was written
+        std::int64_t storedToday = 0;             // bytes added on the day `storedOn`
+        std::int64_t storedOn = 0;                // days since 1970, UTC
     };
 
     void Age(Place& place, Timestamp now) const;
 
     ServiceLimits limits;
     RefusalLog refusals{limits.tellOperator};
+    std::chrono::steady_clock::time_point spaceCheckedAt;
+    bool isDiskFull = false;
     std::map<std::string, Place> places;
 };
 
