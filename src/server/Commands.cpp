@@ -55,7 +55,7 @@ std::unique_ptr<Store> OpenStore(const std::string& database, Missing missing,
     }
 }
 
-// The free space of the disk that holds a SQLite file; PostgreSQL keeps its files where the server cannot see.
+// The free space of the disk that holds a SQLite file. PostgreSQL's disk is out of the server's sight.
 std::function<std::optional<std::uint64_t>()> FreeSpaceBeside(const std::string& database) {
     if (database.find("://") != std::string::npos) return {};
     auto folder = std::filesystem::absolute(database).parent_path();

@@ -23,20 +23,20 @@ using Clock = std::chrono::steady_clock;
 
 // A run of the game whose backend is the server, stepped in real time.
 struct RemotePlayer : TestRuntime {
-    RemotePlayer(const ServerUrl& server, const std::string& dataDir, int rating) : TestRuntime(1, dataDir) {
+    RemotePlayer(const ServerUrl& server, const std::string& dataDir, int rating)
+        : TestRuntime(1, dataDir), rating(rating) {
         const auto scope = Enter();
         InstallCloud(dataDir, server.ToString());
         AddBackendServices(scenes.Persistent());
         matchmaking = &MatchmakingManager::Instance();
         matchmaking->OnMatchFound.Subscribe(root, [this] { isMatched = true; });
-        rating_ = rating;
     }
 
     bool IsReady() {
         const auto scope = Enter();
         auto* data = UserDataManager::Find();
         if (!data || !data->IsLoaded()) return false;
-        data->Profile()->rating = rating_;
+        data->Profile()->rating = rating;
         return true;
     }
 
@@ -47,11 +47,11 @@ struct RemotePlayer : TestRuntime {
 
     MatchmakingManager* matchmaking = nullptr;
     bool isMatched = false;
-    int rating_ = 0;
+    int rating = 0;
 };
 
-// 24 entries from three addresses, each as many as an address may keep waiting, of a rating that fits no honest
-// player here, rewritten every 2 s so that they are always the newest in the queue.
+// 24 entries from three addresses, each as many as an address may keep waiting, of a rating that fits no
+// honest player here, rewritten every 2 s so that they are always the newest in the queue.
 class Junk {
 public:
     explicit Junk(const ServerUrl& server) {
@@ -67,17 +67,18 @@ private:
         std::vector<std::pair<RawClient*, reply::Session>> junk;
         for (int address = 2; address <= 4; ++address)
             for (int entry = 0; entry < 8; ++entry) {
-                auto& client =
-                    clients.emplace_back(loop, server, Route::ServiceTarget(), "127.0.0." + std::to_string(address));
+                auto& client = clients.emplace_back(loop, server, Route::ServiceTarget(),
+                                                    "127.0.0." + std::to_string(address));
                 junk.emplace_back(&client, client.SignIn());
             }
         while (!stop.stop_requested()) {
             for (auto& [client, player] : junk)
-                client->Ask(player.token, WriteBatch().Set(Collection("matchmaking_queue").Document(player.user.id),
-                                                           {{"status", "waiting"},
-                                                            {"rating", 2900},
-                                                            {"speedMode", false},
-                                                            {"createdAt", ServerTimestamp()}}));
+                client->Ask(player.token,
+                            WriteBatch().Set(Collection("matchmaking_queue").Document(player.user.id),
+                                             {{"status", "waiting"},
+                                              {"rating", 2900},
+                                              {"speedMode", false},
+                                              {"createdAt", ServerTimestamp()}}));
             isWritten = true;
             for (const auto until = Clock::now() + 2s; Clock::now() < until && !stop.stop_requested();)
                 std::this_thread::sleep_for(50ms);

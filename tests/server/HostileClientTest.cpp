@@ -200,12 +200,11 @@ const Attack Attacks[] = {
          auto& honest = field.Connect(Route::ServiceTarget(), HonestAddress);
          const auto waiting = honest.SignIn();
          field.honestWaiting = waiting.user.id;
-         honest.Ask(waiting.token,
-                    WriteBatch().Set(Collection("matchmaking_queue").Document(waiting.user.id),
-                                     {{"status", "waiting"},
-                                      {"rating", 1000},
-                                      {"speedMode", false},
-                                      {"createdAt", ServerTimestamp()}}));
+         honest.Ask(waiting.token, WriteBatch().Set(Collection("matchmaking_queue").Document(waiting.user.id),
+                                                    {{"status", "waiting"},
+                                                     {"rating", 1000},
+                                                     {"speedMode", false},
+                                                     {"createdAt", ServerTimestamp()}}));
          auto& client = field.Connect(Route::ServiceTarget());
          for (int guest = 0; guest < 30; ++guest) {
              const auto player = client.SignIn();

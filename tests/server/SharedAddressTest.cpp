@@ -20,7 +20,9 @@ struct SharedAddress : testing::Test {
     explicit SharedAddress(const std::vector<std::string>& options = {})
         : server(folder / "server.db", 0, options) {}
 
-    RawClient& Connect() { return clients.emplace_back(loop, server.url, Route::ServiceTarget(), OneAddress); }
+    RawClient& Connect() {
+        return clients.emplace_back(loop, server.url, Route::ServiceTarget(), OneAddress);
+    }
 
     // Sends one request on each of `count` new connections at once, and gives the replies.
     std::vector<ReplyBody> AllAtOnce(int count, const std::function<RequestBody(int)>& request) {
@@ -38,7 +40,8 @@ struct SharedAddress : testing::Test {
     static std::string Refusals(const std::vector<ReplyBody>& replies) {
         std::string refusals;
         for (const auto& reply : replies)
-            if (const auto* failure = std::get_if<reply::Failure>(&reply)) refusals += failure->message + "\n";
+            if (const auto* failure = std::get_if<reply::Failure>(&reply))
+                refusals += failure->message + "\n";
         return refusals;
     }
 
@@ -89,8 +92,8 @@ TEST_F(TightLimits, SayInTheLogWhomTheyRefuse) {
 // What one player's write of 125 KB under their profile is answered.
 ReplyBody WritePad(RawClient& client, const reply::Session& player, int document) {
     const auto pad = Collection("users").Document(player.user.id).Collection("pad");
-    return client.Ask(player.token,
-                      WriteBatch().Set(pad.Document(std::to_string(document)), {{"text", std::string(125'000, 'x')}}));
+    return client.Ask(player.token, WriteBatch().Set(pad.Document(std::to_string(document)),
+                                                     {{"text", std::string(125'000, 'x')}}));
 }
 
 CloudErrorCode RefusalOf(const ReplyBody& reply) {
@@ -143,7 +146,8 @@ TEST(FreeSpaceFloor, StopsNewPlayersAndGrowthButNotDeletions) {
               CloudErrorCode::StorageFull);
     EXPECT_EQ(RefusalOf(WritePad(client, player, 1)), CloudErrorCode::StorageFull);
     const auto pad = Collection("users").Document(player.user.id).Collection("pad");
-    EXPECT_TRUE(std::holds_alternative<reply::Done>(client.Ask(player.token, WriteBatch().Delete(pad.Document("0")))));
+    EXPECT_TRUE(std::holds_alternative<reply::Done>(
+        client.Ask(player.token, WriteBatch().Delete(pad.Document("0")))));
     EXPECT_THAT(server->AwaitLine("refused " + std::string(OneAddress), 10),
                 testing::HasSubstr("--free-megabytes-floor"));
 }

@@ -131,7 +131,8 @@ Task<std::vector<DocumentSnapshot>> MatchQueue::NearestWaitingAsync(EloRatingSys
                                              .Limit(SearchLimit));
     auto entries = co_await above;
     auto lower = co_await below;
-    entries.insert(entries.end(), std::make_move_iterator(lower.begin()), std::make_move_iterator(lower.end()));
+    entries.insert(entries.end(), std::make_move_iterator(lower.begin()),
+                   std::make_move_iterator(lower.end()));
     co_return entries;
 }
 

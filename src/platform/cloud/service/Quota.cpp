@@ -98,7 +98,8 @@ void CommitWithinQuota(const CallContext& call, const WriteBatch& batch, const S
     }
     for (const auto& [write, stored] : profile)
         profileAdded += SizeOf(call.database.Get(write->path)) - SizeOf(stored);
-    if (call.limits) call.limits->TakeStorage(call.address, usage.bytes - before.bytes + profileAdded, call.now);
+    if (call.limits)
+        call.limits->TakeStorage(call.address, usage.bytes - before.bytes + profileAdded, call.now);
     if (counted.empty()) return;
     call.Commit(
         WriteBatch().Set(UsagePath(call.userId), {{"documents", usage.documents}, {"bytes", usage.bytes}}));

@@ -27,9 +27,8 @@ public:
         last = now;
         sink("refused " + address + ": it reached " + limit + " " + std::to_string(value) +
              " (this is said once a minute for each address)");
-        if (lastAt.size() > MaxRemembered) std::erase_if(lastAt, [&](const auto& entry) {
-            return now - entry.second >= Interval;
-        });
+        if (lastAt.size() > MaxRemembered)
+            std::erase_if(lastAt, [&](const auto& entry) { return now - entry.second >= Interval; });
     }
 
 private:
