@@ -93,6 +93,15 @@ void AddressLimits::RequireFreeSpace(const std::string& address) {
                      "The server's disk is nearly full, so it takes no new players and nothing more to keep");
 }
 
+void AddressLimits::NotePasswordRefusal(const std::string& address, PasswordHasher::Refusal refusal) {
+    using enum PasswordHasher::Refusal;
+    const auto& passwords = limits.passwords;
+    if (refusal == PerAddress) NoteRefusal(address, "--password-work-per-address", passwords.perAddress);
+    if (refusal == PerClient)
+        NoteRefusal(address, "the password work of one connection", passwords.perClient);
+    if (refusal == Waiting) NoteRefusal(address, "the password work waiting in all", passwords.waiting);
+}
+
 void AddressLimits::Sweep(Timestamp now) {
     for (auto place = places.begin(); place != places.end();) {
         Age(place->second, now);

@@ -65,6 +65,7 @@ public:
     void NoteRefusal(const std::string& address, const std::string& limit, std::size_t value) {
         if (!address.empty()) refusals.Note(address, limit, value);
     }
+    void NotePasswordRefusal(const std::string& address, PasswordHasher::Refusal refusal);
 
 private:
     struct Place {

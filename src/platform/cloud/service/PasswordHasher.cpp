@@ -24,13 +24,14 @@ PasswordHasher::~PasswordHasher() {
     Stop();
 }
 
-bool PasswordHasher::Submit(const void* client, const std::string& address, PasswordWork work,
-                            Completion completion) {
+PasswordHasher::Refusal PasswordHasher::Submit(const void* client, const std::string& address,
+                                               PasswordWork work, Completion completion) {
     const std::lock_guard lock(mutex);
     const bool isRemote = !address.empty();
-    if (stopped || waiting >= limits.waiting) return false;
-    if (isRemote && (countAt[address] >= limits.perAddress || countOf[client] >= limits.perClient))
-        return false;
+    if (stopped) return Refusal::Stopped;
+    if (waiting >= limits.waiting) return Refusal::Waiting;
+    if (isRemote && countAt[address] >= limits.perAddress) return Refusal::PerAddress;
+    if (isRemote && countOf[client] >= limits.perClient) return Refusal::PerClient;
     ++waiting;
     ++countAt[address];
     ++countOf[client];
@@ -38,7 +39,7 @@ bool PasswordHasher::Submit(const void* client, const std::string& address, Pass
     if (queue.empty()) turns.push_back(address);
     queue.push_back({client, address, std::move(work), std::move(completion)});
     wakeUp.notify_one();
-    return true;
+    return Refusal::None;
 }
 
 void PasswordHasher::Stop() {
