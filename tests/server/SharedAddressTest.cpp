@@ -105,21 +105,24 @@ struct DayBudget : SharedAddress {
     DayBudget() : SharedAddress({"--megabytes-per-address-per-day", "2"}) {}
 };
 
-// Each guest may keep 32 MB, but all the guests of an address together add only 2 MB in a day.
+// Each guest may keep 32 MB, but all the guests of an address together add only 2 MB in a day, of which
+// each new account takes the 128 KB that its profile may hold.
 TEST_F(DayBudget, HoldsAllThePlayersOfAnAddressTogether) {
-    int kept = 0;
+    std::vector<std::pair<RawClient*, reply::Session>> guests;
     for (int guest = 0; guest < 4; ++guest) {
         auto& client = Connect();
-        const auto player = client.SignIn();
+        guests.emplace_back(&client, client.SignIn());
+    }
+    int kept = 0;
+    for (const auto& [client, player] : guests)
         for (int document = 0; document < 8; ++document) {
-            const auto reply = WritePad(client, player, document);
+            const auto reply = WritePad(*client, player, document);
             const bool isKept = std::holds_alternative<reply::Done>(reply);
             kept += isKept;
             EXPECT_TRUE(isKept || RefusalOf(reply) == CloudErrorCode::QuotaExceeded);
         }
-        EXPECT_TRUE(guest > 0 || kept == 8);
-    }
-    EXPECT_EQ(kept, 2 * 1024 * 1024 / 125'000);
+    EXPECT_EQ(kept, (2 * 1024 * 1024 - 4 * 128 * 1024) / 125'000);
+    EXPECT_EQ(RefusalOf(Connect().Ask({}, request::SignInAnonymously())), CloudErrorCode::QuotaExceeded);
     EXPECT_THAT(server.AwaitLine("refused " + std::string(OneAddress), 10),
                 testing::HasSubstr("--megabytes-per-address-per-day 2"));
 

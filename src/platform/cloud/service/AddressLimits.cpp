@@ -1,6 +1,7 @@
 #include "platform/cloud/service/AddressLimits.h"
 
 #include "platform/cloud/model/CloudError.h"
+#include "platform/cloud/protocol/Codec.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -91,6 +92,15 @@ void AddressLimits::RequireFreeSpace(const std::string& address) {
     NoteRefusal(address, "--free-megabytes-floor", limits.freeMegabytesFloor);
     throw CloudError(CloudErrorCode::StorageFull,
                      "The server's disk is nearly full, so it takes no new players and nothing more to keep");
+}
+
+void AddressLimits::RequireRoomForAccount(const std::string& address, Timestamp now) {
+    RequireFreeSpace(address);
+    RequireStorage(address, MaxDocumentBytes, now);
+}
+
+void AddressLimits::TakeAccount(const std::string& address, Timestamp now) {
+    TakeStorage(address, MaxDocumentBytes, now);
 }
 
 void AddressLimits::NotePasswordRefusal(const std::string& address, PasswordHasher::Refusal refusal) {

@@ -58,6 +58,10 @@ public:
     // Throws `CloudError` while the disk is nearly full. Looks at it once a second at most.
     void RequireFreeSpace(const std::string& address);
 
+    // A new account counts against the day's storage as the most that its profile, one document, may hold.
+    void RequireRoomForAccount(const std::string& address, Timestamp now);
+    void TakeAccount(const std::string& address, Timestamp now);
+
     // Forgets what no longer counts.
     void Sweep(Timestamp now);
 

@@ -21,10 +21,6 @@ bool IsUnderProfile(const DocumentPath& path, const std::string& userId) {
     return segments.size() >= 3 && segments[0] == "users" && segments[1] == userId;
 }
 
-bool IsProfile(const DocumentPath& path, const std::string& userId) {
-    return path.parent.segments.size() == 1 && path.parent.segments[0] == "users" && path.id == userId;
-}
-
 // What the write adds at most, taking a merge or an update to add all of its fields.
 std::int64_t MostAdded(const DocumentWrite& write, const DocumentSnapshot& before) {
     const auto size = static_cast<std::int64_t>(EncodeFields(write.fields).size());
@@ -53,32 +49,25 @@ DocumentPath UsagePath(const std::string& userId) {
     return Collection("usage").Document(userId);
 }
 
-// The player's profile and the documents under it are what a client can make grow; the rest that a client
-// writes is small and held to one of each kind. The player's quota counts those under the profile, and the
-// address's budget for the day counts the profile as well.
+// The documents under a player's profile are what a client can make grow without end. The address's budget
+// for the day counts what they add; the profile itself, held to one document's size, was counted as the
+// account was made.
 void CommitWithinQuota(const CallContext& call, const WriteBatch& batch, const StorageQuota& quota) {
-    std::vector<std::pair<const DocumentWrite*, DocumentSnapshot>> counted, profile;
-    for (const auto& write : batch.writes) {
-        if (call.userId.empty()) break;
-        if (IsUnderProfile(write.path, call.userId))
+    std::vector<std::pair<const DocumentWrite*, DocumentSnapshot>> counted;
+    for (const auto& write : batch.writes)
+        if (!call.userId.empty() && IsUnderProfile(write.path, call.userId))
             counted.emplace_back(&write, call.database.Get(write.path));
-        else if (IsProfile(write.path, call.userId) && call.limits)
-            profile.emplace_back(&write, call.database.Get(write.path));
-    }
-    if (counted.empty() && profile.empty()) return call.Commit(batch);
+    if (counted.empty()) return call.Commit(batch);
 
     // Before the batch, a merge or an update is taken to add all of its fields; afterwards, the real sizes
     // are counted.
-    auto usage = counted.empty() ? Usage() : StoredUsage(call);
+    auto usage = StoredUsage(call);
     Usage after = usage;
     for (const auto& [write, before] : counted) {
         after.documents += (write->kind != WriteKind::Delete) - before.Exists();
         after.bytes += MostAdded(*write, before);
     }
-    std::int64_t added = after.bytes - usage.bytes;
-    for (const auto& [write, before] : profile)
-        added += MostAdded(*write, before);
-    const bool grows = after.documents > usage.documents || added > 0;
+    const bool grows = after.documents > usage.documents || after.bytes > usage.bytes;
     if (grows && (after.documents > static_cast<std::int64_t>(quota.documents) ||
                   after.bytes > static_cast<std::int64_t>(quota.bytes)))
         throw CloudError(CloudErrorCode::QuotaExceeded,
@@ -86,21 +75,16 @@ void CommitWithinQuota(const CallContext& call, const WriteBatch& batch, const S
                                      quota.documents, quota.bytes >> 20));
     if (grows && call.limits) {
         call.limits->RequireFreeSpace(call.address);
-        call.limits->RequireStorage(call.address, added, call.now);
+        call.limits->RequireStorage(call.address, after.bytes - usage.bytes, call.now);
     }
     call.Commit(batch);
     const auto before = usage;
-    std::int64_t profileAdded = 0;
     for (const auto& [write, stored] : counted) {
         const auto now = call.database.Get(write->path);
         usage.documents += now.Exists() - stored.Exists();
         usage.bytes += SizeOf(now) - SizeOf(stored);
     }
-    for (const auto& [write, stored] : profile)
-        profileAdded += SizeOf(call.database.Get(write->path)) - SizeOf(stored);
-    if (call.limits)
-        call.limits->TakeStorage(call.address, usage.bytes - before.bytes + profileAdded, call.now);
-    if (counted.empty()) return;
+    if (call.limits) call.limits->TakeStorage(call.address, usage.bytes - before.bytes, call.now);
     call.Commit(
         WriteBatch().Set(UsagePath(call.userId), {{"documents", usage.documents}, {"bytes", usage.bytes}}));
 }
