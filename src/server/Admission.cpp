@@ -15,11 +15,6 @@ void Admission::Release(const std::string& address) {
     Fill(address);
 }
 
-std::size_t Admission::WaitingAt(const std::string& address) const {
-    const auto found = places.find(address);
-    return found == places.end() ? 0 : found->second.waiting.size();
-}
-
 // An entry that is answered at once may admit more of the address within `enter`, so the place is looked up
 // anew after each.
 void Admission::Fill(const std::string& address) {

@@ -26,8 +26,6 @@ public:
     // One request of the address has been answered: the next that waits goes in.
     void Release(const std::string& address);
 
-    std::size_t WaitingAt(const std::string& address) const;
-
 private:
     struct Place {
         std::size_t inService = 0;
