@@ -25,9 +25,16 @@ namespace {
 // A client costs about as much as the server, so it takes several threads to keep one server thread busy.
 constexpr int ClientThreads = 4;
 
-// What these benchmarks measure is the server's capacity, so their many clients on one address are let in.
-const std::vector<std::string> Unlimited{"--connections-per-address", "100000", "--guests-per-address",
-                                         "100000"};
+// What these benchmarks measure is the server's capacity, so their many clients on one address are let in,
+// and all at once.
+const std::vector<std::string> Unlimited{"--connections-per-address",
+                                         "100000",
+                                         "--guests-per-address",
+                                         "100000",
+                                         "--requests-per-address",
+                                         "100000",
+                                         "--megabytes-per-address-per-day",
+                                         "1000000"};
 
 // The server's threads are held to the cores that TESSIVAR_BENCH_SERVER_CPUS names, such as "9-10" or "3,5",
 // so that it and the clients do not take turns on one core. The threads that it starts later inherit that.

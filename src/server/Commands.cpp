@@ -55,6 +55,18 @@ std::unique_ptr<Store> OpenStore(const std::string& database, Missing missing,
     }
 }
 
+// The free space of the disk that holds a SQLite file. PostgreSQL's disk is out of the server's sight.
+std::function<std::optional<std::uint64_t>()> FreeSpaceBeside(const std::string& database) {
+    if (database.find("://") != std::string::npos) return {};
+    auto folder = std::filesystem::absolute(database).parent_path();
+    return [folder]() -> std::optional<std::uint64_t> {
+        std::error_code error;
+        const auto space = std::filesystem::space(folder, error);
+        if (error) return std::nullopt;
+        return space.available;
+    };
+}
+
 void AllowManyConnections() {
     rlimit descriptors{};
     if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
@@ -90,9 +102,13 @@ void Serve(const std::string& database, const std::string& listenAddress, const 
     AllowManyConnections();
     std::signal(SIGPIPE, SIG_IGN);
     const auto logError = [](const std::string& error) { Remark("the database failed: " + error); };
+    auto perService = serviceLimits;
+    auto perServer = serverLimits;
+    perService.tellOperator = perServer.loop.tellOperator = Remark;
+    perService.freeSpace = FreeSpaceBeside(database);
     Server server(std::make_unique<CloudService>(OpenStore(database, Missing::Create, Damage::Refuse),
-                                                 logError, serviceLimits),
-                  serverLimits);
+                                                 logError, perService),
+                  perServer);
     server.loop.OnTermination([&] { server.Stop(); });
     const auto bound = server.Listen(address);
     std::cout << "Listening on ws://" << bound.ToString() << std::endl;

@@ -6,10 +6,24 @@
 namespace tessivar {
 
 void Connection::Submit(Request request) {
-    if (auto* service = server.Service())
-        return service->Submit(shared_from_this(), std::move(request), std::chrono::system_clock::now());
+    server.admission.Admit(address, [weak = weak_from_this(), request = std::move(request)]() mutable {
+        const auto self = weak.lock();
+        return self && self->socket && self->Enter(std::move(request));
+    });
+}
+
+bool Connection::Enter(Request request) {
+    if (auto* service = server.Service()) {
+        service->Submit(shared_from_this(), std::move(request), std::chrono::system_clock::now());
+        return true;
+    }
     OnReply({request.id, reply::Failure{CloudErrorCode::NetworkFailed,
                                         "The server is stopping, and did not carry out the request"}});
+    return false;
+}
+
+void Connection::Answered() {
+    server.admission.Release(address);
 }
 
 bool Connection::IsSignInOverdue() const {
@@ -18,6 +32,7 @@ bool Connection::IsSignInOverdue() const {
 
 void Connection::Deliver(Reply reply) {
     server.loop.Post([self = shared_from_this(), reply = std::move(reply)] {
+        if (reply.IsAnswer()) self->Answered();
         if (self->socket) self->OnReply(reply);
     });
 }

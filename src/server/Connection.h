@@ -21,7 +21,10 @@ public:
     }
 
 protected:
+    // The request goes to the service once the address has room there (see `Admission`).
     void Submit(Request request);
+    // The service has answered one of this connection's requests, which makes room for the next.
+    void Answered();
     bool IsSignInOverdue() const;
 
     // Called on the server's thread, while the socket lasts.
@@ -32,6 +35,7 @@ protected:
     std::shared_ptr<WebSocket> socket; // null once it has ended
 
 private:
+    bool Enter(Request request);
     void Deliver(Reply reply) final;
     void OnEnded(const SocketEnd&) final;
 

@@ -8,7 +8,7 @@
 namespace tessivar {
 
 Server::Server(std::unique_ptr<CloudService> service, const ServerLimits& limits)
-    : relay(limits.relayPlayers), service(std::move(service)) {
+    : relay(limits.relayPlayers), admission(limits.requestsPerAddress), service(std::move(service)) {
     loop.SetLimits(limits.loop);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/socket/EventLoop.h"
 #include "platform/realtime/Relay.h"
+#include "server/Admission.h"
 
 #include <unordered_map>
 
@@ -11,8 +12,10 @@ class CloudService;
 
 // What one server takes on, beyond which it refuses with a reason.
 struct ServerLimits {
-    EventLoop::Limits loop{.connections = 20'000, .connectionsPerAddress = 64, .sendBytes = 256u << 20};
+    EventLoop::Limits loop{.connections = 20'000, .connectionsPerAddress = 256, .sendBytes = 256u << 20};
     std::size_t relayPlayers = 10'000;
+    // Requests of one address that the service holds at once; the others wait their turn.
+    std::size_t requestsPerAddress = 16;
 };
 
 // The service and the relay behind one port. All sockets and the relay run on the thread of `loop`.
@@ -41,6 +44,7 @@ public:
 
     EventLoop loop;
     Relay relay;
+    Admission admission;
 
 private:
     std::unique_ptr<CloudService> service;

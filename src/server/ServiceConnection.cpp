@@ -45,6 +45,7 @@ void ServiceConnection::OnReply(const Reply& reply) {
 void ServiceConnection::DeliverEncoded(EncodedReply reply) {
     server.loop.Post([self = std::static_pointer_cast<ServiceConnection>(shared_from_this()),
                       reply = std::move(reply)]() mutable {
+        if (reply.isAnswer) self->Answered();
         if (self->socket) self->Answer(std::move(reply));
     });
 }

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     limit("--connections-per-address", server.loop.connectionsPerAddress, "Connections from one address");
     limit("--send-buffer-mb", sendMegabytes, "Megabytes waiting to be sent, to all clients together");
     limit("--relay-players", server.relayPlayers, "Players seated at the relay in all");
+    limit("--requests-per-address", server.requestsPerAddress,
+          "Requests of one address being carried out at once; the others wait their turn");
     limit("--password-threads", service.passwords.threads, "Threads that hash and check passwords");
     limit("--password-work-per-address", service.passwords.perAddress,
           "Sign-ins and new accounts of one address being checked or waiting to be");
@@ -61,6 +63,10 @@ int main(int argc, char** argv) {
           "Documents that one player may keep under their profile");
     limit("--megabytes-per-player", service.megabytesPerPlayer,
           "Megabytes that one player may keep under their profile");
+    limit("--megabytes-per-address-per-day", service.megabytesPerAddressPerDay,
+          "Megabytes of new storage that the players of one address may add in a day (UTC)");
+    limit("--free-megabytes-floor", service.freeMegabytesFloor,
+          "Free megabytes on the database's disk under which no new player is let in and nothing grows");
     limit("--trusted-proxy", server.loop.trustedProxy,
           "The address of a proxy whose X-Forwarded-For names each client's address");
     add("check", "Check that the database is sound, and list what is not", [&] { CheckDatabase(database); });

@@ -98,7 +98,8 @@ TEST(Auth, RenamesAndDeletesTheAccountButCannotResetAPassword) {
 // The server's refusals reach the player through these words, never as the server's English sentence.
 TEST(Auth, EveryRefusalThePlayerCanMeetIsSaidInTheirLanguage) {
     const CloudErrorCode refusals[] = {CloudErrorCode::TooManyRequests, CloudErrorCode::QuotaExceeded,
-                                       CloudErrorCode::NetworkFailed, CloudErrorCode::Unauthenticated};
+                                       CloudErrorCode::StorageFull, CloudErrorCode::NetworkFailed,
+                                       CloudErrorCode::Unauthenticated};
     for (const auto language : {GameLanguage::En, GameLanguage::Ko}) {
         TestRuntime runtime;
         runtime.scenes.Persistent().Add<LocaleManager>(language);

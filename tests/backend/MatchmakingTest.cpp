@@ -104,8 +104,10 @@ TEST_F(Matchmaking, TwoPlayersMeetInOneSessionUnderTheirNicknames) {
 
 TEST_F(Matchmaking, TheNearestFreshEntryOfTheSameModeWithinTheWindowIsClaimed) {
     const auto post = [&](const std::string& id, int rating, ValueMap fields = {}) {
-        fields.merge(ValueMap{
-            {"status", "waiting"}, {"rating", rating}, {"createdAt", std::chrono::system_clock::now()}});
+        fields.merge(ValueMap{{"status", "waiting"},
+                              {"rating", rating},
+                              {"speedMode", false},
+                              {"createdAt", std::chrono::system_clock::now()}});
         cloud.Set("matchmaking_queue/" + id, fields);
     };
     post("a-stale", 1000, {{"createdAt", sys_days(2020y / May / 1)}});
@@ -115,8 +117,8 @@ TEST_F(Matchmaking, TheNearestFreshEntryOfTheSameModeWithinTheWindowIsClaimed) {
     post("e-equally-near", 900);
     post("f-outside", 1301);
 
-    // Of two as near, the newer is found first.
-    for (const char* expected : {"e-equally-near", "d-near", "c-far", ""})
+    // Of two as near, the one above is found first.
+    for (const char* expected : {"d-near", "e-equally-near", "c-far", ""})
         EXPECT_EQ(AddWaiting(Format("for {0}", expected), 1000).matchmaking.Result().opponentName, expected);
     EXPECT_FALSE(cloud.Get("matchmaking_queue/a-stale").Exists());
 
@@ -126,6 +128,20 @@ TEST_F(Matchmaking, TheNearestFreshEntryOfTheSameModeWithinTheWindowIsClaimed) {
     Run();
     EXPECT_EQ(speedy.matchmaking.Result().opponentId, "b-speed");
     EXPECT_TRUE(MatchContext::IsSpeedMode());
+}
+
+// Neither fits the other's window at first; as they wait the windows widen, and one of them claims the other.
+TEST_F(Matchmaking, WaitingPlayersSearchAgainAsTheirWindowsWiden) {
+    auto& ann = AddWaiting("Ann", 1000);
+    auto& bob = AddWaiting("Bob", 1450);
+    EXPECT_EQ(ann.matchmaking.State(), Waiting);
+    EXPECT_EQ(bob.matchmaking.State(), Waiting);
+    Run(static_cast<int>(15 / Runtime::FrameSeconds));
+    EXPECT_EQ(bob.matchmaking.State(), Waiting) << "after 10 s the windows reach 400 either way, not 450";
+    Run(static_cast<int>(7 / Runtime::FrameSeconds));
+    EXPECT_TRUE(ann.isSeated && bob.isSeated);
+    EXPECT_EQ(ann.matchmaking.Result().sessionName, bob.matchmaking.Result().sessionName);
+    EXPECT_EQ(QueueSize(), 0u);
 }
 
 // Between the search and the claim the other player may have started again in the other mode. The claim

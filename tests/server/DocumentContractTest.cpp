@@ -87,6 +87,8 @@ TEST_P(Contract, WritesApplyInOrderAndQueriesFilterOrderAndLimit) {
     EXPECT_EQ(find(Query(items)).size(), 151u);
     EXPECT_THAT(find(Query(items).WhereEqual("even", false).Limit(2)), ElementsAre("1", "101"));
     EXPECT_THAT(find(Query(items).WhereGreater("n", 147.5)), ElementsAre("148", "149"));
+    EXPECT_THAT(find(Query(items).WhereGreater("n", 9).WhereLess("n", 12).OrderByDescending("n")),
+                ElementsAre("11", "10"));
     EXPECT_THAT(find(Query(items).WhereEqual("even", true).OrderByDescending("n").Limit(2)),
                 ElementsAre("148", "146"));
 }

@@ -151,7 +151,7 @@ const Attack Attacks[] = {
          int made = 0;
          for (int guest = 0; guest < 200; ++guest)
              made += std::holds_alternative<reply::Session>(client.Ask({}, request::SignInAnonymously()));
-         EXPECT_LE(made, 20);
+         EXPECT_LE(made, 64);
      }},
     {"one guest fills its own documents",
      {"--megabytes-per-player", "4"},
@@ -200,30 +200,38 @@ const Attack Attacks[] = {
          auto& honest = field.Connect(Route::ServiceTarget(), HonestAddress);
          const auto waiting = honest.SignIn();
          field.honestWaiting = waiting.user.id;
-         honest.Ask(waiting.token,
-                    WriteBatch().Set(Collection("matchmaking_queue").Document(waiting.user.id),
-                                     {{"status", "waiting"}, {"createdAt", ServerTimestamp()}}));
+         honest.Ask(waiting.token, WriteBatch().Set(Collection("matchmaking_queue").Document(waiting.user.id),
+                                                    {{"status", "waiting"},
+                                                     {"rating", 1000},
+                                                     {"speedMode", false},
+                                                     {"createdAt", ServerTimestamp()}}));
          auto& client = field.Connect(Route::ServiceTarget());
          for (int guest = 0; guest < 30; ++guest) {
              const auto player = client.SignIn();
              const auto entry = Collection("matchmaking_queue").Document(player.user.id);
-             client.Ask(player.token,
-                        WriteBatch().Set(entry, {{"status", "waiting"}, {"createdAt", ServerTimestamp()}}));
+             client.Ask(player.token, WriteBatch().Set(entry, {{"status", "waiting"},
+                                                               {"rating", 1000 + guest},
+                                                               {"speedMode", true},
+                                                               {"createdAt", ServerTimestamp()}}));
          }
      },
      [](Battlefield& field) {
          auto& client = field.Connect(Route::ServiceTarget(), HonestAddress);
          const auto searcher = client.SignIn();
          const auto queue = Collection("matchmaking_queue");
-         const auto found = client.Ask(
-             searcher.token,
-             Query(queue).WhereEqual("status", "waiting").OrderByDescending("createdAt").Limit(20));
+         // As the game searches, for the nearest of its own mode.
+         const auto found = client.Ask(searcher.token, Query(queue)
+                                                           .WhereEqual("status", "waiting")
+                                                           .WhereEqual("speedMode", false)
+                                                           .WhereGreater("rating", 999)
+                                                           .OrderBy("rating")
+                                                           .Limit(20));
          const auto& entries = std::get<std::vector<DocumentSnapshot>>(found);
          EXPECT_TRUE(std::ranges::any_of(
              entries, [&](const auto& entry) { return entry.Id() == field.honestWaiting; }));
      }},
     {"one address opens connection after connection",
-     {"--connections", "200"},
+     {"--connections", "200", "--connections-per-address", "64"},
      [](Battlefield& field) {
          for (int connection = 0; connection < 300; ++connection)
              field.Connect(Route::ServiceTarget())

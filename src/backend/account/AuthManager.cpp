@@ -25,6 +25,7 @@ constexpr std::pair<CloudErrorCode, const char*> ErrorKeys[] = {
     {CloudErrorCode::NetworkFailed, "auth.network_error"},
     {CloudErrorCode::WeakPassword, "auth.weak_password"},
     {CloudErrorCode::QuotaExceeded, "auth.quota_exceeded"},
+    {CloudErrorCode::StorageFull, "auth.storage_full"},
     {CloudErrorCode::Unauthenticated, "auth.unauthenticated"},
 };
 

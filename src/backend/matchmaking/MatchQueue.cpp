@@ -113,12 +113,31 @@ MatchResult MatchOfClaimed(const DocumentSnapshot& entry) {
 
 } // namespace
 
+// The waiting entries of the player's mode within the window, the nearest in rating first: those at or above
+// the player's rating, and those below. Entries that fit nobody cannot crowd out one that fits.
+Task<std::vector<DocumentSnapshot>> MatchQueue::NearestWaitingAsync(EloRatingSystem::RatingRange window) {
+    const auto waiting = [this] {
+        return Query(QueuePath()).WhereEqual("status", STATUS_WAITING).WhereEqual("speedMode", me.speedMode);
+    };
+    auto above = DefaultDatabase()->Find(waiting()
+                                             .WhereGreater("rating", me.rating - 1)
+                                             .WhereLess("rating", window.highest + 1)
+                                             .OrderBy("rating")
+                                             .Limit(SearchLimit));
+    auto below = DefaultDatabase()->Find(waiting()
+                                             .WhereGreater("rating", window.lowest - 1)
+                                             .WhereLess("rating", me.rating)
+                                             .OrderByDescending("rating")
+                                             .Limit(SearchLimit));
+    auto entries = co_await above;
+    auto lower = co_await below;
+    entries.insert(entries.end(), std::make_move_iterator(lower.begin()),
+                   std::make_move_iterator(lower.end()));
+    co_return entries;
+}
+
 Task<std::string> MatchQueue::FindWaitingOpponentAsync(EloRatingSystem::RatingRange window) {
-    // The newest first: an entry that has waited long has likely been left behind.
-    auto search = DefaultDatabase()->Find(Query(QueuePath())
-                                              .WhereEqual("status", STATUS_WAITING)
-                                              .OrderByDescending("createdAt")
-                                              .Limit(SearchLimit));
+    auto search = NearestWaitingAsync(window);
     const auto entries = co_await search;
 
     std::string best;

@@ -2,6 +2,7 @@
 
 #include "backend/ServiceLog.h"
 #include "backend/rating/EloRatingSystem.h"
+#include "platform/cloud/model/DocumentSnapshot.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {
@@ -36,7 +37,8 @@ public:
     explicit MatchQueue(const ServiceLog& log) : log(log) {}
 
     // The waiting player of the same mode whose rating is in the window and nearest, or an empty text.
-    // Deletes the stale entries that it meets. Throws when the queue cannot be read.
+    // Deletes the stale entries that it meets. Throws when the queue cannot be read. Of the many on either
+    // side of the player's rating, it looks at the `SearchLimit` nearest.
     Task<std::string> FindWaitingOpponentAsync(EloRatingSystem::RatingRange window);
     // Not a success when the opponent has left or somebody else was quicker, or when the player is
     // registered and has been claimed in turn.
@@ -52,6 +54,7 @@ public:
     Searcher me;
 
 private:
+    Task<std::vector<DocumentSnapshot>> NearestWaitingAsync(EloRatingSystem::RatingRange window);
     Task<> RemoveStaleEntryAsync(std::string userId);
 
     const ServiceLog& log;

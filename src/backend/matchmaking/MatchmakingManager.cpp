@@ -44,8 +44,10 @@ void MatchmakingManager::Awake() {
 }
 
 void MatchmakingManager::Update() {
-    if (state == Waiting && !isWithdrawing && matchTimeout > 0 && WaitElapsed() >= matchTimeout)
-        HandleTimeout();
+    if (state != Waiting || isWithdrawing || isSearchingAgain) return;
+    const double waited = WaitElapsed();
+    if (matchTimeout > 0 && waited >= matchTimeout) return void(HandleTimeout());
+    if (waited >= nextSearchAt) SearchAgainAsync();
 }
 
 void MatchmakingManager::OnDestroy() {
@@ -73,7 +75,7 @@ Task<bool> MatchmakingManager::StartMatchmakingAsync(std::string deckId) {
     }
 
     queue.me = DescribePlayer(*auth, std::move(deckId));
-    isWithdrawing = cancelIfClaimFails = false;
+    isWithdrawing = cancelIfClaimFails = isSearchingAgain = false;
     const int started = ++search;
     try {
         co_return co_await SearchAsync();
@@ -107,7 +109,7 @@ Task<bool> MatchmakingManager::SearchAsync() {
     co_return co_await WaitInQueueAsync();
 }
 
-// The queue is searched only before any waiting, so the window never widens.
+// The window widens with the time that the player has waited.
 EloRatingSystem::RatingRange MatchmakingManager::RatingWindow() const {
     const auto waited = static_cast<float>(WaitElapsed());
     const auto window = EloRatingSystem::GetMatchRange(
@@ -146,11 +148,46 @@ Task<bool> MatchmakingManager::WaitInQueueAsync() {
         if (withdrawn) SetState(Cancelled);
         co_return false;
     }
-    queue.StartListening([this](const MatchResult& match) { HandleClaimed(match); });
     waitStartTime = Time::RealNow();
+    nextSearchAt = SearchAgainInterval();
+    ListenForClaim();
     SetState(Waiting);
     log.Info("Registered to queue, waiting for opponent...");
     co_return true;
+}
+
+void MatchmakingManager::ListenForClaim() {
+    queue.StartListening([this](const MatchResult& match) { HandleClaimed(match); });
+}
+
+float MatchmakingManager::SearchAgainInterval() const {
+    constexpr float Shortest = 2;
+    return std::max(rangeExpansionInterval, Shortest);
+}
+
+// A waiting player looks again each time the window widens, so that two who fit meet even when neither saw
+// the other as they started. The listener rests meanwhile: a claim of this player's entry makes their own
+// claim fail, and the listener's first snapshot tells of it once it listens again.
+Task<> MatchmakingManager::SearchAgainAsync() {
+    const int started = search;
+    isSearchingAgain = true;
+    queue.StopListening();
+    bool matched = false;
+    try {
+        matched = co_await ClaimNearestAsync(true);
+    } catch (const std::exception& error) {
+        log.Warning("Search while waiting: {0}", error.what());
+    }
+    isSearchingAgain = false;
+    if (matched || search != started) co_return;
+    if (cancelIfClaimFails) {
+        const bool withdrawn = co_await WithdrawAsync();
+        if (withdrawn) SetState(Cancelled);
+        co_return;
+    }
+    SetState(Waiting);
+    nextSearchAt = static_cast<float>(WaitElapsed()) + SearchAgainInterval();
+    ListenForClaim();
 }
 
 void MatchmakingManager::HandleClaimed(const MatchResult& match) {

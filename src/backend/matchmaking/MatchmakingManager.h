@@ -10,7 +10,8 @@ namespace tessivar {
 enum class MatchmakingState { Idle, Registering, Waiting, Matching, Matched, Connecting, Failed, Cancelled };
 
 // Finds an opponent for a PvP match. A search claims a waiting player, or else waits in the queue until it
-// is claimed, times out or is cancelled. Both players then join the session named in their entries.
+// is claimed, times out or is cancelled, looking again for one to claim each time its window widens. Both
+// players then join the session named in their entries.
 class MatchmakingManager : public Component, public Singleton<MatchmakingManager> {
 public:
     // The two errors that are codes for the lobby. Any other is a text for the player.
@@ -55,6 +56,9 @@ private:
     EloRatingSystem::RatingRange RatingWindow() const;
     Task<bool> ClaimNearestAsync(bool isRegistered);
     Task<bool> WaitInQueueAsync();
+    void ListenForClaim();
+    float SearchAgainInterval() const;
+    Task<> SearchAgainAsync();
     void HandleClaimed(const MatchResult& match);
     void AnnounceMatch(MatchResult match);
     Task<> HandleTimeout();
@@ -68,6 +72,8 @@ private:
     MatchmakingState state = MatchmakingState::Idle;
     MatchResult result;
     double waitStartTime = 0;
+    float nextSearchAt = 0; // in seconds of waiting
+    bool isSearchingAgain = false;
     // Grows when a search starts or is ended. The steps of an earlier one stop after their next wait.
     int search = 0;
     bool isWithdrawing = false;

@@ -216,6 +216,7 @@ private:
         if (Below(2) == 0) return Batch();
         return OneOf<RequestBody>({GetDocument{Path()}, Listen{Path()}, StopListening{Below(4)},
                                    Query(Path().parent).WhereGreater(Word(), AnyValue()),
+                                   Query(Path().parent).WhereLess(Word(), AnyValue()),
                                    Query(Path().parent).OrderBy(Word()).Limit(Below(3)),
                                    CallFunction{OneOf({"checkNickname", "registerNickname"}), Fields()}});
     }

@@ -23,7 +23,8 @@ enum class CloudErrorCode : std::uint8_t {
     UserNotFound = 14,
     NetworkFailed = 19, // No connection, or no answer in time. A write may or may not have been applied.
     WeakPassword = 23,
-    QuotaExceeded = 24, // The player keeps as many documents, or as many bytes, as they may.
+    QuotaExceeded = 24, // The player, or their address today, keeps as many documents or bytes as they may.
+    StorageFull = 25,   // The server's disk is nearly full: it takes no new players and nothing more to keep.
 };
 
 // Thrown by awaiting a backend call that failed. `what()` is an English sentence.

@@ -26,6 +26,7 @@ bool Passes(const Query::Filter& filter, const ValueMap& fields) {
     if (found == fields.end() || KindOf(found->second) != KindOf(filter.operand)) return false;
     const Value& value = found->second;
     if (filter.comparison == Query::Comparison::Greater) return std::is_gt(Compare(value, filter.operand));
+    if (filter.comparison == Query::Comparison::Less) return std::is_lt(Compare(value, filter.operand));
     const bool sameType = value.Data().index() == filter.operand.Data().index();
     return sameType ? value == filter.operand : value.AsNumber() == filter.operand.AsNumber();
 }
@@ -39,6 +40,11 @@ Query& Query::WhereEqual(std::string field, Value operand) {
 
 Query& Query::WhereGreater(std::string field, Value operand) {
     filters.push_back({std::move(field), Comparison::Greater, std::move(operand)});
+    return *this;
+}
+
+Query& Query::WhereLess(std::string field, Value operand) {
+    filters.push_back({std::move(field), Comparison::Less, std::move(operand)});
     return *this;
 }
 

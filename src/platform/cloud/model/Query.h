@@ -7,7 +7,7 @@ namespace tessivar {
 // A choice of documents from one collection, in the order of their names unless another is asked for.
 // A document that lacks a field that is filtered or ordered by is left out.
 struct Query {
-    enum class Comparison : std::uint8_t { Equal, Greater };
+    enum class Comparison : std::uint8_t { Equal, Greater, Less };
 
     struct Filter {
         std::string field;
@@ -26,6 +26,7 @@ struct Query {
 
     Query& WhereEqual(std::string field, Value operand);
     Query& WhereGreater(std::string field, Value operand);
+    Query& WhereLess(std::string field, Value operand);
     Query& OrderBy(std::string field);
     Query& OrderByDescending(std::string field);
     Query& Limit(std::uint32_t count);

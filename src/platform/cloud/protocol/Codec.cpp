@@ -43,7 +43,7 @@ constexpr auto Highest(bool)              { return 1u; }
 constexpr auto Highest(std::uint32_t)     { return UINT32_MAX; }
 constexpr auto Highest(CloudErrorCode)    { return 255u; }
 constexpr auto Highest(WriteKind)         { return static_cast<unsigned>(WriteKind::Delete); }
-constexpr auto Highest(Query::Comparison) { return static_cast<unsigned>(Query::Comparison::Greater); }
+constexpr auto Highest(Query::Comparison) { return static_cast<unsigned>(Query::Comparison::Less); }
 // clang-format on
 
 template <class T>

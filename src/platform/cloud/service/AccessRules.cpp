@@ -57,7 +57,7 @@ bool CreatesOnce(const Attempt& attempt) {
     return attempt.write->kind != WriteKind::Delete && !attempt.Stored().Exists();
 }
 
-// The queue shows the newest entries first, by their time of creation, which is the server's: a whole entry
+// An entry goes stale by its time of creation, which is the server's: a whole entry
 // must ask for it, and a change of some fields may not set another.
 bool OwnEntry(const Attempt& attempt) {
     const auto& createdAt = FieldOf(attempt.write->fields, "createdAt");

@@ -87,9 +87,11 @@ std::string UserIdOfToken(Database& database, const std::string& token, Timestam
 }
 
 Outcome Accounts::Handle(const request::SignInAnonymously&) {
+    if (call.limits) call.limits->RequireRoomForAccount(call.address, call.now);
     if (call.limits && !call.limits->TakeGuest(call.address, call.now))
         throw CloudError(CloudErrorCode::TooManyRequests,
                          "Too many new players have come from this address; try again in a few minutes");
+    if (call.limits) call.limits->TakeAccount(call.address, call.now);
     return StartSession(NewAccount(call.now), {});
 }
 
@@ -111,7 +113,9 @@ Outcome Accounts::Handle(const request::SignInWithEmail& login) {
 
 Outcome Accounts::Handle(const request::CreateAccount& login) {
     RequireFreeLogin(login.email, login.password, CloudErrorCode::EmailInUse);
+    if (call.limits) call.limits->RequireRoomForAccount(call.address, call.now);
     if (!provenHash) return PasswordWork{login.password, {}};
+    if (call.limits) call.limits->TakeAccount(call.address, call.now);
     auto account = NewAccount(call.now);
     WriteBatch batch;
     AddLogin(account, login.email, batch);

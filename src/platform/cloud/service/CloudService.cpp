@@ -175,7 +175,9 @@ void CloudService::Finish(Job job) {
             job.provenHash = std::move(provenHash);
             Enqueue(std::move(job));
         };
-        if (hasher.Submit(job.client.get(), job.client->Address(), std::move(*work), resume)) return;
+        const auto refusal = hasher.Submit(job.client.get(), job.client->Address(), std::move(*work), resume);
+        if (refusal == PasswordHasher::Refusal::None) return;
+        addressLimits.NotePasswordRefusal(job.client->Address(), refusal);
         job.outcome = Failure(CloudErrorCode::TooManyRequests, "The server is busy; try again shortly");
     }
     auto& client = *job.client;

@@ -2,6 +2,9 @@
 
 #include "platform/cloud/store/Secrets.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace tessivar {
 namespace {
 
@@ -21,13 +24,14 @@ PasswordHasher::~PasswordHasher() {
     Stop();
 }
 
-bool PasswordHasher::Submit(const void* client, const std::string& address, PasswordWork work,
-                            Completion completion) {
+PasswordHasher::Refusal PasswordHasher::Submit(const void* client, const std::string& address,
+                                               PasswordWork work, Completion completion) {
     const std::lock_guard lock(mutex);
     const bool isRemote = !address.empty();
-    if (stopped || waiting >= limits.waiting) return false;
-    if (isRemote && (countAt[address] >= limits.perAddress || countOf[client] >= limits.perClient))
-        return false;
+    if (stopped) return Refusal::Stopped;
+    if (waiting >= limits.waiting) return Refusal::Waiting;
+    if (isRemote && countAt[address] >= limits.perAddress) return Refusal::PerAddress;
+    if (isRemote && countOf[client] >= limits.perClient) return Refusal::PerClient;
     ++waiting;
     ++countAt[address];
     ++countOf[client];
@@ -35,7 +39,7 @@ bool PasswordHasher::Submit(const void* client, const std::string& address, Pass
     if (queue.empty()) turns.push_back(address);
     queue.push_back({client, address, std::move(work), std::move(completion)});
     wakeUp.notify_one();
-    return true;
+    return Refusal::None;
 }
 
 void PasswordHasher::Stop() {
@@ -57,7 +61,12 @@ void PasswordHasher::Release(const Item& item) {
     if (--countOf[item.client] == 0) countOf.erase(item.client);
 }
 
+// A proof takes thousands of times as long as any other call, so the hashers give way to the service and
+// the sockets: a flood of password work waits on itself and leaves the quick calls of other addresses
+// their time.
 void PasswordHasher::Run(std::stop_token stop) {
+    constexpr int Yielding = 10;
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), Yielding);
     std::unique_lock lock(mutex);
     while (wakeUp.wait(lock, stop, [this] { return !turns.empty(); })) {
         const auto address = std::move(turns.front());

@@ -19,11 +19,12 @@ struct PasswordWork {
     std::string storedHash;
 };
 
-// How much password work may wait, in all and for one client or one address. Work in hand counts too.
+// How much password work may wait, in all and for one client or one address. Work in hand counts too. The
+// addresses take turns, so that a class signing in together waits a moment rather than being turned away.
 struct PasswordLimits {
     std::size_t threads = 2;
     std::size_t waiting = 256;
-    std::size_t perAddress = 4;
+    std::size_t perAddress = 32;
     std::size_t perClient = 2;
 };
 
@@ -35,12 +36,15 @@ public:
     // or nothing, when the work was dropped by `Stop`.
     using Completion = std::function<void(std::optional<std::string> provenHash)>;
 
+    // What kept work out: nothing, or the limit that it reached.
+    enum class Refusal { None, Stopped, Waiting, PerAddress, PerClient };
+
     explicit PasswordHasher(const PasswordLimits& limits = {});
     ~PasswordHasher();
 
-    // False when too much is waiting already, or after `Stop`. `client` and `address` say whose work it
+    // Refuses when too much is waiting already, or after `Stop`. `client` and `address` say whose work it
     // is; work from an empty address (inside the game) is held only to the overall limit.
-    bool Submit(const void* client, const std::string& address, PasswordWork work, Completion completion);
+    Refusal Submit(const void* client, const std::string& address, PasswordWork work, Completion completion);
 
     // Finishes the pieces of work in hand and drops the rest, telling each of their completions.
     void Stop();

@@ -1,6 +1,7 @@
 #include "platform/cloud/socket/EventLoop.h"
 
 #include "platform/cloud/socket/BeastSocket.h"
+#include "platform/cloud/socket/RefusalLog.h"
 
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -58,9 +59,14 @@ struct LoopState {
     }
 
     std::optional<CloseCode> Admit(LoopSocket& socket, const std::string& address) {
-        const bool isOver =
-            admitted >= limits.connections || acceptedAt[address] >= limits.connectionsPerAddress;
-        if (isOver) return CloseCode::TryAgainLater;
+        if (admitted >= limits.connections) {
+            refusals.Note(address, "--connections", limits.connections);
+            return CloseCode::TryAgainLater;
+        }
+        if (acceptedAt[address] >= limits.connectionsPerAddress) {
+            refusals.Note(address, "--connections-per-address", limits.connectionsPerAddress);
+            return CloseCode::TryAgainLater;
+        }
         socket.countedAt = address;
         ++acceptedAt[address];
         ++admitted;
@@ -117,6 +123,7 @@ struct LoopState {
     std::unordered_map<std::string, std::size_t> acceptedAt;
     std::size_t admitted = 0;
     EventLoop::Limits limits;
+    RefusalLog refusals;
     SendBudget budget;
     bool isAccepting = false;
     bool isShuttingDown = false;
@@ -140,6 +147,7 @@ void EventLoop::Run() {
 
 void EventLoop::SetLimits(const Limits& limits) {
     state->limits = limits;
+    state->refusals = RefusalLog(limits.tellOperator);
     state->budget.limit = limits.sendBytes;
 }
 

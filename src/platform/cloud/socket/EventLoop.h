@@ -28,6 +28,8 @@ public:
         std::size_t sendBytes = SIZE_MAX; // waiting to be sent, on all sockets together
         // A proxy whose connections are counted as those of the address that it names in X-Forwarded-For.
         std::string trustedProxy;
+        // Hears now and then of the addresses that the limits turned away.
+        std::function<void(const std::string&)> tellOperator;
     };
 
     EventLoop();
