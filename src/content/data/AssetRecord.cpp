@@ -34,8 +34,8 @@ std::mutex keptLock;
 std::map<std::pair<std::string, std::type_index>, KeptAsset> keptAssets;
 
 // The fields that tell the entries of a list apart, in the order in which they are looked for.
-constexpr std::string_view IdentityFields[] = {"unitType", "cardId", "deckId", "chapterId", "stageId",
-                                               "deckName", "key",    "id",     "name"};
+constexpr std::string_view IdentityFields[] = {"unitType",      "cardId",   "deckId", "chapterId", "stageId",
+                                               "achievementId", "deckName", "key",    "id",        "name"};
 
 // "units[71]", followed by what the entry calls itself, such as " (unitType 178)", so that an author finds it
 // in the file without counting.
