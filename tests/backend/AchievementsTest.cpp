@@ -123,6 +123,25 @@ TEST(ShippedAchievements, APlayerWhoDoesEverythingCompletesAndClaimsThemAll) {
             << status->def->achievementId;
 }
 
+TEST(ShippedAchievements, AMalformedFileNamesTheAchievementAndTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"achievements": [{"achievementId": "wins", "targetVaule": 3}]})",
+         "achievements[0] (achievementId wins).targetVaule: unknown field"},
+        {R"({"achievements": [{"achievementId": "wins", "rewards": [{"type": "Silver"}]}]})",
+         "achievements[0] (achievementId wins).rewards[0].type: \"Silver\" is not one of its values"},
+        {R"({"achievements": [{"achievementId": "wins"}, {"achievementId": "wins"}]})",
+         "achievements: the id \"wins\" is empty or used twice"},
+    };
+    for (const auto& [text, error] : cases) {
+        TestRuntime runtime;
+        runtime.assets.Put("Achievements/AchievementConfig.json", text);
+        EXPECT_EQ(AchievementConfigSO::Shipped(), nullptr) << text;
+        EXPECT_THAT(runtime.errors,
+                    ElementsAre(testing::AllOf(testing::HasSubstr("Achievements/AchievementConfig.json"),
+                                               testing::HasSubstr(error))));
+    }
+}
+
 TEST(ShippedAchievements, CoverEveryConditionWithTextsAndRewardsThatCanBeShown) {
     TestRuntime runtime;
     const auto& locale = runtime.scenes.Persistent().Add<LocaleManager>();

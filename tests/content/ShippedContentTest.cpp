@@ -20,6 +20,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <regex>
+#include <set>
+
 namespace tessivar {
 namespace {
 
@@ -34,6 +38,45 @@ using Trigger = EffectTrigger;
 template <typename T, typename... Choices>
 bool IsOneOf(T value, Choices... choices) {
     return ((value == choices) || ...);
+}
+
+// Whether the text holds a Hangul syllable: every Korean name does, and no English one.
+bool HasHangul(std::string_view text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if ((lead & 0xF0) != 0xE0) continue;
+        const auto c =
+            static_cast<char32_t>((lead & 0x0F) << 12 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F));
+        if (c >= 0xAC00 && c <= 0xD7A3) return true;
+    }
+    return false;
+}
+
+void ExpectNames(const std::string& korean, const std::string& english, const std::string& what) {
+    EXPECT_TRUE(HasHangul(korean)) << what << " has no Korean name: \"" << korean << "\"";
+    EXPECT_TRUE(!english.empty() && !HasHangul(english))
+        << what << " has no English name: \"" << english << "\"";
+}
+
+// The whole numbers of a text, markup left out.
+std::set<int> NumbersIn(const std::string& text) {
+    static const std::regex tag("<[^>]*>"), number(R"(\d+)");
+    const auto plain = std::regex_replace(text, tag, "");
+    std::set<int> numbers;
+    for (auto it = std::sregex_iterator(plain.begin(), plain.end(), number); it != std::sregex_iterator();
+         ++it)
+        numbers.insert(std::stoi(it->str()));
+    return numbers;
+}
+
+// The numbers that a text may quote for a card: its cost, its unit's attack and health, and those of its own
+// text in the current language.
+std::set<int> NumbersOf(const CardDef& card) {
+    auto numbers = NumbersIn(card.GetEffectDescription());
+    numbers.insert(card.cost);
+    if (const auto* unit = UnitContent::TryGetDef(card.SummonUnitType()))
+        numbers.insert({unit->atk, unit->maxHp});
+    return numbers;
 }
 
 // A spell or a unit, as the bearer of effects.
@@ -159,14 +202,26 @@ protected:
         return bearers;
     }
 
+    // A text of the content, in both languages.
     void ExpectText(const std::string& key) const {
-        for (const auto language : {GameLanguage::En, GameLanguage::Ko})
-            EXPECT_TRUE(locale.Texts(language).contains(key)) << key;
+        const auto& korean = locale.Texts(GameLanguage::Ko);
+        const auto& english = locale.Texts(GameLanguage::En);
+        ASSERT_TRUE(korean.contains(key) && english.contains(key)) << key << " is not in both languages";
+        ExpectNames(korean.find(key)->second, english.find(key)->second, key);
     }
 
     TestRuntime runtime;
     LocaleManager& locale = runtime.scenes.Persistent().Add<LocaleManager>(GameLanguage::En);
-    const std::vector<UnitDefSO> units = LoadUnitDatabase(UnitContent::ResourcesPath).value();
+    const std::vector<UnitDefSO> units = ShippedUnits();
+
+private:
+    // A file that cannot be read fails every test with what is wrong in it.
+    std::vector<UnitDefSO> ShippedUnits() const {
+        auto shipped = LoadUnitDatabase(UnitContent::ResourcesPath);
+        if (!shipped)
+            throw std::runtime_error(runtime.errors.empty() ? "no unit database" : runtime.errors[0]);
+        return std::move(*shipped);
+    }
 };
 
 // The effects that the computer opponent aims when it plays the card.
@@ -245,13 +300,16 @@ TEST_F(ShippedContent, EverythingHasItsOwnNamesAndItsPicturesAndSounds) {
         EXPECT_TRUE(art.Contains(sprite)) << sprite;
     };
     for (const auto& unit : units) {
+        ExpectNames(unit.displayName, unit.displayNameEN, Format("Unit {0}", unit.unitType));
         expectPresentable(unit.displayName, unit.displayNameEN, unit.sprite);
         EXPECT_FALSE(unit.hasOverflow) << unit.displayNameEN;
         for (const auto& clip : {unit.summonSound, unit.attackSound, unit.hitSound, unit.deathSound})
             EXPECT_TRUE(clip.empty() || runtime.assets.Exists(clip + ".ogg")) << clip;
     }
-    for (const auto& card : CardContent::GetAllCards())
+    for (const auto& card : CardContent::GetAllCards()) {
+        ExpectNames(card.name, card.nameEN, Format("Card {0}", card.cardId));
         if (card.IsSpellCard()) expectPresentable(card.name, card.nameEN, card.artwork);
+    }
 
     const auto* icons = ProfileIconDatabaseSO::Instance();
     ASSERT_NE(icons, nullptr);
@@ -344,13 +402,46 @@ TEST_F(ShippedContent, TheTutorialsCardsAreWhatItsPagesDescribe) {
     }
 
     EXPECT_EQ(CardContent::Get(CardId::FireBolt).cost, 1);
-    EXPECT_EQ(CardContent::Get(CardId::FireBolt).GetEffectDescription(), "Deal 2 damage to an enemy unit");
     for (const int id : {1032, 1035, 1036, 1046})
         EXPECT_EQ(CardContent::Get(id).GetTargetFilter(), Filter::AllyUnit) << id;
 
     ExpectLegalDeck("the player's", TutorialDeck::PlayerDeck);
     for (const auto id : TutorialDeck::EnemyDeck)
         EXPECT_TRUE(CardContent::Get(id).IsSummonCard()) << ToInt(id);
+}
+
+// A page that names a card in bold, such as "<b>Fire Bolt</b> deals 2 damage", quotes in that sentence only
+// numbers that the card has in the same language.
+TEST_F(ShippedContent, TheTutorialQuotesItsCardsAsTheyAre) {
+    static const std::regex sentence(R"([^.!?\n]+)"), bold("<b>([^<]+)</b>");
+    for (const auto language : {GameLanguage::En, GameLanguage::Ko}) {
+        locale.SetLocale(language);
+        std::map<std::string, CardDef> byName;
+        for (const auto& card : CardContent::GetAllCards())
+            byName.emplace(card.LocalizedName(), card);
+
+        int quotes = 0;
+        for (const auto& [key, text] : locale.Texts(language)) {
+            if (!key.starts_with("tut.") && !key.starts_with("ltut.")) continue;
+            for (auto part = std::sregex_iterator(text.begin(), text.end(), sentence);
+                 part != std::sregex_iterator(); ++part) {
+                const auto said = part->str();
+                for (auto name = std::sregex_iterator(said.begin(), said.end(), bold);
+                     name != std::sregex_iterator(); ++name) {
+                    const auto card = byName.find((*name)[1]);
+                    if (card == byName.end()) continue;
+                    ++quotes;
+                    const auto own = NumbersOf(card->second);
+                    for (const int number : NumbersIn(said))
+                        EXPECT_TRUE(own.contains(number))
+                            << "Locales/locale_" << locale.CurrentLanguageCode() << "/tutorial.json, " << key
+                            << ": " << number << " is not a number of " << card->first << " (card "
+                            << card->second.cardId << "): \"" << card->second.GetEffectDescription() << "\"";
+                }
+            }
+        }
+        EXPECT_GT(quotes, 0) << "the tutorial names no card by its present name";
+    }
 }
 
 } // namespace

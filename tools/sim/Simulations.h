@@ -12,4 +12,8 @@ bool PlayRandomMatches(int matches, std::uint64_t firstSeed, bool twoPeers);
 // when a match went wrong.
 bool ReportBalance(int matchesPerPairing, std::uint64_t seed);
 
+// Plays a fixed sample of the starter decks against each other and of the campaign, and prints each rate
+// that leaves the band that docs/content.md gives it. False when one does, or a match went wrong.
+bool CheckBalance(std::uint64_t seed);
+
 } // namespace tessivar

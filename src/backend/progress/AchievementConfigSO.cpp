@@ -1,65 +1,30 @@
 #include "backend/progress/AchievementConfigSO.h"
 
-#include "backend/records/FieldMapping.h"
-#include "platform/cloud/model/ValueJson.h"
-#include "platform/runtime/Assets.h"
-#include "platform/runtime/Log.h"
-#include "platform/runtime/Services.h"
+#include "content/data/AssetRecord.h"
 
 namespace tessivar {
 
-template <>
-struct RecordKeys<RewardEntry> {
-    static void Visit(auto& reward, auto field) {
-        field("type", reward.type);
-        field("amount", reward.amount);
-        field("cardId", reward.cardId);
-    }
-};
-
-template <>
-struct RecordKeys<AchievementDef> {
-    static void Visit(auto& def, auto field) {
-        field("achievementId", def.achievementId);
-        field("titleKey", def.titleKey);
-        field("descriptionKey", def.descriptionKey);
-        field("category", def.category);
-        field("condition", def.condition);
-        field("targetValue", def.targetValue);
-        field("targetStageId", def.targetStageId);
-        field("rewards", def.rewards);
-        field("prerequisiteId", def.prerequisiteId);
-    }
-};
-
-template <>
-struct RecordKeys<AchievementConfigSO> {
-    static void Visit(auto& config, auto field) { field("achievements", config.achievements); }
-};
-
 namespace {
 
-// Progress and claims are stored by id, so two achievements must never share one.
-AchievementConfigSO Parse(std::string_view json) {
-    auto config = ReadRecord<AchievementConfigSO>(ValueFromJson(json).Or(ValueMap{}));
-    for (const auto& def : config.achievements)
-        if (def.achievementId.empty() || config.GetById(def.achievementId) != &def)
-            throw std::runtime_error("The id \"" + def.achievementId + "\" is empty or used twice.");
-    return config;
+void ReadAchievement(AssetRecord& record, AchievementDef& def) {
+    record.Read("achievementId", def.achievementId);
+    record.Read("titleKey", def.titleKey);
+    record.Read("descriptionKey", def.descriptionKey);
+    record.Read("category", def.category);
+    record.Read("condition", def.condition);
+    record.Read("targetValue", def.targetValue);
+    record.Read("targetStageId", def.targetStageId);
+    record.ReadList("rewards", def.rewards, ReadReward);
+    record.Read("prerequisiteId", def.prerequisiteId);
 }
 
-struct ShippedAchievements {
-    ShippedAchievements() {
-        const std::string path = std::string(AchievementConfigSO::ResourcesPath) + ".json";
-        try {
-            if (const auto json = Assets::Current().Read(path)) config = Parse(*json);
-        } catch (const std::exception& error) {
-            Log::Error("[Achievement] {0} is malformed: {1}", path, error.what());
-        }
-    }
-
-    std::optional<AchievementConfigSO> config;
-};
+// Progress and claims are stored by id, so two achievements must never share one.
+void ReadConfig(AssetRecord& root, AchievementConfigSO& config) {
+    root.ReadList("achievements", config.achievements, ReadAchievement);
+    for (const auto& def : config.achievements)
+        if (def.achievementId.empty() || config.GetById(def.achievementId) != &def)
+            root.Reject("achievements", "the id \"" + def.achievementId + "\" is empty or used twice");
+}
 
 template <class Field, class Wanted>
 std::vector<const AchievementDef*> Where(const AchievementConfigSO& config, Field AchievementDef::*field,
@@ -82,8 +47,7 @@ bool AchievementDef::IsConditionMet(int progress) const {
 }
 
 const AchievementConfigSO* AchievementConfigSO::Shipped() {
-    const auto& config = Services::Current().State<ShippedAchievements>().config;
-    return config ? &*config : nullptr;
+    return LoadShipped(ReadConfig);
 }
 
 const AchievementDef* AchievementConfigSO::GetById(std::string_view id) const {

@@ -3,6 +3,7 @@
 #include "content/cards/CardCatalogue.h"
 #include "content/cards/CardPictures.h"
 #include "content/data/DatabaseFiles.h"
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Text.h"
@@ -74,6 +75,10 @@ void Load(CardState& state) {
     }
     if (state.database) return Build(state);
 
+    if (!state.installed && Assets::Current().Exists(std::string(Path) + ".json")) {
+        Log::Error("[CardContent] ❌ No cards: assets/{0}.json is malformed", Path);
+        return;
+    }
     Log::Error("[CardContent] ❌ CardDatabaseSO NOT FOUND at Resources/{0}", Path);
     Log::Error("[CardContent] 카드 데이터베이스는 assets/{0}.json 에 있어야 합니다", Path);
 }

@@ -2,6 +2,7 @@
 
 #include "content/cards/UnitDatabaseSO.h"
 #include "content/data/DatabaseFiles.h"
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Text.h"
@@ -38,6 +39,10 @@ void Load(UnitState& state) {
     Log::Info("[UnitContent] Loading from: {0}", Path);
     auto units = LoadUnitDatabase(Path);
     if (!units) {
+        if (Assets::Current().Exists(std::string(Path) + ".json")) {
+            Log::Error("[UnitContent] ❌ No units: assets/{0}.json is malformed", Path);
+            return;
+        }
         Log::Error("[UnitContent] ❌ UnitDatabaseSO NOT FOUND at Resources/{0}", Path);
         Log::Error("[UnitContent] 유닛 데이터베이스는 assets/{0}.json 에 있어야 합니다", Path);
         return;

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace tessivar {
 
@@ -21,19 +24,63 @@ bool IsInt(const json& value) {
            value.get<double>() <= Limits::max();
 }
 
+// The assets read so far, with the text that each was read from. Runtimes may run on several threads.
+struct KeptAsset {
+    std::string text;
+    std::shared_ptr<const void> asset;
+};
+
+std::mutex keptLock;
+std::map<std::pair<std::string, std::type_index>, KeptAsset> keptAssets;
+
+// The fields that tell the entries of a list apart, in the order in which they are looked for.
+constexpr std::string_view IdentityFields[] = {"unitType",      "cardId",   "deckId", "chapterId", "stageId",
+                                               "achievementId", "deckName", "key",    "id",        "name"};
+
+// "units[71]", followed by what the entry calls itself, such as " (unitType 178)", so that an author finds it
+// in the file without counting.
+std::string EntryPlace(std::string list, std::size_t index, const json& entry) {
+    list += "[" + std::to_string(index) + "]";
+    if (!entry.is_object()) return list;
+    for (const auto field : IdentityFields) {
+        const auto found = entry.find(field);
+        if (found == entry.end()) continue;
+        if (found->is_string())
+            return list + " (" + std::string(field) + " " + found->get<std::string>() + ")";
+        if (found->is_number_integer()) return list + " (" + std::string(field) + " " + found->dump() + ")";
+    }
+    return list;
+}
+
 } // namespace
 
 bool AssetRecord::Load(std::string_view path, const Reader& read) {
     const auto file = std::string(path) + ".json";
     const auto text = Assets::Current().Read(file);
-    if (!text) return false;
+    return text && Parse(file, *text, read);
+}
+
+bool AssetRecord::Parse(const std::string& file, const std::string& text, const Reader& read) {
     try {
-        Visit(json::parse(*text), {}, read);
+        Visit(json::parse(text), {}, read);
         return true;
     } catch (const std::exception& error) {
         Log::Error("[Content] {0}: {1}", file, error.what());
         return false;
     }
+}
+
+std::shared_ptr<const void> AssetRecord::Kept(const std::string& file, std::type_index type,
+                                              const std::string& text) {
+    const std::scoped_lock locked(keptLock);
+    const auto found = keptAssets.find({file, type});
+    return found != keptAssets.end() && found->second.text == text ? found->second.asset : nullptr;
+}
+
+void AssetRecord::Keep(const std::string& file, std::type_index type, const std::string& text,
+                       std::shared_ptr<const void> asset) {
+    const std::scoped_lock locked(keptLock);
+    keptAssets.insert_or_assign({file, type}, KeptAsset{text, std::move(asset)});
 }
 
 void AssetRecord::Read(std::string_view key, int& field) {
@@ -86,7 +133,7 @@ int AssetRecord::ReadEach(std::string_view key, const Reader& read) {
         if ((*list)[i].is_null())
             ++nulls;
         else
-            Visit((*list)[i], PlaceOf(key) + "[" + std::to_string(i) + "]", read);
+            Visit((*list)[i], EntryPlace(PlaceOf(key), i, (*list)[i]), read);
     }
     return nulls;
 }

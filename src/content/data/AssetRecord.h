@@ -7,9 +7,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace tessivar {
@@ -23,6 +25,22 @@ public:
     // Reads "<path>.json". False, with an error that names the file and the entry, when it is malformed;
     // false without one when it is missing.
     static bool Load(std::string_view path, const Reader& read);
+
+    // Reads "<path>.json" into a new asset, as `Load` does. What a file gave is kept for the whole process
+    // and copied out again while the file's text stays the same, so that the runtimes after the first (every
+    // match of a simulation, every test) do not parse it again. `read` must depend on nothing but the file:
+    // one reader for each type of asset.
+    template <class Asset>
+    static std::optional<Asset> LoadAs(std::string_view path, void (*read)(AssetRecord&, Asset&)) {
+        const auto file = std::string(path) + ".json";
+        const auto text = Assets::Current().Read(file);
+        if (!text) return std::nullopt;
+        if (const auto kept = Kept(file, typeid(Asset), *text)) return *static_cast<const Asset*>(kept.get());
+        auto asset = std::make_shared<Asset>();
+        if (!Parse(file, *text, [&](AssetRecord& root) { read(root, *asset); })) return std::nullopt;
+        Keep(file, typeid(Asset), *text, asset);
+        return *asset;
+    }
 
     void Read(std::string_view key, int& field);
     void Read(std::string_view key, float& field);
@@ -56,6 +74,11 @@ public:
 private:
     AssetRecord(const nlohmann::json& source, std::string place) : object(source), where(std::move(place)) {}
 
+    static bool Parse(const std::string& file, const std::string& text, const Reader& read);
+    static std::shared_ptr<const void> Kept(const std::string& file, std::type_index type,
+                                            const std::string& text);
+    static void Keep(const std::string& file, std::type_index type, const std::string& text,
+                     std::shared_ptr<const void> asset);
     static void Visit(const nlohmann::json& source, std::string place, const Reader& read);
     const nlohmann::json* Find(std::string_view key);
     std::string PlaceOf(std::string_view key) const;
@@ -79,10 +102,8 @@ template <class Asset>
 const Asset* LoadShipped(void (*read)(AssetRecord&, Asset&)) {
     auto& kept = Services::Current().State<ShippedAsset<Asset>>();
     if (!kept.asset && !kept.isMalformed) {
-        Asset asset;
-        if (AssetRecord::Load(Asset::ResourcesPath, [&](AssetRecord& root) { read(root, asset); }))
-            kept.asset = std::move(asset);
-        else
+        kept.asset = AssetRecord::LoadAs(Asset::ResourcesPath, read);
+        if (!kept.asset)
             kept.isMalformed = Assets::Current().Exists(std::string(Asset::ResourcesPath) + ".json");
     }
     return kept.asset ? &*kept.asset : nullptr;

@@ -107,30 +107,36 @@ void ReadCard(AssetRecord& record, CardDefSO& card) {
     record.Read("spellFXClip", card.spellFXClip);
 }
 
-void ReadCardDatabase(AssetRecord& root, CardDatabaseSO& database) {
-    for (int nulls = root.ReadList("cards", database.cards, ReadCard); nulls > 0; --nulls)
-        Log::Warning("[CardContent] ⚠️ Null CardDefSO in list");
+void ReadUnitDatabase(AssetRecord& root, std::vector<UnitDefSO>& units) {
+    root.ReadList("units", units, ReadUnit);
+}
 
+// The database with the number of empty entries of its list, which are warned about at every load.
+struct CardFile {
+    CardDatabaseSO database;
+    int nulls = 0;
+};
+
+void ReadCardDatabase(AssetRecord& root, CardFile& file) {
+    file.nulls = root.ReadList("cards", file.database.cards, ReadCard);
     std::vector<int> hand;
     root.Read("defaultHand3", hand);
     for (const int id : hand)
-        database.defaultHand3.push_back(ToCardId(id));
+        file.database.defaultHand3.push_back(ToCardId(id));
 }
 
 } // namespace
 
 std::optional<std::vector<UnitDefSO>> LoadUnitDatabase(std::string_view path) {
-    std::vector<UnitDefSO> units;
-    if (!AssetRecord::Load(path, [&](AssetRecord& root) { root.ReadList("units", units, ReadUnit); }))
-        return std::nullopt;
-    return units;
+    return AssetRecord::LoadAs(path, ReadUnitDatabase);
 }
 
 std::optional<CardDatabaseSO> LoadCardDatabase(std::string_view path) {
-    CardDatabaseSO database;
-    if (!AssetRecord::Load(path, [&](AssetRecord& root) { ReadCardDatabase(root, database); }))
-        return std::nullopt;
-    return database;
+    auto file = AssetRecord::LoadAs(path, ReadCardDatabase);
+    if (!file) return std::nullopt;
+    for (int nulls = file->nulls; nulls > 0; --nulls)
+        Log::Warning("[CardContent] ⚠️ Null CardDefSO in list");
+    return std::move(file->database);
 }
 
 std::string DefaultCardSprite(int id) {

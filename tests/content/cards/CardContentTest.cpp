@@ -103,6 +103,16 @@ TEST_F(CardContentTest, WithoutTheDatabaseLookupsAreEmptyButPicturesAreStillFoun
     EXPECT_EQ(runtime.errors.size(), 2u);
 }
 
+TEST_F(CardContentTest, AMalformedDatabaseIsReportedByTheCardAndTheField) {
+    runtime.assets.Put("Databases/CardDatabase.json", R"({"cards": [{"cardId": 1062, "rarity": "Mythic"}]})");
+
+    EXPECT_FALSE(CardContent::Has(CardId::FireBolt));
+    EXPECT_THAT(
+        runtime.errors,
+        testing::ElementsAre(testing::HasSubstr("Databases/CardDatabase.json: cards[0] (cardId 1062).rarity"),
+                             testing::HasSubstr("assets/Databases/CardDatabase.json is malformed")));
+}
+
 TEST_F(CardContentTest, AMissingCardBackIsReportedOnceForEachPath) {
     CardContent::SetCardBackSpriteResourcesPath(" ");
     EXPECT_EQ(CardContent::CardBackSprite(), CardContent::DefaultCardBackPath);

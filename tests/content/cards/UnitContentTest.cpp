@@ -24,6 +24,20 @@ TEST(UnitContent, WithoutTheDatabaseEveryLookupHasAFallbackAndTheErrorComesOnce)
     EXPECT_EQ(runtime.errors.size(), 2u);
 }
 
+// The file is there, so the error says what is wrong in it rather than that it is missing.
+TEST(UnitContent, AMalformedDatabaseIsReportedByTheUnitAndTheField) {
+    TestRuntime runtime;
+    runtime.assets.Put("Databases/UnitDatabase.json",
+                       R"({"units": [{"unitType": 100}, {"unitType": 178, "hasTuant": true}]})");
+
+    EXPECT_EQ(UnitContent::RegisteredUnitCount(), 0);
+    EXPECT_THAT(
+        runtime.errors,
+        ElementsAre(testing::HasSubstr(
+                        "Databases/UnitDatabase.json: units[1] (unitType 178).hasTuant: unknown field"),
+                    testing::HasSubstr("assets/Databases/UnitDatabase.json is malformed")));
+}
+
 TEST(UnitContent, AuthoredGapsAndImpossibleNumbersAreMended) {
     TestRuntime runtime;
     UnitContent::Install({{.unitType = 12, .spriteCellSize = 0, .cost = -2, .maxHp = 0, .atk = -1},

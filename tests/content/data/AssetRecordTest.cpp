@@ -20,6 +20,8 @@ TEST(AssetRecord, AMalformedFileIsRefusedWithTheFileAndTheEntry) {
         {R"({"cards": [{"cost": 4294967297}]})", "cards[0].cost: expected a whole number"},
         {R"({"cards": [{"rarity": "Mythic"}]})", "cards[0].rarity: \"Mythic\" is not one of its values"},
         {R"({"cards": [{"effects": [{"valeu": 1}]}]})", "cards[0].effects[0].valeu: unknown field"},
+        {R"({"cards": [{"cardId": 1001, "effects": [{}, {"valeu": 1}]}]})",
+         "cards[0] (cardId 1001).effects[1].valeu: unknown field"},
         {R"({"defaultHand3": [100, "101"]})", "defaultHand3: expected a list of whole numbers"},
     };
     for (const auto& [text, error] : cases) {
@@ -69,6 +71,16 @@ TEST(AssetRecord, AShippedAssetThatIsMalformedIsReadAndReportedOnce) {
     next.assets.Put("Sample.json", R"({"size": 3})");
     ASSERT_NE(LoadShipped(ReadSample), nullptr);
     EXPECT_EQ(LoadShipped(ReadSample)->size, 3);
+}
+
+// A file's records are kept for the process, but only while its text stays the same.
+TEST(AssetRecord, AFileThatChangesIsReadAnew) {
+    for (const auto& [text, size] :
+         {std::pair{R"({"size": 3})", 3}, {R"({"size": 4})", 4}, {R"({"size": 3})", 3}}) {
+        TestRuntime runtime;
+        runtime.assets.Put("Sample.json", text);
+        EXPECT_EQ(AssetRecord::LoadAs("Sample", ReadSample).value().size, size);
+    }
 }
 
 // The content tools write these fields although no rule reads them; an asset that holds them still loads.
