@@ -6,9 +6,6 @@
 namespace tessivar {
 namespace {
 
-constexpr float NoticeSeconds = 4;
-constexpr float NoticeFadeSeconds = 0.4f;
-
 std::string Compose(const StatusText& text) {
     return text ? text() : "";
 }
@@ -33,16 +30,14 @@ void LobbyStatus::Cover(StatusText text) {
     SetCoverMessage(ToQt(Compose(covered)));
 }
 
-void LobbyStatus::Flash() {
-    noticeFade.Kill();
-    notice.SetAlpha(1);
-    noticeFade = Tween(notice.Alpha(), 0, NoticeFadeSeconds).SetDelay(NoticeSeconds).Unscaled();
+void LobbyStatus::Reveal() {
+    notice.SetAlpha(message.isEmpty() ? 0 : 1);
 }
 
 void LobbyStatus::SetStatus(StatusText text) {
     Show(std::move(text));
     Log::Info("[LobbyUI] {0}", FromQt(message));
-    Flash();
+    Reveal();
 }
 
 void LobbyStatus::Fail(StatusText text) {
@@ -53,7 +48,6 @@ void LobbyStatus::Fail(StatusText text) {
 
 void LobbyStatus::ShowLoadingPanel(StatusText reason) {
     Cover(std::move(reason));
-    noticeFade.Kill();
     notice.SetAlpha(0);
     loadingPanel.SetActive(true);
 }
@@ -62,7 +56,7 @@ void LobbyStatus::HideLoadingPanel() {
     if (!loadingPanel.IsActiveSelf()) return;
     loadingPanel.SetActive(false);
     Cover({});
-    if (!message.isEmpty()) Flash();
+    Reveal();
 }
 
 } // namespace tessivar

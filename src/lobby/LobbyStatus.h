@@ -41,7 +41,7 @@ public:
     // A match is starting or the starter deck is being granted.
     SCENE_VALUE(bool, isBusy, SetBusy);
 
-    // Shows the text for a few seconds, or on the loading cover for as long as that is up.
+    // Shows the text until the next one, and on the loading cover for as long as that is up.
     void SetStatus(StatusText text);
     // Ends whatever was under way, and says why.
     void Fail(StatusText text);
@@ -54,11 +54,10 @@ private:
     void Awake() override;
     void Show(StatusText text);
     void Cover(StatusText text);
-    void Flash();
+    void Reveal();
 
     StatusText shown;
     StatusText covered;
-    Tween noticeFade;
 };
 
 } // namespace tessivar

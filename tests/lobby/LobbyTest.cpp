@@ -293,7 +293,8 @@ TEST(LobbyStart, AStarterGrantThatGivesNoDeckSaysSoAndWaits) {
         profile {"displayName": "Tester", "tutorialCompleted": true}
         include enter.steps
         until lobby.status could not be granted
-        gone lobby.status
+        wait 6
+        expect lobby.status could not be granted
         ready lobby.settings)");
     RunScript(drive, script, "tests/journeys/lobby/inline");
 }

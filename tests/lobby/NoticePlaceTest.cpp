@@ -88,7 +88,8 @@ const Notice ChangeNotice{"change.notice", [] { UserDataManager::Instance().OnCh
 // The longest of the lobby's own messages.
 const Notice LobbyMessage{
     "lobby.status",
-    [] { FindComponent<LobbyStatus>()->SetStatus(Worded("lobby.match.reason.IncompatibleVersion")); }, [] {}};
+    [] { FindComponent<LobbyStatus>()->SetStatus(Worded("lobby.match.reason.IncompatibleVersion")); },
+    [] { FindComponent<LobbyStatus>()->SetStatus(Verbatim("")); }};
 
 // Each notice alone, and both at once in either order.
 const std::vector<Notice> Shown[] = {
@@ -106,7 +107,6 @@ TEST_P(NoticePlace, CoversNothingThatIsReadOrTapped) {
         RunScript(drive, script, "tests/journeys/lobby/inline");
     };
     run(std::string("include onboarded.steps\n profile {\"shopUnlocked\": true}\n language ") + language);
-    run("gone lobby.status");
 
     for (const auto& screen : Screens)
         for (const auto& notices : Shown) {
