@@ -97,6 +97,11 @@ void UnitSelectionManager::ShowUnitInfo(BoardSide side, int cell) {
     lines.Info("Card/Targeting mode - showing target info: {0}", cell);
 }
 
+void UnitSelectionManager::OnMoveEnded(BoardSide side, int cell) {
+    if (!UnitShownAt(side, cell)) return HideOnEmptyCell();
+    HideCardView();
+}
+
 void UnitSelectionManager::HideOnEmptyCell() {
     if (!hideOnEmptyClick) return;
     if (LocalBattle::Input().Selection().Type() == SelectionType::AttackReady)

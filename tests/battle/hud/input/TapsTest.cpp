@@ -74,13 +74,19 @@ TEST_P(Taps, CancelAnAttackerForGood) {
     const auto handTop = [&] { return pilot.Expect("hand").mapToScene({0, 0}).y(); };
     const qreal resting = handTop();
 
-    const std::function<void()> ways[] = {[&] { hud.TapCell(me, 5); }, [&] { hud.TapCell(me, 11); },
-                                          [&] { pilot.Tap("attack.cancel"); },
-                                          [&] {
-                                              pilot.TapAt({1, 1});
-                                          },
-                                          [&] { hud.screen.Key(Qt::Key_Escape); }};
-    for (const auto& cancel : ways) {
+    // Escape only cancels the attack: the attacker's card stays until something puts it away.
+    struct Way {
+        std::function<void()> cancel;
+        bool keepsCard = false;
+    };
+    const Way ways[] = {{[&] { hud.TapCell(me, 5); }},
+                        {[&] { hud.TapCell(me, 11); }},
+                        {[&] { pilot.Tap("attack.cancel"); }},
+                        {[&] {
+                            pilot.TapAt({1, 1});
+                        }},
+                        {[&] { hud.screen.Key(Qt::Key_Escape); }, true}};
+    for (const auto& [cancel, keepsCard] : ways) {
         hud.TapCell(me, 5);
         pilot.Wait(0.5);
         EXPECT_THAT(Lit(Enemy), ElementsAre(4, 5, 6, 7));
@@ -91,8 +97,10 @@ TEST_P(Taps, CancelAnAttackerForGood) {
         EXPECT_EQ(Selection().Type(), SelectionType::None);
         EXPECT_THAT(Lit(Enemy), IsEmpty());
         EXPECT_THAT(Lit(Local), IsEmpty());
-        EXPECT_FALSE(Shows("unitCard"));
+        EXPECT_EQ(Shows("unitCard"), keepsCard);
         EXPECT_NEAR(handTop(), resting, 0.01);
+        pilot.TapAt({1, 1});
+        pilot.Wait(0.5);
     }
 }
 
