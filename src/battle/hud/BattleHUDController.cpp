@@ -107,7 +107,7 @@ void BattleHUDController::SubscribeToBoardInput() {
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Local, cell); });
     boards.OnEnemyCellClicked.Subscribe(
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Enemy, cell); });
-    boards.OnEmptyClicked.Subscribe(owner, [this] { ClearAllSelections(); });
+    boards.OnEmptyClicked.Subscribe(owner, [this] { CancelAction(); });
 }
 
 void BattleHUDController::SubscribeToButtons() {
@@ -244,6 +244,14 @@ void BattleHUDController::RefreshSelectionHighlights() {
                                        combatController->CanClickEnemyBase());
     hands->RefreshHandUI();
     hands->UpdateHandSlideForCombatMode(combatController->IsInAttackMode());
+}
+
+// A tap beside the boards drops the selection; whether the card goes too is the unit selection's to say.
+void BattleHUDController::CancelAction() {
+    LocalBattle::Input().CancelCurrentAction();
+    RefreshSelectionHighlights();
+    Log::Info("[Input] Action cancelled");
+    unitSelectionManager->OnEmptyClicked();
 }
 
 // A unit may be marked for its card alone, and then cancelling changes nothing in the selection. A change of

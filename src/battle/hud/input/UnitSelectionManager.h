@@ -33,6 +33,8 @@ public:
     // A tap within a move: the card comes or goes. While a card is chosen the tapped unit is marked;
     // during an attack the marks stay as they are.
     void ShowUnitInfo(BoardSide side, int cell);
+    // A tap beside the boards, after the selection has been dropped.
+    void OnEmptyClicked() { HideOnEmptyCell(); }
     // A tap that finished or cancelled a move puts the card away.
     void OnMoveEnded(BoardSide side, int cell);
     // Shows the unit's card without marking a cell. Null puts the card away.

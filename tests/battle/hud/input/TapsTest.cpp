@@ -1,5 +1,6 @@
 #include "../HudTest.h"
 #include "battle/hud/BattleHUDController.h"
+#include "battle/hud/input/UnitSelectionManager.h"
 #include "battle/views/cards/BattleCardView.h"
 #include "content/cards/CardContent.h"
 
@@ -312,6 +313,20 @@ TEST_P(Taps, KeepOrPutAwayAUnitsCardOnTheSecondTap) {
         EXPECT_TRUE(Shows("unitCard")) << tap;
         EXPECT_FALSE(marked(me, 5)) << tap;
     }
+}
+
+TEST_P(Taps, LeaveTheCardOnAnEmptyTapWhenTheSceneAsksSo) {
+    hud.Arrange({});
+    match.Place(foe, 6, Guard);
+    hud.Settle();
+    auto* units = dynamic_cast<BattleHUDController&>(pilot.Expect("battle")).unitSelectionManager.Get();
+    ASSERT_TRUE(units);
+    units->hideOnEmptyClick = false;
+    hud.TapCell(foe, 6);
+    ASSERT_TRUE(Shows("unitCard"));
+    pilot.TapAt({1, 1});
+    pilot.Wait(0.5);
+    EXPECT_TRUE(Shows("unitCard"));
 }
 
 TEST_P(Taps, ShowACardThatTheNextAttackPutsAway) {
