@@ -49,6 +49,7 @@ private:
     void LogTap(BoardSide side, int cell, const UnitView* unit) const;
     void Select(BoardSide side, int cell, UnitView& unit);
     void Deselect();
+    void ClearMarks();
     void HideOnEmptyCell();
     void ShowUnitInfo(const UnitView& unit);
 
@@ -58,6 +59,11 @@ private:
         BoardSide side = BoardSide::Local;
     };
     Selected selected;
+    struct Mark {
+        BoardSide side = BoardSide::Local;
+        int cell = -1;
+    };
+    Mark mark;
     SwitchedLog lines{logStateTransitions, "[UnitSelectionManager] "};
 };
 

@@ -329,6 +329,16 @@ TEST_P(Taps, LeaveTheCardOnAnEmptyTapWhenTheSceneAsksSo) {
     EXPECT_TRUE(Shows("unitCard"));
 }
 
+TEST_P(Taps, KeepTheSummonCellMarkedWhileAPlayTargetIsChosen) {
+    hud.Arrange({CardOf(Archer)});
+    match.Place(foe, 7, Guard);
+    hud.Settle();
+    hud.TapCard(0);
+    hud.TapCell(me, 1);
+    ASSERT_EQ(Selection().Type(), SelectionType::Targeting);
+    EXPECT_TRUE(LocalBattle::Board(Local)->GetCellByDataIndex(1)->IsSelected());
+}
+
 TEST_P(Taps, ShowACardThatTheNextAttackPutsAway) {
     hud.Arrange({});
     match.Place(me, 5, Giant);
