@@ -306,6 +306,19 @@ TEST(Effects, AnAreaCoversTheBoardsThatItsFilterNames) {
     }
 }
 
+TEST(Effects, ACellShowsOneClipAtATimeAndTheNextStartsItAnew) {
+    WorldMatch world(Showing::WorldAlone);
+    const auto& clips = BattleVFXManager::Instance().Clips();
+    const auto* cell = world.Board(world.match.Host(), 0).GetCell(4);
+    cell->PlayCellFX(clips.Find("spellOnGround", Element::Fire));
+    world.pilot.Wait(0.1);
+    cell->PlayCellFX(clips.Find("spellOnGround", Element::Water));
+    world.Board(world.match.Host(), 0).GetCell(5)->PlayCellFX(clips.Find("spellOnGround", Element::Water));
+    EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 2);
+    cell->PlayCellFX(nullptr);
+    EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 2);
+}
+
 TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {
     TestScreen test;
     test.LoadQml("import Tessivar.BattleViews; Item { BattleStateManager {} BattleWorld {} }");
