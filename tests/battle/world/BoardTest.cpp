@@ -333,10 +333,14 @@ TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {
     input.SetTurn(true);
     EXPECT_EQ(settled(), cardPose);
     input.SelectAttacker(3);
+    float deepest = 0;
     for (int hit = 0; hit < 3; ++hit) {
         zoom.ShakeOnBaseHit();
         test.pilot.Wait(0.07);
+        deepest = std::max(deepest, std::abs(zoom.mainCamera->ShakeOffset().get().z));
     }
+    // A hit shakes the camera to and fro as well as sideways and up.
+    EXPECT_GT(deepest, 0.01f);
     EXPECT_LT((settled() - combatPose).Length(), 1e-4f);
     input.BeginResolving();
     input.Selection().SelectAttacker(3);
