@@ -144,10 +144,18 @@ GameAction ActionQueueManager::TakeNextAction() {
 }
 
 bool ActionQueueManager::Execute(GameAction& action) {
-    if (!context) throw std::logic_error("The queue has no match to act on");
-    ActionStep step{*context, action, pending, SwitchedLog(log)};
-    ExecuteAction(step);
-    return !step.isVoid;
+    if (context) {
+        ActionStep step{*context, action, pending, SwitchedLog(log)};
+        ExecuteAction(step);
+        return !step.isVoid;
+    }
+    // Before the match is set, what only shows still goes through.
+    switch (RulesOf(action.type)) {
+    case ActionRules::Executor: throw std::logic_error("The queue has no match to act on");
+    case ActionRules::Unhandled: WarnUnhandled(action.type, SwitchedLog(log)); break;
+    case ActionRules::ShownOnly: break;
+    }
+    return true;
 }
 
 void ActionQueueManager::RecordAndShow(GameAction& action) {
@@ -178,11 +186,13 @@ void ActionQueueManager::Drain() {
 }
 
 void ActionQueueManager::HandleQueueStarted() {
+    if (!context) return;
     boardViews.CallEach(&IBoardView::DisableAutoSync);
     lines.Info("★ Queue started - AutoSync DISABLED");
 }
 
 void ActionQueueManager::HandleQueueEmpty() {
+    if (!context) return;
     boardViews.CallEach(&IBoardView::SyncAll);
     boardViews.CallEach(&IBoardView::EnableAutoSync);
     lines.Info("★ Queue empty - AutoSync ENABLED + SyncAll");

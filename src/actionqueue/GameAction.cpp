@@ -255,6 +255,7 @@ GameAction GameAction::WithTarget(int side, int index) const {
     copy.targetSide = side;
     copy.targetIndex = index;
     copy.searchFilter = {};
+    copy.shuffleCardId = CardId::None;
     copy.unitHasFallen = copy.isExecuted = copy.isVisualized = false;
     copy.createdTime = 0.f;
     copy.derivedActions.clear();

@@ -98,6 +98,8 @@ struct GameAction {
     int effectValue = 0;
     int effectValue2 = 0;
     CardSearchFilter searchFilter{};
+    // Declared for a shuffle into the deck, which carries its card in `cardId`; nothing sets it.
+    CardId shuffleCardId = CardId::None;
 
     bool isExecuted = false;
     bool isVisualized = false;

@@ -5,6 +5,7 @@
 #include "platform/runtime/Random.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tessivar {
 namespace {
@@ -55,6 +56,12 @@ std::vector<UnitOnBoard> IActionQueueContext::GetUnitsWithTrigger(EffectTrigger 
         if (cell.IsOccupied() && !GetUnitTriggerEffects(cell.unitType, trigger).empty())
             units.push_back({side, index, cell.unitType});
     }
+    return units;
+}
+
+std::vector<UnitOnBoard> IActionQueueContext::GetUnitsWithTrigger(EffectTrigger trigger) const {
+    std::vector<UnitOnBoard> units = GetUnitsWithTrigger(trigger, 0);
+    std::ranges::copy(GetUnitsWithTrigger(trigger, 1), std::back_inserter(units));
     return units;
 }
 

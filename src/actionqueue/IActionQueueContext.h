@@ -73,6 +73,11 @@ public:
         return IsSide(side) && IsCellIndex(index) ? GetBoard(side)[index] : BoardCell{};
     }
     bool IsCellOccupied(int side, int index) const { return GetCell(side, index).IsOccupied(); }
+    static bool IsCellOccupied(BoardCell cell) { return cell.IsOccupied(); }
+    static int GetCellHp(BoardCell cell) { return cell.hp; }
+    static int GetCellAtk(BoardCell cell) { return cell.atk; }
+    static int GetCellUnitType(BoardCell cell) { return cell.unitType; }
+    // The copy with its hit points lowered, not below 0; the board changes only once it is set.
     static BoardCell CreateCellWithDamage(BoardCell cell, int damage);
 
     CellSet GetOccupiedCells(int side) const;
@@ -80,6 +85,8 @@ public:
     int GetUnitCardId(int side, int cellIndex) const;
     // The side's living units that have an effect with the trigger, by ascending cell.
     std::vector<UnitOnBoard> GetUnitsWithTrigger(EffectTrigger trigger, int side) const;
+    // Both boards, side 0 first.
+    std::vector<UnitOnBoard> GetUnitsWithTrigger(EffectTrigger trigger) const;
 
     // These answer -1 when every candidate is occupied or excluded.
     int FindRandomEmptyCell(int side, CellSet excluded = {}) const;

@@ -190,5 +190,25 @@ TEST(ActionQueueChain, AnEndlessOneIsCutWithoutLeavingAnythingHalfDone) {
     }
 }
 
+TEST(ActionQueueWithoutMatch, ShowsWhatNeedsNoMatchAndFailsTheRest) {
+    TestRuntime runtime(1);
+    Scene& scene = runtime.scenes.Active();
+    auto& board = scene.Add<FakeBoardView>(BoardSide::Local);
+    auto& queue = scene.Add<ActionQueueManager>();
+    auto& visualizer = scene.Add<FakeVisualizer>(0.0);
+    queue.SetVisualizer(&visualizer);
+    queue.minActionDelay = 0;
+    queue.FindBoardViews();
+
+    queue.EnqueueActions({A::SpawnVisual(0, 1, 5), A::DrawCard(0, 1), A(GameActionType::AreaFX)});
+    ASSERT_TRUE(runtime.RunUntil([&] { return !queue.IsProcessing(); }));
+
+    EXPECT_THAT(visualizer.shown, testing::ElementsAre(GameActionType::SpawnVisual, GameActionType::AreaFX));
+    EXPECT_THAT(runtime.errors, testing::ElementsAre(testing::HasSubstr("DrawCard")));
+    EXPECT_EQ(visualizer.cacheClears, 1);
+    EXPECT_EQ(board.syncs, 0) << "the views are the match's to hand over";
+    EXPECT_TRUE(board.autoSync);
+}
+
 } // namespace
 } // namespace tessivar

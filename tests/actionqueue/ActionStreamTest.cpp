@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace tessivar {
 namespace {
 
@@ -113,6 +115,23 @@ TEST(GameActionText, DependsOnTheType) {
     EXPECT_EQ(A::PlayCard(1, 100, 5, 0, 2).ToString(), "[PlayCard] Card=100 Caster=1 Summon=5 SelTgt=(0,2)");
     EXPECT_EQ(A::Testament(1, 3, 100).ToString(), "[Testament] Src=(1,3) Card=100 SelTgt=(-1,-1)");
     EXPECT_EQ(A::AttackBase(1, 3, 4).ToString(), "[AttackBase] Src=(1,3) Tgt=(0,-1) Val=4 Unit=0");
+}
+
+TEST(GameActionFields, AShuffleCarriesItsCardAndARetargetedCopyStartsClean) {
+    A shuffle = A::ShuffleIntoDeck(1, ToCardId(1010));
+    EXPECT_EQ(shuffle.cardId, 1010);
+    EXPECT_EQ(shuffle.shuffleCardId, CardId::None);
+
+    A action = ActionWithEveryField();
+    action.shuffleCardId = ToCardId(1010);
+    action.isExecuted = true;
+    action.AddDerivedAction(A::TurnEnd(0));
+    const A copy = action.WithTarget(0, 3);
+    EXPECT_EQ(copy.shuffleCardId, CardId::None);
+    EXPECT_EQ(copy.searchFilter, CardSearchFilter{});
+    EXPECT_TRUE(copy.derivedActions.empty());
+    EXPECT_FALSE(copy.isExecuted);
+    EXPECT_EQ(std::tuple(copy.cardId, copy.summonIndex, copy.effectValue2), std::tuple(9000, 10, -2));
 }
 
 TEST(CompactActions, KeepWhatFitsTheirBytes) {

@@ -98,6 +98,25 @@ TEST_F(ReplayTest, StreamsJoinOnePlaybackThatWaitsWhilePausedOrInASession) {
     EXPECT_EQ(events, "[123][45]]");
 }
 
+TEST_F(ReplayTest, AClearWhilePausedCompletesOnlyOnResume) {
+    player.Pause();
+    Receive({A::GainEnergy(0, 1)});
+    player.Clear();
+    runtime.RunFor(1);
+    EXPECT_EQ(events, "[");
+    player.Resume();
+    Finish();
+    EXPECT_EQ(events, "[]");
+}
+
+TEST_F(ReplayTest, OnlyARecordOfNoKnownKindIsReported) {
+    Receive({A::OnCardDrawTrigger(0, 1), A::PatternFX(1, 4, PatternId::Plus, Element::Fire),
+             A::AreaFX(0, TargetFilter::EnemyUnit, Element::Fire), A::AttackBase(0, -1, 2),
+             A(GameActionType::None), A::TurnEnd(0)});
+    Finish();
+    EXPECT_THAT(runtime.warnings, testing::ElementsAre(testing::HasSubstr("Unhandled action type: None")));
+}
+
 TEST_F(ReplayTest, AnAnimationIsAwaitedUpToALimit) {
     auto& visualizer = scene.Add<FakeVisualizer>(1.0);
     player.Initialize(&mirror, &visualizer, true);

@@ -9,6 +9,22 @@
 
 namespace tessivar {
 
+ActionRules RulesOf(GameActionType type) {
+    using enum GameActionType;
+    switch (type) {
+    case SpawnVisual:
+    case PatternFX:
+    case AreaFX: return ActionRules::ShownOnly;
+    case None:
+    case RemoveBuff: return ActionRules::Unhandled;
+    default: return ActionRules::Executor;
+    }
+}
+
+void WarnUnhandled(GameActionType type, const SwitchedLog& log) {
+    log.Warning("[ActionQueue] Unhandled: {0}", type);
+}
+
 void ExecuteAction(ActionStep& step) {
     using enum GameActionType;
     switch (step.action.type) {
@@ -45,7 +61,7 @@ void ExecuteAction(ActionStep& step) {
     case None:
     case RemoveBuff: break;
     }
-    step.log.Warning("[ActionQueue] Unhandled: {0}", step.action.type);
+    WarnUnhandled(step.action.type, step.log);
 }
 
 } // namespace tessivar

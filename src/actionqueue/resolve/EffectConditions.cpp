@@ -27,7 +27,7 @@ bool EvaluateEffectCondition(const ActionStep& step, const Caster& caster, const
         return compared(label, value, ">", value > bound);
     };
     const auto targetAtMost = [&](std::string_view label, int value) {
-        return target.IsOccupied() && compared(label, value, "<=", value <= bound);
+        return compared(label, value, "<=", target.IsOccupied() && value <= bound);
     };
 
     using enum EffectCondition;

@@ -51,14 +51,21 @@ EffectTargets ListTargets(int casterSide, const Reach& reach) {
     return targets;
 }
 
-EffectTargets GetAllTargets(const ActionStep& step, int casterSide, TargetFilter filter) {
-    return ListTargets(casterSide, ReachOf(step, casterSide, filter));
-}
-
 bool WorksUnderPattern(TargetFilter filter) {
     using enum TargetFilter;
     return filter == AllyUnit || filter == EnemyUnit || filter == AnyUnit || filter == AllyCell ||
            filter == EnemyCell || filter == AnyCell;
+}
+
+bool IsAimedAtEnemyBase(const Caster& caster, const CardEffectEntry& effect) {
+    return effect.targetFilter == TargetFilter::EnemyUnitOrBase &&
+           caster.selected == EffectTarget{OtherSide(caster.side), GameAction::SelectedBase};
+}
+
+} // namespace
+
+EffectTargets GetAllTargets(const ActionStep& step, int casterSide, TargetFilter filter) {
+    return ListTargets(casterSide, ReachOf(step, casterSide, filter));
 }
 
 // The filter, not the side of the origin, decides which boards the pattern lies on.
@@ -72,23 +79,22 @@ EffectTargets GetPatternTargets(const ActionStep& step, int casterSide, int orig
     return targets;
 }
 
+std::optional<EffectTarget> GetRandomTarget(const ActionStep& step, int casterSide, TargetFilter filter) {
+    const EffectTargets candidates = GetAllTargets(step, casterSide, filter);
+    if (candidates.empty()) return std::nullopt;
+    return Random::Shared().Pick(candidates);
+}
+
 // Only damage strikes more than once; each hit picks anew among all candidates.
-EffectTargets GetRandomTargets(const ActionStep& step, int casterSide, const CardEffectEntry& effect) {
+static EffectTargets GetRandomTargets(const ActionStep& step, int casterSide, const CardEffectEntry& effect) {
     const int hits = effect.type == EffectType::Damage ? std::max(1, effect.value2) : 1;
-    const EffectTargets candidates = GetAllTargets(step, casterSide, effect.targetFilter);
-    EffectTargets targets(candidates.empty() ? 0 : hits);
-    for (EffectTarget& target : targets)
-        target = Random::Shared().Pick(candidates);
+    EffectTargets targets;
+    for (int hit = 0; hit < hits; ++hit)
+        if (const auto target = GetRandomTarget(step, casterSide, effect.targetFilter))
+            targets.push_back(*target);
     if (hits > 1) step.log.Info("[ActionQueue] ResolveTargets: Random ×{0} → {1} hits", hits, targets.size());
     return targets;
 }
-
-bool IsAimedAtEnemyBase(const Caster& caster, const CardEffectEntry& effect) {
-    return effect.targetFilter == TargetFilter::EnemyUnitOrBase &&
-           caster.selected == EffectTarget{OtherSide(caster.side), GameAction::SelectedBase};
-}
-
-} // namespace
 
 bool HasSelectedTarget(const Caster& caster, const CardEffectEntry& effect) {
     return (IsSide(caster.selected.side) && IsCellIndex(caster.selected.index)) ||

@@ -20,6 +20,7 @@ bool ApplyToMirror(IClientGameState& mirror, const GameAction& action) {
     switch (action.type) {
     case Attack:
     case AttackBase:
+        // An effect's base damage has no unit: a routine record, not a fault to warn of.
         if (action.sourceIndex >= 0) mirror.BreakStealth(source, action.sourceIndex);
         break;
     case TakeDamage:
@@ -54,6 +55,7 @@ bool ApplyToMirror(IClientGameState& mirror, const GameAction& action) {
     case CardEffect:
     case Effect:
     case SpawnVisual:
+    // These come with every turn start and every area spell; only the views have something to do.
     case PatternFX:
     case AreaFX:
     case OnCardDrawTrigger:
@@ -134,7 +136,10 @@ Routine ActionStreamPlayer::PlayStreamCoroutine() {
     lines.Info("Stream playback started");
 
     while (!pendingQueue.empty() || sessionActive) {
-        if (isPaused || pendingQueue.empty()) {
+        // A playback on hold does not end, even when its records have been cleared meanwhile.
+        while (isPaused)
+            co_await NextFrame();
+        if (pendingQueue.empty()) {
             co_await NextFrame();
             continue;
         }

@@ -48,7 +48,8 @@ void ClientGameState::SetLocalSide(int side) {
 }
 
 void ClientGameState::ApplyDamage(int side, int index, int damage, bool resultsInDeath) {
-    CellState* unit = FindUnit(side, index);
+    // A hit on a unit that has already fallen is still noted; it cannot fall further.
+    CellState* unit = FindCell(side, index);
     if (!unit) return;
     const int before = std::exchange(unit->hp, ToWord(unit->hp - damage));
     lines.Info("ApplyDamage: ({0},{1}) {2} -> {3} (dmg={4}, death={5})", side, index, before, unit->hp,

@@ -54,9 +54,10 @@ void BattleHUDController::SubscribeToEvents() {
         RefreshAll();
     });
     opening->OnPlayStarted.Subscribe(WhileEnabled(), [this] { StartPlayingPhase(); });
-    // An attacker chosen since keeps its mark.
+    // An attacker chosen since keeps its mark. The own attack is told while its attacker is still chosen.
     combatController->OnAttackExecuted.Subscribe(WhileEnabled(), [this](int attacker, int target) {
-        if (LocalBattle::Input().Selection().Type() == SelectionType::None)
+        const auto& selection = LocalBattle::Input().Selection();
+        if (selection.Type() == SelectionType::None || selection.AttackerIndex() == attacker)
             unitSelectionManager->OnAttackExecuted(attacker, target);
     });
 }
@@ -106,7 +107,7 @@ void BattleHUDController::SubscribeToBoardInput() {
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Local, cell); });
     boards.OnEnemyCellClicked.Subscribe(
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Enemy, cell); });
-    boards.OnEmptyClicked.Subscribe(owner, [this] { ClearAllSelections(); });
+    boards.OnEmptyClicked.Subscribe(owner, [this] { CancelAction(); });
 }
 
 void BattleHUDController::SubscribeToButtons() {
@@ -180,7 +181,7 @@ void BattleHUDController::RefreshActionableUnits() const {
 }
 
 // A tap has one owner, chosen by what was selected before it. The unit's card is shown besides, unless the
-// tap finished or cancelled a move.
+// tap finished or cancelled a move, which puts the card away.
 void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
     const auto& selection = LocalBattle::Input().Selection();
     const SelectionType before = selection.Type();
@@ -195,6 +196,8 @@ void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
         unitSelectionManager->ShowUnitInfo(side, cell);
     else if (before == SelectionType::None)
         unitSelectionManager->Inspect(side, cell);
+    else
+        unitSelectionManager->OnMoveEnded(side, cell);
 }
 
 void BattleHUDController::EnterAttackMode() {
@@ -235,7 +238,6 @@ void BattleHUDController::OnEndTurnClicked() {
 
 void BattleHUDController::RefreshSelectionHighlights() {
     ClearTargetHighlights();
-    unitSelectionManager->HideCardView();
     cardInput->ShowHighlights();
     combatController->ShowHighlights();
     status->SetEnemyPortraitTargetable(cardInput->CanTargetEnemyBase() ||
@@ -244,9 +246,19 @@ void BattleHUDController::RefreshSelectionHighlights() {
     hands->UpdateHandSlideForCombatMode(combatController->IsInAttackMode());
 }
 
-// A unit may be marked for its card alone, and then cancelling changes nothing in the selection.
+// A tap beside the boards drops the selection; whether the card goes too is the unit selection's to say.
+void BattleHUDController::CancelAction() {
+    LocalBattle::Input().CancelCurrentAction();
+    RefreshSelectionHighlights();
+    Log::Info("[Input] Action cancelled");
+    unitSelectionManager->OnEmptyClicked();
+}
+
+// A unit may be marked for its card alone, and then cancelling changes nothing in the selection. A change of
+// selection alone leaves the card to the unit selection; clearing everything puts it away.
 void BattleHUDController::ClearAllSelections() {
     LocalBattle::Input().CancelCurrentAction();
+    unitSelectionManager->HideCardView();
     RefreshSelectionHighlights();
     Log::Info("[HUD/Combat] ClearAllSelections completed");
 }

@@ -65,6 +65,7 @@ private:
     void OnEndTurnClicked();
 
     void RefreshSelectionHighlights();
+    void CancelAction();
     void ClearAllSelections();
 
     bool hasPlayStarted = false;

@@ -28,10 +28,14 @@ void TutorialManager::Initialize(BattleNetGameManager* manager) {
 
     running.Release();
     steps = BuildSteps();
-    holding = !steps.empty();
+    // Without an overlay no page can be closed, so the steps stop at the first one; the match goes on.
+    auto* overlay = overlayUI.Get();
+    holding = !steps.empty() && overlay;
     if (gm) WatchBattle();
-    overlayUI->HideAll();
-    overlayUI->OnModalClosed.Subscribe(running, [this] { modalClosed = true; });
+    if (overlay) {
+        overlay->HideAll();
+        overlay->OnModalClosed.Subscribe(running, [this] { modalClosed = true; });
+    }
     Log::Info("[Tutorial] Initialized with {0} steps", steps.size());
 }
 
@@ -45,7 +49,7 @@ void TutorialManager::StartTutorial() {
 void TutorialManager::CompleteTutorial() {
     isActive = false;
     holding = false;
-    overlayUI->HideAll();
+    if (auto* overlay = overlayUI.Get()) overlay->HideAll();
     running.Release();
     steps.clear();
     OnTutorialCompleted();
@@ -172,7 +176,8 @@ Routine TutorialManager::ShowPagesCo() {
     const auto& step = steps[currentStepIndex];
     Log::Info("[Tutorial] Step {0}: ShowModal({1} pages), overlayUI={2}", currentStepIndex, step.PageCount(),
               overlayUI.Get() ? "OK" : "NULL");
-    overlayUI->ShowModal(step.pages, currentStepIndex, static_cast<int>(steps.size()));
+    if (auto* overlay = overlayUI.Get())
+        overlay->ShowModal(step.pages, currentStepIndex, static_cast<int>(steps.size()));
     for (modalClosed = false; !modalClosed;)
         co_await NextFrame();
     Log::Info("[Tutorial] Step {0}: modal closed", currentStepIndex);
@@ -182,18 +187,20 @@ Routine TutorialManager::ShowPagesCo() {
 // What the player did before the mission was set does not count.
 Routine TutorialManager::WaitForActionCo() {
     const auto& step = steps[currentStepIndex];
-    if (step.HasMission()) overlayUI->ShowToast(step.missionText);
-    overlayUI->ApplyHighlight(step.highlightTarget);
+    if (auto* overlay = overlayUI.Get()) {
+        if (step.HasMission()) overlay->ShowToast(step.missionText);
+        overlay->ApplyHighlight(step.highlightTarget);
+    }
     holding = false;
     for (actionCompleted = false; !actionCompleted;)
         co_await NextFrame();
     holding = true;
-    overlayUI->HideHighlight();
+    if (auto* overlay = overlayUI.Get()) overlay->HideHighlight();
 
     if (!step.HasMission()) co_return;
-    overlayUI->CompleteToast();
+    if (auto* overlay = overlayUI.Get()) overlay->CompleteToast();
     co_await Seconds(checkmarkDisplayTime);
-    overlayUI->HideToast();
+    if (auto* overlay = overlayUI.Get()) overlay->HideToast();
 }
 
 } // namespace tessivar

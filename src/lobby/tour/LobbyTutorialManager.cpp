@@ -10,7 +10,8 @@ namespace tessivar {
 
 void LobbyTutorialManager::Awake() {
     if (!ClaimInstance(this)) return;
-    overlayUI->OnModalClosed.Subscribe(*this, &LobbyTutorialManager::OnManualAdvance);
+    if (auto* overlay = overlayUI.Get())
+        overlay->OnModalClosed.Subscribe(*this, &LobbyTutorialManager::OnManualAdvance);
 }
 
 std::vector<LobbyTutorialManager::LobbyStep> LobbyTutorialManager::BuildSteps() {
@@ -29,7 +30,7 @@ void LobbyTutorialManager::StartIfNeeded() {
 void LobbyTutorialManager::StartTutorial() {
     tour.Stop();
     SetTouring(true);
-    overlayUI->HideAll();
+    if (auto* overlay = overlayUI.Get()) overlay->HideAll();
     Log::Info("[LobbyTutorial] Started");
     tour = StartRoutine(RunSteps(BuildSteps()));
 }
@@ -42,7 +43,7 @@ Routine LobbyTutorialManager::RunSteps(std::vector<LobbyStep> steps) {
     for (std::size_t index = 0; index < steps.size(); ++index) {
         stepDone = false;
         co_await Seconds(stepDelay);
-        overlayUI->Show(steps[index].text, steps[index].subText, true);
+        if (auto* overlay = overlayUI.Get()) overlay->Show(steps[index].text, steps[index].subText, true);
         Log::Info("[LobbyTutorial] Step {0}: {1}", index, steps[index].text);
         while (!stepDone)
             co_await NextFrame();
@@ -50,11 +51,12 @@ Routine LobbyTutorialManager::RunSteps(std::vector<LobbyStep> steps) {
     CompleteTutorial();
 }
 
-// When the save fails the mark stays in memory, and goes with the profile's next save.
+// When the save fails the mark stays in memory, and goes with the profile's next save. Without an overlay
+// the tour shows nothing and still waits for each message to be acknowledged.
 Task<> LobbyTutorialManager::CompleteTutorial() {
     tour.Stop();
     SetTouring(false);
-    overlayUI->HideAll();
+    if (auto* overlay = overlayUI.Get()) overlay->HideAll();
     auto* player = UserDataManager::Find();
     if (!player) co_return;
     if (!player->Profile()) co_return Log::Error("[LobbyTutorial] Save failed: no profile is loaded");

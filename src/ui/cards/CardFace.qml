@@ -24,6 +24,8 @@ Item {
 
     // The marks of the card's effects and keywords, at most three; the card's own unless given.
     property var effectIcons: card.effectIcons
+    // A card of no tribe shows its element's emblem where the tribe's would be.
+    property bool elementForNoTribe: true
 
     property color costColor: "white"
     property color attackColor: "white"
@@ -228,6 +230,8 @@ Item {
                 anchors { right: parent.right; top: parent.top; margins: 4 }
                 width: face.compact ? 66 : 54
                 height: width
+                objectName: "card.tribe"
+                visible: face.tribe !== "None" || face.elementForNoTribe
                 sprite: face.tribe === "None" ? "Elements/" + face.card.element : "Tribes/" + face.tribe
             }
             Column {

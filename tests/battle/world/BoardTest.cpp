@@ -306,6 +306,19 @@ TEST(Effects, AnAreaCoversTheBoardsThatItsFilterNames) {
     }
 }
 
+TEST(Effects, ACellShowsOneClipAtATimeAndTheNextStartsItAnew) {
+    WorldMatch world(Showing::WorldAlone);
+    const auto& clips = BattleVFXManager::Instance().Clips();
+    const auto* cell = world.Board(world.match.Host(), 0).GetCell(4);
+    cell->PlayCellFX(clips.Find("spellOnGround", Element::Fire));
+    world.pilot.Wait(0.1);
+    cell->PlayCellFX(clips.Find("spellOnGround", Element::Water));
+    world.Board(world.match.Host(), 0).GetCell(5)->PlayCellFX(clips.Find("spellOnGround", Element::Water));
+    EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 2);
+    cell->PlayCellFX(nullptr);
+    EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 2);
+}
+
 TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {
     TestScreen test;
     test.LoadQml("import Tessivar.BattleViews; Item { BattleStateManager {} BattleWorld {} }");
@@ -320,10 +333,14 @@ TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {
     input.SetTurn(true);
     EXPECT_EQ(settled(), cardPose);
     input.SelectAttacker(3);
+    float deepest = 0;
     for (int hit = 0; hit < 3; ++hit) {
         zoom.ShakeOnBaseHit();
         test.pilot.Wait(0.07);
+        deepest = std::max(deepest, std::abs(zoom.mainCamera->ShakeOffset().get().z));
     }
+    // A hit shakes the camera to and fro as well as sideways and up.
+    EXPECT_GT(deepest, 0.01f);
     EXPECT_LT((settled() - combatPose).Length(), 1e-4f);
     input.BeginResolving();
     input.Selection().SelectAttacker(3);

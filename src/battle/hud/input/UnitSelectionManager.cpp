@@ -97,6 +97,11 @@ void UnitSelectionManager::ShowUnitInfo(BoardSide side, int cell) {
     lines.Info("Card/Targeting mode - showing target info: {0}", cell);
 }
 
+void UnitSelectionManager::OnMoveEnded(BoardSide side, int cell) {
+    if (!UnitShownAt(side, cell)) return HideOnEmptyCell();
+    HideCardView();
+}
+
 void UnitSelectionManager::HideOnEmptyCell() {
     if (!hideOnEmptyClick) return;
     if (LocalBattle::Input().Selection().Type() == SelectionType::AttackReady)
@@ -105,19 +110,29 @@ void UnitSelectionManager::HideOnEmptyCell() {
     lines.Info("Empty click - hiding panel");
 }
 
+// While a card is chosen the boards also mark what it needs, such as the cell its unit will stand on: only
+// the unit's own mark is taken back then.
 void UnitSelectionManager::Select(BoardSide side, int cell, UnitView& unit) {
-    auto& boards = BoardSelectionManager::Instance();
-    boards.ClearAllSelections();
+    ClearMarks();
     selected = {&unit, cell, side};
-    if (auto* board = boards.GetBoard(side)) {
+    if (auto* board = BoardSelectionManager::Instance().GetBoard(side)) {
         board->SelectCell(cell);
+        mark = {side, cell};
         Log::Info("[UnitSelectionManager] ShowSelectionHighlight: side={0}, index={1}", side, cell);
     }
 }
 
 void UnitSelectionManager::Deselect() {
     HideCardView();
-    BoardSelectionManager::Instance().ClearAllSelections();
+    ClearMarks();
+}
+
+void UnitSelectionManager::ClearMarks() {
+    auto& boards = BoardSelectionManager::Instance();
+    const auto [side, cell] = std::exchange(mark, {});
+    if (!LocalBattle::Input().Selection().HasCard()) return boards.ClearAllSelections();
+    if (auto* board = boards.GetBoard(side); board && cell >= 0 && board->SelectedDataIndex() == cell)
+        board->ClearSelection();
 }
 
 void UnitSelectionManager::SelectUnit(UnitView* unit) {

@@ -33,6 +33,10 @@ public:
     // A tap within a move: the card comes or goes. While a card is chosen the tapped unit is marked;
     // during an attack the marks stay as they are.
     void ShowUnitInfo(BoardSide side, int cell);
+    // A tap beside the boards, after the selection has been dropped.
+    void OnEmptyClicked() { HideOnEmptyCell(); }
+    // A tap that finished or cancelled a move puts the card away.
+    void OnMoveEnded(BoardSide side, int cell);
     // Shows the unit's card without marking a cell. Null puts the card away.
     void SelectUnit(UnitView* unit);
     void HideCardView();
@@ -45,6 +49,7 @@ private:
     void LogTap(BoardSide side, int cell, const UnitView* unit) const;
     void Select(BoardSide side, int cell, UnitView& unit);
     void Deselect();
+    void ClearMarks();
     void HideOnEmptyCell();
     void ShowUnitInfo(const UnitView& unit);
 
@@ -54,6 +59,11 @@ private:
         BoardSide side = BoardSide::Local;
     };
     Selected selected;
+    struct Mark {
+        BoardSide side = BoardSide::Local;
+        int cell = -1;
+    };
+    Mark mark;
     SwitchedLog lines{logStateTransitions, "[UnitSelectionManager] "};
 };
 

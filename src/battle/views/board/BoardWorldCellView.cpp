@@ -2,6 +2,7 @@
 
 #include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/unit/UnitView.h"
+#include "platform/runtime/Log.h"
 
 namespace tessivar {
 
@@ -41,7 +42,7 @@ void BoardWorldCellView::UpdateStealthVisual(bool isStealthed) const {
 }
 
 void BoardWorldCellView::PlayCellFX(const EffectClip* clip) const {
-    EffectPlayer::PlayAt(clip, WorldPosition());
+    EffectPlayer::PlayFor(this, clip, WorldPosition());
 }
 
 void BoardWorldCellView::Mark(bool& flag, bool value) {
@@ -51,8 +52,13 @@ void BoardWorldCellView::Mark(bool& flag, bool value) {
 
 void BoardWorldCellView::UpdateVisualState() {
     constexpr Color Off{0, 0, 0, 0};
-    SetHighlightColor(ToQt(look.Highlight().value_or(Off)));
-    SetTargetColor(ToQt(look.Target().value_or(Off)));
+    const auto target = look.TargetLit();
+    const auto highlight = look.HighlightLit();
+    SetHighlightColor(ToQt(highlight ? highlight->color : Off));
+    SetTargetColor(ToQt(target ? target->color : Off));
+    if (target && !target->cause.empty()) Log::Info("[Cell_{0}] Target on: {1}", dataIndex, target->cause);
+    if (highlight && !highlight->cause.empty())
+        Log::Info("[Cell_{0}] Highlight on: {1}", dataIndex, highlight->cause);
     SetBeckons(look.Beckons());
     SetShowsArrow(look.ShowsArrow());
     SetTileLit(look.isActionable);

@@ -22,23 +22,34 @@ Color PatternColor(PatternColorMode mode, bool isOrigin) {
 
 } // namespace
 
+std::optional<CellLook::Lit> CellLook::TargetLit() const {
+    if (isSelected) return Lit{Selected, "selected"};
+    if (isAttackTarget && !attackTargetUseHighlight) return Lit{AttackTarget, "attack target"};
+    if (isPattern) return Lit{PatternColor(patternColorMode, isPatternOrigin), {}};
+    return std::nullopt;
+}
+
+std::optional<CellLook::Lit> CellLook::HighlightLit() const {
+    const bool litAsTarget = isAttackTarget && attackTargetUseHighlight;
+    if (isSelected && selectedUseHighlight) return Lit{Selected, "selected"};
+    if (isPattern) return Lit{PatternColor(patternColorMode, isPatternOrigin), {}};
+    if (litAsTarget && isTauntUnit) return Lit{TauntUnit, "taunt attack target"};
+    if (isProtected) return Lit{Protected, "protected by taunt"};
+    if (litAsTarget) return Lit{AttackTarget, "attack target"};
+    if (isBaseAttackable) return Lit{BaseAttack, "base attackable"};
+    if (isSummonable) return Lit{Summonable, "summonable"};
+    if (isEnemyTargetable) return Lit{Summonable, "enemy targetable"};
+    if (isTauntUnit) return Lit{TauntUnit, "taunt unit"};
+    return std::nullopt;
+}
+
 std::optional<Color> CellLook::Target() const {
-    if (isSelected) return Selected;
-    if (isAttackTarget && !attackTargetUseHighlight) return AttackTarget;
-    if (isPattern) return PatternColor(patternColorMode, isPatternOrigin);
+    if (const auto lit = TargetLit()) return lit->color;
     return std::nullopt;
 }
 
 std::optional<Color> CellLook::Highlight() const {
-    const bool litAsTarget = isAttackTarget && attackTargetUseHighlight;
-    if (isSelected && selectedUseHighlight) return Selected;
-    if (isPattern) return PatternColor(patternColorMode, isPatternOrigin);
-    if (litAsTarget && isTauntUnit) return TauntUnit;
-    if (isProtected) return Protected;
-    if (litAsTarget) return AttackTarget;
-    if (isBaseAttackable) return BaseAttack;
-    if (isSummonable || isEnemyTargetable) return Summonable;
-    if (isTauntUnit) return TauntUnit;
+    if (const auto lit = HighlightLit()) return lit->color;
     return std::nullopt;
 }
 
@@ -47,7 +58,8 @@ bool CellLook::Beckons() const {
 }
 
 bool CellLook::ShowsArrow() const {
-    return Highlight() == BaseAttack;
+    const auto lit = HighlightLit();
+    return lit && lit->cause == "base attackable";
 }
 
 CellState CellLook::State() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/runtime/Math.h"
 
@@ -14,10 +15,18 @@ enum class PatternColorMode : std::uint8_t { Pattern = 0, Damage = 1, Buff = 2 }
 
 // Everything that a cell may be marked as, and the one look that follows from it.
 struct CellLook {
+    // A colour with the mark that it shows; a pattern preview names none.
+    struct Lit {
+        Color color;
+        std::string_view cause;
+    };
+
     // The colour of the brackets round the tile, if it has any.
     std::optional<Color> Target() const;
+    std::optional<Lit> TargetLit() const;
     // The colour that the tile is lit in, if it is lit.
     std::optional<Color> Highlight() const;
+    std::optional<Lit> HighlightLit() const;
     // Whether the highlight invites a tap, and does not merely tell of a taunt.
     bool Beckons() const;
     bool ShowsArrow() const;

@@ -29,6 +29,8 @@ UnitInfoCardView {
             cost: view.given.cost ?? -1
             name: view.given.name ?? ""
             rules: view.given.rules ?? ""
+            rulesGiven: view.given.rules !== undefined
+            elementForNoTribe: false
             artwork: view.given.artwork ?? ""
             tribe: view.given.tribe ?? card.tribe
             attack: view.given.attack ?? -1
@@ -59,4 +61,5 @@ UnitInfoCardView {
         }
         CardFlames { anchors.fill: parent; visible: view.burning }
     }
+    MouseArea { anchors.fill: parent; visible: view.blocksTouches }
 }

@@ -103,8 +103,10 @@ void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QS
     ShowInternal(cardDef.Id(), mode);
 }
 
+// One line for each effect of the card and then of its unit, as the effects describe themselves.
 void UnitInfoCardView::SetCardInfo(const CardDef& cardDef) {
-    SetFace({{"cardId", cardDef.cardId}, {"cost", std::max(cardDef.cost, 0)}});
+    const QString rules = ToQt(cardDef.GetEffectDescription()).toHtmlEscaped().replace('\n', "<br>");
+    SetFace({{"cardId", cardDef.cardId}, {"cost", std::max(cardDef.cost, 0)}, {"rules", rules}});
 }
 
 void UnitInfoCardView::ShowInternal(CardId card, DisplayMode mode) {
@@ -113,6 +115,7 @@ void UnitInfoCardView::ShowInternal(CardId card, DisplayMode mode) {
     currentMode = mode;
     ResetToOriginal();
     SetBurning(mode == DisplayMode::Overflow);
+    SetBlocksTouches(mode == DisplayMode::Info);
     SetActive(true);
 
     motion = Sequence(*this).Append(Tween(body.Alpha(), 1, fadeDuration));
@@ -156,6 +159,7 @@ void UnitInfoCardView::HideImmediate() {
     isShowing = false;
     currentCardId = CardId::None;
     ResetToOriginal();
+    SetBlocksTouches(false);
     SetActive(false);
 }
 

@@ -39,6 +39,8 @@ public:
     // What the card face is given, by the names of its properties. What is absent comes from the card.
     SCENE_VALUE(QVariantMap, face, SetFace);
     SCENE_VALUE(bool, burning, SetBurning);
+    // An information display keeps taps from what lies under it until it has faded out; a reveal never does.
+    SCENE_VALUE(bool, blocksTouches, SetBlocksTouches);
 
     void Show(const CardDef& cardDef);
     void Show(const CardDef& cardDef, int currentHp, int maxHp, int currentAtk, int baseAtk);

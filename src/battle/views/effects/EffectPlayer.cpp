@@ -73,6 +73,14 @@ void EffectPlayer::PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3
     player->plays.push_back({clip, place, origin.value_or(place), 360 * Scatter(player->playsStarted++)});
 }
 
+void EffectPlayer::PlayFor(const void* owner, const EffectClip* clip, Vec3 place) {
+    auto* player = Find();
+    if (!player || !clip) return;
+    std::erase_if(player->plays, [owner](const Play& play) { return play.owner == owner; });
+    PlayAt(clip, place);
+    player->plays.back().owner = owner;
+}
+
 void EffectPlayer::StopAt(Vec3 place) {
     if (auto* player = Find())
         std::erase_if(player->plays, [place](const Play& play) { return play.place == place; });

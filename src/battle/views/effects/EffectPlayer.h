@@ -30,6 +30,8 @@ public:
 
     // Nothing happens without a clip or a player. Layers that travel start from `origin`.
     static void PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3> origin = {});
+    // The same, for an owner that shows one clip at a time: a clip it played before stops.
+    static void PlayFor(const void* owner, const EffectClip* clip, Vec3 place);
     static void StopAt(Vec3 place);
     int PlayingCount() const { return static_cast<int>(plays.size()); }
 
@@ -40,6 +42,7 @@ private:
         // Turns the copies' directions, so that no two plays look alike.
         float twist;
         float age = 0;
+        const void* owner = nullptr;
     };
 
     void Awake() override { ClaimInstance(this); }

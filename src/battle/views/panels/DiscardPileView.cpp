@@ -38,6 +38,12 @@ void DiscardPileView::Awake() {
     Hide();
 }
 
+void DiscardPileView::Start() {
+    for (int made = 0; made < poolSize; ++made)
+        if (auto* row = CreatePoolItem()) pool.push_back(row);
+    if (!pool.empty()) lines.Info("Pool initialized: {0} items", pool.size());
+}
+
 // The battle may be spawned after the scene has started.
 void DiscardPileView::Update() {
     auto* gm = manager.IsAlive() ? nullptr : BattleNetGameManager::Find();
@@ -103,8 +109,8 @@ void DiscardPileView::RefreshDisplay() {
     ReturnAllToPool();
     for (const CardId card : cards) {
         DisplayCardItem(card);
-        const auto* def = CardContent::TryGet(card);
-        lines.Info("Display: {0} = {1} (side={2})", card, def ? def->LocalizedName() : "Unknown", side);
+        if (const auto* def = CardContent::TryGet(card))
+            lines.Info("Display: {0} = {1} (side={2})", card, def->LocalizedName(), side);
     }
     emptyMessage.SetActive(cards.empty());
 }
@@ -117,9 +123,15 @@ void DiscardPileView::DisplayCardItem(CardId cardId) {
         textRows.emplace_back(textItemTemplate.Instantiate(contentParent)).SetMarkup(TextRow(cardId));
 }
 
+BattleCardView* DiscardPileView::CreatePoolItem() const {
+    auto* row = cardItemTemplate.Instantiate(contentParent);
+    if (row) row->SetActive(false);
+    return row;
+}
+
 BattleCardView* DiscardPileView::GetPoolItem() {
     if (activeCount == pool.size()) {
-        auto* row = cardItemTemplate.Instantiate(contentParent);
+        auto* row = CreatePoolItem();
         if (!row) return nullptr;
         pool.push_back(row);
         lines.Info("Pool expanded: {0} items", pool.size());

@@ -34,6 +34,8 @@ public:
     SCENE_TEMPLATE(BattleCardView, cardItemTemplate);
     // For a card that the catalogue lacks, and for every card when there is no card template.
     SCENE_TEMPLATE(Label, textItemTemplate);
+    // Card rows made when the battle starts, so that opening the list makes none until it is longer.
+    SCENE_SETTING(int, poolSize) = 25;
     SCENE_SETTING(bool, logEvents) = true;
     SCENE_VALUE(bool, showingMySide, SetShowingMySide);
 
@@ -53,12 +55,14 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     void OnCardPlayed(int side, int /*handIndex*/, CardId cardId) { AddToLocalCache(side, cardId); }
     void RefreshDisplay();
     void DisplayCardItem(CardId cardId);
     // Null without a card template.
+    BattleCardView* CreatePoolItem() const;
     BattleCardView* GetPoolItem();
     void ReturnAllToPool();
 

@@ -161,13 +161,12 @@ GameResultPanel {
                     sprite: "Icons/broken-shield@Silver"
                 }
                 Line { id: stageRewards; objectName: "result.stageRewards"; size: Theme.fontLarge; bold: true; color: Theme.goldBright }
-                Item {
-                    width: parent.width
-                    height: hint.height
-                    // After a defeat the hint only repeats the subtitle.
-                    visible: hint.text !== "" && hint.text !== subtitle.text
-
-                    Line { id: hint; objectName: "result.hint"; size: Theme.fontLarge; bold: true; color: Theme.good }
+                Line {
+                    id: hint
+                    objectName: "result.hint"
+                    size: Theme.fontLarge
+                    bold: true
+                    color: result.victory ? Theme.good : Theme.textMuted
                 }
                 Centered {
                     SecondaryButton { id: map; objectName: "result.map"; width: 280; textKey: "campaign.to_map" }

@@ -60,9 +60,9 @@ void GameResultPanel::Show(bool isVictory, int goldReward, int expReward, int ra
                            float autoReturnOverride, bool isDisconnectWin) {
     if (isShowing) return;
     Open(isVictory, false, true);
-    resultSubtitleText.SetKey(!isVictory        ? "result.defeat_subtitle"
-                              : isDisconnectWin ? "result.disconnect"
-                                                : "result.victory_subtitle");
+    resultSubtitleText.SetKey(isDisconnectWin ? "result.disconnect"
+                              : isVictory     ? "result.victory_subtitle"
+                                              : "result.defeat_subtitle");
     ShowRewards(goldReward, expReward);
     ShowStanding(ratingChange);
     PlayShowAnimation(ratingChange);

@@ -36,7 +36,10 @@ public:
 
 private:
     void Awake() override { Hide(); }
-    void OnDisable() override { StopBlinking(); }
+    void OnDisable() override {
+        appearTween.Kill();
+        StopBlinking();
+    }
 
     bool IsCritical() const { return currentTime <= criticalThreshold; }
     std::string SecondsText() const;

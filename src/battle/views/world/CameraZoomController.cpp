@@ -25,11 +25,18 @@ void CameraZoomController::OnEnable() {
 }
 
 Routine CameraZoomController::SubscribeToEvents() {
-    co_await WaitUntil(BattleStateManager::HasInstance);
+    while (!BattleStateManager::HasInstance())
+        co_await Seconds(0.1);
     auto& input = BattleStateManager::Instance();
-    input.OnModeChanged.Subscribe(WhileEnabled(), [this] { UpdateCameraPosition(); });
+    input.OnModeChanged.Subscribe(WhileEnabled(), [this](auto mode) { OnModeChanged(mode); });
     input.OnSelectionChanged.Subscribe(WhileEnabled(), [this] { UpdateCameraPosition(); });
-    ApplyImmediatePosition(IsInAttackMode(input));
+    const bool attackMode = IsInAttackMode(input);
+    ApplyImmediatePosition(attackMode);
+    if (logChanges) {
+        const Vec3 at = mainCamera->Position().get();
+        Log::Info("[CameraZoomController] Immediate position Y={0}, Z={1}, RotX={2}, attackMode={3}", at.y,
+                  at.z, mainCamera->Pitch().get(), attackMode);
+    }
 }
 
 void CameraZoomController::ApplyImmediatePosition(bool attackMode) {
@@ -37,15 +44,25 @@ void CameraZoomController::ApplyImmediatePosition(bool attackMode) {
     zoom.Complete();
 }
 
-void CameraZoomController::UpdateCameraPosition() {
-    const auto* input = BattleStateManager::Find();
-    if (input && !input->IsResolving() && IsInAttackMode(*input) != wasInAttackMode)
-        AnimateToPosition(!wasInAttackMode);
+void CameraZoomController::OnModeChanged(BattleStateManager::InputMode mode) {
+    if (mode != BattleStateManager::InputMode::Resolving) return UpdateCameraPosition();
+    if (logChanges) Log::Info("[CameraZoomController] Resolving mode - keeping position");
 }
 
-void CameraZoomController::ResetPosition() {
+void CameraZoomController::UpdateCameraPosition() {
     const auto* input = BattleStateManager::Find();
-    if (input && !input->IsResolving()) AnimateToPosition(IsInAttackMode(*input));
+    if (!input || input->IsResolving() || IsInAttackMode(*input) == wasInAttackMode) return;
+    AnimateToPosition(!wasInAttackMode);
+    if (logChanges)
+        Log::Info("[CameraZoomController] Attack mode: {0}, moving to Y={1}, Z={2}, RotX={3}",
+                  wasInAttackMode, wasInAttackMode ? combatModeY : cardModeY,
+                  wasInAttackMode ? combatModeZ : cardModeZ, wasInAttackMode ? combatModeRotX : cardModeRotX);
+}
+
+// The stored pose is turned over first, so the camera moves even when it is already in place.
+void CameraZoomController::ResetPosition() {
+    wasInAttackMode = !wasInAttackMode;
+    UpdateCameraPosition();
 }
 
 void CameraZoomController::AnimateToPosition(bool attackMode) {
@@ -69,7 +86,9 @@ void CameraZoomController::MoveTo(float targetY, float targetZ, std::optional<fl
 void CameraZoomController::Shake(float duration, float strength, int vibrato) {
     shake.Kill();
     mainCamera->ShakeOffset().set({});
-    shake = Tween::Shake(mainCamera->ShakeOffset(), {strength, strength, 0}, duration, vibrato).Unscaled();
+    shake =
+        Tween::Shake(mainCamera->ShakeOffset(), {strength, strength, strength}, duration, vibrato).Unscaled();
+    if (logChanges) Log::Info("[CameraZoomController] Shake: duration={0}, strength={1}", duration, strength);
 }
 
 } // namespace tessivar

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "battle/views/input/BattleStateManager.h"
 #include "platform/runtime/Singleton.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
 
-class BattleStateManager;
 class Camera;
 
 // Keeps the camera in the card pose, or in the closer combat pose while the player has chosen an attacker,
@@ -31,6 +31,7 @@ public:
     SCENE_SETTING(float, shakeBaseDuration) = 0.25f;
     SCENE_SETTING(float, shakeBaseStrength) = 0.4f;
     SCENE_SETTING(int, shakeBaseVibrato) = 25;
+    SCENE_SETTING(bool, logChanges) = false;
 
     void ShakeOnBaseHit() { Shake(shakeBaseDuration, shakeBaseStrength, shakeBaseVibrato); }
     void Shake(float duration, float strength, int vibrato);
@@ -46,6 +47,7 @@ private:
     void OnDisable() override { zoom.Kill(); }
 
     Routine SubscribeToEvents();
+    void OnModeChanged(BattleStateManager::InputMode mode);
     void UpdateCameraPosition();
     void AnimateToPosition(bool attackMode);
     void ApplyImmediatePosition(bool attackMode);

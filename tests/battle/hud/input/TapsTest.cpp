@@ -1,5 +1,6 @@
 #include "../HudTest.h"
 #include "battle/hud/BattleHUDController.h"
+#include "battle/hud/input/UnitSelectionManager.h"
 #include "battle/views/cards/BattleCardView.h"
 #include "content/cards/CardContent.h"
 
@@ -74,13 +75,19 @@ TEST_P(Taps, CancelAnAttackerForGood) {
     const auto handTop = [&] { return pilot.Expect("hand").mapToScene({0, 0}).y(); };
     const qreal resting = handTop();
 
-    const std::function<void()> ways[] = {[&] { hud.TapCell(me, 5); }, [&] { hud.TapCell(me, 11); },
-                                          [&] { pilot.Tap("attack.cancel"); },
-                                          [&] {
-                                              pilot.TapAt({1, 1});
-                                          },
-                                          [&] { hud.screen.Key(Qt::Key_Escape); }};
-    for (const auto& cancel : ways) {
+    // Escape only cancels the attack: the attacker's card stays until something puts it away.
+    struct Way {
+        std::function<void()> cancel;
+        bool keepsCard = false;
+    };
+    const Way ways[] = {{[&] { hud.TapCell(me, 5); }},
+                        {[&] { hud.TapCell(me, 11); }},
+                        {[&] { pilot.Tap("attack.cancel"); }},
+                        {[&] {
+                            pilot.TapAt({1, 1});
+                        }},
+                        {[&] { hud.screen.Key(Qt::Key_Escape); }, true}};
+    for (const auto& [cancel, keepsCard] : ways) {
         hud.TapCell(me, 5);
         pilot.Wait(0.5);
         EXPECT_THAT(Lit(Enemy), ElementsAre(4, 5, 6, 7));
@@ -91,8 +98,10 @@ TEST_P(Taps, CancelAnAttackerForGood) {
         EXPECT_EQ(Selection().Type(), SelectionType::None);
         EXPECT_THAT(Lit(Enemy), IsEmpty());
         EXPECT_THAT(Lit(Local), IsEmpty());
-        EXPECT_FALSE(Shows("unitCard"));
+        EXPECT_EQ(Shows("unitCard"), keepsCard);
         EXPECT_NEAR(handTop(), resting, 0.01);
+        pilot.TapAt({1, 1});
+        pilot.Wait(0.5);
     }
 }
 
@@ -304,6 +313,30 @@ TEST_P(Taps, KeepOrPutAwayAUnitsCardOnTheSecondTap) {
         EXPECT_TRUE(Shows("unitCard")) << tap;
         EXPECT_FALSE(marked(me, 5)) << tap;
     }
+}
+
+TEST_P(Taps, LeaveTheCardOnAnEmptyTapWhenTheSceneAsksSo) {
+    hud.Arrange({});
+    match.Place(foe, 6, Guard);
+    hud.Settle();
+    auto* units = dynamic_cast<BattleHUDController&>(pilot.Expect("battle")).unitSelectionManager.Get();
+    ASSERT_TRUE(units);
+    units->hideOnEmptyClick = false;
+    hud.TapCell(foe, 6);
+    ASSERT_TRUE(Shows("unitCard"));
+    pilot.TapAt({1, 1});
+    pilot.Wait(0.5);
+    EXPECT_TRUE(Shows("unitCard"));
+}
+
+TEST_P(Taps, KeepTheSummonCellMarkedWhileAPlayTargetIsChosen) {
+    hud.Arrange({CardOf(Archer)});
+    match.Place(foe, 7, Guard);
+    hud.Settle();
+    hud.TapCard(0);
+    hud.TapCell(me, 1);
+    ASSERT_EQ(Selection().Type(), SelectionType::Targeting);
+    EXPECT_TRUE(LocalBattle::Board(Local)->GetCellByDataIndex(1)->IsSelected());
 }
 
 TEST_P(Taps, ShowACardThatTheNextAttackPutsAway) {

@@ -3,6 +3,7 @@
 #include "battle/views/cards/OverflowCardController.h"
 #include "battle/views/cards/UnitInfoCardView.h"
 #include "content/cards/CardContent.h"
+#include "content/cards/UnitContent.h"
 
 namespace tessivar {
 namespace {
@@ -49,6 +50,34 @@ TEST_F(CardViews, AUnitWithoutACardKeepsNothingOfThePreviousOne) {
     EXPECT_EQ(face.property("rules"), "ATK:2 HP:5");
     EXPECT_EQ(face.property("hitPointsColor"), info.normalStatColor);
     EXPECT_EQ(face.property("attackColor"), info.damagedColor);
+}
+
+// An information display reads its effects one to a line and keeps taps from what lies under it; a card
+// of no tribe shows no tribe mark. A reveal lets taps through.
+TEST_F(CardViews, AnInformationCardReadsItsEffectsAndKeepsTheTapsOnIt) {
+    auto& info = Place<UnitInfoCardView>(
+        "MouseArea { objectName: 'under'; width: 1600; height: 1200; property int taps: 0; onClicked: taps++ } "
+        "InfoCard { objectName: 'info'; x: 200; y: 100; width: 300 }");
+    const auto& face = *info.property("cardFace").value<QQuickItem*>();
+    const auto tapsUnder = [&] {
+        pilot.Tap("info");
+        return pilot.Expect("under").property("taps").toInt();
+    };
+    const auto tribeShown = [&] { return pilot.Find("card.tribe") != nullptr; };
+
+    info.Show(Phoenix());
+    pilot.Wait(0.3);
+    // The unit's only effect, and no line of keywords: its Charge shows as a mark.
+    EXPECT_EQ(face.property("rules").toString().toStdString(),
+              UnitContent::GetEffects(ToInt(CardId::Phoenix))[0].GetDescription());
+    EXPECT_TRUE(tribeShown());
+    EXPECT_EQ(tapsUnder(), 0);
+
+    info.HideImmediate();
+    info.ShowAsPlayedCard(CardContent::Get(CardId::Arrow), false);
+    pilot.Wait(0.3);
+    EXPECT_FALSE(tribeShown()) << "a spell has no tribe";
+    EXPECT_EQ(tapsUnder(), 1);
 }
 
 TEST_F(CardViews, ARevealIgnoresHideAndIsReplacedByTheNext) {

@@ -178,6 +178,9 @@ TEST_F(ResultPanel, AStageOffersWhatItsOutcomeAllowsAndWaits) {
     pilot.Wait(1);
     for (const auto* name : {"result.next", "result.stars", "result.stageRewards", "result.confirm"})
         EXPECT_FALSE(pilot.Find(name)) << name;
+    EXPECT_EQ(TextOf("result.subtitle"), "Edit your deck and try again!");
+    EXPECT_TRUE(pilot.Find("result.hint")) << "the advice shows as the hint as well";
+    EXPECT_EQ(TextOf("result.hint"), "Edit your deck and try again!");
     pilot.Tap("result.retry");
     EXPECT_THAT(clicks, ElementsAre("next", "retry"));
 }
