@@ -65,7 +65,7 @@ void AuthManager::HandleBackendInitialized(bool available) {
 
     if (const auto* stored = auth->CurrentUser()) {
         user = *stored;
-        log.Info("✅ Restored session: {0} (Anonymous={1})", user->id, user->IsAnonymous() ? "True" : "False");
+        log.Info("✅ Restored session: {0} (Anonymous={1})", user->id, user->IsAnonymous());
         AnnounceSignIn();
         return;
     }

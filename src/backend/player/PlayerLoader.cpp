@@ -77,7 +77,7 @@ Task<bool> PlayerLoader::LoadRecordsAsync(std::string userId) {
     if (store.isNewUser) store.log.Info("New user, awaiting onboarding in the lobby");
     store.isLoaded = true;
     store.WatchStoredRecords();
-    store.log.Info("✅ Data loaded: Profile={0}, Cards={1}, Decks={2}", store.profile ? "True" : "False",
+    store.log.Info("✅ Data loaded: Profile={0}, Cards={1}, Decks={2}", store.profile != nullptr,
                    store.collection->TotalCardCount(), store.decks.size());
     store.events.OnDataLoaded();
     co_return true;
