@@ -20,6 +20,8 @@ const AchievementConfigSO Sample{{
     {.achievementId = "rating", .condition = ReachRating, .targetValue = 400},
     {.achievementId = "deck", .condition = BuildDeck, .rewards = {{RewardType::Gold, 50}}},
     {.achievementId = "decks", .condition = BuildDeck, .targetValue = 5, .prerequisiteId = "deck"},
+    // A reward that the server refuses to store.
+    {.achievementId = "craft", .condition = CraftCard, .rewards = {{RewardType::Gold, -1000}}},
 }};
 
 struct Achievements : testing::Test {
@@ -92,6 +94,14 @@ TEST_F(Achievements, OverlappingClaimsPayOnceAndKeepTheSuccessorVisible) {
     EXPECT_TRUE(player.Await(first));
     EXPECT_EQ(cloud.Get(player.Path())["gold"], Value(50));
     EXPECT_TRUE(successor.isVisible);
+}
+
+TEST_F(Achievements, AGrantThatWasRefusedLeavesTheAchievementClaimable) {
+    achievements.OnCardCrafted();
+    EXPECT_FALSE(player.Await(achievements.ClaimReward("craft")));
+    EXPECT_TRUE(achievements.CanClaim("craft"));
+    EXPECT_THAT(player.Profile().claimedAchievements, testing::IsEmpty());
+    EXPECT_TRUE(player.Logged("RewardService grant failed for 'craft'"));
 }
 
 TEST(ShippedAchievements, APlayerWhoDoesEverythingCompletesAndClaimsThemAll) {

@@ -95,6 +95,13 @@ TEST_F(Decks, TwoDevicesKeepEachOthersEditsAndDeletions) {
     EXPECT_TRUE(player.Logged("no longer applies"));
 }
 
+TEST_F(Decks, AnUnlistedDeckIsStoredButNotListed) {
+    DeckData elsewhere = DeckData::CreateNew("Elsewhere");
+    EXPECT_TRUE(player.Await(data.SaveDeckAsync(elsewhere)));
+    EXPECT_TRUE(data.Decks().empty());
+    EXPECT_EQ(cloud.Get(player.Path("/decks/" + elsewhere.id))["name"], Value("Elsewhere"));
+}
+
 TEST_F(Decks, ValidationReportsEveryProblem) {
     data.Collection()->AddCard(12, 2);
     EXPECT_THAT(data.ValidateDeck({.cards = {12, 5, 12, 12}}).errors,

@@ -137,6 +137,31 @@ TEST_F(PlayerData, DecksLoadOldestFirstAndAnUnusableIdTakesTheDocumentsName) {
     EXPECT_THAT(data.Decks(), testing::ElementsAre(named("stored"), named("c"), named("a")));
 }
 
+TEST_F(PlayerData, EachSaveWritesAndAnnouncesItsOwnRecordAndNeedsIt) {
+    ASSERT_TRUE(Reload());
+    int profiles = 0, collections = 0, stats = 0;
+    data.OnProfileUpdated.Subscribe(player.root, [&](const UserProfileData&) { ++profiles; });
+    data.OnCollectionUpdated.Subscribe(player.root, [&](const UserCollectionData&) { ++collections; });
+    data.OnStatsUpdated.Subscribe(player.root, [&](const UserStatsData&) { ++stats; });
+    const auto stored = [&](const char* suffix) { return cloud.Get(player.Path(suffix))["updatedAt"]; };
+    const Value collectionBefore = stored("/data/collection");
+
+    // Nothing has changed since the load, and each save still stores and announces its record.
+    EXPECT_TRUE(player.Await(data.SaveCollectionAsync()));
+    EXPECT_EQ(collections, 1);
+    EXPECT_NE(stored("/data/collection"), collectionBefore);
+    EXPECT_TRUE(player.Await(data.SaveStatsAsync()));
+    EXPECT_EQ(stats, 1);
+    EXPECT_TRUE(player.Await(data.SaveProfileAsync()));
+    EXPECT_EQ(profiles, 1);
+
+    AuthManager::Instance().SignOut();
+    EXPECT_FALSE(player.Await(data.SaveProfileAsync()));
+    EXPECT_FALSE(player.Await(data.SaveCollectionAsync()));
+    EXPECT_FALSE(player.Await(data.SaveStatsAsync()));
+    EXPECT_EQ(profiles + collections + stats, 3);
+}
+
 TEST_F(PlayerData, AResetStartsAfreshDespiteSavesAndKeepsTheMail) {
     player.FinishOnboarding();
     cloud.Set(player.Path("/mail/m"), {{"title", "Hello"}});

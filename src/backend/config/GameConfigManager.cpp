@@ -64,7 +64,11 @@ void GameConfigManager::LoadCache() {
     const std::string cached = Preferences::Current().GetString(PREF_PATCH_CACHE);
     if (cached.empty()) return;
     try {
-        patch = BalancePatch::FromFields(ValueFromJson(cached).Or(ValueMap{}));
+        // A cache that is not a record is no patch at all.
+        const Value parsed = ValueFromJson(cached);
+        const auto* fields = parsed.As<ValueMap>();
+        if (!fields) return;
+        patch = BalancePatch::FromFields(*fields);
         log.Info("Loaded from cache: v{0}", patch.version);
     } catch (const std::exception& error) {
         log.Warning("Cache load failed: {0}", error.what());

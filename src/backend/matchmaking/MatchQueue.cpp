@@ -22,12 +22,8 @@ struct RecordKeys<Searcher> {
 
 namespace {
 
-constexpr const char* COLLECTION_QUEUE = "matchmaking_queue";
-constexpr const char* STATUS_WAITING = "waiting";
-constexpr const char* STATUS_MATCHED = "matched";
-
 CollectionPath QueuePath() {
-    return Collection(COLLECTION_QUEUE);
+    return Collection(MatchQueue::COLLECTION_QUEUE);
 }
 
 std::string TextOf(const Value& value) {
@@ -76,21 +72,22 @@ ValueMap WholeEntry(const Searcher& owner, ValueMap pairing) {
 // The claim overwrites the claimer's own entry, so one that waits in the queue must still be unclaimed.
 WriteBatch Claim(const Searcher& me, const std::optional<DocumentSnapshot>& myEntry,
                  const std::string& sessionName, const DocumentSnapshot& entry) {
-    if (myEntry && TextOf((*myEntry)["status"]) != STATUS_WAITING)
+    if (myEntry && TextOf((*myEntry)["status"]) != MatchQueue::STATUS_WAITING)
         throw std::runtime_error("Already claimed");
     if (!entry.Exists()) throw std::runtime_error("Opponent left queue");
-    if (const auto status = TextOf(entry["status"]); status != STATUS_WAITING)
+    if (const auto status = TextOf(entry["status"]); status != MatchQueue::STATUS_WAITING)
         throw std::runtime_error("Opponent status: " + status);
     const Searcher opponent = SearcherOf(entry);
     if (opponent.speedMode != me.speedMode) throw std::runtime_error("Opponent changed mode");
 
-    ValueMap claimed = Pairing(STATUS_MATCHED, me, sessionName);
+    ValueMap claimed = Pairing(MatchQueue::STATUS_MATCHED, me, sessionName);
     claimed["opponentProfileIconId"] = me.profileIconId;
     claimed["opponentName"] = me.displayName;
     WriteBatch batch;
     if (myEntry) batch.IfUnchanged(*myEntry);
     return batch
-        .Set(QueuePath().Document(me.userId), WholeEntry(me, Pairing(STATUS_MATCHED, opponent, sessionName)))
+        .Set(QueuePath().Document(me.userId),
+             WholeEntry(me, Pairing(MatchQueue::STATUS_MATCHED, opponent, sessionName)))
         .Update(entry.path, std::move(claimed));
 }
 
@@ -205,7 +202,7 @@ Task<> MatchQueue::CleanupMyEntryAsync() {
 void MatchQueue::StartListening(std::function<void(const MatchResult&)> onClaimed) {
     listener = DefaultDatabase()->Listen(QueuePath().Document(me.userId),
                                          [onClaimed](const DocumentSnapshot& entry) {
-                                             if (TextOf(entry["status"]) == STATUS_MATCHED)
+                                             if (TextOf(entry["status"]) == MatchQueue::STATUS_MATCHED)
                                                  onClaimed(MatchOfClaimed(entry));
                                          });
     log.Info("Listening for match...");

@@ -31,6 +31,11 @@ struct Searcher {
 // themselves: one claims another's waiting entry in a transaction, so an entry is claimed at most once.
 class MatchQueue : public Owner {
 public:
+    static constexpr const char* COLLECTION_QUEUE = "matchmaking_queue";
+    static constexpr const char* STATUS_WAITING = "waiting";
+    static constexpr const char* STATUS_MATCHED = "matched";
+    // Never written: an entry whose search ends is deleted.
+    static constexpr const char* STATUS_CANCELLED = "cancelled";
     static constexpr double STALE_THRESHOLD_SECONDS = 180;
     static constexpr int SearchLimit = 20;
 

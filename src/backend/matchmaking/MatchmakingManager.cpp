@@ -216,8 +216,9 @@ Task<bool> MatchmakingManager::ConnectToMatchedSessionAsync() {
         co_return false;
     }
     const Searcher& me = queue.me;
-    MatchContext::SetMultiplayerContext(me.displayName, me.profileIconId, result.opponentName,
-                                        result.opponentIconId, me.speedMode);
+    const auto* profile = UserDataManager::CurrentProfile();
+    MatchContext::SetMultiplayerContext(profile ? profile->displayName : "Player", me.profileIconId,
+                                        result.opponentName, result.opponentIconId, me.speedMode);
     const int started = search;
     SetState(Connecting);
     log.Info("Joining session: {0}", result.sessionName);

@@ -17,6 +17,11 @@ public:
     // The two errors that are codes for the lobby. Any other is a text for the player.
     static constexpr const char* TimeoutError = "TIMEOUT";
     static constexpr const char* TimeoutSuggestingAiError = "TIMEOUT_AI";
+    static constexpr const char* COLLECTION_QUEUE = MatchQueue::COLLECTION_QUEUE;
+    static constexpr const char* STATUS_WAITING = MatchQueue::STATUS_WAITING;
+    static constexpr const char* STATUS_MATCHED = MatchQueue::STATUS_MATCHED;
+    static constexpr const char* STATUS_CANCELLED = MatchQueue::STATUS_CANCELLED;
+    static constexpr double STALE_THRESHOLD_SECONDS = MatchQueue::STALE_THRESHOLD_SECONDS;
 
     // True when the player is matched or waits in the queue. Without a deck id the selected deck counts.
     Task<bool> StartMatchmakingAsync(std::string deckId = {});

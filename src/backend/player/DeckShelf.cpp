@@ -125,8 +125,8 @@ Task<bool> DeckShelf::SelectDeckAsync(std::string deckId) {
 }
 
 DeckValidationResult DeckShelf::ValidateDeck(const DeckData& deck) const {
-    std::vector<std::string> errors;
-    if (!deck.IsValid()) errors.push_back(Format("Deck must have 30 cards (current: {0})", deck.CardCount()));
+    DeckValidationResult result(true);
+    if (!deck.IsValid()) result.Add(Format("Deck must have 30 cards (current: {0})", deck.CardCount()));
 
     std::set<int> seen;
     for (const int cardId : deck.cards) {
@@ -134,12 +134,11 @@ DeckValidationResult DeckShelf::ValidateDeck(const DeckData& deck) const {
         const int copies = deck.GetCardCount(cardId);
         const int owned = store.collection ? store.collection->GetCardCount(cardId) : 0;
         if (copies > DeckData::MaxCopies)
-            errors.push_back(Format("Card #{0} exceeds max copies ({1})", cardId, copies));
+            result.Add(Format("Card #{0} exceeds max copies ({1})", cardId, copies));
         if (owned < copies)
-            errors.push_back(
-                Format("Card #{0} not owned enough (need: {1}, owned: {2})", cardId, copies, owned));
+            result.Add(Format("Card #{0} not owned enough (need: {1}, owned: {2})", cardId, copies, owned));
     }
-    return {std::move(errors)};
+    return result;
 }
 
 } // namespace tessivar

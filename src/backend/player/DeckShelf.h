@@ -6,8 +6,16 @@
 namespace tessivar {
 
 struct DeckValidationResult {
-    bool IsValid() const { return errors.empty(); }
+    explicit DeckValidationResult(bool isValid = true) : isValid(isValid) {}
 
+    bool IsValid() const { return isValid; }
+    // A problem makes the deck invalid.
+    void Add(std::string error) {
+        errors.push_back(std::move(error));
+        isValid = false;
+    }
+
+    bool isValid;
     std::vector<std::string> errors; // One message for each problem.
 };
 

@@ -70,12 +70,13 @@ Task<bool> PlayerStore::CommitAsync(WriteBatch batch, const char* action) {
 }
 
 Task<bool> PlayerStore::SaveProfileAsync() {
-    auto sync = SyncAsync({}, "save profile");
+    auto sync = StartSync({}, "save profile", {}, Own::Profile);
     co_return co_await sync == SaveOutcome::Stored;
 }
 
 Task<bool> PlayerStore::SaveCollectionAsync() {
-    auto sync = SyncAsync({}, "save collection");
+    if (!collection) co_return false;
+    auto sync = StartSync({}, "save collection", {}, Own::Collection);
     co_return co_await sync == SaveOutcome::Stored;
 }
 
@@ -85,14 +86,19 @@ Task<bool> PlayerStore::SaveStatsAsync() {
         log.Warning("Stats not saved: the stored ones could not be loaded");
         co_return false;
     }
-    auto sync = SyncAsync({}, "save stats");
+    auto sync = StartSync({}, "save stats", {}, Own::Stats);
     co_return co_await sync == SaveOutcome::Stored;
 }
 
 Task<SaveOutcome> PlayerStore::SyncAsync(WriteBatch alongside, std::string action,
                                          StillApplies stillApplies) {
-    auto sync =
-        SettleAsync(RunSyncAsync(lastSync, std::move(alongside), std::move(action), std::move(stillApplies)));
+    return StartSync(std::move(alongside), std::move(action), std::move(stillApplies), Own::None);
+}
+
+Task<SaveOutcome> PlayerStore::StartSync(WriteBatch alongside, std::string action, StillApplies stillApplies,
+                                         Own own) {
+    auto sync = SettleAsync(
+        RunSyncAsync(lastSync, std::move(alongside), std::move(action), std::move(stillApplies), own));
     lastSync = sync;
     return sync;
 }
@@ -142,7 +148,7 @@ const ValueMap* PlayerStore::StoredDeck(const std::string& deckId) const {
 // commit is made on the revisions that it was based on, and carries a mark that the profile keeps, so the
 // read tells which of them arrived; one that did not can no longer arrive once another has.
 Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> previous, WriteBatch alongside,
-                                            std::string action, StillApplies stillApplies) {
+                                            std::string action, StillApplies stillApplies, Own own) {
     if (previous) {
         try {
             co_await *previous;
@@ -201,7 +207,7 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
             co_return SaveOutcome::Refused;
         }
 
-        Sent sent = Compose(alongside);
+        Sent sent = Compose(alongside, own);
         marksSent.push_back(sent.mark);
         const double sentAt = Time::RealNow();
         try {
@@ -228,8 +234,13 @@ Task<SaveOutcome> PlayerStore::RunSyncAsync(std::optional<Task<SaveOutcome>> pre
         // Each of them was made on a revision that this commit has just replaced, so none can arrive now.
         doubtful.clear();
         Adopt(sent);
-        log.Info("✅ Stored: {0}", action);
-        AnnounceProfile();
+        switch (own) {
+        case Own::None: log.Info("✅ Stored: {0}", action); break;
+        case Own::Profile: log.Info("✅ Profile saved"); break;
+        case Own::Collection: log.Info("✅ Collection saved"); break;
+        case Own::Stats: log.Info("✅ Stats saved"); break;
+        }
+        if (own == Own::None || own == Own::Profile) AnnounceProfile();
         if (sent.collection) AnnounceCollection();
         if (sent.stats)
             if (const auto held = stats) events.OnStatsUpdated(*held);
@@ -352,7 +363,7 @@ bool PlayerStore::CatchUpDecks(const std::map<std::string, DocumentSnapshot>& re
     return refused;
 }
 
-PlayerStore::Sent PlayerStore::Compose(const WriteBatch& alongside) {
+PlayerStore::Sent PlayerStore::Compose(const WriteBatch& alongside, Own own) {
     if (commitPrefix.empty()) commitPrefix = NewCommitPrefix();
     Sent sent;
     sent.mark = fmt::format("{0}-{1}", commitPrefix, ++commitCount);
@@ -366,7 +377,7 @@ PlayerStore::Sent PlayerStore::Compose(const WriteBatch& alongside) {
     sent.batch.preconditions.push_back({ProfilePath(userId), storedProfile.revision});
     sent.profileRevision = storedProfile.revision;
 
-    if (collection && (storedCollection.revision == 0 ||
+    if (collection && (own == Own::Collection || storedCollection.revision == 0 ||
                        ToDocument(*collection) != Normalised(storedCollection, &ReadCollection))) {
         collection->updatedAt = Time::UtcNow();
         sent.collection = WithRecord(storedCollection.fields, ToDocument(*collection));
@@ -374,7 +385,8 @@ PlayerStore::Sent PlayerStore::Compose(const WriteBatch& alongside) {
         sent.batch.preconditions.push_back({CardCollectionPath(userId), storedCollection.revision});
     }
     if (stats && !statsAreStandIn &&
-        (storedStats.revision == 0 || ToDocument(*stats) != Normalised(storedStats, &ReadStats))) {
+        (own == Own::Stats || storedStats.revision == 0 ||
+         ToDocument(*stats) != Normalised(storedStats, &ReadStats))) {
         sent.stats = WithRecord(storedStats.fields, ToDocument(*stats));
         sent.batch.Set(StatsPath(userId), *sent.stats);
         sent.batch.preconditions.push_back({StatsPath(userId), storedStats.revision});

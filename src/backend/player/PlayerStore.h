@@ -144,11 +144,15 @@ private:
         std::vector<std::pair<std::shared_ptr<DeckChange>, std::optional<ValueMap>>> decks;
     };
     struct Reads;
+    // The record that a save of its own writes and announces even when it holds no change; the profile is
+    // announced only after a save of it or of everything.
+    enum class Own { None, Profile, Collection, Stats };
+    Task<SaveOutcome> StartSync(WriteBatch alongside, std::string action, StillApplies stillApplies, Own own);
 
     // Tells the player how a change that they were told was unconfirmed ended.
     Task<SaveOutcome> SettleAsync(Task<SaveOutcome> sync);
     Task<SaveOutcome> RunSyncAsync(std::optional<Task<SaveOutcome>> previous, WriteBatch alongside,
-                                   std::string action, StillApplies stillApplies);
+                                   std::string action, StillApplies stillApplies, Own own);
     // Null when the generation ended, or when a read failed and `untilAnswered` is false; otherwise it
     // tries again, more slowly each time, until the server answers.
     Task<std::optional<Reads>> ReadAsync(int started, bool untilAnswered);
@@ -159,7 +163,7 @@ private:
     // Looks the commits whose answers were lost up in the profile as read. Answers the mark of the one that
     // arrived, if any, in which case the stored records are what it sent.
     std::optional<std::string> SettleDoubts(const DocumentSnapshot& readProfile);
-    Sent Compose(const WriteBatch& alongside);
+    Sent Compose(const WriteBatch& alongside, Own own);
     StoredCopy* CopyAt(const DocumentPath& path);
     void Heard(const DocumentSnapshot& document);
     // The records as they are stored after `sent` arrived.

@@ -1,6 +1,7 @@
 #include "backend/player/UserDataManager.h"
 
 #include "backend/account/AuthManager.h"
+#include "backend/account/BackendManager.h"
 #include "content/decks/StarterDeckConfigSO.h"
 #include "platform/cloud/model/WriteBatch.h"
 #include "platform/runtime/Services.h"
@@ -26,10 +27,21 @@ void UserDataManager::Start() {
     auto* auth = AuthManager::Find();
     if (!auth) return;
     auth->OnSignedIn.Subscribe(*this, [this](const AuthResult& result) {
-        if (result.success) LoadUserDataAsync(result.userId);
+        if (!result.success) return;
+        ReportDatabase();
+        LoadUserDataAsync(result.userId);
     });
     auth->OnSignedOut.Subscribe(*this, &UserDataManager::HandleSignedOut);
-    if (auth->IsSignedIn()) LoadUserDataAsync(auth->UserId());
+    if (auth->IsSignedIn()) {
+        ReportDatabase();
+        LoadUserDataAsync(auth->UserId());
+    }
+}
+
+void UserDataManager::ReportDatabase() {
+    if (databaseReported || !DefaultDatabase()) return;
+    databaseReported = true;
+    log.Info("Database ready");
 }
 
 void UserDataManager::HandleSignedOut() {

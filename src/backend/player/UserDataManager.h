@@ -156,6 +156,8 @@ private:
     void Awake() override;
     void Start() override;
     void HandleSignedOut();
+    // Says once that the database can be reached, when it first can at a sign-in.
+    void ReportDatabase();
 
     PlayerStore store{*this, log};
     PlayerLoader loader{store};
@@ -164,6 +166,7 @@ private:
     Wallet wallet{store};
     CardVault vault{store};
     StarterGrants grants;
+    bool databaseReported = false;
 };
 
 } // namespace tessivar

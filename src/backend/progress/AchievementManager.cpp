@@ -189,10 +189,17 @@ Task<bool> AchievementManager::ClaimReward(std::string achievementId) {
         RewardService::GrantRewardsAsync(status->def->rewards, "Achievement:" + achievementId, unclaimed);
     const auto granted = co_await grant;
     if (!granted.success) {
-        // Claimed on another device meanwhile, as the stored profile says.
-        if (auto* player = UserDataManager::Find(); player && player->Profile() == handle.lock().get())
+        // The claim stands only if another device made it meanwhile, as the stored profile says.
+        bool claimedElsewhere = false;
+        if (auto* player = UserDataManager::Find(); player && player->Profile() == handle.lock().get()) {
             player->Profile()->claimedAchievements = player->StoredProfile().claimedAchievements;
-        log.Warning("ClaimReward: '{0}' was claimed elsewhere meanwhile", achievementId);
+            claimedElsewhere = std::ranges::count(player->Profile()->claimedAchievements, achievementId) > 0;
+            if (auto* current = FindStatus(achievementId)) current->isClaimed = claimedElsewhere;
+        }
+        if (claimedElsewhere)
+            log.Warning("ClaimReward: '{0}' was claimed elsewhere meanwhile", achievementId);
+        else
+            log.Error("RewardService grant failed for '{0}'", achievementId);
         co_return false;
     }
 

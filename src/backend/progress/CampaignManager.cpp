@@ -257,10 +257,10 @@ void CampaignManager::ApplyRewards(const std::vector<RewardEntry>& rewards) cons
             currency != std::end(CurrencyRewards)) {
             log.Info("Reward: +{0} {1}", reward.amount, currency->name);
             if (reward.amount > 0) AddTo(player->Profile()->*currency->balance, reward.amount);
-        } else if (reward.type == RewardType::Card && player->Collection()) {
+        } else if (reward.type == RewardType::Card) {
             const int copies = std::max(1, reward.amount);
             log.Info("Reward: Card #{0} ×{1}", reward.cardId, copies);
-            player->Collection()->AddCard(reward.cardId, copies);
+            if (auto* collection = player->Collection()) collection->AddCard(reward.cardId, copies);
         } else if (reward.type == RewardType::ProfileIcon) {
             log.Info("Reward: ProfileIcon #{0}", reward.cardId);
             player->Profile()->profileIconId = reward.cardId;
