@@ -1,4 +1,6 @@
 #include "ResolutionCase.h"
+#include "actionqueue/resolve/EffectActions.h"
+#include "actionqueue/resolve/SummonPlacement.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +62,30 @@ TEST(QueueContext, FindsRandomEmptyCellsAmongTheRightCandidates) {
     EXPECT_EQ(corner, (std::set<int>{1, 4}));
     EXPECT_EQ(battle.match.FindRandomEmptyAdjacentCell(0, -1), -1);
     EXPECT_EQ(battle.match.FindRandomEmptyAdjacentCell(0, 12), -1);
+}
+
+TEST(EffectShortForms, CastByTheActionBeingExecuted) {
+    QueueBattle battle({{1, 5, 1, 1}});
+    GameAction death = GameAction::Death(1, 6, QueueBattle::Token);
+    const PendingActions pending;
+    const bool log = false;
+    ActionStep step{battle.match, death, pending, SwitchedLog(log)};
+
+    GenerateEffectActions(step, Does(EffectType::Draw, 2), {NoTarget});
+    CreateSummonTokenActions(step, Does(EffectType::SummonToken, QueueBattle::Token));
+    CreateSummonTokenActions(step,
+                             {.type = EffectType::SummonToken, .value = QueueBattle::Token, .value2 = 2});
+
+    ASSERT_EQ(death.derivedActions.size(), 4u);
+    EXPECT_EQ(death.derivedActions[0].ToString(), GameAction::DrawCard(1, 2).ToString());
+    EXPECT_EQ(std::tuple(death.derivedActions[1].sourceSide, death.derivedActions[1].sourceIndex),
+              std::tuple(1, 6))
+        << "the first token takes the executing action's own cell";
+    std::set<int> cells;
+    for (std::size_t i = 1; i < 4; ++i)
+        cells.insert(death.derivedActions[i].sourceIndex);
+    EXPECT_EQ(cells.size(), 3u) << "no two tokens are bound for one cell";
+    EXPECT_FALSE(cells.contains(5));
 }
 
 } // namespace

@@ -74,6 +74,10 @@ void GenerateEffectActions(ActionStep& step, const Caster& caster, const CardEff
         step.Add(CreateEffectAction(step, caster, effect, target));
 }
 
+void GenerateEffectActions(ActionStep& step, const CardEffectEntry& effect, const EffectTargets& targets) {
+    GenerateEffectActions(step, Caster::Of(step.action), effect, targets);
+}
+
 void TryAddPatternFXAction(ActionStep& step, const CardEffectEntry& effect, int casterSide, int originCell,
                            int cardId) {
     if (effect.type != EffectType::Damage && effect.type != EffectType::Kill) return;
@@ -99,12 +103,17 @@ void TryAddPatternFXAction(ActionStep& step, const CardEffectEntry& effect, int 
 }
 
 void GenerateEffectWithPatternFX(ActionStep& step, const Caster& caster, const CardEffectEntry& effect,
+                                 const EffectTargets& targets, int fxOriginCell, int cardId) {
+    TryAddPatternFXAction(step, effect, caster.side, fxOriginCell, cardId);
+    GenerateEffectActions(step, caster, effect, targets);
+}
+
+void GenerateEffectWithPatternFX(ActionStep& step, const Caster& caster, const CardEffectEntry& effect,
                                  const EffectTargets& targets) {
     const bool isAroundCaster =
         effect.targetingMode == TargetingMode::All || effect.targetingMode == TargetingMode::Self;
-    TryAddPatternFXAction(step, effect, caster.side, isAroundCaster ? caster.cell : caster.selected.index,
-                          caster.cardId);
-    GenerateEffectActions(step, caster, effect, targets);
+    GenerateEffectWithPatternFX(step, caster, effect, targets,
+                                isAroundCaster ? caster.cell : caster.selected.index, caster.cardId);
 }
 
 std::size_t ApplyEffect(ActionStep& step, const Caster& caster, const CardEffectEntry& effect) {

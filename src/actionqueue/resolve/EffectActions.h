@@ -10,12 +10,17 @@ namespace tessivar {
 // Adds the effect's actions for its targets, in their order.
 void GenerateEffectActions(ActionStep& step, const Caster& caster, const CardEffectEntry& effect,
                            const EffectTargets& targets);
+// The same, cast by the action being executed.
+void GenerateEffectActions(ActionStep& step, const CardEffectEntry& effect, const EffectTargets& targets);
 
 // Adds the marker that shows a damaging area or pattern, in the colour of the card's element.
 void TryAddPatternFXAction(ActionStep& step, const CardEffectEntry& effect, int casterSide, int originCell,
                            int cardId);
 
-// The marker, then the actions. A pattern lies around the caster for All and Self, else around the selection.
+// The marker around the origin, then the actions when there are targets.
+void GenerateEffectWithPatternFX(ActionStep& step, const Caster& caster, const CardEffectEntry& effect,
+                                 const EffectTargets& targets, int fxOriginCell, int cardId);
+// With the caster's card, and a pattern around the caster for All and Self, else around the selection.
 void GenerateEffectWithPatternFX(ActionStep& step, const Caster& caster, const CardEffectEntry& effect,
                                  const EffectTargets& targets);
 

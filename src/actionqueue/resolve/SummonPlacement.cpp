@@ -121,4 +121,10 @@ void CreateSummonTokenActions(ActionStep& step, const Caster& caster, const Card
         PlaceTokensOnTargets(step, caster.side, effect.value, count, targets);
 }
 
+void CreateSummonTokenActions(ActionStep& step, const CardEffectEntry& effect) {
+    CardEffectEntry untargeted = effect;
+    untargeted.targetingMode = TargetingMode::None;
+    CreateSummonTokenActions(step, Caster::Of(step.action), untargeted, {});
+}
+
 } // namespace tessivar

@@ -26,5 +26,7 @@ std::optional<GameAction> CreateSummonRandomAction(const ActionStep& step, int s
 // caster's own cell, else next to it, else anywhere.
 void CreateSummonTokenActions(ActionStep& step, const Caster& caster, const CardEffectEntry& effect,
                               const EffectTargets& targets);
+// Around the cell of the action being executed, as without targeting.
+void CreateSummonTokenActions(ActionStep& step, const CardEffectEntry& effect);
 
 } // namespace tessivar
