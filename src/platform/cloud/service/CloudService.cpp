@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace tessivar {
@@ -11,7 +12,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t MaxGroupSize = 256;
-// A query's answer may be large, so that a group of many would hold much memory at once.
+// A query's answer may be large, so that a group of many would hold much memory at once. A query that is read
+// ahead is answered as soon as it has run, so only those that wait for the group's transaction count.
 constexpr std::size_t MaxGroupQueries = 4;
 constexpr std::size_t MaxGroupShare = 16;
 
@@ -23,6 +25,30 @@ constexpr auto SweepInterval = 1s;
 ReplyBody Failure(CloudErrorCode code, std::string message) {
     return reply::Failure{code, std::move(message)};
 }
+
+bool IsRead(const RequestBody& body) {
+    return std::holds_alternative<request::GetDocument>(body) || std::holds_alternative<Query>(body) ||
+           std::holds_alternative<request::GetAccount>(body);
+}
+
+// Of the jobs of a group, in order, tells those that are read ahead of its transaction: the reads of clients
+// that have nothing but reads before them in the group, so that no client reads ahead of its own write.
+class ReadsAhead {
+public:
+    bool Admits(const ServiceClient& client, const RequestBody& body) const {
+        return IsRead(body) && !waitingOnOthers.contains(&client);
+    }
+
+    // Takes the job into the group; true when it is read ahead.
+    bool Take(const ServiceClient& client, const RequestBody& body) {
+        if (Admits(client, body)) return true;
+        waitingOnOthers.insert(&client);
+        return false;
+    }
+
+private:
+    std::unordered_set<const ServiceClient*> waitingOnOthers;
+};
 
 } // namespace
 
@@ -61,7 +87,10 @@ void CloudService::Run(std::stop_token stop) {
         auto group = TakeGroup(stop);
         if (group.empty() && isStopping) return;
 
-        if (!group.empty()) Handle(group);
+        if (!group.empty()) {
+            ReadAhead(group);
+            Handle(group);
+        }
         for (auto& job : group)
             UpdateListeners(job);
         // A listener's first snapshot precedes its changes, and they precede the answer to their cause.
@@ -84,13 +113,24 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
     std::unique_lock lock(mutex);
     wakeUp.wait_for(lock, stop, listeners.IsEmpty() ? PollOtherwise : PollWhileListening,
                     [this] { return !waiting.empty(); });
-    const auto isQuery = [](const Job& job) { return std::holds_alternative<Query>(job.request.body); };
+    // A query that waits for the group's transaction holds its answer until the group is through.
+    const auto isHeldQuery = [](const ReadsAhead& ahead, const Job& job) {
+        return std::holds_alternative<Query>(job.request.body) &&
+               !ahead.Admits(*job.client, job.request.body);
+    };
     std::vector<Job> group;
-    if (waiting.size() <= MaxGroupSize &&
-        std::ranges::count_if(waiting, isQuery) <= static_cast<std::ptrdiff_t>(MaxGroupQueries)) {
-        group.assign(std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
-        waiting.clear();
-        return group;
+    if (waiting.size() <= MaxGroupSize) {
+        ReadsAhead ahead;
+        std::size_t held = 0;
+        for (const auto& job : waiting) {
+            held += isHeldQuery(ahead, job);
+            ahead.Take(*job.client, job.request.body);
+        }
+        if (held <= MaxGroupQueries) {
+            group.assign(std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+            waiting.clear();
+            return group;
+        }
     }
     // When more waits than a group takes, each address has a share of it, and what is left goes to those that
     // want more, so that one that sends much waits behind itself and not others. A client's requests keep
@@ -98,6 +138,7 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
     std::vector<bool> isTaken(waiting.size());
     std::vector<std::size_t> taken;
     std::size_t queries = 0;
+    ReadsAhead ahead;
     const auto share = [&](std::size_t perAddress) {
         std::map<std::string_view, std::size_t> takenAt;
         std::set<std::string_view> heldBack;
@@ -106,11 +147,13 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
             const auto& job = waiting[i];
             const std::string_view address = job.client->Address();
             const bool isOverShare = !address.empty() && takenAt[address] >= perAddress;
-            if (heldBack.contains(address) || isOverShare || (isQuery(job) && queries >= MaxGroupQueries)) {
+            const bool isHeld = isHeldQuery(ahead, job);
+            if (heldBack.contains(address) || isOverShare || (isHeld && queries >= MaxGroupQueries)) {
                 heldBack.insert(address);
             } else {
                 ++takenAt[address];
-                queries += isQuery(job);
+                queries += isHeld;
+                ahead.Take(*job.client, job.request.body);
                 isTaken[i] = true;
                 taken.push_back(i);
             }
@@ -132,7 +175,39 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
     return group;
 }
 
+// Reads see only what is committed, so they need not wait for the group's writes, nor hold their answers
+// until the group is through: each is answered as soon as it has run, in a transaction that only reads.
+void CloudService::ReadAhead(std::vector<Job>& group) {
+    ReadsAhead ahead;
+    const auto rest = std::ranges::stable_partition(
+        group, [&](const Job& job) { return ahead.Take(*job.client, job.request.body); });
+    std::vector<Job> reads(std::make_move_iterator(group.begin()), std::make_move_iterator(rest.begin()));
+    group.erase(group.begin(), rest.begin());
+    if (reads.empty()) return;
+    std::size_t answered = 0;
+    try {
+        // Should the transaction be repeated, what has been answered is not asked again.
+        database.Transact(Store::Access::Read, [&] {
+            for (; answered < reads.size(); ++answered) {
+                auto& job = reads[answered];
+                CallContext call{database, job.now, {}, job.client->Address(), nullptr};
+                job.outcome = HandleRequest(call, job.request, job.provenHash);
+                if (!call.userId.empty()) job.client->MarkSignedIn();
+                Finish(std::move(job));
+            }
+        });
+        lastError.clear();
+    } catch (const StoreError& error) {
+        Report(error);
+        for (; answered < reads.size(); ++answered) {
+            reads[answered].outcome = Failure(CloudErrorCode::Internal, "The database is not available");
+            Finish(std::move(reads[answered]));
+        }
+    }
+}
+
 void CloudService::Handle(std::vector<Job>& group) {
+    if (group.empty()) return;
     const bool mayWrite =
         std::ranges::any_of(group, [](const Job& job) { return MayWrite(job.request.body); });
     try {

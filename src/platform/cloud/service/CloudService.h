@@ -7,8 +7,10 @@ namespace tessivar {
 
 // The backend: accounts, documents and functions, the same inside the game and inside the server.
 //
-// One thread owns the database. It takes all the requests that are waiting, handles them in order in one
-// transaction, and answers once that is durable; so the busier it is, the more writes share a disk flush.
+// One thread owns the database. It takes all the requests that are waiting as a group. The reads of clients
+// with nothing else before them in the group run first, in a transaction that only reads, and are answered at
+// once; the rest run in order in one transaction and are answered once that is durable, so the busier the
+// service is, the more writes share a disk flush.
 class CloudService {
 public:
     // Is told of storage failures, on the service's thread.
@@ -37,6 +39,7 @@ private:
     void Enqueue(Job job);
     void Run(std::stop_token stop);
     std::vector<Job> TakeGroup(std::stop_token stop);
+    void ReadAhead(std::vector<Job>& group);
     void Handle(std::vector<Job>& group);
     void UpdateListeners(Job& job);
     void Publish();
