@@ -16,6 +16,10 @@ constexpr std::size_t MaxGroupSize = 256;
 // ahead is answered as soon as it has run, so only those that wait for the group's transaction count.
 constexpr std::size_t MaxGroupQueries = 4;
 constexpr std::size_t MaxGroupShare = 16;
+// Threads that answer reads beside the one that writes, each on a connection of its own, and how many reads
+// each takes into one transaction.
+constexpr int ReadThreads = 4;
+constexpr std::size_t MaxReadBatch = 32;
 
 // How often an idle service looks for changes made by other processes.
 constexpr auto PollWhileListening = 25ms;
@@ -56,11 +60,21 @@ CloudService::CloudService(std::unique_ptr<Store> store, ErrorLog errorLog, cons
     : database(std::move(store)), errorLog(std::move(errorLog)), addressLimits(limits),
       hasher(limits.passwords) {
     database.GiveBackFreeSpace();
-    database.OnDamage([this](const std::string& path) {
+    const auto reportDamage = [this](const std::string& path) {
         if (this->errorLog)
             this->errorLog("the stored document " + path +
                            " is damaged: reading it fails and queries skip it; restore it or delete it");
-    });
+    };
+    database.OnDamage(reportDamage);
+    for (int i = 0; i < ReadThreads; ++i) {
+        auto store = database.OpenReader();
+        if (!store) break;
+        readers.push_back(std::make_unique<Reader>(std::move(store)));
+        readers.back()->database.OnDamage(reportDamage);
+    }
+    for (auto& reader : readers)
+        reader->thread =
+            std::jthread([this, &reader = *reader](std::stop_token stop) { RunReader(reader, stop); });
     thread = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
@@ -90,6 +104,7 @@ void CloudService::Run(std::stop_token stop) {
         if (!group.empty()) {
             ReadAhead(group);
             Handle(group);
+            WaitForReads();
         }
         for (auto& job : group)
             UpdateListeners(job);
@@ -176,7 +191,8 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
 }
 
 // Reads see only what is committed, so they need not wait for the group's writes, nor hold their answers
-// until the group is through: each is answered as soon as it has run, in a transaction that only reads.
+// until the group is through: each is answered as soon as it has run, in a transaction that only reads, on
+// the threads that read. A client's reads stay on one of them, in order.
 void CloudService::ReadAhead(std::vector<Job>& group) {
     ReadsAhead ahead;
     const auto rest = std::ranges::stable_partition(
@@ -184,21 +200,61 @@ void CloudService::ReadAhead(std::vector<Job>& group) {
     std::vector<Job> reads(std::make_move_iterator(group.begin()), std::make_move_iterator(rest.begin()));
     group.erase(group.begin(), rest.begin());
     if (reads.empty()) return;
+    if (readers.empty()) return Answer(database, reads, lastError);
+    {
+        const std::lock_guard lock(readMutex);
+        readsUnderWay += reads.size();
+        for (auto& job : reads)
+            readers[std::hash<const ServiceClient*>()(job.client.get()) % readers.size()]->queue.push_back(
+                std::move(job));
+    }
+    readWakeUp.notify_all();
+}
+
+void CloudService::RunReader(Reader& reader, std::stop_token stop) {
+    for (;;) {
+        std::vector<Job> batch;
+        {
+            std::unique_lock lock(readMutex);
+            readWakeUp.wait(lock, stop, [&] { return !reader.queue.empty(); });
+            if (reader.queue.empty()) return;
+            const auto end = reader.queue.begin() +
+                             static_cast<std::ptrdiff_t>(std::min(reader.queue.size(), MaxReadBatch));
+            batch.assign(std::make_move_iterator(reader.queue.begin()), std::make_move_iterator(end));
+            reader.queue.erase(reader.queue.begin(), end);
+        }
+        Answer(reader.database, batch, reader.lastError);
+        {
+            const std::lock_guard lock(readMutex);
+            readsUnderWay -= batch.size();
+        }
+        readsDone.notify_all();
+    }
+}
+
+// A write of the group waits for the reads ahead of it, so that a client's read never sees its own later
+// write, and no answer overtakes another of the same client.
+void CloudService::WaitForReads() {
+    std::unique_lock lock(readMutex);
+    readsDone.wait(lock, [this] { return readsUnderWay == 0; });
+}
+
+void CloudService::Answer(Database& reading, std::vector<Job>& reads, std::string& lastFailure) {
     std::size_t answered = 0;
     try {
         // Should the transaction be repeated, what has been answered is not asked again.
-        database.Transact(Store::Access::Read, [&] {
+        reading.Transact(Store::Access::Read, [&] {
             for (; answered < reads.size(); ++answered) {
                 auto& job = reads[answered];
-                CallContext call{database, job.now, {}, job.client->Address(), nullptr};
+                CallContext call{reading, job.now, {}, job.client->Address(), nullptr};
                 job.outcome = HandleRequest(call, job.request, job.provenHash);
                 if (!call.userId.empty()) job.client->MarkSignedIn();
                 Finish(std::move(job));
             }
         });
-        lastError.clear();
+        lastFailure.clear();
     } catch (const StoreError& error) {
-        Report(error);
+        Report(lastFailure, error);
         for (; answered < reads.size(); ++answered) {
             reads[answered].outcome = Failure(CloudErrorCode::Internal, "The database is not available");
             Finish(std::move(reads[answered]));
@@ -217,10 +273,11 @@ void CloudService::Handle(std::vector<Job>& group) {
                 job.outcome = HandleRequest(call, job.request, job.provenHash);
                 if (!call.userId.empty()) job.client->MarkSignedIn();
             }
+            WaitForReads();
         });
         lastError.clear();
     } catch (const StoreError& error) {
-        Report(error);
+        Report(lastError, error);
         for (auto& job : group)
             job.outcome = Failure(CloudErrorCode::Internal, "The database is not available");
     }
@@ -239,7 +296,7 @@ void CloudService::Publish() {
     try {
         listeners.Publish(database);
     } catch (const StoreError& error) {
-        Report(error);
+        Report(lastError, error);
     }
 }
 
@@ -268,8 +325,8 @@ void CloudService::Finish(Job job) {
 }
 
 // An outage is reported once, not for every attempt that runs into it.
-void CloudService::Report(const StoreError& error) {
-    if (std::exchange(lastError, error.what()) != error.what() && errorLog) errorLog(lastError);
+void CloudService::Report(std::string& lastFailure, const StoreError& error) {
+    if (std::exchange(lastFailure, error.what()) != error.what() && errorLog) errorLog(lastFailure);
 }
 
 } // namespace tessivar

@@ -112,8 +112,8 @@ void Database::Transact(Store::Access access, const std::function<void()>& work)
         };
         try {
             store->Begin(access);
-            keepsRecentReads = store->IsUnchangedByOthers();
-            if (!keepsRecentReads) ForgetRecentReads();
+            // What was read stays true until the transaction ends, as the store isolates it.
+            if (!store->IsUnchangedByOthers()) ForgetRecentReads();
             work();
             store->Commit();
             return;
@@ -149,15 +149,17 @@ StoredSnapshot Database::GetStored(const DocumentPath& path) {
 }
 
 std::optional<StoredDocument> Database::Read(const DocumentPath& path) {
-    auto collection = path.parent.ToString();
-    if (!keepsRecentReads) return store->Read(collection, path.id);
-    auto key = collection + '/' + path.id;
+    auto key = path.ToString();
     if (const auto recent = recentReads.find(key); recent != recentReads.end()) return recent->second;
-    auto stored = store->Read(collection, path.id);
-    recentBytes += key.size() + (stored ? stored->id.size() + stored->body.size() : 0) + sizeof stored;
-    if (recentBytes > MaxRecentBytes) ForgetRecentReads();
-    recentReads.emplace(std::move(key), stored);
+    auto stored = store->Read(path.parent.ToString(), path.id);
+    Remember(std::move(key), stored);
     return stored;
+}
+
+void Database::Remember(std::string path, const std::optional<StoredDocument>& stored) {
+    recentBytes += path.size() + (stored ? stored->id.size() + stored->body.size() : 0) + sizeof stored;
+    if (recentBytes > MaxRecentBytes) ForgetRecentReads();
+    recentReads.insert_or_assign(std::move(path), stored);
 }
 
 void Database::ForgetRecentReads() {
@@ -225,12 +227,15 @@ void Database::Apply(const WriteBatch& batch, Timestamp now) {
 
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const auto& path = batch.writes[i].path;
-        if (bodies[i])
-            store->Write(path.parent.ToString(), {path.id, RandomRevision(), std::move(*bodies[i])});
-        else
+        std::optional<StoredDocument> written;
+        if (bodies[i]) {
+            written = StoredDocument{path.id, RandomRevision(), std::move(*bodies[i])};
+            store->Write(path.parent.ToString(), *written);
+        } else {
             store->Erase(path.parent.ToString(), path.id);
+        }
         auto changed = path.ToString();
-        recentReads.erase(changed);
+        Remember(changed, written);
         changedPaths.insert(std::move(changed));
     }
 }

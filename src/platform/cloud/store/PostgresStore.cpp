@@ -24,8 +24,7 @@ constexpr const char* SessionSetup = R"(
     SET idle_in_transaction_session_timeout = '20s';
     SET synchronous_commit = on;
     SELECT pg_advisory_xact_lock(hashtext('tessivar_schema'));
-    CREATE TABLE IF NOT EXISTS tessivar_schema (version integer NOT NULL);
-    LISTEN tessivar_documents)";
+    CREATE TABLE IF NOT EXISTS tessivar_schema (version integer NOT NULL))";
 
 // LOCK takes no snapshot, so a writer that had to wait sees what the one before it wrote.
 const char* BeginStatement(Store::Access access) {
@@ -57,7 +56,10 @@ std::string FromHex(std::string_view hex) {
 // Names are stored as bytes, so that neither their order nor their validity depends on the database's locale.
 class PostgresStore final : public Store {
 public:
-    explicit PostgresStore(std::string url) : url(std::move(url)) { Connect(); }
+    // A connection that does not listen for changes is for reading only, as notices would pile up unread.
+    PostgresStore(std::string url, bool listens) : url(std::move(url)), listens(listens) { Connect(); }
+
+    std::unique_ptr<Store> OpenReader() override { return std::make_unique<PostgresStore>(url, false); }
 
     void Begin(Access access) override {
         if (!IsConnected()) Connect();
@@ -157,6 +159,7 @@ private:
             connection.get(), [](void*, const char*) {}, nullptr);
         try {
             Execute(SessionSetup);
+            if (listens) Execute("LISTEN tessivar_documents");
         } catch (const StoreError&) {
             connection.reset();
             throw;
@@ -197,6 +200,7 @@ private:
     }
 
     std::string url;
+    bool listens = true;
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection{nullptr, PQfinish};
     std::map<const char*, std::string> statementNames;
     steady_clock::time_point nextAttempt;
@@ -210,7 +214,7 @@ std::unique_ptr<Store> OpenPostgresStore(const std::string& url) {
     PQconninfoOption* options = PQconninfoParse(url.c_str(), nullptr);
     if (!options) throw StoreError("the PostgreSQL URL is malformed");
     PQconninfoFree(options);
-    return std::make_unique<PostgresStore>(url);
+    return std::make_unique<PostgresStore>(url, true);
 }
 
 } // namespace tessivar

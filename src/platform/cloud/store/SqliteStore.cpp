@@ -43,12 +43,18 @@ StoredDocument DocumentIn(SQLite::Statement& row) {
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
-        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs) {
+        : file(file), database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs) {
         // Setting the mode writes the file's header, so it is set only on a new, empty file; a file made
         // before takes it when it is rewritten.
         if (Number("PRAGMA page_count") == 0) database.exec("PRAGMA auto_vacuum = INCREMENTAL");
         database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
         dataVersion = Number("PRAGMA data_version");
+    }
+
+    // In WAL mode readers and the writer do not wait for one another.
+    std::unique_ptr<Store> OpenReader() override {
+        if (file == ":memory:") return nullptr;
+        return Translated([&] { return std::make_unique<SqliteStore>(file); });
     }
 
     void RequireIntact() {
@@ -201,6 +207,7 @@ private:
         return Translated([&] { return database.execAndGet(sql).getInt(); });
     }
 
+    std::filesystem::path file;
     SQLite::Database database;
     std::map<const char*, SQLite::Statement> statements;
     int dataVersion = 0;

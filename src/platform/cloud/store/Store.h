@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -44,6 +45,10 @@ public:
     };
 
     virtual ~Store() = default;
+
+    // One more connection to the same storage, for a thread that only reads; null when there can be none,
+    // as for a database in memory.
+    virtual std::unique_ptr<Store> OpenReader() { return nullptr; }
 
     virtual void Begin(Access access) = 0;
     // Inside a transaction: whether no other connection has committed since the last transaction that asked,
