@@ -25,9 +25,21 @@ constexpr std::size_t MaxReadBatch = 32;
 constexpr auto PollWhileListening = 25ms;
 constexpr auto PollOtherwise = 1000ms;
 constexpr auto SweepInterval = 1s;
+// How often the storage is checked through, at the least; a check that takes long waits many times as long.
+constexpr auto MinCheckInterval = 2s;
+constexpr int CheckPause = 20;
 
 ReplyBody Failure(CloudErrorCode code, std::string message) {
     return reply::Failure{code, std::move(message)};
+}
+
+ReplyBody Unavailable() {
+    return Failure(CloudErrorCode::Internal, "The database is not available");
+}
+
+ReplyBody RefusedWrite() {
+    return Failure(CloudErrorCode::Internal,
+                   "The server's database has failed, so it takes no changes until it is restored");
 }
 
 bool IsRead(const RequestBody& body) {
@@ -76,6 +88,7 @@ CloudService::CloudService(std::unique_ptr<Store> store, ErrorLog errorLog, cons
         reader->thread =
             std::jthread([this, &reader = *reader](std::stop_token stop) { RunReader(reader, stop); });
     thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+    checker = std::jthread([this](std::stop_token stop) { RunChecks(stop); });
 }
 
 CloudService::~CloudService() {
@@ -117,6 +130,11 @@ void CloudService::Run(std::stop_token stop) {
             Finish(std::move(job));
 
         if (const auto now = std::chrono::steady_clock::now(); now >= nextSweep) {
+            if (!broken) try {
+                    database.RequireInPlace();
+                } catch (const StoreDamaged& error) {
+                    MarkBroken(error.what());
+                }
             listeners.Sweep();
             addressLimits.Sweep(std::chrono::system_clock::now());
             nextSweep = now + SweepInterval;
@@ -256,30 +274,39 @@ void CloudService::Answer(Database& reading, std::vector<Job>& reads, std::strin
     } catch (const StoreError& error) {
         Report(lastFailure, error);
         for (; answered < reads.size(); ++answered) {
-            reads[answered].outcome = Failure(CloudErrorCode::Internal, "The database is not available");
+            reads[answered].outcome = Unavailable();
             Finish(std::move(reads[answered]));
         }
     }
 }
 
+// Once the storage has failed for good, writes are refused, as a restart would not find them.
 void CloudService::Handle(std::vector<Job>& group) {
     if (group.empty()) return;
-    const bool mayWrite =
-        std::ranges::any_of(group, [](const Job& job) { return MayWrite(job.request.body); });
+    const bool refusesWrites = broken;
+    const bool mayWrite = !refusesWrites && std::ranges::any_of(group, [](const Job& job) {
+        return MayWrite(job.request.body);
+    });
     try {
         database.Transact(mayWrite ? Store::Access::Write : Store::Access::Read, [&] {
             for (auto& job : group) {
+                if (refusesWrites && MayWrite(job.request.body)) {
+                    job.outcome = RefusedWrite();
+                    continue;
+                }
                 CallContext call{database, job.now, {}, job.client->Address(), &addressLimits};
                 job.outcome = HandleRequest(call, job.request, job.provenHash);
                 if (!call.userId.empty()) job.client->MarkSignedIn();
             }
             WaitForReads();
         });
+        // What has just been committed must be where a restart finds it before it is acknowledged.
+        if (mayWrite) database.RequireInPlace();
         lastError.clear();
     } catch (const StoreError& error) {
         Report(lastError, error);
         for (auto& job : group)
-            job.outcome = Failure(CloudErrorCode::Internal, "The database is not available");
+            job.outcome = broken && MayWrite(job.request.body) ? RefusedWrite() : Unavailable();
     }
 }
 
@@ -326,7 +353,38 @@ void CloudService::Finish(Job job) {
 
 // An outage is reported once, not for every attempt that runs into it.
 void CloudService::Report(std::string& lastFailure, const StoreError& error) {
+    if (dynamic_cast<const StoreDamaged*>(&error)) return MarkBroken(error.what());
     if (std::exchange(lastFailure, error.what()) != error.what() && errorLog) errorLog(lastFailure);
+}
+
+void CloudService::MarkBroken(const std::string& reason) {
+    if (!broken.exchange(true) && errorLog)
+        errorLog(reason + ", so it takes no more changes: restore it from a backup and start again");
+}
+
+// Looks through the storage on a connection of its own, now and then, for damage that no request has touched
+// yet. A storage that looks after itself has no check to run.
+void CloudService::RunChecks(std::stop_token stop) {
+    std::mutex sleeping;
+    std::condition_variable_any wake;
+    for (auto interval = std::chrono::steady_clock::duration(MinCheckInterval);;) {
+        std::unique_lock lock(sleeping);
+        if (wake.wait_for(lock, stop, interval, [] { return false; }), stop.stop_requested() || broken)
+            return;
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            const auto store = database.OpenReader();
+            const auto problems = store ? store->QuickProblems() : std::nullopt;
+            if (!problems) return;
+            if (!problems->empty()) MarkBroken("the database is damaged (" + problems->front() + ")");
+        } catch (const StoreDamaged& error) {
+            MarkBroken(error.what());
+        } catch (const StoreError&) {
+            // Busy or briefly unreachable: the next check tries again.
+        }
+        interval = std::max<std::chrono::steady_clock::duration>(
+            MinCheckInterval, CheckPause * (std::chrono::steady_clock::now() - start));
+    }
 }
 
 } // namespace tessivar

@@ -59,6 +59,8 @@ private:
     void Publish();
     void Finish(Job job);
     void Report(std::string& lastFailure, const StoreError& error);
+    void MarkBroken(const std::string& reason);
+    void RunChecks(std::stop_token stop);
 
     Database database;
     ErrorLog errorLog;
@@ -75,9 +77,13 @@ private:
     std::size_t readsUnderWay = 0;
     std::vector<std::unique_ptr<Reader>> readers;
 
+    // The storage has failed for good, so that what is written may never be found again.
+    std::atomic<bool> broken = false;
+
     AddressLimits addressLimits;
     PasswordHasher hasher;
     std::jthread thread;
+    std::jthread checker;
 };
 
 } // namespace tessivar

@@ -33,6 +33,9 @@ public:
     // One more connection to the same storage, for a thread that only reads; null when there can be none.
     std::unique_ptr<Store> OpenReader() { return store->OpenReader(); }
 
+    // Throws `StoreDamaged` unless the storage is still the one that was opened and sound at a glance.
+    void RequireInPlace() { store->RequireInPlace(); }
+
     // Runs `work` as one transaction, again after a collision. It is durable when this returns.
     void Transact(Store::Access access, const std::function<void()>& work);
 

@@ -16,6 +16,12 @@ public:
     using runtime_error::runtime_error;
 };
 
+// The storage is damaged, gone or unreadable, which repeating cannot mend.
+class StoreDamaged : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 // The transaction collided with another or lost its connection before committing; it is safe to repeat.
 class StoreRetry : public StoreError {
 public:
@@ -76,6 +82,14 @@ public:
 
     // What a check of the storage itself finds, at most a few lines; empty when it is sound.
     virtual std::vector<std::string> IntegrityProblems() { return {}; }
+
+    // What a quicker check finds, which may be run while others use the storage; none for a storage that
+    // looks after itself.
+    virtual std::optional<std::vector<std::string>> QuickProblems() { return std::nullopt; }
+
+    // Throws `StoreDamaged` unless the storage is still the one that was opened and sound at a glance. Cheap
+    // enough for every commit.
+    virtual void RequireInPlace() {}
 
     virtual void Write(const std::string& collection, const StoredDocument& document) = 0;
     virtual void Erase(const std::string& collection, const std::string& id) = 0;
