@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int ClientThreads = 4;
-constexpr auto WarmUp = 3s;
+constexpr auto WarmUp = 5s;
 constexpr auto Measured = 10s;
 // What a player thinks between one round of calls and the next.
 constexpr auto Thought = 3000ms;
@@ -100,14 +100,22 @@ void MixedCalls(benchmark::State& timing, MixedLoad load) {
             std::list<RawClient> clients;
             auto& tally = tallies[static_cast<std::size_t>(first)];
             std::minstd_rand random(static_cast<unsigned>(first));
+            // All sign in at once, before any begins to play, so that signing in does not wait behind play.
             for (int player = first; player < players; player += ClientThreads) {
                 // Each from an address of its own, as players are.
                 const auto from =
                     "127.1." + std::to_string(player / 250) + "." + std::to_string(player % 250 + 1);
                 const auto& server = *std::next(servers.begin(), player % load.servers);
-                auto& client = clients.emplace_back(loop, server.url, Route::ServiceTarget(), from);
+                clients.emplace_back(loop, server.url, Route::ServiceTarget(), from)
+                    .Send(EncodeRequest({1, {}, request::SignInAnonymously()}));
+            }
+            std::vector<reply::Session> sessions;
+            for (auto& client : clients)
+                sessions.push_back(std::get<reply::Session>(DecodeReply(client.Receive()).value().body));
+            auto session = sessions.begin();
+            for (auto& client : clients) {
                 const auto round = std::make_shared<const std::array<std::string, 6>>(
-                    RoundOf(client.SignIn(), std::chrono::system_clock::now()));
+                    RoundOf(*session++, std::chrono::system_clock::now()));
                 auto next = std::make_shared<std::size_t>(0);
                 auto sentAt = std::make_shared<Clock::time_point>();
                 auto send = [&client, round, next, sentAt] {
