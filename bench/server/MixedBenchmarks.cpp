@@ -116,7 +116,8 @@ void MixedCalls(benchmark::State& timing, MixedLoad load) {
             for (auto& client : clients) {
                 const auto round = std::make_shared<const std::array<std::string, 6>>(
                     RoundOf(*session++, std::chrono::system_clock::now()));
-                auto next = std::make_shared<std::size_t>(0);
+                // Each begins at a call of its own, so that the players do not all make the same call at once.
+                auto next = std::make_shared<std::size_t>(load.paced ? 0 : random() % 6);
                 auto sentAt = std::make_shared<Clock::time_point>();
                 auto send = [&client, round, next, sentAt] {
                     *sentAt = Clock::now();
