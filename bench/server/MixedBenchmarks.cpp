@@ -9,7 +9,6 @@
 #include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
-#include <latch>
 #include <list>
 #include <random>
 #include <thread>
@@ -83,7 +82,7 @@ void MixedCalls(benchmark::State& timing, MixedLoad load) {
     const auto players = static_cast<int>(timing.range(0));
     const TemporaryFolder folder;
     std::optional<PostgresCluster> cluster;
-    if (load.onPostgres) PinToServerCores(cluster.emplace().Process());
+    if (load.onPostgres) PinToDatabaseCores(cluster.emplace().Process());
     const std::string database = load.onPostgres ? cluster->Url() : folder / "bench.db";
     std::list<ServerProcess> servers;
     for (int server = 0; server < load.servers; ++server)
@@ -92,12 +91,8 @@ void MixedCalls(benchmark::State& timing, MixedLoad load) {
 
     std::atomic<bool> measuring = false;
     std::vector<Tally> tallies(ClientThreads);
-    std::latch ready(ClientThreads);
-    std::vector<std::jthread> threads;
-    for (int first = 0; first < ClientThreads; ++first) {
-        threads.emplace_back([&, first](std::stop_token stop) {
-            EventLoop loop;
-            std::list<RawClient> clients;
+    auto threads =
+        StartClientThreads(ClientThreads, [&](EventLoop& loop, std::list<RawClient>& clients, int first) {
             auto& tally = tallies[static_cast<std::size_t>(first)];
             std::minstd_rand random(static_cast<unsigned>(first));
             // All sign in at once, before any begins to play, so that signing in does not wait behind play.
@@ -116,7 +111,8 @@ void MixedCalls(benchmark::State& timing, MixedLoad load) {
             for (auto& client : clients) {
                 const auto round = std::make_shared<const std::array<std::string, 6>>(
                     RoundOf(*session++, std::chrono::system_clock::now()));
-                // Each begins at a call of its own, so that the players do not all make the same call at once.
+                // Each begins at a call of its own, so that the players do not all make the same call at
+                // once.
                 auto next = std::make_shared<std::size_t>(load.paced ? 0 : random() % 6);
                 auto sentAt = std::make_shared<Clock::time_point>();
                 auto send = [&client, round, next, sentAt] {
@@ -141,12 +137,7 @@ void MixedCalls(benchmark::State& timing, MixedLoad load) {
                 else
                     send();
             }
-            ready.count_down();
-            while (!stop.stop_requested())
-                loop.RunOneFor(100ms);
         });
-    }
-    ready.wait();
     std::this_thread::sleep_for(WarmUp);
 
     std::vector<double> cpuBefore;

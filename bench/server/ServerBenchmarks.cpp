@@ -200,45 +200,34 @@ void HonestCalls(benchmark::State& timing, bool onPostgres, bool besideAbuse) {
     std::atomic<std::int64_t> completed = 0;
     std::atomic<bool> failed = false, measuring = false;
     std::vector<std::vector<double>> latencies(ClientThreads);
-    std::latch ready(ClientThreads);
-    std::vector<std::jthread> threads;
-    for (int first = 0; first < ClientThreads; ++first) {
-        threads.emplace_back([&, first](std::stop_token stop) {
-            EventLoop loop;
-            std::list<RawClient> clients;
-            for (int player = first; player < Players; player += ClientThreads) {
-                // Each from an address of its own, as players are.
-                const auto from = "127.0.1." + std::to_string(player + 1);
-                auto& client = clients.emplace_back(loop, server.url, Route::ServiceTarget(), from);
-                const auto session = client.SignIn();
-                const auto profile = Collection("users").Document(session.user.id);
-                const auto write =
-                    EncodeRequest({1, session.token, WriteBatch().Set(profile, {{"gold", 100}})});
-                const auto read = EncodeRequest({1, session.token, request::GetDocument{profile}});
-                client.Ask(session.token, WriteBatch().Set(profile, {{"gold", 100}}));
-                auto sentAt = std::make_shared<std::chrono::steady_clock::time_point>();
-                auto count = std::make_shared<int>(0);
-                client.OnEachMessage([&, write, read, sentAt, count](std::string_view reply) {
-                    if (std::holds_alternative<reply::Failure>(DecodeReply(reply).value().body))
-                        failed = true;
-                    if (measuring) {
-                        ++completed;
-                        const std::chrono::duration<double, std::milli> took =
-                            std::chrono::steady_clock::now() - *sentAt;
-                        latencies[first].push_back(took.count());
-                    }
-                    *sentAt = std::chrono::steady_clock::now();
-                    client.Send(++*count % 4 == 0 ? write : read);
-                });
+    auto threads = StartClientThreads(ClientThreads, [&](EventLoop& loop, std::list<RawClient>& clients,
+                                                         int first) {
+        for (int player = first; player < Players; player += ClientThreads) {
+            // Each from an address of its own, as players are.
+            const auto from = "127.0.1." + std::to_string(player + 1);
+            auto& client = clients.emplace_back(loop, server.url, Route::ServiceTarget(), from);
+            const auto session = client.SignIn();
+            const auto profile = Collection("users").Document(session.user.id);
+            const auto write = EncodeRequest({1, session.token, WriteBatch().Set(profile, {{"gold", 100}})});
+            const auto read = EncodeRequest({1, session.token, request::GetDocument{profile}});
+            client.Ask(session.token, WriteBatch().Set(profile, {{"gold", 100}}));
+            auto sentAt = std::make_shared<std::chrono::steady_clock::time_point>();
+            auto count = std::make_shared<int>(0);
+            client.OnEachMessage([&, write, read, sentAt, count](std::string_view reply) {
+                if (std::holds_alternative<reply::Failure>(DecodeReply(reply).value().body)) failed = true;
+                if (measuring) {
+                    ++completed;
+                    const std::chrono::duration<double, std::milli> took =
+                        std::chrono::steady_clock::now() - *sentAt;
+                    latencies[first].push_back(took.count());
+                }
                 *sentAt = std::chrono::steady_clock::now();
-                client.Send(read);
-            }
-            ready.count_down();
-            while (!stop.stop_requested())
-                loop.RunOne();
-        });
-    }
-    ready.wait();
+                client.Send(++*count % 4 == 0 ? write : read);
+            });
+            *sentAt = std::chrono::steady_clock::now();
+            client.Send(read);
+        }
+    });
     std::optional<std::jthread> abuser;
     if (besideAbuse) abuser.emplace([&](std::stop_token stop) { Abuse(server.url, stop); });
 

@@ -6,14 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <sched.h>
 #include <string>
 #include <time.h>
 
 namespace tessivar {
 
-void PinToServerCores(const ChildProcess& process) {
-    const char* wanted = std::getenv("TESSIVAR_BENCH_SERVER_CPUS");
+namespace {
+
+void PinToCores(const ChildProcess& process, const char* wanted) {
     if (!wanted) return;
     cpu_set_t cores;
     CPU_ZERO(&cores);
@@ -28,6 +30,35 @@ void PinToServerCores(const ChildProcess& process) {
     for (const auto& thread :
          std::filesystem::directory_iterator("/proc/" + std::to_string(process.Id()) + "/task"))
         ::sched_setaffinity(std::stoi(thread.path().filename()), sizeof cores, &cores);
+}
+
+} // namespace
+
+void PinToServerCores(const ChildProcess& process) {
+    PinToCores(process, std::getenv("TESSIVAR_BENCH_SERVER_CPUS"));
+}
+
+void PinToDatabaseCores(const ChildProcess& process) {
+    const char* own = std::getenv("TESSIVAR_BENCH_DATABASE_CPUS");
+    PinToCores(process, own ? own : std::getenv("TESSIVAR_BENCH_SERVER_CPUS"));
+}
+
+std::vector<std::jthread> StartClientThreads(int count, const ClientSetUp& setUp) {
+    // The last thread to count down may still be inside the latch as the waiter returns.
+    const auto ready = std::make_shared<std::latch>(count);
+    std::vector<std::jthread> threads;
+    for (int first = 0; first < count; ++first) {
+        threads.emplace_back([&setUp, ready, first](std::stop_token stop) {
+            EventLoop loop;
+            std::list<RawClient> clients;
+            setUp(loop, clients, first);
+            ready->count_down();
+            while (!stop.stop_requested())
+                loop.RunOneFor(std::chrono::milliseconds(100));
+        });
+    }
+    ready->wait();
+    return threads;
 }
 
 double CpuSecondsOf(const ChildProcess& process) {
