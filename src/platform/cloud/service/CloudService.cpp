@@ -369,8 +369,8 @@ void CloudService::RunChecks(std::stop_token stop) {
     std::condition_variable_any wake;
     for (auto interval = std::chrono::steady_clock::duration(MinCheckInterval);;) {
         std::unique_lock lock(sleeping);
-        if (wake.wait_for(lock, stop, interval, [] { return false; }), stop.stop_requested() || broken)
-            return;
+        wake.wait_for(lock, stop, interval, [] { return false; });
+        if (stop.stop_requested() || broken) return;
         const auto start = std::chrono::steady_clock::now();
         try {
             const auto store = database.OpenReader();

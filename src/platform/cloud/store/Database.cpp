@@ -88,6 +88,10 @@ void RequireValid(const WriteBatch& batch) {
 }
 
 Database::Database(std::unique_ptr<Store> openedStore) : store(std::move(openedStore)) {
+    // A database of this version is only read, so that a connection that may only read can open it too.
+    int version = 0;
+    Transact(Store::Access::Read, [&] { version = store->SchemaVersion(); });
+    if (version == SchemaVersion) return;
     Transact(Store::Access::Exclusive, [this] {
         const int version = store->SchemaVersion();
         if (version == SchemaVersion) return;

@@ -1,10 +1,10 @@
 #include "platform/cloud/store/SqliteStore.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <sqlite3.h>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -68,12 +68,16 @@ StoredDocument DocumentIn(SQLite::Statement& row) {
 
 class SqliteStore final : public Store {
 public:
-    explicit SqliteStore(const std::filesystem::path& file)
-        : file(file), database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs) {
+    // A connection that only reads writes nothing, not even the header of a file that has been emptied.
+    SqliteStore(const std::filesystem::path& file, bool onlyReads)
+        : file(file),
+          database(file.string(),
+                   (onlyReads ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE) | SQLite::OPEN_NOMUTEX,
+                   BusyTimeoutMs) {
         // Setting the mode writes the file's header, so it is set only on a new, empty file; a file made
         // before takes it when it is rewritten.
-        if (Number("PRAGMA page_count") == 0) database.exec("PRAGMA auto_vacuum = INCREMENTAL");
-        database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        if (!onlyReads && Number("PRAGMA page_count") == 0) database.exec("PRAGMA auto_vacuum = INCREMENTAL");
+        if (!onlyReads) database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
         dataVersion = Number("PRAGMA data_version");
         if (file != ":memory:") node = NodeOf(file);
     }
@@ -92,10 +96,10 @@ public:
         return Problems("PRAGMA quick_check(5)");
     }
 
-    // In WAL mode readers and the writer do not wait for one another.
+    // In WAL mode readers and the writer do not wait for one another. The file is in WAL mode by now.
     std::unique_ptr<Store> OpenReader() override {
         if (file == ":memory:") return nullptr;
-        return Translated([&] { return std::make_unique<SqliteStore>(file); });
+        return Translated([&] { return std::make_unique<SqliteStore>(file, true); });
     }
 
     void RequireIntact() {
@@ -271,7 +275,7 @@ void CreatePrivately(const std::filesystem::path& file) {
 
 std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file) {
     if (file != ":memory:") CreatePrivately(file);
-    return Translated([&] { return std::make_unique<SqliteStore>(file); });
+    return Translated([&] { return std::make_unique<SqliteStore>(file, false); });
 }
 
 } // namespace
