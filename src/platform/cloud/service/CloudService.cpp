@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -65,6 +66,22 @@ public:
 private:
     std::unordered_set<const ServiceClient*> waitingOnOthers;
 };
+
+// What a group will read is fetched in two steps, the sessions of its tokens and then what their users read,
+// so that a database far away is asked twice and not for every document.
+template <class Jobs>
+void Prefetch(Database& database, const Jobs& jobs) {
+    std::vector<DocumentPath> paths;
+    for (const auto& job : jobs)
+        if (!job.request.token.empty()) paths.push_back(SessionOfToken(job.request.token));
+    database.Prefetch(paths);
+    paths.clear();
+    for (const auto& job : jobs) {
+        auto read = DocumentsRead(job.request.body, UserIdOfToken(database, job.request.token, job.now));
+        paths.insert(paths.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    }
+    database.Prefetch(paths);
+}
 
 } // namespace
 
@@ -262,6 +279,7 @@ void CloudService::Answer(Database& reading, std::vector<Job>& reads, std::strin
     try {
         // Should the transaction be repeated, what has been answered is not asked again.
         reading.Transact(Store::Access::Read, [&] {
+            Prefetch(reading, std::span(reads).subspan(answered));
             for (; answered < reads.size(); ++answered) {
                 auto& job = reads[answered];
                 CallContext call{reading, job.now, {}, job.client->Address(), nullptr};
@@ -289,6 +307,7 @@ void CloudService::Handle(std::vector<Job>& group) {
     });
     try {
         database.Transact(mayWrite ? Store::Access::Write : Store::Access::Read, [&] {
+            Prefetch(database, group);
             for (auto& job : group) {
                 if (refusesWrites && MayWrite(job.request.body)) {
                     job.outcome = RefusedWrite();

@@ -16,11 +16,6 @@ std::int64_t SizeOf(const DocumentSnapshot& document) {
     return document.Exists() ? static_cast<std::int64_t>(EncodeFields(document.fields).size()) : 0;
 }
 
-bool IsUnderProfile(const DocumentPath& path, const std::string& userId) {
-    const auto& segments = path.parent.segments;
-    return segments.size() >= 3 && segments[0] == "users" && segments[1] == userId;
-}
-
 // A usage that has never been counted is counted once, from what is stored.
 Usage StoredUsage(const CallContext& call) {
     const auto stored = call.database.Get(UsagePath(call.userId));
@@ -36,6 +31,11 @@ Usage StoredUsage(const CallContext& call) {
 }
 
 } // namespace
+
+bool IsUnderProfile(const DocumentPath& path, const std::string& userId) {
+    const auto& segments = path.parent.segments;
+    return segments.size() >= 3 && segments[0] == "users" && segments[1] == userId;
+}
 
 DocumentPath UsagePath(const std::string& userId) {
     return Collection("usage").Document(userId);

@@ -4,6 +4,7 @@
 #include "platform/cloud/store/Secrets.h"
 
 #include <fmt/format.h>
+#include <unordered_set>
 #include <utility>
 
 namespace tessivar {
@@ -150,6 +151,22 @@ StoredSnapshot Database::GetStored(const DocumentPath& path) {
         RefuseDamaged(path);
     }
     return {path, std::move(stored->body), stored->revision};
+}
+
+void Database::Prefetch(const std::vector<DocumentPath>& paths) {
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> asked;
+    std::vector<Store::Name> names;
+    for (const auto& path : paths) {
+        auto key = path.ToString();
+        if (!path.IsValid() || recentReads.contains(key) || !asked.insert(key).second) continue;
+        names.emplace_back(path.parent.ToString(), path.id);
+        keys.push_back(std::move(key));
+    }
+    if (names.empty()) return;
+    auto documents = store->ReadMany(names);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        Remember(std::move(keys[i]), documents[i]);
 }
 
 std::optional<StoredDocument> Database::Read(const DocumentPath& path) {

@@ -39,6 +39,9 @@ public:
     // Runs `work` as one transaction, again after a collision. It is durable when this returns.
     void Transact(Store::Access access, const std::function<void()>& work);
 
+    // Reads the documents that are not known yet at once, so that getting them later costs no lookup.
+    void Prefetch(const std::vector<DocumentPath>& paths);
+
     DocumentSnapshot Get(const DocumentPath& path);
     // The same document, checked to decode but left in its stored form.
     StoredSnapshot GetStored(const DocumentPath& path);

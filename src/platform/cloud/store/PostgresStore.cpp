@@ -46,6 +46,14 @@ std::vector<StoredDocument> DocumentsIn(const Result& result) {
     return documents;
 }
 
+std::string ToHex(std::string_view bytes) {
+    std::string hex(bytes.size() * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                   bytes.size());
+    hex.pop_back();
+    return hex;
+}
+
 std::string FromHex(std::string_view hex) {
     std::string bytes(hex.size() / 2, '\0');
     sodium_hex2bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), hex.data(), hex.size(),
@@ -95,6 +103,29 @@ public:
                 {collection, id}));
         if (rows.empty()) return std::nullopt;
         return std::move(rows.front());
+    }
+
+    // One round trip for them all. The names go as arrays of hex, which no byte can break out of.
+    std::vector<std::optional<StoredDocument>> ReadMany(const std::vector<Name>& names) override {
+        std::string collections = "{", ids = "{";
+        for (const auto& [collection, id] : names) {
+            collections += (collections.size() > 1 ? "," : "") + ToHex(collection);
+            ids += (ids.size() > 1 ? "," : "") + ToHex(id);
+        }
+        collections += '}';
+        ids += '}';
+        const auto result =
+            Run("SELECT n.at::text, d.revision::text, d.body FROM unnest($1::text::text[], "
+                "$2::text::text[]) WITH ORDINALITY AS n(collection, id, at) JOIN documents d "
+                "ON d.collection = decode(n.collection, 'hex') AND d.id = decode(n.id, 'hex')",
+                {collections, ids});
+        std::vector<std::optional<StoredDocument>> documents(names.size());
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            const auto at = std::stoul(Cell(result, row, 0)) - 1;
+            documents.at(at) =
+                StoredDocument{names[at].second, std::stoll(Cell(result, row, 1)), Cell(result, row, 2)};
+        }
+        return documents;
     }
 
     std::vector<StoredDocument> ReadPage(const std::string& collection, const std::string& afterId,

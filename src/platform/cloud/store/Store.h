@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessivar {
@@ -68,6 +69,15 @@ public:
     virtual void CreateSchema(int version) = 0;
 
     virtual std::optional<StoredDocument> Read(const std::string& collection, const std::string& id) = 0;
+
+    // Several documents, by collection and name, in the order asked; a store far away reads them at once.
+    using Name = std::pair<std::string, std::string>;
+    virtual std::vector<std::optional<StoredDocument>> ReadMany(const std::vector<Name>& names) {
+        std::vector<std::optional<StoredDocument>> documents;
+        for (const auto& [collection, id] : names)
+            documents.push_back(Read(collection, id));
+        return documents;
+    }
 
     // Up to `count` documents whose names follow `afterId`, in byte order.
     virtual std::vector<StoredDocument> ReadPage(const std::string& collection, const std::string& afterId,
