@@ -67,6 +67,13 @@ private:
     std::unordered_set<const ServiceClient*> waitingOnOthers;
 };
 
+// Which of `count` reading threads reads for a client. Clients lie at addresses many bytes apart, so the
+// address is mixed before it is divided.
+std::size_t ReaderOf(const ServiceClient& client, std::size_t count) {
+    constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15;
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&client) * Mix) >> 32) % count;
+}
+
 // What a group will read is fetched in two steps, the sessions of its tokens and then what their users read,
 // so that a database far away is asked twice and not for every document.
 template <class Jobs>
@@ -240,8 +247,7 @@ void CloudService::ReadAhead(std::vector<Job>& group) {
         const std::lock_guard lock(readMutex);
         readsUnderWay += reads.size();
         for (auto& job : reads)
-            readers[std::hash<const ServiceClient*>()(job.client.get()) % readers.size()]->queue.push_back(
-                std::move(job));
+            readers[ReaderOf(*job.client, readers.size())]->queue.push_back(std::move(job));
     }
     readWakeUp.notify_all();
 }
