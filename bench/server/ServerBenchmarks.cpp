@@ -1,7 +1,7 @@
+#include "ServerLoad.h"
 #include "platform/cloud/protocol/Codec.h"
 #include "platform/cloud/protocol/Route.h"
 #include "platform/realtime/RelayFrame.h"
-#include "platform/runtime/Text.h"
 #include "support/runtime/TemporaryFolder.h"
 #include "support/server/PostgresCluster.h"
 #include "support/server/RawClient.h"
@@ -9,11 +9,9 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <latch>
 #include <list>
-#include <sched.h>
 #include <sys/resource.h>
 #include <thread>
 
@@ -36,33 +34,6 @@ const std::vector<std::string> Unlimited{"--connections-per-address",
                                          "--megabytes-per-address-per-day",
                                          "1000000"};
 
-// The server's threads are held to the cores that TESSIVAR_BENCH_SERVER_CPUS names, such as "9-10" or "3,5",
-// so that it and the clients do not take turns on one core. The threads that it starts later inherit that.
-void PinServer(const ChildProcess& server) {
-    const char* wanted = std::getenv("TESSIVAR_BENCH_SERVER_CPUS");
-    if (!wanted) return;
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    for (const auto range : Split(wanted, ',')) {
-        const auto dash = range.find('-');
-        const int first = std::stoi(std::string(range.substr(0, dash)));
-        const int last =
-            dash == std::string_view::npos ? first : std::stoi(std::string(range.substr(dash + 1)));
-        for (int core = first; core <= last; ++core)
-            CPU_SET(core, &cores);
-    }
-    for (const auto& thread :
-         std::filesystem::directory_iterator("/proc/" + std::to_string(server.Id()) + "/task"))
-        ::sched_setaffinity(std::stoi(thread.path().filename()), sizeof cores, &cores);
-}
-
-double CpuSecondsOf(const ChildProcess& process) {
-    clockid_t clock{};
-    timespec used{};
-    if (::clock_getcpuclockid(process.Id(), &clock) == 0) ::clock_gettime(clock, &used);
-    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
-}
-
 // The clients of one thread.
 struct Crowd {
     RawClient& Connect(const std::string& target) { return clients.emplace_back(loop, url, target); }
@@ -80,7 +51,7 @@ void MeasureLoad(benchmark::State& timing, const char* counter, int units,
                  const std::function<void(Crowd&, int unit)>& setUp) {
     const TemporaryFolder folder;
     const ServerProcess server(folder / "bench.db", 0, Unlimited);
-    PinServer(server);
+    PinToServerCores(server);
     std::atomic<std::int64_t> completed = 0;
     std::atomic<bool> failed = false;
     std::latch ready(ClientThreads);
@@ -185,14 +156,6 @@ void IdleConnections(benchmark::State& timing) {
     timing.counters["server_megabytes"] = server.PeakMegabytes();
 }
 
-// The figure below which 99 in 100 of the samples lie.
-double Percentile99(std::vector<double> samples) {
-    if (samples.empty()) return 0;
-    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() * 99 / 100);
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
-}
-
 // One client that abuses the server from an address of its own: it floods the password work without signing
 // in, makes guests as fast as it is let, and asks for large answers on connections that it never reads.
 void Abuse(const ServerUrl& url, std::stop_token stop) {
@@ -240,49 +203,38 @@ void HonestCalls(benchmark::State& timing, bool onPostgres, bool besideAbuse) {
     const TemporaryFolder folder;
     std::optional<PostgresCluster> cluster;
     const ServerProcess server(onPostgres ? cluster.emplace().Url() : folder / "bench.db");
-    PinServer(server);
+    PinToServerCores(server);
     std::atomic<std::int64_t> completed = 0;
     std::atomic<bool> failed = false, measuring = false;
     std::vector<std::vector<double>> latencies(ClientThreads);
-    std::latch ready(ClientThreads);
-    std::vector<std::jthread> threads;
-    for (int first = 0; first < ClientThreads; ++first) {
-        threads.emplace_back([&, first](std::stop_token stop) {
-            EventLoop loop;
-            std::list<RawClient> clients;
-            for (int player = first; player < Players; player += ClientThreads) {
-                // Each from an address of its own, as players are.
-                const auto from = "127.0.1." + std::to_string(player + 1);
-                auto& client = clients.emplace_back(loop, server.url, Route::ServiceTarget(), from);
-                const auto session = client.SignIn();
-                const auto profile = Collection("users").Document(session.user.id);
-                const auto write =
-                    EncodeRequest({1, session.token, WriteBatch().Set(profile, {{"gold", 100}})});
-                const auto read = EncodeRequest({1, session.token, request::GetDocument{profile}});
-                client.Ask(session.token, WriteBatch().Set(profile, {{"gold", 100}}));
-                auto sentAt = std::make_shared<std::chrono::steady_clock::time_point>();
-                auto count = std::make_shared<int>(0);
-                client.OnEachMessage([&, write, read, sentAt, count](std::string_view reply) {
-                    if (std::holds_alternative<reply::Failure>(DecodeReply(reply).value().body))
-                        failed = true;
-                    if (measuring) {
-                        ++completed;
-                        const std::chrono::duration<double, std::milli> took =
-                            std::chrono::steady_clock::now() - *sentAt;
-                        latencies[first].push_back(took.count());
-                    }
-                    *sentAt = std::chrono::steady_clock::now();
-                    client.Send(++*count % 4 == 0 ? write : read);
-                });
+    auto threads = StartClientThreads(ClientThreads, [&](EventLoop& loop, std::list<RawClient>& clients,
+                                                         int first) {
+        for (int player = first; player < Players; player += ClientThreads) {
+            // Each from an address of its own, as players are.
+            const auto from = "127.0.1." + std::to_string(player + 1);
+            auto& client = clients.emplace_back(loop, server.url, Route::ServiceTarget(), from);
+            const auto session = client.SignIn();
+            const auto profile = Collection("users").Document(session.user.id);
+            const auto write = EncodeRequest({1, session.token, WriteBatch().Set(profile, {{"gold", 100}})});
+            const auto read = EncodeRequest({1, session.token, request::GetDocument{profile}});
+            client.Ask(session.token, WriteBatch().Set(profile, {{"gold", 100}}));
+            auto sentAt = std::make_shared<std::chrono::steady_clock::time_point>();
+            auto count = std::make_shared<int>(0);
+            client.OnEachMessage([&, write, read, sentAt, count](std::string_view reply) {
+                if (std::holds_alternative<reply::Failure>(DecodeReply(reply).value().body)) failed = true;
+                if (measuring) {
+                    ++completed;
+                    const std::chrono::duration<double, std::milli> took =
+                        std::chrono::steady_clock::now() - *sentAt;
+                    latencies[first].push_back(took.count());
+                }
                 *sentAt = std::chrono::steady_clock::now();
-                client.Send(read);
-            }
-            ready.count_down();
-            while (!stop.stop_requested())
-                loop.RunOne();
-        });
-    }
-    ready.wait();
+                client.Send(++*count % 4 == 0 ? write : read);
+            });
+            *sentAt = std::chrono::steady_clock::now();
+            client.Send(read);
+        }
+    });
     std::optional<std::jthread> abuser;
     if (besideAbuse) abuser.emplace([&](std::stop_token stop) { Abuse(server.url, stop); });
 
@@ -299,7 +251,7 @@ void HonestCalls(benchmark::State& timing, bool onPostgres, bool besideAbuse) {
     for (const auto& samples : latencies)
         all.insert(all.end(), samples.begin(), samples.end());
     timing.counters["calls_per_second"] = static_cast<double>(completed) / elapsed.count();
-    timing.counters["p99_ms"] = Percentile99(std::move(all));
+    timing.counters["p99_ms"] = Percentile(std::move(all), 0.99);
     timing.counters["server_megabytes"] = server.PeakMegabytes();
     if (failed) timing.SkipWithError("The server refused an honest request");
 }

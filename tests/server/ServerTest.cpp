@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <list>
+#include <thread>
 
 namespace tessivar {
 namespace {
@@ -302,6 +303,47 @@ TEST_F(RunningServer, ADamagedDocumentIsSkippedByQueriesAndReportedOnce) {
     const auto& log = server->output;
     EXPECT_NE(log.find("globalMail/broken is damaged"), std::string::npos) << log;
     EXPECT_EQ(log.find("globalMail/broken", log.find("globalMail/broken") + 1), std::string::npos) << log;
+}
+
+// A database that is removed, replaced, emptied or overwritten under a running server is noticed before the
+// next write is answered, and from then on no write is acknowledged that a restart could not find.
+TEST(DamagedWhileServing, IsReportedAndNoWriteIsAcknowledgedAfterIt) {
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> damages{
+        {"removed", [](const std::string& file) { std::filesystem::remove(file); }},
+        {"replaced",
+         [](const std::string& file) {
+             std::filesystem::copy_file(file, file + ".copy");
+             std::filesystem::rename(file + ".copy", file);
+         }},
+        {"emptied", [](const std::string& file) { std::filesystem::resize_file(file, 0); }},
+        {"overwritten",
+         [](const std::string& file) {
+             auto bytes = ReadFile(file).value();
+             bytes.replace(0, 4096, std::string(4096, '\x5a'));
+             ReplaceFile(file, bytes);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        const auto file = folder / "server.db";
+        ServerProcess server(file);
+        EventLoop loop;
+        RawClient client(loop, server.url, Route::ServiceTarget());
+        const auto session = client.SignIn();
+        const auto profile = Collection("users").Document(session.user.id);
+        ASSERT_TRUE(std::holds_alternative<reply::Done>(
+            client.Ask(session.token, WriteBatch().Set(profile, {{"gold", 1}}))));
+
+        damage(file);
+        for (int gold = 2; gold < 40; ++gold) {
+            const auto reply = client.Ask(session.token, WriteBatch().Set(profile, {{"gold", gold}}));
+            ASSERT_TRUE(std::holds_alternative<reply::Failure>(reply)) << gold;
+            EXPECT_THAT(std::get<reply::Failure>(reply).message, HasSubstr("takes no changes"));
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_THAT(server.AwaitLine("the database failed", 5), HasSubstr("restore it"));
+    }
 }
 
 // What the server has read when it is told to stop, it answers; what it has not read, it has not done.

@@ -18,6 +18,7 @@
 #include <latch>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 namespace tessivar {
 namespace {
@@ -248,6 +249,65 @@ TEST(CloudService, ABacklogIsSharedAmongAddressesInTheOrderOfEachClient) {
         if (client->Address() != "10.0.0.1") othersDoneAt = at;
     }
     EXPECT_LT(othersDoneAt, log.size() / 2);
+}
+
+// Keeps every answer that it is given.
+class KeepingClient final : public ServiceClient {
+public:
+    void Deliver(Reply reply) override {
+        const std::lock_guard lock(mutex);
+        replies.push_back(std::move(reply));
+    }
+
+    std::vector<Reply> Replies(std::size_t atLeast) {
+        for (;;) {
+            if (const std::lock_guard lock(mutex); replies.size() >= atLeast) return replies;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<Reply> replies;
+};
+
+// Reads run ahead of the writes of their group, but never ahead of their client's own: each read sees what
+// the client wrote before it and nothing that it wrote after, and the answers come in the order of the
+// requests, while the reads of other clients are answered beside them.
+TEST(CloudService, AClientReadsWhatItWroteBeforeAndNothingThatItWroteAfter) {
+    const TemporaryFolder folder;
+    constexpr int Rounds = 50;
+    const auto writer = std::make_shared<KeepingClient>();
+    const auto reader = std::make_shared<KeepingClient>();
+    CloudService service(OpenSqliteStore(folder / "service.db"));
+    const auto now = [] { return std::chrono::system_clock::now(); };
+    service.Submit(writer, {0, "", request::SignInAnonymously()}, now());
+    const auto session = std::get<reply::Session>(writer->Replies(1).front().body);
+    const auto profile = Collection("users").Document(session.user.id);
+    const auto gate = std::make_shared<GateClient>();
+    service.Submit(gate, {0, "", request::GetAccount()}, now());
+    gate->entered.wait();
+    for (std::uint32_t round = 1; round <= Rounds; ++round) {
+        service.Submit(writer, {2 * round - 1, session.token, request::GetDocument{profile}}, now());
+        service.Submit(writer, {2 * round, session.token, WriteBatch().Set(profile, {{"gold", round}})},
+                       now());
+        service.Submit(reader, {round, "", request::GetDocument{ParseDocumentPath("config/app_version")}},
+                       now());
+    }
+    gate->opened.count_down();
+
+    const auto replies = writer->Replies(2 * Rounds + 1);
+    for (std::uint32_t id = 1; id <= 2 * Rounds; ++id) {
+        const auto& reply = replies[id];
+        ASSERT_EQ(reply.id, id);
+        if (id % 2 == 0) {
+            EXPECT_TRUE(std::holds_alternative<reply::Done>(reply.body)) << id;
+        } else {
+            const auto& read = std::get<DocumentSnapshot>(reply.body);
+            EXPECT_EQ(read["gold"], id == 1 ? Value() : Value(static_cast<int>(id / 2))) << id;
+        }
+    }
+    EXPECT_EQ(reader->Replies(Rounds).size(), Rounds);
 }
 
 TEST(EmbeddedService, LeavesADatabaseThatItCannotUseAsItIs) {

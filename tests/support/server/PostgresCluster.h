@@ -14,6 +14,8 @@ public:
     ~PostgresCluster() { Stop(); }
 
     std::string Url() const;
+    // The server's main process, which starts one more for each connection.
+    const ChildProcess& Process() const { return *process; }
 
     void Start();
     void Stop();

@@ -78,9 +78,13 @@ void RequireValidEmail(const std::string& email) {
 
 } // namespace
 
+DocumentPath SessionOfToken(const std::string& token) {
+    return SessionPath(Fingerprint(token));
+}
+
 std::string UserIdOfToken(Database& database, const std::string& token, Timestamp now) {
     if (token.empty()) return {};
-    const auto session = database.Get(SessionPath(Fingerprint(token)));
+    const auto session = database.Get(SessionOfToken(token));
     if (const auto* expiresAt = session["expiresAt"].As<Timestamp>(); expiresAt && *expiresAt < now)
         return {};
     return session["userId"].Or<std::string>("");

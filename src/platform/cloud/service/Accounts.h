@@ -13,6 +13,9 @@ using Outcome = std::variant<ReplyBody, PasswordWork, StoredSnapshot>;
 // The id of the user whom a token stands for, or an empty text when there is none or its session has ended.
 std::string UserIdOfToken(Database& database, const std::string& token, Timestamp now);
 
+// The session document that a token names.
+DocumentPath SessionOfToken(const std::string& token);
+
 // Handles one call about an account. Accounts are documents that no access rule admits anyone to:
 // "accounts" by user id, "emails" by the address's fingerprint, and "sessions" by the token's.
 class Accounts {

@@ -7,8 +7,11 @@ namespace tessivar {
 
 // The backend: accounts, documents and functions, the same inside the game and inside the server.
 //
-// One thread owns the database. It takes all the requests that are waiting, handles them in order in one
-// transaction, and answers once that is durable; so the busier it is, the more writes share a disk flush.
+// One thread writes the database. It takes all the requests that are waiting as a group. The reads of clients
+// with nothing else before them in the group go to threads that only read, each on a connection of its own,
+// and are answered as soon as each has run; the rest run in order in one transaction, which commits once
+// those reads are done, and are answered once it is durable; so the busier the service is, the more writes
+// share a disk flush.
 class CloudService {
 public:
     // Is told of storage failures, on the service's thread.
@@ -37,11 +40,27 @@ private:
     void Enqueue(Job job);
     void Run(std::stop_token stop);
     std::vector<Job> TakeGroup(std::stop_token stop);
+    // A thread that answers reads, on a connection of its own.
+    struct Reader {
+        explicit Reader(std::unique_ptr<Store> store) : database(std::move(store)) {}
+
+        Database database;
+        std::deque<Job> queue;
+        std::string lastError;
+        std::jthread thread;
+    };
+
+    void ReadAhead(std::vector<Job>& group);
+    void RunReader(Reader& reader, std::stop_token stop);
+    void WaitForReads();
+    void Answer(Database& reading, std::vector<Job>& reads, std::string& lastFailure);
     void Handle(std::vector<Job>& group);
     void UpdateListeners(Job& job);
     void Publish();
     void Finish(Job job);
-    void Report(const StoreError& error);
+    void Report(std::string& lastFailure, const StoreError& error);
+    void MarkBroken(const std::string& reason);
+    void RunChecks(std::stop_token stop);
 
     Database database;
     ErrorLog errorLog;
@@ -52,9 +71,19 @@ private:
     std::condition_variable_any wakeUp;
     std::deque<Job> waiting;
 
+    std::mutex readMutex;
+    std::condition_variable_any readWakeUp;
+    std::condition_variable readsDone;
+    std::size_t readsUnderWay = 0;
+    std::vector<std::unique_ptr<Reader>> readers;
+
+    // The storage has failed for good, so that what is written may never be found again.
+    std::atomic<bool> broken = false;
+
     AddressLimits addressLimits;
     PasswordHasher hasher;
     std::jthread thread;
+    std::jthread checker;
 };
 
 } // namespace tessivar

@@ -16,11 +16,6 @@ std::int64_t SizeOf(const DocumentSnapshot& document) {
     return document.Exists() ? static_cast<std::int64_t>(EncodeFields(document.fields).size()) : 0;
 }
 
-bool IsUnderProfile(const DocumentPath& path, const std::string& userId) {
-    const auto& segments = path.parent.segments;
-    return segments.size() >= 3 && segments[0] == "users" && segments[1] == userId;
-}
-
 // What the write adds at most, taking a merge or an update to add all of its fields.
 std::int64_t MostAdded(const DocumentWrite& write, const DocumentSnapshot& before) {
     const auto size = static_cast<std::int64_t>(EncodeFields(write.fields).size());
@@ -44,6 +39,11 @@ Usage StoredUsage(const CallContext& call) {
 }
 
 } // namespace
+
+bool IsUnderProfile(const DocumentPath& path, const std::string& userId) {
+    const auto& segments = path.parent.segments;
+    return segments.size() >= 3 && segments[0] == "users" && segments[1] == userId;
+}
 
 DocumentPath UsagePath(const std::string& userId) {
     return Collection("usage").Document(userId);

@@ -18,4 +18,7 @@ void CommitWithinQuota(const CallContext& call, const WriteBatch& batch, const S
 // Where the service keeps a player's usage, which no rule lets a client read or write.
 DocumentPath UsagePath(const std::string& userId);
 
+// Whether a document counts towards what the player keeps.
+bool IsUnderProfile(const DocumentPath& path, const std::string& userId);
+
 } // namespace tessivar

@@ -64,6 +64,21 @@ bool IsOneOf(const RequestBody& body) {
 
 } // namespace
 
+std::vector<DocumentPath> DocumentsRead(const RequestBody& body, const std::string& userId) {
+    if (const auto* get = std::get_if<request::GetDocument>(&body)) return {get->path};
+    if (const auto* listen = std::get_if<request::Listen>(&body)) return {listen->path};
+    const auto* batch = std::get_if<WriteBatch>(&body);
+    if (!batch) return {};
+    std::vector<DocumentPath> paths;
+    for (const auto& write : batch->writes)
+        paths.push_back(write.path);
+    for (const auto& precondition : batch->preconditions)
+        paths.push_back(precondition.path);
+    if (std::ranges::any_of(paths, [&](const DocumentPath& path) { return IsUnderProfile(path, userId); }))
+        paths.push_back(UsagePath(userId));
+    return paths;
+}
+
 bool MayWrite(const RequestBody& body) {
     return !IsOneOf<request::GetAccount, request::GetDocument, Query, request::Listen,
                     request::StopListening>(body);

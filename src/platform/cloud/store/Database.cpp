@@ -4,6 +4,7 @@
 #include "platform/cloud/store/Secrets.h"
 
 #include <fmt/format.h>
+#include <unordered_set>
 #include <utility>
 
 namespace tessivar {
@@ -88,6 +89,10 @@ void RequireValid(const WriteBatch& batch) {
 }
 
 Database::Database(std::unique_ptr<Store> openedStore) : store(std::move(openedStore)) {
+    // A database of this version is only read, so that a connection that may only read can open it too.
+    int version = 0;
+    Transact(Store::Access::Read, [&] { version = store->SchemaVersion(); });
+    if (version == SchemaVersion) return;
     Transact(Store::Access::Exclusive, [this] {
         const int version = store->SchemaVersion();
         if (version == SchemaVersion) return;
@@ -112,8 +117,8 @@ void Database::Transact(Store::Access access, const std::function<void()>& work)
         };
         try {
             store->Begin(access);
-            keepsRecentReads = store->IsUnchangedByOthers();
-            if (!keepsRecentReads) ForgetRecentReads();
+            // What was read stays true until the transaction ends, as the store isolates it.
+            if (!store->IsUnchangedByOthers()) ForgetRecentReads();
             work();
             store->Commit();
             return;
@@ -148,16 +153,34 @@ StoredSnapshot Database::GetStored(const DocumentPath& path) {
     return {path, std::move(stored->body), stored->revision};
 }
 
+void Database::Prefetch(const std::vector<DocumentPath>& paths) {
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> asked;
+    std::vector<Store::Name> names;
+    for (const auto& path : paths) {
+        auto key = path.ToString();
+        if (!path.IsValid() || recentReads.contains(key) || !asked.insert(key).second) continue;
+        names.emplace_back(path.parent.ToString(), path.id);
+        keys.push_back(std::move(key));
+    }
+    if (names.empty()) return;
+    auto documents = store->ReadMany(names);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        Remember(std::move(keys[i]), documents[i]);
+}
+
 std::optional<StoredDocument> Database::Read(const DocumentPath& path) {
-    auto collection = path.parent.ToString();
-    if (!keepsRecentReads) return store->Read(collection, path.id);
-    auto key = collection + '/' + path.id;
+    auto key = path.ToString();
     if (const auto recent = recentReads.find(key); recent != recentReads.end()) return recent->second;
-    auto stored = store->Read(collection, path.id);
-    recentBytes += key.size() + (stored ? stored->id.size() + stored->body.size() : 0) + sizeof stored;
-    if (recentBytes > MaxRecentBytes) ForgetRecentReads();
-    recentReads.emplace(std::move(key), stored);
+    auto stored = store->Read(path.parent.ToString(), path.id);
+    Remember(std::move(key), stored);
     return stored;
+}
+
+void Database::Remember(std::string path, const std::optional<StoredDocument>& stored) {
+    recentBytes += path.size() + (stored ? stored->id.size() + stored->body.size() : 0) + sizeof stored;
+    if (recentBytes > MaxRecentBytes) ForgetRecentReads();
+    recentReads.insert_or_assign(std::move(path), stored);
 }
 
 void Database::ForgetRecentReads() {
@@ -225,12 +248,15 @@ void Database::Apply(const WriteBatch& batch, Timestamp now) {
 
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const auto& path = batch.writes[i].path;
-        if (bodies[i])
-            store->Write(path.parent.ToString(), {path.id, RandomRevision(), std::move(*bodies[i])});
-        else
+        std::optional<StoredDocument> written;
+        if (bodies[i]) {
+            written = StoredDocument{path.id, RandomRevision(), std::move(*bodies[i])};
+            store->Write(path.parent.ToString(), *written);
+        } else {
             store->Erase(path.parent.ToString(), path.id);
+        }
         auto changed = path.ToString();
-        recentReads.erase(changed);
+        Remember(changed, written);
         changedPaths.insert(std::move(changed));
     }
 }

@@ -30,8 +30,17 @@ public:
     // command that only reads a database leaves the file as it is.
     void GiveBackFreeSpace();
 
+    // One more connection to the same storage, for a thread that only reads; null when there can be none.
+    std::unique_ptr<Store> OpenReader() { return store->OpenReader(); }
+
+    // Throws `StoreDamaged` unless the storage is still the one that was opened and sound at a glance.
+    void RequireInPlace() { store->RequireInPlace(); }
+
     // Runs `work` as one transaction, again after a collision. It is durable when this returns.
     void Transact(Store::Access access, const std::function<void()>& work);
+
+    // Reads the documents that are not known yet at once, so that getting them later costs no lookup.
+    void Prefetch(const std::vector<DocumentPath>& paths);
 
     DocumentSnapshot Get(const DocumentPath& path);
     // The same document, checked to decode but left in its stored form.
@@ -63,18 +72,18 @@ private:
     std::optional<std::string> BodyAfter(const DocumentWrite& write, Timestamp now);
 
     std::optional<StoredDocument> Read(const DocumentPath& path);
+    void Remember(std::string path, const std::optional<StoredDocument>& stored);
     void ForgetRecentReads();
     std::optional<DocumentSnapshot> Decoded(DocumentPath path, const StoredDocument& stored);
     [[noreturn]] void RefuseDamaged(const DocumentPath& path);
     void ReportDamage(const DocumentPath& path);
 
     std::unique_ptr<Store> store;
-    // What was read lately, by path, absent documents too. It holds while nobody else writes the store, which
-    // the store tells at the start of each transaction (a store that cannot tell keeps nothing), and this
-    // object's own writes and rollbacks take out what they touch.
+    // What was read or written lately, by path, absent documents too. It holds for the rest of the
+    // transaction, and beyond it while nobody else writes the store, which the store tells at the start of
+    // each transaction (a store that cannot tell keeps nothing from one to the next); a rollback forgets it.
     std::unordered_map<std::string, std::optional<StoredDocument>> recentReads;
     std::size_t recentBytes = 0;
-    bool keepsRecentReads = false;
     std::set<std::string> changedPaths;
     DamageReport damageReport;
     std::set<std::string> reportedDamage;

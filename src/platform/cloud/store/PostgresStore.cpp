@@ -24,8 +24,7 @@ constexpr const char* SessionSetup = R"(
     SET idle_in_transaction_session_timeout = '20s';
     SET synchronous_commit = on;
     SELECT pg_advisory_xact_lock(hashtext('tessivar_schema'));
-    CREATE TABLE IF NOT EXISTS tessivar_schema (version integer NOT NULL);
-    LISTEN tessivar_documents)";
+    CREATE TABLE IF NOT EXISTS tessivar_schema (version integer NOT NULL))";
 
 // LOCK takes no snapshot, so a writer that had to wait sees what the one before it wrote.
 const char* BeginStatement(Store::Access access) {
@@ -47,6 +46,14 @@ std::vector<StoredDocument> DocumentsIn(const Result& result) {
     return documents;
 }
 
+std::string ToHex(std::string_view bytes) {
+    std::string hex(bytes.size() * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                   bytes.size());
+    hex.pop_back();
+    return hex;
+}
+
 std::string FromHex(std::string_view hex) {
     std::string bytes(hex.size() / 2, '\0');
     sodium_hex2bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), hex.data(), hex.size(),
@@ -57,7 +64,10 @@ std::string FromHex(std::string_view hex) {
 // Names are stored as bytes, so that neither their order nor their validity depends on the database's locale.
 class PostgresStore final : public Store {
 public:
-    explicit PostgresStore(std::string url) : url(std::move(url)) { Connect(); }
+    // A connection that does not listen for changes is for reading only, as notices would pile up unread.
+    PostgresStore(std::string url, bool listens) : url(std::move(url)), listens(listens) { Connect(); }
+
+    std::unique_ptr<Store> OpenReader() override { return std::make_unique<PostgresStore>(url, false); }
 
     void Begin(Access access) override {
         if (!IsConnected()) Connect();
@@ -93,6 +103,29 @@ public:
                 {collection, id}));
         if (rows.empty()) return std::nullopt;
         return std::move(rows.front());
+    }
+
+    // One round trip for them all. The names go as arrays of hex, which no byte can break out of.
+    std::vector<std::optional<StoredDocument>> ReadMany(const std::vector<Name>& names) override {
+        std::string collections = "{", ids = "{";
+        for (const auto& [collection, id] : names) {
+            collections += (collections.size() > 1 ? "," : "") + ToHex(collection);
+            ids += (ids.size() > 1 ? "," : "") + ToHex(id);
+        }
+        collections += '}';
+        ids += '}';
+        const auto result =
+            Run("SELECT n.at::text, d.revision::text, d.body FROM unnest($1::text::text[], "
+                "$2::text::text[]) WITH ORDINALITY AS n(collection, id, at) JOIN documents d "
+                "ON d.collection = decode(n.collection, 'hex') AND d.id = decode(n.id, 'hex')",
+                {collections, ids});
+        std::vector<std::optional<StoredDocument>> documents(names.size());
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            const auto at = std::stoul(Cell(result, row, 0)) - 1;
+            documents.at(at) =
+                StoredDocument{names[at].second, std::stoll(Cell(result, row, 1)), Cell(result, row, 2)};
+        }
+        return documents;
     }
 
     std::vector<StoredDocument> ReadPage(const std::string& collection, const std::string& afterId,
@@ -157,6 +190,7 @@ private:
             connection.get(), [](void*, const char*) {}, nullptr);
         try {
             Execute(SessionSetup);
+            if (listens) Execute("LISTEN tessivar_documents");
         } catch (const StoreError&) {
             connection.reset();
             throw;
@@ -197,6 +231,7 @@ private:
     }
 
     std::string url;
+    bool listens = true;
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection{nullptr, PQfinish};
     std::map<const char*, std::string> statementNames;
     steady_clock::time_point nextAttempt;
@@ -210,7 +245,7 @@ std::unique_ptr<Store> OpenPostgresStore(const std::string& url) {
     PQconninfoOption* options = PQconninfoParse(url.c_str(), nullptr);
     if (!options) throw StoreError("the PostgreSQL URL is malformed");
     PQconninfoFree(options);
-    return std::make_unique<PostgresStore>(url);
+    return std::make_unique<PostgresStore>(url, true);
 }
 
 } // namespace tessivar

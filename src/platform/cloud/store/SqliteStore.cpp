@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -17,13 +19,37 @@ constexpr int FreePagesPerStep = 2048;
 // A file made before free pages were given back is rewritten once, when at least this share of it is free.
 constexpr int RewriteWhenFreeOneIn = 4;
 
-// SQLite's own exceptions, as the `StoreError` that callers expect.
+// SQLite's own exceptions, as the `StoreError` that callers expect. A file that cannot be read or written, or
+// reads as something else, stays so.
 auto Translated(auto action) {
     try {
         return action();
     } catch (const SQLite::Exception& error) {
-        throw StoreError(error.what());
+        switch (error.getErrorCode() & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: throw StoreDamaged(error.what());
+        default: throw StoreError(error.what());
+        }
     }
+}
+
+// The device and node of a file, which change when another file takes its name.
+std::optional<std::pair<dev_t, ino_t>> NodeOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+constexpr std::string_view Magic{"SQLite format 3\0", 16};
+
+bool BeginsAsADatabase(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    char start[Magic.size()];
+    const auto got = ::pread(descriptor, start, sizeof start, 0);
+    ::close(descriptor);
+    return got == static_cast<ssize_t>(sizeof start) && std::string_view(start, sizeof start) == Magic;
 }
 
 // Texts and blobs are bound where they lie, so they must outlast the statement's run.
@@ -42,13 +68,38 @@ StoredDocument DocumentIn(SQLite::Statement& row) {
 
 class SqliteStore final : public Store {
 public:
-    explicit SqliteStore(const std::filesystem::path& file)
-        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs) {
+    // A connection that only reads writes nothing, not even the header of a file that has been emptied.
+    SqliteStore(const std::filesystem::path& file, bool onlyReads)
+        : file(file),
+          database(file.string(),
+                   (onlyReads ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE) | SQLite::OPEN_NOMUTEX,
+                   BusyTimeoutMs) {
         // Setting the mode writes the file's header, so it is set only on a new, empty file; a file made
         // before takes it when it is rewritten.
-        if (Number("PRAGMA page_count") == 0) database.exec("PRAGMA auto_vacuum = INCREMENTAL");
-        database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        if (!onlyReads && Number("PRAGMA page_count") == 0) database.exec("PRAGMA auto_vacuum = INCREMENTAL");
+        if (!onlyReads) database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
         dataVersion = Number("PRAGMA data_version");
+        if (file != ":memory:") node = NodeOf(file);
+    }
+
+    // A file that was removed, replaced or written over by someone else would take writes that nobody finds.
+    void RequireInPlace() override {
+        if (!node) return;
+        const auto now = NodeOf(file);
+        if (!now) throw StoreDamaged(file.string() + " was removed while in use");
+        if (now != node) throw StoreDamaged(file.string() + " was replaced by another file while in use");
+        if (!BeginsAsADatabase(file))
+            throw StoreDamaged(file.string() + " was emptied or written over while in use");
+    }
+
+    std::optional<std::vector<std::string>> QuickProblems() override {
+        return Problems("PRAGMA quick_check(5)");
+    }
+
+    // In WAL mode readers and the writer do not wait for one another. The file is in WAL mode by now.
+    std::unique_ptr<Store> OpenReader() override {
+        if (file == ":memory:") return nullptr;
+        return Translated([&] { return std::make_unique<SqliteStore>(file, true); });
     }
 
     void RequireIntact() {
@@ -61,10 +112,12 @@ public:
         if (Number("PRAGMA freelist_count") > 0) GiveBackFreePages();
     }
 
-    std::vector<std::string> IntegrityProblems() override {
+    std::vector<std::string> IntegrityProblems() override { return Problems("PRAGMA integrity_check(20)"); }
+
+    std::vector<std::string> Problems(const char* sql) {
         return Translated([&] {
             std::vector<std::string> problems;
-            SQLite::Statement check(database, "PRAGMA integrity_check(20)");
+            SQLite::Statement check(database, sql);
             while (check.executeStep())
                 if (const auto line = check.getColumn(0).getString(); line != "ok") problems.push_back(line);
             return problems;
@@ -201,6 +254,8 @@ private:
         return Translated([&] { return database.execAndGet(sql).getInt(); });
     }
 
+    std::filesystem::path file;
+    std::optional<std::pair<dev_t, ino_t>> node;
     SQLite::Database database;
     std::map<const char*, SQLite::Statement> statements;
     int dataVersion = 0;
@@ -220,7 +275,7 @@ void CreatePrivately(const std::filesystem::path& file) {
 
 std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file) {
     if (file != ":memory:") CreatePrivately(file);
-    return Translated([&] { return std::make_unique<SqliteStore>(file); });
+    return Translated([&] { return std::make_unique<SqliteStore>(file, false); });
 }
 
 } // namespace

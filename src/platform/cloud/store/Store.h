@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessivar {
@@ -13,6 +15,12 @@ namespace tessivar {
 class StoreError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
+};
+
+// The storage is damaged, gone or unreadable, which repeating cannot mend.
+class StoreDamaged : public StoreError {
+public:
+    using StoreError::StoreError;
 };
 
 // The transaction collided with another or lost its connection before committing; it is safe to repeat.
@@ -45,6 +53,10 @@ public:
 
     virtual ~Store() = default;
 
+    // One more connection to the same storage, for a thread that only reads; null when there can be none,
+    // as for a database in memory.
+    virtual std::unique_ptr<Store> OpenReader() { return nullptr; }
+
     virtual void Begin(Access access) = 0;
     // Inside a transaction: whether no other connection has committed since the last transaction that asked,
     // so that what this one read then still holds, but for its own writes. False when the store cannot tell.
@@ -57,6 +69,15 @@ public:
     virtual void CreateSchema(int version) = 0;
 
     virtual std::optional<StoredDocument> Read(const std::string& collection, const std::string& id) = 0;
+
+    // Several documents, by collection and name, in the order asked; a store far away reads them at once.
+    using Name = std::pair<std::string, std::string>;
+    virtual std::vector<std::optional<StoredDocument>> ReadMany(const std::vector<Name>& names) {
+        std::vector<std::optional<StoredDocument>> documents;
+        for (const auto& [collection, id] : names)
+            documents.push_back(Read(collection, id));
+        return documents;
+    }
 
     // Up to `count` documents whose names follow `afterId`, in byte order.
     virtual std::vector<StoredDocument> ReadPage(const std::string& collection, const std::string& afterId,
@@ -71,6 +92,14 @@ public:
 
     // What a check of the storage itself finds, at most a few lines; empty when it is sound.
     virtual std::vector<std::string> IntegrityProblems() { return {}; }
+
+    // What a quicker check finds, which may be run while others use the storage; none for a storage that
+    // looks after itself.
+    virtual std::optional<std::vector<std::string>> QuickProblems() { return std::nullopt; }
+
+    // Throws `StoreDamaged` unless the storage is still the one that was opened and sound at a glance. Cheap
+    // enough for every commit.
+    virtual void RequireInPlace() {}
 
     virtual void Write(const std::string& collection, const StoredDocument& document) = 0;
     virtual void Erase(const std::string& collection, const std::string& id) = 0;
