@@ -46,9 +46,23 @@ TEST(SessionControl, ASharedSessionIsReadyWithTwoPlayersAndWaitsAgainWhenOneLeav
     EXPECT_THAT(second.heard, ElementsAre("0/2", "started", "1/1", "ready"));
     EXPECT_TRUE(second.sessions.Runner()->IsSinglePlayer());
 
+    second.heard.clear();
     ASSERT_TRUE(second.Join("duel"));
     first.runtime.Step();
     EXPECT_THAT(first.heard, ElementsAre("0/2", "1/2", "started", "2/2", "ready", "1/2", "2/2", "ready"));
+    EXPECT_THAT(second.heard, testing::Contains("ready")) << "after the single-player match";
+}
+
+// The wait for an opponent belongs to its session: one that ended takes its wait along.
+TEST(SessionControl, TheWaitForAnOpponentEndsWithItsSession) {
+    MemoryNetwork network;
+    Device device(network);
+    device.sessions.waitForPlayersTimeout = 30;
+    ASSERT_TRUE(device.Join("duel"));
+    device.runtime.RunFor(20);
+    ASSERT_TRUE(device.runtime.Await(device.sessions.StartSinglePlayerAsync()));
+    device.runtime.RunFor(20);
+    EXPECT_FALSE(device.runtime.Logged("WaitForPlayers timeout"));
 }
 
 TEST(SessionControl, AFailedStartSaysWhy) {
