@@ -55,7 +55,7 @@ void CollectionPaginationView::RefreshCard(int cardId) {
 }
 
 void CollectionPaginationView::RefreshAllCards() {
-    auto index = static_cast<std::size_t>(currentPage * CardsPerPage);
+    auto index = static_cast<std::size_t>(currentPage) * CardsPerPage;
     for (auto* slot : cardSlots) {
         if (index < filteredCards.size()) {
             const int cardId = filteredCards[index++];
