@@ -189,7 +189,7 @@ void AuthManager::SignOut() {
 
 AuthResult AuthManager::AnnounceSignIn() {
     ChangeState(IsAnonymous() ? AuthState::SignedInAnonymous : AuthState::SignedInEmail);
-    const AuthResult result = CurrentResult();
+    AuthResult result = CurrentResult();
     OnSignedIn(result);
     return result;
 }
