@@ -18,7 +18,8 @@ bool HasDisplay() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Every failure, setting up included, ends with a line that says why rather than with an abort.
+int main(int argc, char** argv) try {
     using namespace tessivar;
     LaunchOptions options{.dataDir = LaunchOptions::DefaultDataDir()};
     bool fullscreen = false;
@@ -33,12 +34,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--verbose", options.verbose, "Also print information lines");
     CLI11_PARSE(cli, argc, argv);
 
-    try {
-        if (!HasDisplay())
-            throw std::runtime_error("No display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
-        PlayInWindow(options, fullscreen);
-    } catch (const std::exception& error) {
-        std::cerr << "tessivar: " << error.what() << '\n';
-        return 1;
-    }
+    if (!HasDisplay()) throw std::runtime_error("No display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    PlayInWindow(options, fullscreen);
+} catch (const std::exception& error) {
+    std::cerr << "tessivar: " << error.what() << '\n';
+    return 1;
 }

@@ -70,13 +70,13 @@ void MatchContext::SetSinglePlayerContext(std::string myName, int myIconId, int 
 void MatchContext::SetCampaignContext(std::string myName, int myIconId, std::string stageId,
                                       std::string aiDisplayName, float aiSkillLevel,
                                       AIStrategyType aiStrategy, bool noMisplay, bool noEarlyEnd,
-                                      int aiIconId, int playerBaseHp, int aiBaseHp, bool isSpeedMode) {
+                                      int aiIconId, StageBases bases, bool isSpeedMode) {
     auto& values = Begin(std::move(myName), myIconId, isSpeedMode);
     SetComputerOpponent(std::move(aiDisplayName), aiIconId, aiSkillLevel, aiStrategy);
     values.isCampaignStage = true;
     values.campaignStageId = std::move(stageId);
-    values.playerBaseHp = playerBaseHp;
-    values.aiBaseHp = aiBaseHp;
+    values.playerBaseHp = bases.player;
+    values.aiBaseHp = bases.ai;
     values.aiNoMisplay = noMisplay;
     values.aiNoEarlyEnd = noEarlyEnd;
     Log::Info(

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace tessivar;
     std::string database = "tessivar-server.db";
     std::string listenAddress = "127.0.0.1:7777";
@@ -88,4 +88,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     return std::cout.flush() ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "tessivar-server: " << error.what() << '\n';
+    return 1;
 }

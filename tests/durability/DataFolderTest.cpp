@@ -73,7 +73,7 @@ struct SlowDataFolder : testing::Test {
     std::string HoldingsAfterStart() {
         drive.Start();
         Run(std::string(EnterLobby) + "ready lobby.decks");
-        const auto holdings = Holdings();
+        auto holdings = Holdings();
         drive.Finish();
         return holdings;
     }

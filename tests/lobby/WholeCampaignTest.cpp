@@ -85,7 +85,7 @@ struct SlowNewPlayer : testing::Test {
     // Among the items called `name`, the one that shows the card, scrolled into view.
     std::string Showing(std::string_view name, const CardDef& card) {
         for (int index = 0;; ++index) {
-            const auto candidate = Format("{0}[{1}]", name, index);
+            auto candidate = Format("{0}[{1}]", name, index);
             const auto texts = " | " + TextOf(Screen().Expect(candidate)) + " | ";
             if (texts.find(" | " + card.LocalizedName() + " | ") == texts.npos) continue;
             Screen().Reveal(candidate);

@@ -47,9 +47,23 @@ TEST(SessionControl, ASharedSessionIsReadyWithTwoPlayersAndWaitsAgainWhenOneLeav
     EXPECT_THAT(second.heard, ElementsAre("0/2", "started", "1/1", "ready"));
     EXPECT_TRUE(second.sessions.Runner()->IsSinglePlayer());
 
+    second.heard.clear();
     ASSERT_TRUE(second.Join("duel"));
     first.runtime.Step();
     EXPECT_THAT(first.heard, ElementsAre("0/2", "1/2", "started", "2/2", "ready", "1/2", "2/2", "ready"));
+    EXPECT_THAT(second.heard, testing::Contains("ready")) << "after the single-player match";
+}
+
+// The wait for an opponent belongs to its session: one that ended takes its wait along.
+TEST(SessionControl, TheWaitForAnOpponentEndsWithItsSession) {
+    MemoryNetwork network;
+    Device device(network);
+    device.sessions.waitForPlayersTimeout = 30;
+    ASSERT_TRUE(device.Join("duel"));
+    device.runtime.RunFor(20);
+    ASSERT_TRUE(device.runtime.Await(device.sessions.StartSinglePlayerAsync()));
+    device.runtime.RunFor(20);
+    EXPECT_FALSE(device.runtime.Logged("WaitForPlayers timeout"));
 }
 
 TEST(SessionControl, AFailedStartSaysWhy) {
@@ -91,8 +105,8 @@ TEST(SessionControl, AQuickMatchKeepsARunningSessionAndOnlyLogsALongWait) {
 
 TEST(MatchContextSetters, EachKindOfMatchClearsWhatTheLastOneSet) {
     TestRuntime runtime;
-    MatchContext::SetCampaignContext("", 1, "ch1_s2", "", 1.7f, AIStrategyType::Aggro, true, true, 4, 10, 15,
-                                     true);
+    MatchContext::SetCampaignContext("", 1, "ch1_s2", "", 1.7f, AIStrategyType::Aggro, true, true, 4,
+                                     {.player = 10, .ai = 15}, true);
     EXPECT_EQ(std::tie(MatchContext::MyDisplayName(), MatchContext::OpponentDisplayName()),
               std::tuple("Player", "AI"));
     EXPECT_EQ(MatchContext::AiSkillLevel(), 1.f);

@@ -72,6 +72,19 @@ TEST_F(Turns, ATimeOutWaitsForAHealthyQueue) {
     EXPECT_THAT(player.runtime.errors, testing::IsEmpty());
 }
 
+// The flag describes the last turn only: one ended in time after a time-out clears it.
+TEST_F(Turns, ATurnEndedInTimeAfterATimeOutIsNoTimeOut) {
+    LetTimeRunOut();
+    ASSERT_TRUE(match.RunUntil([&] { return state.turnCount == 2; }));
+    ASSERT_TRUE(state.lastTurnWasTimeout);
+    match.Settle();
+    player.Match()->turns.EndTurnInternal();
+    match.Settle();
+    EXPECT_EQ(state.turnCount, 3);
+    EXPECT_FALSE(state.lastTurnWasTimeout);
+    EXPECT_EQ(state.lastTurnPlayer, PlayerRef::None());
+}
+
 TEST_F(Turns, ATimeOutResetsAQueueThatHasStoppedMoving) {
     CastLongSpell();
     player.Components().actionQueue.Pause();
@@ -81,6 +94,34 @@ TEST_F(Turns, ATimeOutResetsAQueueThatHasStoppedMoving) {
     match.RunFor(1.5);
     EXPECT_EQ(state.turnCount, 2);
     EXPECT_FALSE(player.input.told.isResolving);
+}
+
+// Each stuck queue gets all its attempts before it is reset, however many an earlier one used up.
+TEST_F(Turns, AStuckQueueIsResetOnlyAfterItsOwnBlockedAttempts) {
+    auto& queue = player.Components().actionQueue;
+    auto& turns = player.Match()->turns;
+    const auto stall = [&] {
+        CastLongSpell();
+        queue.Pause();
+        match.RunFor(queue.maxVisualizationWait + 1.5);
+    };
+    stall();
+    for (int attempt = 1; attempt < TurnFlow::MaxQueueBlockBeforeForceReset; ++attempt)
+        turns.EndTurnInternal();
+    queue.Resume();
+    match.Settle();
+    ASSERT_EQ(state.turnCount, 1);
+    for (const int turn : {2, 3}) {
+        turns.EndTurnInternal();
+        match.Settle();
+        ASSERT_EQ(state.turnCount, turn);
+    }
+
+    match.GiveTurnTo(0, 9);
+    stall();
+    turns.EndTurnInternal();
+    match.RunFor(1.5);
+    EXPECT_EQ(state.turnCount, 3);
 }
 
 TEST_F(Turns, AFallenBaseEndsTheMatchBeforeTheTurnPasses) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "net/flow/Departure.h"
 #include "net/flow/LostStart.h"
 #include "support/net/PracticeCards.h"
 
@@ -182,6 +183,17 @@ TEST_F(TwoPeerMatch, ASurrenderEndsItForBothAndBothReturnToTheLobby) {
     EXPECT_EQ(guest.runtime.scenes.ActiveName(), "Lobby");
 }
 
+// The result screen of a match that an opponent walked out of says so; the next match must not.
+TEST_F(TwoPeerMatch, TheNextMatchForgetsThatTheLastOneWasLeft) {
+    for (TestPeer* peer : {&host, &guest}) {
+        const auto scope = peer->runtime.Enter();
+        Departure::SetLastMatchWasDisconnect(true);
+    }
+    match.Restart();
+    for (TestPeer* peer : {&host, &guest})
+        EXPECT_FALSE((*peer)->LastMatchWasDisconnect());
+}
+
 class Leaving : public TwoPeerMatch, public testing::WithParamInterface<int> {
 protected:
     TestPeer& leaver = match.PeerOf(GetParam());
@@ -219,6 +231,11 @@ TEST_P(Leaving, ABrokenLinkEndsTheMatchWithoutAResultForTheOneCutOff) {
         EXPECT_EQ(peer->runtime.scenes.ActiveName(), "Battle");
     }
     EXPECT_EQ(survivor->CurrentPhase(), GamePhase::Mulligan);
+
+    // The next battle to spawn starts by clearing the flag, and the lost link goes with it.
+    const auto scope = leaver.runtime.Enter();
+    Departure::SetLastMatchWasDisconnect(false);
+    EXPECT_FALSE(Departure::LastMatchLostConnection());
 }
 
 TEST_P(Leaving, ABrokenLinkBeforeTheMulliganGivesThatPeerNoResult) {

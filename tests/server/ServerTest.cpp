@@ -265,7 +265,8 @@ TEST_F(RunningServer, AnEmptiedOrDamagedDatabaseIsRefusedAndCheckedOnDemand) {
 
     const auto sound = ReadFile(database).value();
     std::string damaged = sound;
-    damaged.replace(64 * 1024, 32 * 1024, std::string(32 * 1024, '\x5a'));
+    constexpr std::size_t KiB = 1024;
+    damaged.replace(64 * KiB, 32 * KiB, std::string(32 * KiB, '\x5a'));
     ReplaceFile(database, damaged);
     EXPECT_THAT(Operate(serve), testing::Pair(1, HasSubstr("is damaged")));
     EXPECT_THAT(Operate({"check"}), testing::Pair(1, HasSubstr("restore it from a backup")));

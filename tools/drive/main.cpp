@@ -36,7 +36,7 @@ void Run(const LaunchOptions& options, QSize size, VirtualScreen::Kind kind, int
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const TemporaryFolder scratch;
     LaunchOptions options{.dataDir = scratch.Path()};
     std::uint64_t seed = 1;
@@ -59,11 +59,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     options.seed = seed;
 
-    try {
-        const auto kind = window ? VirtualScreen::Kind::Window : VirtualScreen::Kind::Virtual;
-        Run(options, ParseSize(size), kind, drawInterval, script);
-    } catch (const std::exception& error) {
-        std::cerr << "tessivar-drive: " << error.what() << '\n';
-        return 1;
-    }
+    const auto kind = window ? VirtualScreen::Kind::Window : VirtualScreen::Kind::Virtual;
+    Run(options, ParseSize(size), kind, drawInterval, script);
+} catch (const std::exception& error) {
+    std::cerr << "tessivar-drive: " << error.what() << '\n';
+    return 1;
 }

@@ -42,7 +42,7 @@ bool Explore(const Target& target, std::uint64_t firstSeed, std::uint64_t runs, 
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::uint64_t runs = 10'000;
     std::uint64_t seed = 1;
     std::string output = "fuzz-case.bin";
@@ -61,4 +61,7 @@ int main(int argc, char** argv) {
                                    : Target{GenerateFuzzInput, FuzzBattleMessages};
     if (cases.empty()) return Explore(target, seed, runs, output) ? 0 : 1;
     return std::ranges::all_of(cases, std::bind_front(Replay, target)) ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "tessivar-fuzz: " << error.what() << '\n';
+    return 1;
 }

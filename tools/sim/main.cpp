@@ -1,8 +1,10 @@
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
 #include "Simulations.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     int matches = 1000;
     std::uint64_t seed = 1;
     bool twoPeers = false;
@@ -29,4 +31,7 @@ int main(int argc, char** argv) {
                          : balance    ? tessivar::ReportBalance(matches, seed)
                                       : tessivar::PlayRandomMatches(matches, seed, twoPeers);
     return isSound ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "tessivar-sim: " << error.what() << '\n';
+    return 1;
 }

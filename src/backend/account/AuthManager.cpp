@@ -192,7 +192,7 @@ void AuthManager::SignOut() {
 AuthResult AuthManager::AnnounceSignIn() {
     sessionRefused = false;
     ChangeState(IsAnonymous() ? AuthState::SignedInAnonymous : AuthState::SignedInEmail);
-    const AuthResult result = CurrentResult();
+    AuthResult result = CurrentResult();
     OnSignedIn(result);
     return result;
 }

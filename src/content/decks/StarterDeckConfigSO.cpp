@@ -54,10 +54,6 @@ std::string StarterDeckEntry::LocalizedName() const {
     return Loc::GetOr(deckName, deckName);
 }
 
-std::string StarterDeckEntry::LocalizedDescription() const {
-    return Loc::GetOr(description, description);
-}
-
 const StarterDeckConfigSO* StarterDeckConfigSO::Shipped() {
     return LoadShipped(ReadConfig);
 }

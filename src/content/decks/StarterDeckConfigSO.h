@@ -20,9 +20,8 @@ struct StarterDeckEntry {
     int CardCount() const { return static_cast<int>(cardIds.size()); }
     std::vector<int> UniqueCardIds() const;
 
-    // The shipped decks hold text keys in deckName and description; these are what a player reads.
+    // The shipped decks hold text keys in deckName and description; this is the name a player reads.
     std::string LocalizedName() const;
-    std::string LocalizedDescription() const;
 };
 
 // The decks and the currencies that a new player receives.

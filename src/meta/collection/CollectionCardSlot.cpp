@@ -17,7 +17,8 @@ void CollectionCardSlot::Awake() {
     });
 }
 
-void CollectionCardSlot::Setup(int card, int inDeck, int owned, bool collectionMode) {
+void CollectionCardSlot::Setup(int card, Copies copies, bool collectionMode) {
+    const auto [inDeck, owned] = copies;
     const Rarity rarity = CardContent::Get(card).rarity;
     totalOwned = owned;
     isCollectionMode = collectionMode;

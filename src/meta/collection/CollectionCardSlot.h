@@ -35,7 +35,11 @@ public:
     Event<int> OnCraftRequested;
     Event<int> OnLongPressed;
 
-    void Setup(int card, int inDeck, int owned, bool collectionMode);
+    struct Copies {
+        int inDeck = 0;
+        int owned = 0;
+    };
+    void Setup(int card, Copies copies, bool collectionMode);
     void UpdateDeckCount(int inDeck);
     // Empties and hides the slot.
     void Clear();

@@ -55,11 +55,12 @@ void CollectionPaginationView::RefreshCard(int cardId) {
 }
 
 void CollectionPaginationView::RefreshAllCards() {
-    auto index = static_cast<std::size_t>(currentPage * CardsPerPage);
+    auto index = static_cast<std::size_t>(currentPage) * CardsPerPage;
     for (auto* slot : cardSlots) {
         if (index < filteredCards.size()) {
             const int cardId = filteredCards[index++];
-            slot->Setup(cardId, getDeckCount(cardId), getOwnedCount(cardId), IsShowAllCardsMode());
+            slot->Setup(cardId, {.inDeck = getDeckCount(cardId), .owned = getOwnedCount(cardId)},
+                        IsShowAllCardsMode());
         } else {
             slot->Clear();
         }

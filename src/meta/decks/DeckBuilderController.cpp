@@ -42,8 +42,10 @@ void LogOwnedCards() {
     if (!collection) return;
     const CardCounts owned = collection->OwnedCards();
     Log::Info("[DeckBuilder] DEBUG: Inventory has {0} card types:", owned.size());
-    for (const auto& [cardId, copies] : owned | std::views::take(mostListed))
+    for (int listed = 0; const auto& [cardId, copies] : owned) {
+        if (listed++ == mostListed) break;
         Log::Info("  - CardId '{0}' x{1}", cardId, copies);
+    }
     if (std::ssize(owned) > mostListed) Log::Info("  ... and {0} more", std::ssize(owned) - mostListed);
 }
 
@@ -233,7 +235,7 @@ DeckImport DeckBuilderController::ImportDeckCode(std::string_view code) {
         SetStatus(*refusal);
         return {};
     }
-    const auto result = draft->Import(stacks);
+    auto result = draft->Import(stacks);
     deckListView->SetMissingCards(result.missing);
     RefreshUI();
     std::string status;

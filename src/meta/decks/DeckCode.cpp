@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <ranges>
+#include <span>
 
 #include <QByteArray>
 
@@ -65,7 +66,7 @@ std::string DescribeLeftOut(const DeckImport& result) {
     if (result.unknown.empty()) return "";
     constexpr std::size_t Named = 5;
     std::vector<std::string> ids;
-    for (const int cardId : result.unknown | std::views::take(Named))
+    for (const int cardId : std::span(result.unknown).first(std::min(result.unknown.size(), Named)))
         ids.push_back(Format("{0}", cardId));
     if (result.unknown.size() > Named) ids.push_back("…");
     return Loc::Format("deck.code.unknown", Join(ids, ", "));

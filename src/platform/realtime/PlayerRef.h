@@ -14,6 +14,7 @@ struct PlayerRef {
     static constexpr PlayerRef Computer() { return {999}; }
 
     constexpr bool IsNone() const { return value == 0; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison for a null pointer.
     constexpr auto operator<=>(const PlayerRef&) const = default;
 };
 

@@ -13,7 +13,7 @@
 namespace tessivar {
 
 // A peer never sends a longer frame; the relay's frames are at most `RelayFrameHeaderSize` longer.
-inline constexpr std::size_t MaxLinkFrameSize = 256 * 1024;
+inline constexpr std::size_t MaxLinkFrameSize = std::size_t{256} * 1024;
 
 // One peer's ordered, reliable connection to a relay. It carries whole frames and knows nothing of their
 // content. Opening a link joins the session and destroying it leaves, after what was sent has gone out.

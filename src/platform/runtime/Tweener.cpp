@@ -18,8 +18,8 @@ void Show(Timeline& timeline, double position) {
     const auto local = [&](const Timeline::Part& part) {
         return position - part.start - part.timeline->delay;
     };
-    for (const auto& part : timeline.parts | std::views::reverse)
-        if (local(part) < 0) Show(*part.timeline, 0);
+    for (auto part = timeline.parts.crbegin(); part != timeline.parts.crend(); ++part)
+        if (local(*part) < 0) Show(*part->timeline, 0);
     for (const auto& part : timeline.parts)
         if (local(part) >= 0) Show(*part.timeline, std::min(local(part), part.timeline->seconds));
 }

@@ -100,7 +100,7 @@ QImage ArtProvider::Stretched(const QString& sprite, QSize drawn, int border, QS
         QStringLiteral("stretched %1 %2 %3 ").arg(border).arg(size.width()).arg(size.height()) +
         KeyOf(sprite, drawn, finish, QRect({}, drawn));
     if (QImage kept = Kept(key); !kept.isNull()) return kept;
-    const QImage drawing = Render(sprite, drawn, finish);
+    QImage drawing = Render(sprite, drawn, finish);
     if (drawing.isNull()) return drawing;
     QImage image = filters::StretchBetweenCorners(drawing, border, size);
     Store(key, image);

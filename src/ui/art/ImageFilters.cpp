@@ -21,7 +21,7 @@ std::vector<float> BlurAndTranspose(const std::vector<float>& values, int length
     const float weight = 1.f / static_cast<float>(2 * radius + 1);
     std::vector<float> blurred(values.size());
     for (int y = 0; y < rows; ++y) {
-        const float* row = &values[y * length];
+        const float* row = &values[static_cast<std::size_t>(y) * length];
         float sum = 0;
         for (int x = -radius; x < length; ++x) {
             if (x + radius < length) sum += row[x + radius];

@@ -116,5 +116,16 @@ TEST_F(TutorialBattle, ASurrenderEndsTheLessonAndLeavesNothingOverTheResult) {
     EXPECT_THAT(hud.match.Host().runtime.errors, testing::IsEmpty());
 }
 
+// The lesson that ends stops where it was: no page of it comes up later over the result.
+TEST_F(TutorialBattle, ASurrenderBeforeTheFirstPagesKeepsThemAway) {
+    ASSERT_TRUE(pilot.WaitUntil([] { return TutorialManager::Instance().IsActive(); }));
+    ASSERT_FALSE(pilot.Find("tutorial.close"));
+    hud.match.Host()->RequestSurrender();
+    ASSERT_TRUE(pilot.WaitUntil([&] { return pilot.Find("result"); }));
+    pilot.Wait(10);
+    EXPECT_FALSE(pilot.Find("tutorial"));
+    EXPECT_THAT(hud.match.Host().runtime.errors, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace tessivar

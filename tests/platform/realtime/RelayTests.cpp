@@ -65,6 +65,25 @@ TEST(Relay, PairsPlayersWhoNameNoSession) {
     EXPECT_EQ(peers[2].Last().kind, Welcome);
 }
 
+// Leaving gives up all that the seat held: its user may sit down again, and a nameless session that its only
+// player left is not where the next one is sent.
+TEST(Relay, LeavingGivesUpTheSeatAndAQuickMatchItEmptied) {
+    Relay relay(10);
+    Inbox first, again;
+    ASSERT_TRUE(relay.Join(first, "duel", "ana"));
+    relay.Leave(first);
+    EXPECT_TRUE(relay.Join(again, "duel", "ana"));
+
+    Inbox gone, next, partner;
+    relay.Join(gone, "");
+    relay.Leave(gone);
+    relay.Join(next, "");
+    relay.Join(partner, "");
+    EXPECT_EQ(next.Last().kind, PlayerJoined);
+    EXPECT_EQ(partner.Last().kind, Welcome);
+    EXPECT_EQ(relay.PlayerCount(), 3u);
+}
+
 TEST(NetMessage, AReaderAcceptsOnlyWhatFitsExactly) {
     const auto readsAsByteAndArray = [](const NetMessage& message) {
         NetMessageReader reader(message.Payload());

@@ -36,9 +36,9 @@ TEST_F(Tweens, ASequencePlaysItsPartsInOrderEvenInOneLongFrame) {
         .InsertCallback(0.25f, Note("i"))
         .OnComplete(owner, Note("!"));
     runtime.Step(0.5);
-    EXPECT_EQ(Vec2(x, y), Vec2(5, 1));
+    EXPECT_EQ((Vec2{x, y}), (Vec2{5, 1}));
     runtime.Step(2);
-    EXPECT_EQ(Vec2(x, y), Vec2(5, 4));
+    EXPECT_EQ((Vec2{x, y}), (Vec2{5, 4}));
     runtime.Step(9);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(trace, "ic!");
@@ -74,7 +74,7 @@ TEST_F(Tweens, LoopOnRealTimeAndEndWithTheirTarget) {
         .SetLoops(4, LoopType::Yoyo)
         .Unscaled();
     runtime.Step(3.75);
-    EXPECT_EQ(Vec2(x, y), Vec2(1, 1));
+    EXPECT_EQ((Vec2{x, y}), (Vec2{1, 1}));
     owner.Release();
     runtime.Step(0.5);
     EXPECT_EQ(x, 1);
@@ -93,7 +93,7 @@ TEST_F(Tweens, PunchAndShakeReturnToTheStartAndCanBeAwaited) {
     EXPECT_NEAR(x, 1.5f, 0.01f);
     EXPECT_NE(y, 1);
     runtime.Step(0.75);
-    EXPECT_EQ(Vec2(x, y), Vec2(1, 1));
+    EXPECT_EQ((Vec2{x, y}), (Vec2{1, 1}));
     EXPECT_EQ(trace, "done");
 }
 

@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    std::array<std::int8_t, 2 * (CellCount + 1)> options;
+    std::array<std::int8_t, std::size_t{2} * (CellCount + 1)> options;
     int count = 0;
 };
 

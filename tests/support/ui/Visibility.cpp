@@ -43,8 +43,8 @@ QQuickItem* FirstToMeet(QQuickItem& item, QQuickItem& target, QPointF place) {
     if (!item.isVisible() || (!item.isEnabled() && !item.isAncestorOf(&target))) return nullptr;
     auto children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto* child : children | std::views::reverse)
-        if (auto* met = FirstToMeet(*child, target, place)) return met;
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (auto* met = FirstToMeet(**child, target, place)) return met;
     return TakesPress(item, place) ? &item : nullptr;
 }
 

@@ -82,7 +82,7 @@ void WorldMatch::FillBoards() {
 }
 
 void WorldMatch::Enqueue(GameAction action) const {
-    match.Host()->ActionQueue()->EnqueueAction(std::move(action));
+    match.Host()->ActionQueue()->EnqueueAction(action);
 }
 
 void WorldMatch::Resolve(GameAction action) {

@@ -17,7 +17,7 @@ namespace tessivar {
 namespace {
 
 using Samples = std::vector<std::int16_t>;
-constexpr std::size_t SamplesPerSecond = MusicStream::Rate * MusicStream::Channels;
+constexpr std::size_t SamplesPerSecond = std::size_t{MusicStream::Rate} * MusicStream::Channels;
 
 int Peak(std::span<const std::int16_t> samples, std::size_t channel = 0) {
     int peak = 0;

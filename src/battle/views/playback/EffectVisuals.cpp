@@ -18,7 +18,7 @@ void ShowBuff(const BattleVFXManager& vfx, UnitView& unit, int atkChange, int hp
     const bool isGain = atkChange > 0 || hpChange > 0;
     isGain ? vfx.PlayBuffFX(unit) : vfx.PlayDebuffFX(unit);
     AudioManager::Play(isGain ? SFXType::SpellBuff : SFXType::SpellDebuff);
-    unit.ApplyBuff(hpChange, atkChange);
+    unit.ApplyBuff(atkChange, hpChange);
 }
 
 void ShowEffectOnUnit(const BattleVFXManager& vfx, const GameAction& action, UnitView& unit) {

@@ -157,7 +157,7 @@ void UnitView::SetBaseStats(int hp, int atk) {
     UpdateStats(displayedHp, displayedAtk, false);
 }
 
-void UnitView::ApplyBuff(int hpChange, int atkChange) {
+void UnitView::ApplyBuff(int atkChange, int hpChange) {
     baseHp = std::clamp(baseHp + hpChange, 1, LargestStat);
     baseAtk = std::clamp(baseAtk + atkChange, 0, LargestStat);
     UpdateStatsWithPopup(std::clamp(displayedHp + hpChange, 1, LargestStat),

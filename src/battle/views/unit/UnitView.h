@@ -95,7 +95,7 @@ public:
     void UpdateAtkWithPopup(int newAtk) { UpdateStatsWithPopup(displayedHp, newAtk); }
     void SetBaseStats(int hp, int atk);
     // Each of these changes the numbers exactly as the rules do.
-    void ApplyBuff(int hpChange, int atkChange);
+    void ApplyBuff(int atkChange, int hpChange);
     void TakeDamage(int damage);
     void Heal(int amount);
     void Silence();

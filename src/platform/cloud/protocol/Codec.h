@@ -7,9 +7,9 @@
 
 namespace tessivar {
 
-inline constexpr std::size_t MaxDocumentBytes = 128 * 1024;
-inline constexpr std::size_t MaxRequestBytes = 256 * 1024;
-inline constexpr std::size_t MaxReplyBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t MaxDocumentBytes = std::size_t{128} * 1024;
+inline constexpr std::size_t MaxRequestBytes = std::size_t{256} * 1024;
+inline constexpr std::size_t MaxReplyBytes = std::size_t{4} * 1024 * 1024;
 
 // A reply in its binary form, with what its sender needs to know of it.
 struct EncodedReply {

@@ -56,7 +56,7 @@ public:
     // that does not read is dropped, and the others go on.
     void Send(std::string message) final {
         if (hasEnded || closeCode) return;
-        const auto size = message.size() + sizeof message;
+        const auto size = message.size() + sizeof(std::string);
         if (queuedBytes + size > limits.sendQueueBytes)
             return End(SocketEnd::Cause::Broke, "too much is waiting to be sent");
         if (budget && queuedBytes > 0 && budget->used + size > budget->limit)

@@ -172,7 +172,8 @@ public:
                                        collection, id);
             std::optional<StoredDocument> document;
             if (statement.executeStep())
-                document.emplace(id, statement.getColumn(0).getInt64(), statement.getColumn(1).getString());
+                document =
+                    StoredDocument{id, statement.getColumn(0).getInt64(), statement.getColumn(1).getString()};
             statement.tryReset();
             return document;
         });

@@ -4,6 +4,8 @@
 #include "backend/progress/AchievementManager.h"
 #include "battle/hud/flow/MatchClosing.h"
 #include "battle/hud/flow/MatchReport.h"
+#include "battle/views/status/PlayerPortraitView.h"
+#include "content/audio/AudioDevice.h"
 #include "content/audio/AudioManager.h"
 #include "platform/realtime/RelayFrame.h"
 #include "platform/realtime/SessionPacket.h"
@@ -87,6 +89,39 @@ TEST_P(MatchFlow, OnlyTheOwnBurntCardIsShown) {
     EXPECT_TRUE(Awaits("battle.toast", "hand is full"));
     EXPECT_TRUE(Awaits("playedCard"));
     EXPECT_TRUE(pilot.WaitUntil(LocalBattle::CanProcessInput));
+}
+
+// On either peer, the side that is not to move is told so everywhere at once, and the turn's cue is the
+// mover's.
+TEST_P(MatchFlow, TheSideNotToMoveSeesTheOpponentsTurn) {
+    struct Ear : AudioDevice {
+        void PlayEffect(int, std::string_view clip, float) override {
+            turnCues += clip == "Audio/Effects/TurnStart";
+        }
+        int turnCues = 0;
+    };
+    auto& ear = static_cast<Ear&>(Runtime::Current().services.Install<AudioDevice>(std::make_shared<Ear>()));
+    const auto portraitOf = [&](const char* name) -> PlayerPortraitView& {
+        return dynamic_cast<PlayerPortraitView&>(pilot.Expect(name));
+    };
+    const auto expectTurn = [&](bool mine) {
+        SCOPED_TRACE(mine ? "own turn" : "opponent's turn");
+        EXPECT_TRUE(Awaits("battle.turn", mine ? "MY TURN" : "ENEMY TURN"));
+        hud.Settle();
+        EXPECT_TRUE(Shows("battle.endTurn", mine ? "End Turn" : "Enemy Turn"));
+        EXPECT_EQ(pilot.CanTap("battle.endTurn"), mine);
+        EXPECT_EQ(portraitOf("player").IsMyTurn(), mine);
+        EXPECT_EQ(portraitOf("enemy").IsMyTurn(), !mine);
+    };
+    hud.Arrange({});
+    expectTurn(true);
+    ear.turnCues = 0;
+    pilot.Tap("battle.endTurn");
+    expectTurn(false);
+    EXPECT_EQ(ear.turnCues, 0);
+    match.PeerOf(foe)->RequestEndTurn();
+    expectTurn(true);
+    EXPECT_EQ(ear.turnCues, 1);
 }
 
 TEST_P(MatchFlow, SurrenderingIsADefeat) {

@@ -37,6 +37,20 @@ TEST_F(InputState, ATurnChangeDropsTheSelectionBeforeItIsAnnounced) {
     EXPECT_THAT(events, ElementsAre("[None]", "mask", "Idle", "turn"));
 }
 
+// What a despawned battle calls, so that the next one starts from nothing of the last.
+TEST_F(InputState, ClearingAllStateForgetsTheLastBattlesHandTurnAndSelection) {
+    BeginTurnWithCardSelected();
+    state.SetMySide(1);
+    state.SetEnergy(4, 6);
+    state.ClearAllState();
+    EXPECT_EQ(state.HandCount(), 0);
+    EXPECT_EQ(state.GetCard(0), CardId::None);
+    EXPECT_FALSE(state.IsMyTurn());
+    EXPECT_EQ(state.MySide(), -1);
+    EXPECT_EQ(std::pair(state.Energy(), state.EnergyCap()), std::pair(0, 0));
+    EXPECT_FALSE(state.Selection().HasCard());
+}
+
 TEST_F(InputState, ResolvingRefusesSelectionsUntilItEndsOrTheTurnChanges) {
     BeginTurnWithCardSelected();
     state.BeginResolving();

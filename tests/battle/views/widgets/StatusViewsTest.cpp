@@ -67,7 +67,13 @@ TEST_F(StatusViews, InSpeedModeOnlyTheActiveSideCountsDown) {
     pilot.Wait(0.4);
     EXPECT_FLOAT_EQ(timer.myFillBar.Fill().get(), 0.2f);
 
+    const Color bright{1, 1, 1};
+    EXPECT_EQ(timer.myLabel.Tint().get(), bright);
+    EXPECT_NE(timer.enemyLabel.Tint().get(), bright);
+
     timer.Initialize(0.4f, false);
+    EXPECT_NE(timer.myLabel.Tint().get(), bright);
+    EXPECT_EQ(timer.enemyLabel.Tint().get(), bright);
     EXPECT_EQ(timer.myFillBar.Alpha().get(), 1);
     EXPECT_EQ(timer.myTimeText.Text(), "");
     EXPECT_EQ(timer.enemyTimeText.Text(), "1");
