@@ -347,6 +347,31 @@ TEST(DamagedWhileServing, IsReportedAndNoWriteIsAcknowledgedAfterIt) {
     }
 }
 
+// An operator's command may change the database while the server serves it: each keeps to its own locks, so
+// neither takes the other's changes for damage, and the file stays whole.
+TEST(DamagedWhileServing, NotByAnOperatorsChange) {
+    const TemporaryFolder folder;
+    const auto file = folder / "server.db";
+    ServerProcess server(file);
+    EventLoop loop;
+    RawClient client(loop, server.url, Route::ServiceTarget());
+    const auto session = client.SignIn();
+    const auto profile = Collection("users").Document(session.user.id);
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(std::holds_alternative<reply::Done>(
+            client.Ask(session.token, WriteBatch().Set(profile, {{"gold", round}}))));
+        std::this_thread::sleep_for(1100ms);
+        ChildProcess command({ServerProgram(), "set", profile.ToString() + "/mail/m" + std::to_string(round),
+                              R"({"title": "Gift"})", "--database", file});
+        ASSERT_EQ(command.Wait(), 0) << command.output;
+        const auto mail = client.Ask(session.token, Query(profile.Collection("mail")));
+        ASSERT_FALSE(std::holds_alternative<reply::Failure>(mail)) << std::get<reply::Failure>(mail).message;
+    }
+    ChildProcess check({ServerProgram(), "check", "--database", file});
+    EXPECT_EQ(check.Wait(), 0) << check.output;
+}
+
 // What the server has read when it is told to stop, it answers; what it has not read, it has not done.
 TEST_F(RunningServer, SigtermAnswersTheRequestsInHand) {
     constexpr int Clients = 10, Writes = 15; // with the sign-up, as many as a connection has under way

@@ -43,14 +43,28 @@ std::optional<std::pair<dev_t, ino_t>> NodeOf(const std::filesystem::path& file)
 
 constexpr std::string_view Magic{"SQLite format 3\0", 16};
 
-bool BeginsAsADatabase(const std::filesystem::path& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    char start[Magic.size()];
-    const auto got = ::pread(descriptor, start, sizeof start, 0);
-    ::close(descriptor);
-    return got == static_cast<ssize_t>(sizeof start) && std::string_view(start, sizeof start) == Magic;
-}
+// The file kept open for reading its first bytes. The process's locks on a file go with any descriptor of it
+// that is closed, the database's own among them, so only the writing connection, which lasts as long as the
+// server, has one: opened once, closed after the database, and read with pread alone.
+class HeaderReader {
+public:
+    HeaderReader(const std::filesystem::path& file, bool wanted)
+        : descriptor(!wanted || file == ":memory:" ? -1 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~HeaderReader() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+    HeaderReader(const HeaderReader&) = delete;
+    HeaderReader& operator=(const HeaderReader&) = delete;
+
+    bool BeginsAsADatabase() const {
+        char start[Magic.size()];
+        const auto got = descriptor < 0 ? -1 : ::pread(descriptor, start, sizeof start, 0);
+        return got == static_cast<ssize_t>(sizeof start) && std::string_view(start, sizeof start) == Magic;
+    }
+
+private:
+    int descriptor;
+};
 
 // Texts and blobs are bound where they lie, so they must outlast the statement's run.
 void Bind(SQLite::Statement& statement, int index, const auto& parameter) {
@@ -70,7 +84,7 @@ class SqliteStore final : public Store {
 public:
     // A connection that only reads writes nothing, not even the header of a file that has been emptied.
     SqliteStore(const std::filesystem::path& file, bool onlyReads)
-        : file(file),
+        : file(file), header(file, !onlyReads),
           database(file.string(),
                    (onlyReads ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE) | SQLite::OPEN_NOMUTEX,
                    BusyTimeoutMs) {
@@ -88,7 +102,7 @@ public:
         const auto now = NodeOf(file);
         if (!now) throw StoreDamaged(file.string() + " was removed while in use");
         if (now != node) throw StoreDamaged(file.string() + " was replaced by another file while in use");
-        if (!BeginsAsADatabase(file))
+        if (!header.BeginsAsADatabase())
             throw StoreDamaged(file.string() + " was emptied or written over while in use");
     }
 
@@ -257,6 +271,7 @@ private:
 
     std::filesystem::path file;
     std::optional<std::pair<dev_t, ino_t>> node;
+    HeaderReader header; // declared before the database, so closed after it
     SQLite::Database database;
     std::map<const char*, SQLite::Statement> statements;
     int dataVersion = 0;
