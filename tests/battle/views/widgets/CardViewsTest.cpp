@@ -55,9 +55,9 @@ TEST_F(CardViews, AUnitWithoutACardKeepsNothingOfThePreviousOne) {
 // An information display reads its effects one to a line and keeps taps from what lies under it; a card
 // of no tribe shows no tribe mark. A reveal lets taps through.
 TEST_F(CardViews, AnInformationCardReadsItsEffectsAndKeepsTheTapsOnIt) {
-    auto& info = Place<UnitInfoCardView>(
-        "MouseArea { objectName: 'under'; width: 1600; height: 1200; property int taps: 0; onClicked: taps++ } "
-        "InfoCard { objectName: 'info'; x: 200; y: 100; width: 300 }");
+    auto& info = Place<UnitInfoCardView>("MouseArea { objectName: 'under'; width: 1600; height: 1200; "
+                                         "property int taps: 0; onClicked: taps++ } "
+                                         "InfoCard { objectName: 'info'; x: 200; y: 100; width: 300 }");
     const auto& face = *info.property("cardFace").value<QQuickItem*>();
     const auto tapsUnder = [&] {
         pilot.Tap("info");
