@@ -1,5 +1,6 @@
 #include "platform/runtime/Tween.h"
 
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Tweener.h"
 
@@ -91,6 +92,32 @@ float Tween::PunchOffset(float t, float swings, float elasticity) {
 Vec3 Tween::ShakeOffset(float t, float swings) {
     const float angle = t * std::max(swings, 2.f) * Pi;
     return Vec3{std::sin(angle), std::sin(angle * 1.37f), std::sin(angle * 0.73f)} * (1 - t);
+}
+
+std::vector<Vec3> Tween::RandomSwings(float swings, float randomness) {
+    static Random chance(0x5EED5EED);
+    const auto uniform = [](float from, float to) {
+        return from + (to - from) * static_cast<float>(chance.Next() >> 40) / static_cast<float>(1 << 24);
+    };
+    const int count = std::max(static_cast<int>(std::lround(swings)), 2);
+    std::vector<Vec3> path{Vec3{}};
+    float heading = uniform(0, 360);
+    for (int swing = 1; swing < count; ++swing) {
+        const float rise = uniform(-randomness, randomness) / 2 * DegreesToRadians;
+        const float way = heading * DegreesToRadians;
+        const float reach = 1 - static_cast<float>(swing) / static_cast<float>(count);
+        path.push_back(Vec3{std::cos(way) * std::cos(rise), std::sin(way) * std::cos(rise), std::sin(rise)} *
+                       reach);
+        heading += 180 + uniform(-randomness, randomness);
+    }
+    path.push_back(Vec3{});
+    return path;
+}
+
+Vec3 Tween::PathAt(const std::vector<Vec3>& path, float t) {
+    const float place = Clamp01(t) * static_cast<float>(path.size() - 1);
+    const auto before = std::min(static_cast<std::size_t>(place), path.size() - 2);
+    return Lerp(path[before], path[before + 1], place - static_cast<float>(before));
 }
 
 Sequence::Sequence(const Owner& owner) : Tween(Runtime::Current().Tweens().Create()) {

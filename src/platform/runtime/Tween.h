@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "platform/runtime/Ease.h"
 #include "platform/runtime/Math.h"
@@ -66,6 +67,17 @@ public:
     // Calls `step` with the eased progress from 0 to 1.
     static Tween Over(const Owner& owner, float seconds, std::function<void(float)> step);
 
+    // Like `Shake`, but no two alike: each swing heads back the way the last one came, turned by up to
+    // `randomness` degrees either way. Its own source of chance leaves the runtime's to the game.
+    template <class T>
+    static Tween ShakeRandomly(const Property<T>& property, std::type_identity_t<T> strength, float seconds,
+                               int vibrato, float randomness) {
+        const auto path = RandomSwings(static_cast<float>(vibrato) * seconds, randomness);
+        return Along(property, seconds,
+                     [=](const T& from, float t) { return from + ScaledPerAxis(strength, PathAt(path, t)); })
+            .SetEase(Ease::Linear);
+    }
+
     // Swings out by `amount` and settles back. `vibrato` counts swings a second (two at least), and
     // `elasticity` is how far those that go the other way reach.
     template <class T>
@@ -125,6 +137,9 @@ private:
 
     static float PunchOffset(float t, float swings, float elasticity);
     static Vec3 ShakeOffset(float t, float swings);
+    // Where a random shake stands at even steps of its time, from rest to rest, dying down.
+    static std::vector<Vec3> RandomSwings(float swings, float randomness);
+    static Vec3 PathAt(const std::vector<Vec3>& path, float t);
     static float ScaledPerAxis(float value, Vec3 by) { return value * by.x; }
     static Vec2 ScaledPerAxis(Vec2 value, Vec3 by) { return {value.x * by.x, value.y * by.y}; }
     static Vec3 ScaledPerAxis(Vec3 value, Vec3 by) {

@@ -345,6 +345,17 @@ TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {
     input.BeginResolving();
     input.Selection().SelectAttacker(3);
     EXPECT_LT((settled() - cardPose).Length(), 1e-4f);
+
+    // No two hits shake it alike.
+    const auto shakenBy = [&] {
+        zoom.ShakeOnBaseHit();
+        test.pilot.Wait(0.06);
+        const Vec3 offset = zoom.mainCamera->ShakeOffset().get();
+        test.pilot.Wait(0.5);
+        return offset;
+    };
+    EXPECT_GT((shakenBy() - shakenBy()).Length(), 0.01f);
+    EXPECT_EQ(zoom.mainCamera->ShakeOffset().get(), Vec3{});
 }
 
 } // namespace

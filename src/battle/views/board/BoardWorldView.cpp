@@ -32,9 +32,19 @@ void ShowOccupant(UnitView& unit, BoardCell cell, bool withPopups) {
 } // namespace
 
 void BoardWorldView::Awake() {
-    for (const auto& component : AllIn(*this))
-        if (auto* cell = qobject_cast<BoardWorldCellView*>(component); cell && cell->GetUnitView())
+    int found = 0;
+    for (const auto& component : AllIn(*this)) {
+        auto* cell = qobject_cast<BoardWorldCellView*>(component);
+        if (!cell) continue;
+        if (cell->GetUnitView())
             cells.push_back(cell);
+        else
+            Log::Warning("[BoardWorldView:{0}] cells[{1}] has no UnitView child!", Side(), found);
+        ++found;
+    }
+    // A cell is tapped where it is drawn, so every cell has its collider.
+    Log::Info("[BoardWorldView:{0}] Cells: {1}/{3}, colliders: {1}/{3}, unit views: {2}/{3}", Side(), found,
+              cells.size(), CellCount);
     if (cells.size() != CellCount) {
         Log::Error("[BoardWorldView:{0}] ❌ cells 배열 부족! 필요: {1}, 현재: {2}", Side(), CellCount,
                    cells.size());
@@ -176,6 +186,9 @@ void BoardWorldView::RefreshAllHighlights() {
         const int index = cell->DataIndex();
         cell->SetSummonable(Holds(targetableMask, index));
         cell->SetAttackTarget(Holds(attackTargetMask, index), isEnemy);
+        if (cell->IsAttackTarget())
+            Log::Info("[BoardWorldView:{0}] Attack target: viewIndex={1}, dataIndex={2}, useHighlight={3}",
+                      Side(), index, GetMirroredDataIndex(index), isEnemy);
         cell->SetPattern(Holds(patternMask, index), GetMirroredDataIndex(index) == patternOriginIndex,
                          patternColorMode);
         cell->SetBaseAttackable(Holds(baseAttackMask, index));

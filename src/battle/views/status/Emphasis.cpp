@@ -33,8 +33,9 @@ Tween PunchScale(const Widget& widget, float amount, float seconds, int vibrato)
     return Tween::Punch(StartingAt(widget.Scale(), 1.f), amount, seconds, vibrato);
 }
 
-Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato) {
-    return Tween::Shake(StartingAt(widget.Offset(), Vec2{}), {strength, strength}, seconds, vibrato);
+Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato, float randomness) {
+    return Tween::ShakeRandomly(StartingAt(widget.Offset(), Vec2{}), {strength, strength}, seconds, vibrato,
+                                randomness);
 }
 
 Tween PulseAlpha(const Widget& widget, float alpha, float halfPeriod) {

@@ -9,7 +9,7 @@ namespace tessivar {
 Tween PunchScale(const Widget& widget, float amount, float seconds, int vibrato);
 
 // Shakes and comes to rest in its place, likewise.
-Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato);
+Tween Tremble(const Widget& widget, float strength, float seconds, int vibrato, float randomness);
 
 // Fades to `alpha` and back until it is killed, as ambient motion, which rests while nothing happens.
 Tween PulseAlpha(const Widget& widget, float alpha, float halfPeriod);

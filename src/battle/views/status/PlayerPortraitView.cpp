@@ -77,7 +77,7 @@ void PlayerPortraitView::UpdateHpColor() {
 }
 
 void PlayerPortraitView::PlayDamageEffect(int damage) {
-    Tremble(shakeTarget, shakeStrength, shakeDuration, shakeVibrato);
+    Tremble(shakeTarget, shakeStrength, shakeDuration, shakeVibrato, shakeRandomness);
     if (useFlashEffect) Flash();
     if (usePunchScale) PunchScale(shakeTarget, punchStrength, punchDuration, 10);
     AudioManager::Instance().PlaySFXClip(FromQt(damageSound));

@@ -33,6 +33,8 @@ public:
     SCENE_SETTING(float, shakeDuration) = 0.4f;
     SCENE_SETTING(float, shakeStrength) = 15;
     SCENE_SETTING(int, shakeVibrato) = 20;
+    // Degrees by which each swing may turn from straight back.
+    SCENE_SETTING(float, shakeRandomness) = 90;
     SCENE_SETTING(bool, useFlashEffect) = true;
     SCENE_SETTING(float, flashDuration) = 0.15f;
     SCENE_SETTING(int, flashCount) = 2;

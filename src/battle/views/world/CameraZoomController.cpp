@@ -7,6 +7,9 @@
 namespace tessivar {
 namespace {
 
+// Degrees by which each swing of a shake may turn from straight back.
+constexpr float ShakeRandomness = 90;
+
 bool IsInAttackMode(const BattleStateManager& input) {
     return input.Selection().Type() == SelectionType::AttackReady || input.Selection().HasAttacker();
 }
@@ -86,8 +89,9 @@ void CameraZoomController::MoveTo(float targetY, float targetZ, std::optional<fl
 void CameraZoomController::Shake(float duration, float strength, int vibrato) {
     shake.Kill();
     mainCamera->ShakeOffset().set({});
-    shake =
-        Tween::Shake(mainCamera->ShakeOffset(), {strength, strength, strength}, duration, vibrato).Unscaled();
+    shake = Tween::ShakeRandomly(mainCamera->ShakeOffset(), {strength, strength, strength}, duration, vibrato,
+                                 ShakeRandomness)
+                .Unscaled();
     if (logChanges) Log::Info("[CameraZoomController] Shake: duration={0}, strength={1}", duration, strength);
 }
 

@@ -30,6 +30,9 @@ TEST_F(FlatBoard, ASelectionEndsWithASecondTapOrWhenAUnitArrives) {
     pilot.Step();
     EXPECT_EQ(left.SelectedDataIndex(), -1);
     EXPECT_EQ(TextOf("left.Cell_07"), "S\n2/1");
+    // The front column, next to the middle, is lit a little, no channel beyond full.
+    const auto colour = pilot.Expect("left.Cell_07").property("color").value<QColor>();
+    EXPECT_EQ(colour, QColor::fromRgbF(0.3f, 0.65f, 1, 0.95f));
 }
 
 } // namespace
