@@ -167,7 +167,7 @@ void Dealer::BroadcastTurnStartDrawHandFxIfAuthority() {
     const int drawn = match.hands.GetPlayerHandCount(side) - heldBefore;
     match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     match.messenger.Send(wire::RPC_DrawHandFx, side, drawn, heldBefore, flag);
-    if (drawn <= 0) return;
+    if (drawn <= 0 || !match.resolution.Queue()) return;
     match.resolution.Enqueue(GameAction::OnCardDrawTrigger(side, drawn));
     Log::Info("[TurnStartDraw] OnCardDrawTrigger enqueued: side={0} count={1}", side, drawn);
 }
