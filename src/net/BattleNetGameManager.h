@@ -114,6 +114,11 @@ public:
     void RequestCompletePlay() const;
     void RequestSkipPlay() const;
 
+    // Stat changes straight on a cell, outside the queue and its triggers; the most a stat holds is 255.
+    // A debuff that leaves no hit points removes the unit.
+    void ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff);
+    void ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff);
+
     // Null on the other peer.
     ActionQueueManager* ActionQueue() const;
     bool IsActionQueueProcessing() const;
