@@ -147,6 +147,10 @@ void BattleNetGameManager::RequestSkipPlay() const {
     Log::Warning("[GM] RequestSkipBPlay is obsolete.");
 }
 
+void BattleNetGameManager::BounceUnit(int side, int cellIndex) {
+    if (HasStateAuthority()) match->resolution.Context().BounceUnitToHand(side, cellIndex);
+}
+
 void BattleNetGameManager::ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) {
     BoardCell* unit = match->boards.FindUnit(side, cellIndex);
     if (!unit) return;

@@ -49,6 +49,11 @@ public:
     // The computer opponent is following the tutorial's script.
     bool IsTutorialScriptActive() const;
     AttackMode CurrentAttackMode() const { return settings.attackMode; }
+    int AttacksPerUnitPerTurn() const { return settings.AttacksPerUnitPerTurn(); }
+    bool AllowDirectBaseAttack() const { return settings.allowDirectBaseAttack; }
+    int MaxEnergy() const { return settings.MaxEnergy(); }
+    // Hands the unit's card back to its owner, as a bounce effect does.
+    void BounceUnit(int side, int cellIndex);
     // 0 without a session. It stays what it was when the opponent leaves.
     int GetLocalSide() const;
     int GetSideOfPlayer(PlayerRef player) const;
