@@ -52,6 +52,8 @@ public:
     int AttacksPerUnitPerTurn() const { return settings.AttacksPerUnitPerTurn(); }
     bool AllowDirectBaseAttack() const { return settings.allowDirectBaseAttack; }
     int MaxEnergy() const { return settings.MaxEnergy(); }
+    int EnergyPerTurn() const { return settings.EnergyPerTurn(); }
+    int StartingEnergy() const { return settings.StartingEnergy(); }
     // Hands the unit's card back to its owner, as a bounce effect does.
     void BounceUnit(int side, int cellIndex);
     // 0 without a session. It stays what it was when the opponent leaves.
