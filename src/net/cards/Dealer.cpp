@@ -204,15 +204,19 @@ CardId Dealer::TakeRandomHandCard(int side, std::string_view logTag) {
 }
 
 void Dealer::DiscardRandomCards(int side, int count) {
-    for (int left = std::min(count, match.hands.CountHandCards(side)); left > 0; --left)
+    const int held = match.hands.CountHandCards(side);
+    if (held == 0) return;
+    for (int left = std::min(count, held); left > 0; --left)
         TakeRandomHandCard(side, "DiscardRandom");
-    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
+    match.handSync.SendCurrentHandToPlayerIfAuthority(match.seating.GetPlayerBySide(side));
 }
 
 void Dealer::DiscardRandomFromHand(int side, int count) {
-    for (int left = std::min(count, match.hands.CountHandCards(side)); left > 0; --left)
+    const int held = match.hands.CountHandCards(side);
+    if (held == 0) return;
+    for (int left = std::min(count, held); left > 0; --left)
         match.piles.PushDiscard(side, TakeRandomHandCard(side, "DiscardFromHand"));
-    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
+    match.handSync.SendCurrentHandToPlayerIfAuthority(match.seating.GetPlayerBySide(side));
 }
 
 void Dealer::DiscardRandomFromDeck(int side, int count) {

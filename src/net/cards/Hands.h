@@ -37,7 +37,6 @@ public:
     void UpdateHandCountIfAuthority(int side) { state.handCount[side] = CountHandCards(side); }
 
 private:
-
     BattleState& state;
     PerSide<Hand> hands;
 };
