@@ -50,6 +50,8 @@ public:
     int Energy1() const { return Read("Energy1").energy[1]; }
     int EnergyCap0() const { return Read("EnergyCap0").energyCap[0]; }
     int EnergyCap1() const { return Read("EnergyCap1").energyCap[1]; }
+    // Side 0's energy for side 0, side 1's for any other side.
+    int GetEnergy(int side) const { return Read("Energy").energy[side]; }
     int Fatigue0() const { return Read("Fatigue0").fatigue[0]; }
     int Fatigue1() const { return Read("Fatigue1").fatigue[1]; }
     int FatigueEventId() const { return Read("FatigueEventId").fatigueEventId; }
