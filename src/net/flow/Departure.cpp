@@ -47,7 +47,7 @@ void Departure::ReturnToLobbyIfDue() {
 }
 
 void Departure::RequestLeaveToLobby() {
-    if (isLoadingLobby) return;
+    if (isLoadingLobby || std::exchange(hasAskedToLeave, true)) return;
     match.log.Info("[BattleNetGameManager] RequestLeaveToLobby()");
     if (auto* runner = match.network.Runner())
         runner->Shutdown(ShutdownReason::Ok);
