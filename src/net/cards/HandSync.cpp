@@ -170,10 +170,13 @@ void HandSync::ServeNewPlayers() {
     if (knownPlayers != state.player) {
         const auto before = std::exchange(knownPlayers, state.player);
         const GamePhase phase = state.currentPhase;
-        if (match.dealer.HasDealt() && (phase == GamePhase::Setup || phase == GamePhase::Mulligan))
+        const bool isBetweenDealAndPlay = phase == GamePhase::Setup || phase == GamePhase::Mulligan;
+        if (match.dealer.HasDealt() && isBetweenDealAndPlay)
             match.log.Info("[RebuildTurnOrder] Skip hand sync during {0}", phase);
+        // A peer that inherited the block never dealt, and knows no hand to send.
         for (const int side : BothSides)
-            if (phase == GamePhase::Playing && state.player[side] != before[side])
+            if (match.dealer.HasDealt() && !isBetweenDealAndPlay && state.player[side] != before[side] &&
+                !state.player[side].IsNone())
                 SendCurrentHandToPlayerIfAuthority(state.player[side]);
     }
 
