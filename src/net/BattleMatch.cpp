@@ -25,6 +25,7 @@ void BattleMatch::Spawn() {
 }
 
 void BattleMatch::SpawnAsAuthority() {
+    boards.InitBoardsIfAuthority();
     seating.SeatSessionPlayers();
     if (state.player[1] == PlayerRef::Computer())
         log.Info("[GM] Single Player: AI assigned as Player1 (side 1)");

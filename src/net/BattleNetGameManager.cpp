@@ -4,6 +4,7 @@
 #include "net/BattleMatch.h"
 #include "net/state/BlockCheck.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tessivar {
@@ -144,6 +145,32 @@ void BattleNetGameManager::RequestCompletePlay() const {
 
 void BattleNetGameManager::RequestSkipPlay() const {
     Log::Warning("[GM] RequestSkipBPlay is obsolete.");
+}
+
+void BattleNetGameManager::BounceUnit(int side, int cellIndex) {
+    if (HasStateAuthority()) match->resolution.Context().BounceUnitToHand(side, cellIndex);
+}
+
+void BattleNetGameManager::ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) {
+    BoardCell* unit = match->boards.FindUnit(side, cellIndex);
+    if (!unit) return;
+    if (atkBuff >= 1) unit->atk = static_cast<std::uint8_t>(std::min(255, unit->atk + atkBuff));
+    if (hpBuff >= 1) unit->hp = static_cast<std::uint8_t>(std::min(255, unit->hp + hpBuff));
+}
+
+void BattleNetGameManager::ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff) {
+    BoardCell* unit = match->boards.FindUnit(side, cellIndex);
+    if (!unit) return;
+    if (atkDebuff >= 1) unit->atk = static_cast<std::uint8_t>(std::max(0, unit->atk - atkDebuff));
+    if (hpDebuff < 1) return;
+    if (unit->hp > hpDebuff) {
+        unit->hp = static_cast<std::uint8_t>(unit->hp - hpDebuff);
+        return;
+    }
+    unit->unitType = 0;
+    unit->owner = 0;
+    unit->hp = 0;
+    unit->atk = 0;
 }
 
 ActionQueueManager* BattleNetGameManager::ActionQueue() const {

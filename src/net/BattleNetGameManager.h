@@ -49,6 +49,13 @@ public:
     // The computer opponent is following the tutorial's script.
     bool IsTutorialScriptActive() const;
     AttackMode CurrentAttackMode() const { return settings.attackMode; }
+    int AttacksPerUnitPerTurn() const { return settings.AttacksPerUnitPerTurn(); }
+    bool AllowDirectBaseAttack() const { return settings.allowDirectBaseAttack; }
+    int MaxEnergy() const { return settings.MaxEnergy(); }
+    int EnergyPerTurn() const { return settings.EnergyPerTurn(); }
+    int StartingEnergy() const { return settings.StartingEnergy(); }
+    // Hands the unit's card back to its owner, as a bounce effect does.
+    void BounceUnit(int side, int cellIndex);
     // 0 without a session. It stays what it was when the opponent leaves.
     int GetLocalSide() const;
     int GetSideOfPlayer(PlayerRef player) const;
@@ -113,6 +120,11 @@ public:
     void RequestPlayFromUnit() const;
     void RequestCompletePlay() const;
     void RequestSkipPlay() const;
+
+    // Stat changes straight on a cell, outside the queue and its triggers; the most a stat holds is 255.
+    // A debuff that leaves no hit points removes the unit.
+    void ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff);
+    void ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff);
 
     // Null on the other peer.
     ActionQueueManager* ActionQueue() const;

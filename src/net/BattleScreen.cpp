@@ -53,13 +53,13 @@ void BattleScreen::Resume() const {
 }
 
 void BattleScreen::RedrawIfBoardsChanged(const BattleState& state) {
-    if (boardViews.empty()) return;
     const PerSide<std::uint32_t> hash{HashBoard(state.board[0]), HashBoard(state.board[1])};
     boardSyncPending |= hash != lastBoardHash;
     lastBoardHash = hash;
     if (!boardSyncPending || state.isQueueProcessing) return;
 
     boardSyncPending = false;
+    CacheBoardViews();
     for (IBoardView* view : boardViews)
         if (view) view->SyncAll();
     log.Info("[GM] Boards changed - SyncAll (hash0={0}, hash1={1})", hash[0], hash[1]);

@@ -216,7 +216,10 @@ std::string LocalPlayerState::ToString() const {
 void LocalPlayerState::LogCurrentState() const {
     Log::Info("{0}", *this);
     Log::Info("  IsConnected={0}, GM={1}", IsConnected(), manager ? "BattleNetGameManager" : "null");
-    Log::Info("  Hand: [{0}]", HandListing{seen.hand});
+    std::string ids;
+    for (const CardId card : seen.hand)
+        ids += Format("{0}{1}", ids.empty() ? "" : ", ", ToInt(card));
+    Log::Info("  Hand: [{0}]", ids);
 }
 
 } // namespace tessivar

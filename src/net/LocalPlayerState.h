@@ -66,7 +66,10 @@ public:
     void QueueHand(std::span<const std::uint8_t> bytes, int offset, int count);
     bool HasQueuedHand() const { return seen.hasQueuedHand; }
     bool CommitQueuedHand();
-    void ClearQueuedHand() { seen.hasQueuedHand = false; }
+    void ClearQueuedHand() {
+        seen.hasQueuedHand = false;
+        seen.queuedHand = {};
+    }
 
     // False when the request was not even sent.
     bool RequestPlayCard(int handIndex, int targetCellIndex);

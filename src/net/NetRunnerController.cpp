@@ -45,7 +45,9 @@ Task<> NetRunnerController::ShutdownAsync() {
 }
 
 void NetRunnerController::ReplaceRunner(std::string_view purpose) {
-    if (runner) lines.Info("[NetRunnerController] Cleaning up existing runner before {0} start.", purpose);
+    if (runner)
+        lines.Info("[NetRunnerController] Cleaning up {0} runner before {1} start.",
+                   purpose == "QM" ? "stale" : "existing", purpose);
     ShutDownRunner(ShutdownReason::Replaced);
     EnsureRunnerAsync();
 }
@@ -181,11 +183,7 @@ void NetRunnerController::OnDisconnected(ShutdownReason reason) {
 }
 
 void NetRunnerController::OnShutdown(ShutdownReason reason) {
-    constexpr std::string_view Line = "[NetRunnerController] OnShutdown: {0}";
-    if (reason == ShutdownReason::Ok || reason == ShutdownReason::Replaced)
-        lines.Info(Line, reason);
-    else
-        lines.Warning(Line, reason);
+    lines.Warning("[NetRunnerController] OnShutdown: {0}", reason);
     ForgetPlayers();
     NotifyPlayerCount();
 

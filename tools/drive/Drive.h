@@ -11,8 +11,9 @@
 namespace tessivar {
 
 // The whole game on a virtual screen. A frame that logs a warning or an error, or asks for a text
-// that is missing, throws `PilotError`, and so does a screen that shows a text's key in its place. With a
-// server it runs in real time.
+// that is missing, throws `PilotError`, and so does a screen that shows a text's key in its place. The
+// warnings with which a battle marks its ordinary course (a turn that ran out, the end of the match, the way
+// back to the lobby, the end of its session) are expected. With a server it runs in real time.
 class Drive {
 public:
     Drive(LaunchOptions options, QSize size, VirtualScreen::Kind kind = VirtualScreen::Kind::Virtual);
@@ -42,7 +43,11 @@ private:
 
     LaunchOptions options;
     VirtualScreen screen;
-    std::vector<std::string> allowed, faults;
+    std::vector<std::string> allowed{
+        "[BattleNetGameManager] Turn TIMEOUT by ", "[BattleNetGameManager] MATCH ENDED | ",
+        "[BattleNetGameManager] OnPlayerLeft: ",   "[BattleNetGameManager] ReturnLobbyTimer expired (host)",
+        "[BattleNetGameManager] LoadLobbyLocal (", "[NetRunnerController] OnShutdown: "};
+    std::vector<std::string> faults;
     int drawInterval = 0;
     Owner listening;
     std::unique_ptr<Game> game;

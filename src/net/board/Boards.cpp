@@ -33,6 +33,10 @@ std::uint8_t Boards::GetUnitAtk(int unitType) {
     return ToCellValue(UnitContent::GetAtk(unitType));
 }
 
+int Boards::GetUnitCostInternal(int unitType) {
+    return std::max(0, UnitContent::GetCost(unitType));
+}
+
 int Boards::GetUnitCost(int unitType) {
     return UnitContent::IsValid(unitType) ? std::max(0, UnitContent::GetCost(unitType)) : UnknownUnitCost;
 }

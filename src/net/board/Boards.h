@@ -31,6 +31,11 @@ public:
     static std::uint8_t GetUnitAtk(int unitType);
     // More than anyone can pay for an unknown unit type.
     static int GetUnitCost(int unitType);
+    // The type's cost as the content gives it, never below 0, whether or not the type is known.
+    static int GetUnitCostInternal(int unitType);
+
+    // Both boards empty, every field of every cell 0.
+    void InitBoardsIfAuthority() { state.board = {}; }
 
     // Null unless the cell is occupied.
     BoardCell* FindUnit(int side, int index);

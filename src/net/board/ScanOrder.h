@@ -33,10 +33,15 @@ constexpr int StepFromFront(int side) {
     return side == 0 ? -1 : 1;
 }
 
+// Along a row the step is the same as along a column.
+constexpr int StepFromFrontCol(int side) {
+    return StepFromFront(side);
+}
+
 constexpr std::array<int, BoardCols> EnumerateRowFrontToBack(int side, int row) {
     std::array<int, BoardCols> cells{};
     for (int i = 0; i < BoardCols; ++i)
-        cells[i] = ToIndex(row, FrontCol(side) + i * StepFromFront(side));
+        cells[i] = ToIndex(row, FrontCol(side) + i * StepFromFrontCol(side));
     return cells;
 }
 

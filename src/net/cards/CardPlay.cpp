@@ -29,8 +29,9 @@ TargetFilter PlayTargetFilterOf(const CardDef& summon) {
 
 CardPlay::CardPlay(BattleMatch& match) : match(match) {
     auto& messenger = match.messenger;
+    // The phase, the end and a pending card are checked by the play itself, which says why it refuses.
     messenger.On(wire::RPC_PlayCardWithPlay, [this](PlayerRef sender, CardId card, auto... places) {
-        if (this->match.turns.MayMove(sender))
+        if (sender == this->match.state.activePlayer && !this->match.turns.IsTurnEnding())
             PlayCardInternal(this->match.seating.ActiveSide(), {card, places...});
     });
     messenger.On(wire::RPC_PlayCard, std::bind_front(&CardPlay::HandleDeferredPlay, this));

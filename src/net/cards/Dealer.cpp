@@ -167,7 +167,7 @@ void Dealer::BroadcastTurnStartDrawHandFxIfAuthority() {
     const int drawn = match.hands.GetPlayerHandCount(side) - heldBefore;
     match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     match.messenger.Send(wire::RPC_DrawHandFx, side, drawn, heldBefore, flag);
-    if (drawn <= 0) return;
+    if (drawn <= 0 || !match.resolution.Queue()) return;
     match.resolution.Enqueue(GameAction::OnCardDrawTrigger(side, drawn));
     Log::Info("[TurnStartDraw] OnCardDrawTrigger enqueued: side={0} count={1}", side, drawn);
 }
@@ -204,15 +204,19 @@ CardId Dealer::TakeRandomHandCard(int side, std::string_view logTag) {
 }
 
 void Dealer::DiscardRandomCards(int side, int count) {
-    for (int left = std::min(count, match.hands.CountHandCards(side)); left > 0; --left)
+    const int held = match.hands.CountHandCards(side);
+    if (held == 0) return;
+    for (int left = std::min(count, held); left > 0; --left)
         TakeRandomHandCard(side, "DiscardRandom");
-    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
+    match.handSync.SendCurrentHandToPlayerIfAuthority(match.seating.GetPlayerBySide(side));
 }
 
 void Dealer::DiscardRandomFromHand(int side, int count) {
-    for (int left = std::min(count, match.hands.CountHandCards(side)); left > 0; --left)
+    const int held = match.hands.CountHandCards(side);
+    if (held == 0) return;
+    for (int left = std::min(count, held); left > 0; --left)
         match.piles.PushDiscard(side, TakeRandomHandCard(side, "DiscardFromHand"));
-    match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
+    match.handSync.SendCurrentHandToPlayerIfAuthority(match.seating.GetPlayerBySide(side));
 }
 
 void Dealer::DiscardRandomFromDeck(int side, int count) {

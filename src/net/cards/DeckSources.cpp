@@ -206,6 +206,7 @@ void DeckSources::ApplyReceivedDeckForSide(int side, std::span<const int> cardId
     UseChecked(side, cardIds, "Submitted");
     match.log.Info("[PvP Deck] Side {0} 덱 적용 완료: {1}장, mirror={2}", side,
                    match.deckLists.GetDeckCountForSide(side), match.settings.mirrorDeckToOpponent);
+    if (!match.dealer.HasDealt()) return;
     match.dealer.Redeal(side);
     match.log.Info("[PvP Deck] Side {0} 핸드 재분배: {1}장", side, match.hands.GetPlayerHandCount(side));
 }

@@ -38,12 +38,22 @@ void HandSync::SendHandSyncPrivateToSideIfAuthority(int side) {
     }
 }
 
+// Only a seated player is told a hand: the side of anybody else would read as side 0.
 void HandSync::SendCurrentHandToPlayerIfAuthority(PlayerRef player, bool alsoBroadcastDrawFx) {
-    if (!match.dealer.HasDealt() || !match.seating.IsSeated(player)) return;
-    const int side = match.seating.GetSideOfPlayer(player);
+    if (!match.network.HasStateAuthority()) return;
+    if (!match.dealer.HasDealt())
+        return match.log.Warning("[SendCurrentHand] _deckInited=false, cannot send to {0}", player);
+    if (!match.seating.IsSeated(player)) return;
+    const int side = ClampSide(match.seating.GetSideOfPlayer(player));
     match.log.Info("[SendCurrentHand] Sending to {0} (side={1}, handCount={2})", player, side,
                    match.hands.GetPlayerHandCount(side));
-    SendHandSyncPrivateToSideIfAuthority(side);
+    if (player == match.seating.LocalPlayer()) {
+        match.log.Info("[SendCurrentHand] LocalPlayer - calling ReceiveHandSyncPrivate directly");
+        ReceiveHandSyncPrivate(side, match.hands.Of(side));
+    } else if (player != PlayerRef::Computer()) {
+        match.log.Info("[SendCurrentHand] Sending ReliableData to {0}", player);
+        match.network.SendReliableData(player, Encode(side, match.hands.Of(side)));
+    }
     if (alsoBroadcastDrawFx)
         match.messenger.Send(wire::RPC_DrawHandFx, side, 0, 0, BattleEvents::DrawFxFlag_None);
 }
@@ -74,8 +84,11 @@ void HandSync::HandleRequest(PlayerRef sender) {
 }
 
 void HandSync::RequestHandSyncFromHost() {
-    if (match.network.HasStateAuthority())
-        return SendHandSyncPrivateToSideIfAuthority(match.seating.LocalSide());
+    if (match.network.HasStateAuthority()) {
+        if (const auto* localPlayer = LocalPlayerState::Find(); localPlayer && localPlayer->IsSideConfirmed())
+            SendHandSyncPrivateToSideIfAuthority(localPlayer->MySide());
+        return;
+    }
     match.log.Info("[BattleNetGameManager] RequestHandSyncFromHost - sending RPC");
     match.messenger.Send(wire::RPC_RequestHandSync);
 }
@@ -157,14 +170,18 @@ void HandSync::ServeNewPlayers() {
     if (knownPlayers != state.player) {
         const auto before = std::exchange(knownPlayers, state.player);
         const GamePhase phase = state.currentPhase;
-        if (match.dealer.HasDealt() && (phase == GamePhase::Setup || phase == GamePhase::Mulligan))
+        const bool isBetweenDealAndPlay = phase == GamePhase::Setup || phase == GamePhase::Mulligan;
+        if (match.dealer.HasDealt() && isBetweenDealAndPlay)
             match.log.Info("[RebuildTurnOrder] Skip hand sync during {0}", phase);
+        // A peer that inherited the block never dealt, and knows no hand to send.
         for (const int side : BothSides)
-            if (phase == GamePhase::Playing && state.player[side] != before[side])
+            if (match.dealer.HasDealt() && !isBetweenDealAndPlay && state.player[side] != before[side] &&
+                !state.player[side].IsNone())
                 SendCurrentHandToPlayerIfAuthority(state.player[side]);
     }
 
-    if (!lateJoinerWait || (*lateJoinerWait += TickSeconds) < PendingHandSyncDelay) return;
+    if (!lateJoinerWait || state.player[1].IsNone()) return;
+    if ((*lateJoinerWait += TickSeconds) < PendingHandSyncDelay) return;
     lateJoinerWait.reset();
     SendCurrentHandToPlayerIfAuthority(state.player[1]);
     match.log.Info("[BattleNetGameManager] Delayed hand sync sent to {0}", state.player[1]);
@@ -175,7 +192,6 @@ bool HandSync::RetryUntilHandArrives() {
     if (TryApplyPendingHandSync()) {
         retryCount = MaxHandSyncRetries;
         match.log.Info("[BattleNetGameManager] Pending hand applied, stopping retries");
-        return true;
     }
     if ((retryTimer += TickSeconds) < HandSyncRetryInterval) return true;
     retryTimer = 0.f;

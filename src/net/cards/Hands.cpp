@@ -17,13 +17,13 @@ int Hands::Add(int side, CardId card) {
 
 void Hands::SetHandId(int side, int slot, CardId card) {
     hands[side][ClampHandIndex(slot)] = card;
-    PublishCount(side);
+    UpdateHandCountIfAuthority(side);
 }
 
 CardId Hands::ConsumeWithoutDiscard(int side, int slot) {
     const CardId card = std::exchange(hands[side][ClampHandIndex(slot)], CardId::None);
     CompactHandLeft(side);
-    PublishCount(side);
+    UpdateHandCountIfAuthority(side);
     return card;
 }
 
@@ -33,7 +33,7 @@ void Hands::CompactHandLeft(int side) {
 
 void Hands::Clear(int side) {
     hands[side] = {};
-    PublishCount(side);
+    UpdateHandCountIfAuthority(side);
 }
 
 } // namespace tessivar

@@ -33,9 +33,10 @@ public:
     void CompactHandLeft(int side);
     void Clear(int side);
 
-private:
-    void PublishCount(int side) { state.handCount[side] = CountHandCards(side); }
+    // Every change above publishes the count itself. Only the authority's hands ever change.
+    void UpdateHandCountIfAuthority(int side) { state.handCount[side] = CountHandCards(side); }
 
+private:
     BattleState& state;
     PerSide<Hand> hands;
 };

@@ -38,14 +38,16 @@ void Departure::ReturnToLobbyIfDue() {
     if (!match.settings.autoReturnToLobby || !match.state.returnLobbyTimer.Expired(runner)) return;
     if (!match.network.HasStateAuthority()) {
         LoadLobbyLocal("ReturnLobbyTimer expired (client)");
-    } else if (!std::exchange(isLoadingLobby, true)) {
-        match.log.Info("[BattleNetGameManager] ReturnLobbyTimer expired (host) -> LoadScene");
+    } else {
+        // Asked again on every tick until the scene change takes the battle away; the runner takes a repeat
+        // of a load already under way as the same load.
+        match.log.Warning("[BattleNetGameManager] ReturnLobbyTimer expired (host) -> LoadScene");
         runner->LoadScene(match.settings.lobbySceneBuildIndex);
     }
 }
 
 void Departure::RequestLeaveToLobby() {
-    if (isLoadingLobby) return;
+    if (isLoadingLobby || std::exchange(hasAskedToLeave, true)) return;
     match.log.Info("[BattleNetGameManager] RequestLeaveToLobby()");
     if (auto* runner = match.network.Runner())
         runner->Shutdown(ShutdownReason::Ok);
@@ -60,7 +62,7 @@ void Departure::OnSessionEnded(std::string_view how, ShutdownReason reason) {
     const bool isSinglePlayer = match.seating.IsSinglePlayer();
     const bool isUndecided = !match.state.matchEnded;
     if (isUndecided && !isSinglePlayer && reason != ShutdownReason::Ok)
-        HandleDisconnectMidMatch(Format("{0}: {1}", how, reason));
+        HandleDisconnectMidMatch(Format("{0}", reason));
     else
         LoadLobbyLocal(Format("{0}{1}: {2}", how, isUndecided && isSinglePlayer ? "(SP)" : "", reason));
 }
@@ -90,7 +92,7 @@ void Departure::HandleDisconnectMidMatch(std::string_view reason) {
 void Departure::LoadLobbyLocal(std::string_view why) {
     if (std::exchange(isLoadingLobby, true)) return;
     const int lobby = match.settings.lobbySceneBuildIndex;
-    match.log.Info("[BattleNetGameManager] LoadLobbyLocal ({0}) -> Scene {1}", why, lobby);
+    match.log.Warning("[BattleNetGameManager] LoadLobbyLocal ({0}) -> Scene {1}", why, lobby);
     SceneManager::Current().Load(lobby);
 }
 

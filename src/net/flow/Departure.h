@@ -34,6 +34,7 @@ private:
     BattleMatch& match;
     bool hasSessionEnded = false;
     bool isLoadingLobby = false;
+    bool hasAskedToLeave = false; // once per match
 };
 
 } // namespace tessivar

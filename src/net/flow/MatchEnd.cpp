@@ -27,7 +27,7 @@ void MatchEnd::EndMatchInternal(PlayerRef winner, std::string_view reason) {
     state.matchEnded = true;
     state.winner = winner;
     ++state.matchEventId;
-    match.log.Info("[BattleNetGameManager] MATCH ENDED | Winner={0} | reason={1}", winner, reason);
+    match.log.Warning("[BattleNetGameManager] MATCH ENDED | Winner={0} | reason={1}", winner, reason);
 
     if (!match.settings.autoReturnToLobby) return;
     const float delay = std::max(MinReturnDelaySeconds, match.settings.returnToLobbyDelaySeconds);
@@ -59,7 +59,7 @@ void MatchEnd::OnPlayerLeft(PlayerRef leaver) {
     // before the battle spawned never got a seat, and a master can write any seat before it goes.
     if (!match.network.HasStateAuthority()) return;
     match.seating.Unseat(leaver);
-    match.log.Info("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver, match.seating.Count());
+    match.log.Warning("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver, match.seating.Count());
 
     // A survivor that has just inherited the block has no queue that could ever clear this flag.
     state.isQueueProcessing = match.resolution.IsProcessing();

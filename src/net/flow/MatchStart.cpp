@@ -38,9 +38,10 @@ void MatchStart::FlipCoin() {
     if (MatchContext::IsTutorial()) {
         match.log.Info("[Phase] Tutorial: Player goes first (forced)");
     } else {
-        if (Random::Shared().Value() < 0.5f)
-            state.activePlayer = match.seating.GetNextPlayer(state.activePlayer);
-        match.log.Info("[Phase] Coin flip result: Player{0} goes first", match.seating.ActiveSide());
+        // The log names the coin's face: with one seat taken the next player is the same one.
+        const bool isSecondsTurn = Random::Shared().Value() < 0.5f;
+        if (isSecondsTurn) state.activePlayer = match.seating.GetNextPlayer(state.activePlayer);
+        match.log.Info("[Phase] Coin flip result: Player{0} goes first", isSecondsTurn ? 1 : 0);
     }
     state.firstPlayerSide = state.currentTurnSide = match.seating.ActiveSide();
 }

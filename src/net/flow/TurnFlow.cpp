@@ -76,7 +76,7 @@ void TurnFlow::CompleteTurnTransition() {
     state.lastTurnPlayer = transition->timedOutPlayer;
     state.lastTurnWasTimeout = !state.lastTurnPlayer.IsNone();
     if (state.lastTurnWasTimeout)
-        match.log.Info("[BattleNetGameManager] Turn TIMEOUT by {0}", state.lastTurnPlayer);
+        match.log.Warning("[BattleNetGameManager] Turn TIMEOUT by {0}", state.lastTurnPlayer);
 
     match.end.CheckAndEndMatchIfNeeded();
     if (!state.matchEnded) BeginNextTurn();

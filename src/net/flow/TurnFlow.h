@@ -19,6 +19,8 @@ public:
     // The match is being played and the current turn has not been ended.
     bool IsTurnOpen() const;
     bool MayMove(PlayerRef player) const;
+    // The turn has been ended, and passes once the queue has drained.
+    bool IsTurnEnding() const { return pendingTransition.has_value(); }
 
     // An attempt that comes while a card or the queue is resolving ends nothing, and has to be repeated.
     void EndTurnInternal(PlayerRef timedOutPlayer = PlayerRef::None());

@@ -33,6 +33,13 @@ public:
     // An attack counts as used from the moment it is enqueued.
     void AttackViaQueue(int attackerSide, int attackerIndex, int targetSide, int targetIndex);
     void AttackBaseViaQueue(int attackerSide, int attackerIndex);
+    // The same two under their longer names.
+    void ExecuteAttackViaQueue(int attackerSide, int attackerIndex, int targetSide, int targetIndex) {
+        AttackViaQueue(attackerSide, attackerIndex, targetSide, targetIndex);
+    }
+    void ExecuteBaseAttackViaQueue(int attackerSide, int attackerIndex) {
+        AttackBaseViaQueue(attackerSide, attackerIndex);
+    }
     void SummonUnitViaQueue(int side, int cellIndex, int unitType, CardId card, int targetSide,
                             int targetIndex);
     void PlayCardViaQueue(const CardDef& def, int casterSide, int summonIndex, int targetSide,

@@ -34,7 +34,15 @@ public:
     int CurrentTurnSide() const { return Read("CurrentTurnSide").currentTurnSide; }
     TickTimer TurnTimer() const { return Read("TurnTimer").turnTimer; }
     bool IsResolving() const { return Read("IsResolving").isResolving; }
+    TickTimer ResolveTimer() const { return Read("ResolveTimer").resolveTimer; }
     bool IsQueueProcessing() const { return Read("IsQueueProcessing").isQueueProcessing; }
+    int PendingCardId() const { return Read("PendingCardId").pendingCardId; }
+    int PendingCasterSide() const { return Read("PendingCasterSide").pendingCasterSide; }
+    int PendingHandIndex() const { return Read("PendingHandIndex").pendingHandIndex; }
+    int PendingTargetIndex() const { return Read("PendingTargetIndex").pendingTargetIndex; }
+    int TurnEventId() const { return Read("TurnEventId").turnEventId; }
+    bool LastTurnWasTimeout() const { return Read("LastTurnWasTimeout").lastTurnWasTimeout; }
+    PlayerRef LastTurnPlayer() const { return Read("LastTurnPlayer").lastTurnPlayer; }
 
     int BaseHP0() const { return Read("BaseHP0").baseHp[0]; }
     int BaseHP1() const { return Read("BaseHP1").baseHp[1]; }
@@ -42,11 +50,24 @@ public:
     int Energy1() const { return Read("Energy1").energy[1]; }
     int EnergyCap0() const { return Read("EnergyCap0").energyCap[0]; }
     int EnergyCap1() const { return Read("EnergyCap1").energyCap[1]; }
+    // Side 0's energy for side 0, side 1's for any other side.
+    int GetEnergy(int side) const { return Read("Energy").energy[side]; }
     int Fatigue0() const { return Read("Fatigue0").fatigue[0]; }
     int Fatigue1() const { return Read("Fatigue1").fatigue[1]; }
+    int FatigueEventId() const { return Read("FatigueEventId").fatigueEventId; }
+    int LastFatigueSide() const { return Read("LastFatigueSide").lastFatigueSide; }
+    int LastFatigueDamage() const { return Read("LastFatigueDamage").lastFatigueDamage; }
+    int LastCombatAttackerSide() const { return Read("LastCombatAttackerSide").lastCombatAttackerSide; }
+    int LastCombatBaseDmg() const { return Read("LastCombatBaseDmg").lastCombatBaseDmg; }
+    int LastCombatKills() const { return Read("LastCombatKills").lastCombatKills; }
+    int LastCombatTotalDmgToUnits() const {
+        return Read("LastCombatTotalDmgToUnits").lastCombatTotalDmgToUnits;
+    }
 
     bool MatchEnded() const { return Read("MatchEnded").matchEnded; }
     PlayerRef Winner() const { return Read("Winner").winner; }
+    int MatchEventId() const { return Read("MatchEventId").matchEventId; }
+    TickTimer ReturnLobbyTimer() const { return Read("ReturnLobbyTimer").returnLobbyTimer; }
 
 protected:
     BattleState state;

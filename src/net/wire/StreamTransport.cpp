@@ -19,8 +19,7 @@ StreamTransport::StreamTransport(BattleMatch& match) : match(match) {
 }
 
 void StreamTransport::InitializeActionStream() {
-    // With nobody to replay it, nothing is recorded.
-    if (match.seating.IsSinglePlayer()) return;
+    // In single player the streams are made all the same, and find nobody to go to.
     if (match.network.HasStateAuthority()) {
         collector.emplace().SetLogging(match.settings.log);
         match.log.Info("[GM_ActionStream] Host: StreamCollector initialized");
@@ -94,20 +93,21 @@ bool StreamTransport::IsReceiver() const {
 }
 
 void StreamTransport::HandleStream(std::span<const std::uint8_t> bytes, bool /*isComplete*/) {
-    if (!IsReceiver()) return;
+    if (match.network.HasStateAuthority()) return;
+    if (bytes.empty()) return Log::Warning("[GM_ActionStream] Received empty stream data");
     match.log.Info("[GM_ActionStream] Received stream: {0} bytes", bytes.size());
-    Replay(bytes);
+    if (player) Replay(bytes);
 }
 
 void StreamTransport::HandleChunk(std::span<const std::uint8_t> chunk, int chunkIndex, int totalChunks,
                                   bool isLast) {
-    if (!IsReceiver()) return;
+    if (match.network.HasStateAuthority()) return;
     match.log.Info("[GM_ActionStream] Received chunk {0}/{1} ({2} bytes)", std::int64_t{chunkIndex} + 1,
                    totalChunks, chunk.size());
     const auto bytes = assembler.Add(chunk, chunkIndex, totalChunks, isLast);
     if (!bytes) return;
     match.log.Info("[GM_ActionStream] All chunks received: {0} bytes total", bytes->size());
-    Replay(*bytes);
+    if (player) Replay(*bytes);
 }
 
 // Only a replay's end resumes the boards, so they are not paused for a stream that will not play.

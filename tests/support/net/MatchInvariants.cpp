@@ -1,5 +1,6 @@
 #include "support/net/MatchInvariants.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "content/cards/UnitContent.h"
@@ -11,6 +12,15 @@ namespace {
 // A token stands for no card.
 int CardsIn(int unitType) {
     return CardContent::TryGetByUnitType(unitType) ? 1 : 0;
+}
+
+// The end of a match is logged as a warning, so that it stands out among the turns before it.
+std::optional<std::string> FirstUnexpectedWarning(const std::vector<std::string>& warnings) {
+    const auto unexpected = std::ranges::find_if(warnings, [](const std::string& warning) {
+        return !warning.starts_with("[BattleNetGameManager] MATCH ENDED");
+    });
+    if (unexpected == warnings.end()) return std::nullopt;
+    return *unexpected;
 }
 
 bool HasSameCells(const StateSnapshot& a, const StateSnapshot& b) {
@@ -86,7 +96,7 @@ std::optional<std::string> MatchInvariants::CheckSide(int side) const {
 
 std::optional<std::string> MatchInvariants::CheckPeer(TestPeer& peer) const {
     if (!peer.runtime.errors.empty()) return "logged the error " + peer.runtime.errors.front();
-    if (!peer.runtime.warnings.empty()) return "logged the warning " + peer.runtime.warnings.front();
+    if (auto warning = FirstUnexpectedWarning(peer.runtime.warnings)) return "logged the warning " + *warning;
     if (peer.OwnHand() != authority.hands.Of(peer.Side())) return "the player sees another hand";
     if (peer.input.told.isResolving) return "input is still locked";
     if (&peer == &match.Host()) return std::nullopt;
