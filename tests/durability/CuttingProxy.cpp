@@ -1,34 +1,14 @@
 #include "CuttingProxy.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <stdexcept>
-#include <sys/socket.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
+#include "support/server/LoopbackProxy.h"
+
 namespace tessivar {
 namespace {
-
-sockaddr_in Loopback(std::uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-// Writes all of it, or gives up on a connection that has gone.
-bool WriteAll(int socket, const char* bytes, ssize_t size) {
-    while (size > 0) {
-        const ssize_t written = send(socket, bytes, static_cast<std::size_t>(size), MSG_NOSIGNAL);
-        if (written <= 0) return false;
-        bytes += written;
-        size -= written;
-    }
-    return true;
-}
 
 struct Link {
     int game;
@@ -38,14 +18,7 @@ struct Link {
 } // namespace
 
 CuttingProxy::CuttingProxy(std::uint16_t serverPort) : serverPort(serverPort) {
-    listener = socket(AF_INET, SOCK_STREAM, 0);
-    auto address = Loopback(0);
-    socklen_t length = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 8) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("The proxy cannot listen");
-    port = ntohs(address.sin_port);
+    std::tie(listener, port) = ListenOnLoopback();
     thread = std::thread([this] { Run(); });
 }
 
@@ -93,7 +66,8 @@ void CuttingProxy::Run() {
                 if (size <= 0)
                     alive = false;
                 else if (fromGame || !silent)
-                    alive = WriteAll(fromGame ? links[i].server : links[i].game, bytes, size);
+                    alive = WriteAll(fromGame ? links[i].server : links[i].game, bytes,
+                                     static_cast<std::size_t>(size));
             }
             if (alive)
                 kept.push_back(links[i]);
@@ -101,13 +75,8 @@ void CuttingProxy::Run() {
                 drop(links[i]);
         }
         if (watched[0].revents & POLLIN) {
-            const int game = accept(listener, nullptr, nullptr);
-            const int server = socket(AF_INET, SOCK_STREAM, 0);
-            const auto address = Loopback(serverPort);
-            if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-                kept.push_back({game, server});
-            else
-                drop({game, server});
+            if (const auto accepted = AcceptAndConnect(listener, serverPort))
+                kept.push_back({accepted->first, accepted->second});
         }
         links = std::move(kept);
     }

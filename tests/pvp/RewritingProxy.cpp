@@ -1,38 +1,18 @@
 #include "RewritingProxy.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <optional>
 #include <poll.h>
-#include <stdexcept>
 #include <string_view>
-#include <sys/socket.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "platform/realtime/LittleEndian.h"
 #include "platform/realtime/RelayFrame.h"
+#include "support/server/LoopbackProxy.h"
 
 namespace tessivar {
 namespace {
-
-sockaddr_in Loopback(std::uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-bool WriteAll(int socket, const std::uint8_t* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = send(socket, bytes, size, MSG_NOSIGNAL);
-        if (written <= 0) return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 constexpr std::string_view EndOfHeaders = "\r\n\r\n";
 
@@ -82,14 +62,7 @@ struct RewritingProxy::Link {
 };
 
 RewritingProxy::RewritingProxy(std::uint16_t serverPort) : serverPort(serverPort) {
-    listener = socket(AF_INET, SOCK_STREAM, 0);
-    auto address = Loopback(0);
-    socklen_t length = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 8) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("The proxy cannot listen");
-    port = ntohs(address.sin_port);
+    std::tie(listener, port) = ListenOnLoopback();
     thread = std::thread([this] { Run(); });
 }
 
@@ -194,13 +167,8 @@ void RewritingProxy::Run() {
                 drop(link);
         }
         if (watched[0].revents & POLLIN) {
-            const int game = accept(listener, nullptr, nullptr);
-            const int server = socket(AF_INET, SOCK_STREAM, 0);
-            const auto address = Loopback(serverPort);
-            if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-                kept.push_back({game, server});
-            else
-                drop({game, server});
+            if (const auto accepted = AcceptAndConnect(listener, serverPort))
+                kept.push_back({accepted->first, accepted->second});
         }
         links = std::move(kept);
     }
