@@ -84,12 +84,13 @@ void PrintTo(const HostileCase& hostile, std::ostream* out) {
     *out << hostile.name;
 }
 
-// A departure is honoured as soon as the relay reports it, which takes well under a second; the bound leaves
-// room for a loaded machine but stays below the watchdog's shortest limit (a turn and a resolution's
-// allowance), so a guest that only the watchdog frees still fails.
+// A departure is honoured as soon as the relay reports it, which takes about a second; the bound leaves room
+// for a loaded machine but stays far below the watchdog's limit in a turn (its 60 s and a resolution's 30 s),
+// so a guest that only the watchdog frees still fails.
 constexpr int DepartureBound = 20;
-// An honest speed-mode match of autoplay against a passing guest takes about two minutes; every phase may
-// then stand still for its limit once more before the watchdog, or the guest's count of bad records, ends it.
+// An honest match of autoplay against a guest that only ends its turns takes about 70 s here; the bound gives
+// the watchdog's limit (a 60 s turn and a resolution's allowance) twice over besides, and a loaded machine's
+// margin.
 constexpr int WholeMatchBound = 300;
 
 const HostileCase HostileCases[] = {
@@ -99,6 +100,8 @@ const HostileCase HostileCases[] = {
      DepartureBound},
     {"LoadOfTheTitle", [] { return Inject(Record(SessionRecord::Kind::LoadScene, Word(2))); }, true,
      DepartureBound},
+    {"TickFarAheadThenAWholeMatch", [] { return Inject(Record(SessionRecord::Kind::Tick, Word(1 << 24))); },
+     false, WholeMatchBound},
     {"FlippedBitsOverAWholeMatch", [] { return FlipBits(7); }, false, WholeMatchBound},
 };
 
@@ -186,9 +189,9 @@ TEST_P(SlowHostileMaster, TheGuestEndsTheMatchAndKeepsNothingOdd) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << hostile.name << ": " << result << " after " << seconds << " s" << std::endl;
     const bool lost = result.starts_with("ConnectionLost"), won = result.starts_with(": victory=True");
+    EXPECT_NE(guest.output.find("[Session] Dropped"), std::string::npos) << "nothing was refused";
     if (hostile.masterLeaves) {
         EXPECT_TRUE(won) << result;
-        EXPECT_NE(guest.output.find("[Session] Dropped"), std::string::npos) << "the record never arrived";
     }
 
     guest.Run(Format(R"(include tests/pvp/back-to-lobby.steps
