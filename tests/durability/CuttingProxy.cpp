@@ -1,6 +1,5 @@
 #include "CuttingProxy.h"
 
-#include <poll.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -34,54 +33,22 @@ void CuttingProxy::EnterTunnel(std::chrono::milliseconds length) {
 }
 
 void CuttingProxy::Run() {
-    std::vector<Link> links;
-    const auto drop = [](const Link& link) {
-        close(link.game);
-        close(link.server);
-    };
-    while (!stopping) {
-        if (std::chrono::steady_clock::now() >= cutAt.load()) {
+    RunProxy<Link>(
+        listener, serverPort, stopping,
+        [this](Link& link, bool fromGame, std::span<const std::uint8_t> bytes) {
+            return (!fromGame && silent) ||
+                   WriteAll(fromGame ? link.server : link.game, bytes.data(), bytes.size());
+        },
+        [this](std::vector<Link>& links) {
+            if (std::chrono::steady_clock::now() < cutAt.load()) return;
             cutAt = std::chrono::steady_clock::time_point::max();
-            for (const Link& link : links)
-                drop(link);
+            for (const Link& link : links) {
+                close(link.game);
+                close(link.server);
+            }
             links.clear();
             silent = false;
-        }
-        std::vector<pollfd> watched{{listener, POLLIN, 0}};
-        for (const Link& link : links) {
-            watched.push_back({link.game, POLLIN, 0});
-            watched.push_back({link.server, POLLIN, 0});
-        }
-        if (poll(watched.data(), watched.size(), 20) <= 0) continue;
-
-        std::vector<Link> kept;
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            bool alive = true;
-            for (const bool fromGame : {true, false}) {
-                if (!alive ||
-                    !(watched[1 + 2 * i + (fromGame ? 0 : 1)].revents & (POLLIN | POLLHUP | POLLERR)))
-                    continue;
-                char bytes[1 << 16];
-                const ssize_t size = read(fromGame ? links[i].game : links[i].server, bytes, sizeof bytes);
-                if (size <= 0)
-                    alive = false;
-                else if (fromGame || !silent)
-                    alive = WriteAll(fromGame ? links[i].server : links[i].game, bytes,
-                                     static_cast<std::size_t>(size));
-            }
-            if (alive)
-                kept.push_back(links[i]);
-            else
-                drop(links[i]);
-        }
-        if (watched[0].revents & POLLIN) {
-            if (const auto accepted = AcceptAndConnect(listener, serverPort))
-                kept.push_back({accepted->first, accepted->second});
-        }
-        links = std::move(kept);
-    }
-    for (const Link& link : links)
-        drop(link);
+        });
 }
 
 } // namespace tessivar

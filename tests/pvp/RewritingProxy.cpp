@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <poll.h>
 #include <string_view>
 #include <tuple>
 #include <unistd.h>
@@ -121,59 +120,19 @@ bool RewritingProxy::PassServersBytes(Link& link) {
 }
 
 void RewritingProxy::Run() {
-    std::vector<Link> links;
-    const auto drop = [](const Link& link) {
-        close(link.game);
-        close(link.server);
-    };
-    while (!stopping) {
-        std::vector<pollfd> watched{{listener, POLLIN, 0}};
-        for (const Link& link : links) {
-            watched.push_back({link.game, POLLIN, 0});
-            watched.push_back({link.server, POLLIN, 0});
-        }
-        if (poll(watched.data(), watched.size(), 20) <= 0) continue;
-
-        std::vector<Link> kept;
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            Link& link = links[i];
-            bool alive = true;
-            for (const bool fromGame : {true, false}) {
-                if (!alive ||
-                    !(watched[1 + 2 * i + (fromGame ? 0 : 1)].revents & (POLLIN | POLLHUP | POLLERR)))
-                    continue;
-                std::uint8_t bytes[1 << 16];
-                const ssize_t size = read(fromGame ? link.game : link.server, bytes, sizeof bytes);
-                if (size <= 0) {
-                    alive = false;
-                } else if (fromGame) {
-                    if (link.request.find(EndOfHeaders) == std::string::npos) {
-                        link.request.append(reinterpret_cast<const char*>(bytes),
-                                            static_cast<std::size_t>(size));
-                        link.isRelay = link.request.substr(0, link.request.find('\n')).find("/relay/") !=
-                                       std::string::npos;
-                    }
-                    alive = WriteAll(link.server, bytes, static_cast<std::size_t>(size));
-                } else if (link.isRelay) {
-                    link.fromServer.insert(link.fromServer.end(), bytes, bytes + size);
-                    alive = PassServersBytes(link);
-                } else {
-                    alive = WriteAll(link.game, bytes, static_cast<std::size_t>(size));
-                }
-            }
-            if (alive)
-                kept.push_back(std::move(link));
-            else
-                drop(link);
-        }
-        if (watched[0].revents & POLLIN) {
-            if (const auto accepted = AcceptAndConnect(listener, serverPort))
-                kept.push_back({accepted->first, accepted->second});
-        }
-        links = std::move(kept);
-    }
-    for (const Link& link : links)
-        drop(link);
+    RunProxy<Link>(listener, serverPort, stopping,
+                   [this](Link& link, bool fromGame, std::span<const std::uint8_t> bytes) {
+                       if (!fromGame && link.isRelay) {
+                           link.fromServer.insert(link.fromServer.end(), bytes.begin(), bytes.end());
+                           return PassServersBytes(link);
+                       }
+                       if (fromGame && link.request.find(EndOfHeaders) == std::string::npos) {
+                           link.request.append(bytes.begin(), bytes.end());
+                           link.isRelay = link.request.substr(0, link.request.find('\n')).find("/relay/") !=
+                                          std::string::npos;
+                       }
+                       return WriteAll(fromGame ? link.server : link.game, bytes.data(), bytes.size());
+                   });
 }
 
 } // namespace tessivar
