@@ -127,7 +127,7 @@ void ExpectOnlyWhatTheResultGives(const ValueMap& before, const ValueMap& after,
     EXPECT_EQ(ToJson(expected, 2), ToJson(after, 2)) << "was " << ToJson(before, 2);
 }
 
-struct SlowHostileMaster : testing::TestWithParam<HostileCase> {
+struct HostileMasterProcesses : testing::TestWithParam<HostileCase> {
     static ServerUrl Proxied(ServerUrl url, const RewritingProxy& proxy) {
         url.address.port = proxy.Port();
         return url;
@@ -155,7 +155,7 @@ struct SlowHostileMaster : testing::TestWithParam<HostileCase> {
     GameProcess bruno{Proxied(server.url, proxy), folder / "bruno", 2};
 };
 
-TEST_P(SlowHostileMaster, TheGuestEndsTheMatchAndKeepsNothingOdd) {
+TEST_P(HostileMasterProcesses, TheGuestEndsTheMatchAndKeepsNothingOdd) {
     const HostileCase& hostile = GetParam();
     StartPlaying(alice, bruno);
     alice.AwaitLine("Playing.");
@@ -207,7 +207,7 @@ TEST_P(SlowHostileMaster, TheGuestEndsTheMatchAndKeepsNothingOdd) {
     ExpectOnlyWhatTheResultGives(before, Profile(guestName), result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, SlowHostileMaster, testing::ValuesIn(HostileCases),
+INSTANTIATE_TEST_SUITE_P(Slow, HostileMasterProcesses, testing::ValuesIn(HostileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
