@@ -128,6 +128,8 @@ const BadRecord BadRecords[] = {
     {"PhaseBeyondTheLast", BlockChange(offsetof(BattleState, currentPhase), 77)},
     {"TurnOfAThirdSide", BlockChange(offsetof(BattleState, currentTurnSide), 5)},
     {"MalformedPacket", Bytes{9, 200, 0}},
+    // A flipped high bit: every timer would run out at once, and the guest leave at the match's end unshown.
+    {"TickFarAhead", Record(SessionRecord::Kind::Tick, Word(1 << 24))},
 };
 
 struct HostileRecord : HostileMaster, testing::WithParamInterface<BadRecord> {};

@@ -22,6 +22,10 @@ constexpr int TicksBetweenAnnouncements = 15;
 // How far the other peer counts on by itself before it waits for the master's next announcement.
 constexpr int MaxTickLead = TicksPerSecond;
 constexpr int MaxTick = 2'000'000'000;
+// The most that an honest master's announcements move on from one to the next: it announces at the end of a
+// frame once `TicksBetweenAnnouncements` have passed, and a frame runs at most a catch-up's worth of ticks.
+constexpr int MaxTickStep =
+    TicksBetweenAnnouncements + static_cast<int>(MaxCatchUpSeconds * TicksPerSecond) + 1;
 
 ShutdownReason ReasonOfRefusal(std::span<const std::uint8_t> body) {
     const auto reason = body.empty() ? ShutdownReason::Ok : static_cast<ShutdownReason>(body[0]);
@@ -129,6 +133,16 @@ void SessionRunner::FollowMastersSceneLoad(int buildIndex) {
     if (!replicator.AllowsSceneLoad(buildIndex))
         return RefuseRecord(Master(), Format("a load of scene {0} in the middle of a match", buildIndex));
     FollowSceneLoad(buildIndex);
+}
+
+// The first announcement is taken as it is, however long the session has run. A later one far ahead would
+// make every timer of the session run out at once.
+void SessionRunner::FollowMastersTick(int announced) {
+    if (hasSharedTick && announced > sharedTick + MaxTickStep)
+        return RefuseRecord(Master(), Format("a tick {0} ahead of the last one", announced - sharedTick));
+    hasSharedTick = true;
+    sharedTick = std::clamp(announced, sharedTick, MaxTick);
+    tick = std::max(tick, sharedTick);
 }
 
 // Only the master's records count: were the guest's, a guest could make an honest master give up its match.
@@ -242,8 +256,7 @@ void SessionRunner::HandlePacket(std::span<const std::uint8_t> bytes, PlayerRef 
     for (const auto& record : *records) {
         if (!IsRunning()) return;
         if (record.kind == SessionRecord::Kind::Tick && sender == Master()) {
-            sharedTick = std::clamp(LoadLittleEndian<std::int32_t>(record.body.data()), sharedTick, MaxTick);
-            tick = std::max(tick, sharedTick);
+            FollowMastersTick(LoadLittleEndian<std::int32_t>(record.body.data()));
         } else if (record.kind == SessionRecord::Kind::LoadScene && sender == Master()) {
             FollowMastersSceneLoad(LoadLittleEndian<std::int32_t>(record.body.data()));
         } else {

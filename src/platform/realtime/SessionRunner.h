@@ -89,6 +89,7 @@ private:
     void HandlePacket(std::span<const std::uint8_t> bytes, PlayerRef sender);
     void FollowSceneLoad(int buildIndex);
     void FollowMastersSceneLoad(int buildIndex);
+    void FollowMastersTick(int announced);
     void Disconnect(ShutdownReason reason);
 
     template <class... Args>
@@ -111,6 +112,7 @@ private:
 
     int tick = 0;
     int sharedTick = 0; // the last one that the master announced
+    bool hasSharedTick = false;
     double untickedSeconds = 0;
 
     std::optional<int> sessionScene; // the last one that the session loaded
