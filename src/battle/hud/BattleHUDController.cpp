@@ -3,6 +3,7 @@
 #include "battle/hud/LocalBattle.h"
 #include "battle/hud/flow/MatchClosing.h"
 #include "battle/hud/flow/MatchOpening.h"
+#include "battle/hud/flow/MulliganScreen.h"
 #include "battle/hud/hand/HandPresenter.h"
 #include "battle/hud/input/CardPlayInput.h"
 #include "battle/hud/input/CombatInputController.h"
@@ -79,7 +80,10 @@ void BattleHUDController::SubscribeToInputState() {
 void BattleHUDController::SubscribeToBattle() {
     const Owner& owner = WhileEnabled();
     auto& local = LocalPlayerState::Instance();
-    local.OnBaseHPChanged.Subscribe(owner, [this] { status->RefreshBaseHpUI(); });
+    local.OnBaseHPChanged.Subscribe(owner, [this] {
+        status->RefreshBaseHpUI();
+        RefreshEnemyBaseHighlight();
+    });
     local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnMatchEnded(didIWin); });
 
     auto& gm = BattleNetGameManager::Instance();
@@ -142,7 +146,13 @@ void BattleHUDController::StartPlayingPhase() {
 }
 
 void BattleHUDController::ShowTurn(bool isMyTurn) {
-    Log::Info("[HUD] OnStateManager_TurnChanged: isMyTurn={0}, playStarted={1}", isMyTurn, hasPlayStarted);
+    const auto* mulligan = opening ? opening->mulligan.Get() : nullptr;
+    Log::Info("[HUD] OnStateManager_TurnChanged: isMyTurn={0}, localSeq={1}, inMulligan={2}", isMyTurn,
+              !hasPlayStarted, mulligan && mulligan->isVisible());
+    if (auto& input = LocalBattle::Input(); input.Selection().HasSummonPosition()) {
+        Log::Info("[HUD] Play targeting cancelled (turn changed)");
+        input.CancelCurrentAction();
+    }
     if (!hasPlayStarted || !LocalBattle::IsPlaying())
         return Log::Info("[HUD] Skipping turn notification during coin flip / mulligan");
     discardPileView->Hide();
@@ -240,10 +250,14 @@ void BattleHUDController::RefreshSelectionHighlights() {
     ClearTargetHighlights();
     cardInput->ShowHighlights();
     combatController->ShowHighlights();
-    status->SetEnemyPortraitTargetable(cardInput->CanTargetEnemyBase() ||
-                                       combatController->CanClickEnemyBase());
+    RefreshEnemyBaseHighlight();
     hands->RefreshHandUI();
     hands->UpdateHandSlideForCombatMode(combatController->IsInAttackMode());
+}
+
+void BattleHUDController::RefreshEnemyBaseHighlight() {
+    status->SetEnemyPortraitTargetable(cardInput->CanTargetEnemyBase() ||
+                                       combatController->CanClickEnemyBase());
 }
 
 // A tap beside the boards drops the selection; whether the card goes too is the unit selection's to say.

@@ -65,6 +65,7 @@ private:
     void OnEndTurnClicked();
 
     void RefreshSelectionHighlights();
+    void RefreshEnemyBaseHighlight();
     void CancelAction();
     void ClearAllSelections();
 
