@@ -18,6 +18,7 @@
 #include "battle/views/playback/ActionVisualizer.h"
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
+#include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "net/LocalPlayerState.h"
@@ -100,8 +101,16 @@ void BattleHUDController::SubscribeToBattle() {
     });
 
     auto& visualizer = ActionVisualizer::Instance();
-    visualizer.OnUnitSpawned.Subscribe(owner, [this] { RefreshActionableUnits(); });
-    visualizer.OnAttackCompleted.Subscribe(owner, [this] { RefreshActionableUnits(); });
+    visualizer.OnUnitSpawned.Subscribe(owner, [this](int side, int cell, int unitType) {
+        RefreshActionableUnits();
+        if (IsMine(side) && LocalBattle::Input().IsMyTurn() && UnitContent::HasCharge(unitType))
+            Log::Info("[HUD/Combat] Charge unit spawned - Actionable: side={0} cell={1}", side, cell);
+    });
+    visualizer.OnAttackCompleted.Subscribe(owner, [this](int side, int cell) {
+        RefreshActionableUnits();
+        if (IsMine(side)) Log::Info("[HUD/Combat] Attack completed - RefreshActionable: cell={0}", cell);
+    });
+    Log::Info("[HUD/Combat] Subscribed to ActionVisualizer events");
 }
 
 void BattleHUDController::SubscribeToBoardInput() {
@@ -156,7 +165,7 @@ void BattleHUDController::ShowTurn(bool isMyTurn) {
     if (!hasPlayStarted || !LocalBattle::IsPlaying())
         return Log::Info("[HUD] Skipping turn notification during coin flip / mulligan");
     discardPileView->Hide();
-    ClearAllSelections();
+    if (!isMyTurn) ClearAllSelections();
     hands->ResetHandSlideImmediate();
     status->BeginTurn(isMyTurn);
     RefreshActionableUnits();
@@ -186,6 +195,7 @@ void BattleHUDController::RefreshActionableUnits() const {
     const auto& input = LocalBattle::Input();
     if (auto* board = LocalBattle::Board(BoardSide::Local))
         board->RefreshActionableUnits(LocalBattle::Manager(), input.IsMyTurn(), input.MySide());
+    if (auto* enemy = LocalBattle::Board(BoardSide::Enemy)) enemy->ClearActionableUnits();
     Log::Info("[HUD/Combat] RefreshActionableUnits: isMyTurn={0}, localSide={1}", input.IsMyTurn(),
               input.MySide());
 }
@@ -227,6 +237,10 @@ void BattleHUDController::ToggleAttackMode() {
         ClearAllSelections();
     else
         EnterAttackMode();
+}
+
+void BattleHUDController::OnAttackModeButtonClicked() {
+    if (LocalBattle::Input().IsMyTurn() && LocalBattle::CanProcessInput()) ToggleAttackMode();
 }
 
 void BattleHUDController::OnEnemyBaseButtonClicked() {
