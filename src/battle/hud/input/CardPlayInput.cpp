@@ -51,6 +51,18 @@ void StoreTargetableMask(const Aim& aim) {
     LocalBattle::Input().SetTargetableMask(mask);
 }
 
+void LogWhyTheHandIsClosed() {
+    const auto& input = LocalBattle::Input();
+    if (!LocalBattle::IsPlaying())
+        Log::Info("[HUD] CanInteractHand=false: Game start sequence in progress");
+    else if (!input.IsMyTurn())
+        Log::Info("[HUD] CanInteractHand=false: Not my turn");
+    else if (input.IsAnimationLocked())
+        Log::Info("[HUD] CanInteractHand=false: Animation locked");
+    else if (input.CurrentMode() != BattleStateManager::InputMode::Ready)
+        Log::Info("[HUD] CanInteractHand=false: Wrong mode ({0})", input.CurrentMode());
+}
+
 void EnsureCardModeOnCardSelection() {
     if (LocalBattle::Input().Selection().HasAttacker()) LocalBattle::Input().CancelCurrentAction();
 }
@@ -66,14 +78,17 @@ void CardPlayInput::OnHandSlotClicked(int slot) {
 
     EnsureCardModeOnCardSelection();
     auto& input = LocalBattle::Input();
-    if (!LocalBattle::CanProcessInput() || input.GetCard(slot) == CardId::None) return;
+    if (!LocalBattle::CanProcessInput()) return LogWhyTheHandIsClosed();
+    if (input.GetCard(slot) == CardId::None) return;
 
-    if (slot != input.SelectedCardIndex())
+    if (slot != input.SelectedCardIndex()) {
         SelectCard(slot);
-    else if (SelectedCard().IsSpellCard() && !SelectedCard().RequiresSelection())
+    } else if (SelectedCard().IsSpellCard() && !SelectedCard().RequiresSelection()) {
+        Log::Info("[HUD] Instant-cast spell confirmed: {0}", SelectedCard().Id());
         TryPlaySelectedCard();
-    else
+    } else {
         input.DeselectCard();
+    }
 }
 
 void CardPlayInput::SelectCard(int slot) {
@@ -85,6 +100,8 @@ void CardPlayInput::SelectCard(int slot) {
 
     const auto aim = Aim::Of(SelectedCard());
     if (!aim) return notices->ShowToast(Loc::Get("battle.toast.confirm_use"));
+    if (aim->condition != EffectCondition::Always)
+        Log::Info("[HUD] Spell target condition: {0} ≤ {1}", aim->condition, aim->conditionValue);
     if (HasValidTargets(*aim)) {
         input.BeginSpellTargeting(aim->filter);
         notices->ShowToast(Loc::Get("battle.toast.select_target"));
@@ -216,7 +233,6 @@ void CardPlayInput::TryPlaySelectedCard() {
     const CardId card = input.SelectedCardId();
     const int slot = input.SelectedCardIndex();
     if (!input.CanAfford(card)) return notices->ShowToast(Loc::Get("battle.toast.not_enough_mana_long"));
-    Log::Info("[HUD] Instant-cast spell confirmed: {0}", card);
     input.BeginAnimation(BattleStateManager::AnimationState::Resolving);
     hands->FlyToDiscard(slot);
     LocalBattle::Manager()->RequestPlayCard(card, -1, slot);
