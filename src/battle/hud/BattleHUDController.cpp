@@ -121,6 +121,7 @@ void BattleHUDController::SubscribeToBoardInput() {
     boards.OnEnemyCellClicked.Subscribe(
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Enemy, cell); });
     boards.OnEmptyClicked.Subscribe(owner, [this] { CancelAction(); });
+    Log::Info("[HUD] Subscribed to BoardSelectionManager");
 }
 
 void BattleHUDController::SubscribeToButtons() {
@@ -212,6 +213,8 @@ void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
         else
             combatController->HandleCellClick(side, cell);
     }
+    if (const auto* gm = LocalBattle::Manager(); gm && gm->IsOccupied(LocalBattle::SideOf(side), cell))
+        Log::Info("[Input] ShowUnitInfo: ({0},{1})", LocalBattle::SideOf(side), cell);
     if (selection.Type() != SelectionType::None)
         unitSelectionManager->ShowUnitInfo(side, cell);
     else if (before == SelectionType::None)

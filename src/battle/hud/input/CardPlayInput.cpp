@@ -7,6 +7,7 @@
 #include "battle/views/board/BoardWorldView.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardContent.h"
+#include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "platform/runtime/Clock.h"
@@ -126,11 +127,25 @@ void CardPlayInput::HandleSummonCardClick(Place place, const CardDef& card) {
     if (!TargetsOn(place.side, SummonCell)[place.cell]) return Log::Info("[Input] Cell occupied");
 
     auto& input = LocalBattle::Input();
-    if (const auto aim = Aim::Of(card); aim && HasValidTargets(*aim)) {
+    const int unitType = card.SummonUnitType();
+    const auto aim = Aim::Of(card);
+    if (!UnitContent::TryGetDef(unitType))
+        Log::Warning("[Input] UnitContent.TryGetDef failed for unitType={0}", unitType);
+    else if (aim)
+        Log::Info("[Input] Found Play requiring selection: type={0}, filter={1}", unitType, aim->filter);
+    else if (!UnitContent::GetPlayEffects(unitType).empty())
+        Log::Info("[Input] Unit has Play but no selection required (auto-targeting)");
+
+    if (aim && HasValidTargets(*aim)) {
         input.SetSummonPosition(place.cell, true, aim->filter);
         StoreTargetableMask(*aim);
+        Log::Info("[Input] Summon position set: {0}, entering Play targeting (filter={1})", place.cell,
+                  aim->filter);
         notices->ShowToast(Loc::Get("battle.toast.select_target"));
     } else {
+        Log::Info(aim ? "[Input] Summon position set: {0}, no valid targets for Play - summoning anyway"
+                      : "[Input] Summon position set: {0}, no Play - executing immediately",
+                  place.cell);
         input.SetSummonPosition(place.cell, false, TargetFilter::None);
         ExecuteCard();
     }
@@ -142,8 +157,10 @@ void CardPlayInput::HandleTargetingClick(Place place, const Aim& aim) {
         Log::Info("[Input] Invalid target for filter={0}", aim.filter);
     else if (aim.pattern != PatternId::Single && previewed != place)
         ShowPatternPreview(place, aim);
-    else
+    else {
+        if (isBase) Log::Info("[Input] EnemyUnitOrBase: empty cell → base target (255)");
         ExecuteAt(place.side, isBase ? TargetIndexNone : place.cell);
+    }
 }
 
 bool CardPlayInput::CanTargetEnemyBase() const {
@@ -204,6 +221,8 @@ void CardPlayInput::ShowPatternPreview(Place place, const Aim& aim) {
     LocalBattle::Board(place.side)
         ->SetPatternPreviewMask(PatternCells(place.cell, aim.pattern), place.cell, color);
     previewed = place;
+    Log::Info("[Input] PatternPreview: cell={0} side={1} pattern={2} filter={3} color={4}", place.cell,
+              LocalBattle::SideOf(place.side), aim.pattern, aim.filter, color);
     notices->ShowToast(Loc::Get("battle.toast.confirm_area"));
 }
 
