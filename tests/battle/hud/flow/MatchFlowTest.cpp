@@ -202,6 +202,9 @@ TEST_P(PlainScreen, ShowsTheTossAsAPictureAndTheResultAsAToast) {
     match.PeerOf(foe)->RequestSurrender();
     EXPECT_TRUE(Awaits("battle.toast", "Victory!"));
     EXPECT_FALSE(Shows("result.title"));
+    // Until the battle goes back by itself, the player may leave at once.
+    pilot.Tap("battle.settings");
+    EXPECT_TRUE(Awaits("battleSettings"));
 }
 
 TEST(ResultToast, ReadsAsOneLine) {
