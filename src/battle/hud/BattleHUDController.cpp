@@ -3,6 +3,7 @@
 #include "battle/hud/LocalBattle.h"
 #include "battle/hud/flow/MatchClosing.h"
 #include "battle/hud/flow/MatchOpening.h"
+#include "battle/hud/flow/MulliganScreen.h"
 #include "battle/hud/hand/HandPresenter.h"
 #include "battle/hud/input/CardPlayInput.h"
 #include "battle/hud/input/CombatInputController.h"
@@ -17,6 +18,7 @@
 #include "battle/views/playback/ActionVisualizer.h"
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
+#include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "net/LocalPlayerState.h"
@@ -79,7 +81,10 @@ void BattleHUDController::SubscribeToInputState() {
 void BattleHUDController::SubscribeToBattle() {
     const Owner& owner = WhileEnabled();
     auto& local = LocalPlayerState::Instance();
-    local.OnBaseHPChanged.Subscribe(owner, [this] { status->RefreshBaseHpUI(); });
+    local.OnBaseHPChanged.Subscribe(owner, [this] {
+        status->RefreshBaseHpUI();
+        RefreshEnemyBaseHighlight();
+    });
     local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnMatchEnded(didIWin); });
 
     auto& gm = BattleNetGameManager::Instance();
@@ -96,8 +101,16 @@ void BattleHUDController::SubscribeToBattle() {
     });
 
     auto& visualizer = ActionVisualizer::Instance();
-    visualizer.OnUnitSpawned.Subscribe(owner, [this] { RefreshActionableUnits(); });
-    visualizer.OnAttackCompleted.Subscribe(owner, [this] { RefreshActionableUnits(); });
+    visualizer.OnUnitSpawned.Subscribe(owner, [this](int side, int cell, int unitType) {
+        RefreshActionableUnits();
+        if (IsMine(side) && LocalBattle::Input().IsMyTurn() && UnitContent::HasCharge(unitType))
+            Log::Info("[HUD/Combat] Charge unit spawned - Actionable: side={0} cell={1}", side, cell);
+    });
+    visualizer.OnAttackCompleted.Subscribe(owner, [this](int side, int cell) {
+        RefreshActionableUnits();
+        if (IsMine(side)) Log::Info("[HUD/Combat] Attack completed - RefreshActionable: cell={0}", cell);
+    });
+    Log::Info("[HUD/Combat] Subscribed to ActionVisualizer events");
 }
 
 void BattleHUDController::SubscribeToBoardInput() {
@@ -108,6 +121,7 @@ void BattleHUDController::SubscribeToBoardInput() {
     boards.OnEnemyCellClicked.Subscribe(
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Enemy, cell); });
     boards.OnEmptyClicked.Subscribe(owner, [this] { CancelAction(); });
+    Log::Info("[HUD] Subscribed to BoardSelectionManager");
 }
 
 void BattleHUDController::SubscribeToButtons() {
@@ -142,11 +156,17 @@ void BattleHUDController::StartPlayingPhase() {
 }
 
 void BattleHUDController::ShowTurn(bool isMyTurn) {
-    Log::Info("[HUD] OnStateManager_TurnChanged: isMyTurn={0}, playStarted={1}", isMyTurn, hasPlayStarted);
+    const auto* mulligan = opening ? opening->mulligan.Get() : nullptr;
+    Log::Info("[HUD] OnStateManager_TurnChanged: isMyTurn={0}, localSeq={1}, inMulligan={2}", isMyTurn,
+              !hasPlayStarted, mulligan && mulligan->isVisible());
+    if (auto& input = LocalBattle::Input(); input.Selection().HasSummonPosition()) {
+        Log::Info("[HUD] Play targeting cancelled (turn changed)");
+        input.CancelCurrentAction();
+    }
     if (!hasPlayStarted || !LocalBattle::IsPlaying())
         return Log::Info("[HUD] Skipping turn notification during coin flip / mulligan");
     discardPileView->Hide();
-    ClearAllSelections();
+    if (!isMyTurn) ClearAllSelections();
     hands->ResetHandSlideImmediate();
     status->BeginTurn(isMyTurn);
     RefreshActionableUnits();
@@ -176,6 +196,7 @@ void BattleHUDController::RefreshActionableUnits() const {
     const auto& input = LocalBattle::Input();
     if (auto* board = LocalBattle::Board(BoardSide::Local))
         board->RefreshActionableUnits(LocalBattle::Manager(), input.IsMyTurn(), input.MySide());
+    if (auto* enemy = LocalBattle::Board(BoardSide::Enemy)) enemy->ClearActionableUnits();
     Log::Info("[HUD/Combat] RefreshActionableUnits: isMyTurn={0}, localSide={1}", input.IsMyTurn(),
               input.MySide());
 }
@@ -192,6 +213,8 @@ void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
         else
             combatController->HandleCellClick(side, cell);
     }
+    if (const auto* gm = LocalBattle::Manager(); gm && gm->IsOccupied(LocalBattle::SideOf(side), cell))
+        Log::Info("[Input] ShowUnitInfo: ({0},{1})", LocalBattle::SideOf(side), cell);
     if (selection.Type() != SelectionType::None)
         unitSelectionManager->ShowUnitInfo(side, cell);
     else if (before == SelectionType::None)
@@ -219,6 +242,10 @@ void BattleHUDController::ToggleAttackMode() {
         EnterAttackMode();
 }
 
+void BattleHUDController::OnAttackModeButtonClicked() {
+    if (LocalBattle::Input().IsMyTurn() && LocalBattle::CanProcessInput()) ToggleAttackMode();
+}
+
 void BattleHUDController::OnEnemyBaseButtonClicked() {
     Log::Info("[HUD/Combat] Enemy base button clicked");
     if (!LocalBattle::CanProcessInput()) return;
@@ -240,10 +267,14 @@ void BattleHUDController::RefreshSelectionHighlights() {
     ClearTargetHighlights();
     cardInput->ShowHighlights();
     combatController->ShowHighlights();
-    status->SetEnemyPortraitTargetable(cardInput->CanTargetEnemyBase() ||
-                                       combatController->CanClickEnemyBase());
+    RefreshEnemyBaseHighlight();
     hands->RefreshHandUI();
     hands->UpdateHandSlideForCombatMode(combatController->IsInAttackMode());
+}
+
+void BattleHUDController::RefreshEnemyBaseHighlight() {
+    status->SetEnemyPortraitTargetable(cardInput->CanTargetEnemyBase() ||
+                                       combatController->CanClickEnemyBase());
 }
 
 // A tap beside the boards drops the selection; whether the card goes too is the unit selection's to say.

@@ -43,6 +43,10 @@ public:
     // Drops what is selected and asks for an attacker. A tap on an own unit begins an attack without this.
     void EnterAttackMode();
     void ToggleAttackMode();
+    // For a scene with an attack-mode button: it toggles attack mode on the player's own turn.
+    void OnAttackModeButtonClicked();
+    void SwitchToCardMode() { ClearAllSelections(); }
+    void SwitchToCombatMode() { EnterAttackMode(); }
 
 private:
     void OnEnable() override;
@@ -65,6 +69,7 @@ private:
     void OnEndTurnClicked();
 
     void RefreshSelectionHighlights();
+    void RefreshEnemyBaseHighlight();
     void CancelAction();
     void ClearAllSelections();
 

@@ -23,6 +23,7 @@ BattleHUDController {
     BattleStateManager {}
     BattleWorld {}
     Picture {
+        objectName: "battle.turnGlow"
         anchors { centerIn: parent; horizontalCenterOffset: -400; verticalCenterOffset: -70 }
         width: 1000
         height: 560
@@ -30,7 +31,7 @@ BattleHUDController {
         fillMode: Picture.Stretch
         color: Theme.good
         visible: opacity > 0
-        opacity: statusView.turn === BattleStatusView.Mine ? 0.15 : 0
+        opacity: statusView.localTurn ? 0.15 : 0
 
         Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
     }

@@ -106,7 +106,6 @@ void MatchClosing::Conclude(bool didIWin) {
     Log::Info("[HUD] Match ended - didIWin={0}", didIWin);
     // The player leaves through the panel; without one the battle goes back to the lobby by itself.
     if (gameResultPanel.Get()) gm->SuppressAutoReturn();
-    settingsButton.SetInteractable(false);
     if (auto* settings = battleSettingsPanel.Get(); settings && settings->IsShowing()) settings->Hide();
     StartRoutine(ShowResultCo({didIWin, gm->IsSinglePlayer(), gm->TurnCount(), CalcDamageTaken(*gm)}));
 }

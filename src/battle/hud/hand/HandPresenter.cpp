@@ -50,11 +50,11 @@ void HandPresenter::RevealHand() {
 }
 
 void HandPresenter::RefreshHandUI() {
-    if (!handRevealed || isDiscarding) return;
+    if (!handRevealed) return;
     const bool canInteract = LocalBattle::CanProcessInput();
     for (int slot = 0; slot < std::ssize(handView->GetSlotViews()); ++slot)
-        RefreshSlot(slot, canInteract);
-    if (!IsDrawing()) handView->RefreshLayout(LocalBattle::Input().SelectedCardIndex());
+        if (slot != discardingSlotIndex) RefreshSlot(slot, canInteract);
+    if (!IsDrawing() && !IsDiscarding()) handView->RefreshLayout(LocalBattle::Input().SelectedCardIndex());
 }
 
 void HandPresenter::RefreshSlot(int slot, bool canInteract) {
@@ -94,10 +94,11 @@ void HandPresenter::OnHandSlotLongPressRelease() {
 }
 
 void HandPresenter::FlyToDiscard(int slot) {
-    isDiscarding = true;
+    discardingSlotIndex = slot;
     handView->PlayDiscardAndHide(slot, [this, slot] {
-        handView->SnapSlotToFanTarget(slot, LocalBattle::Input().HandCount());
-        isDiscarding = false;
+        if (const int count = LocalBattle::Input().HandCount(); count > 0)
+            handView->SnapSlotToFanTarget(slot, count);
+        discardingSlotIndex = -1;
         RefreshHandUI();
     });
 }
@@ -122,9 +123,9 @@ Routine HandPresenter::DeferredMyDrawFxCo(int activeCount, int drawCount) {
         return !LocalBattle::IsClient() || input.HandCount() >= activeCount;
     };
     const double started = Time::Now();
-    if (isDiscarding) {
+    if (IsDiscarding()) {
         Log::Info("[HUD] Deferring DrawFx: waiting for discard compact to finish");
-        co_await WaitUntil([this] { return !isDiscarding; }, DiscardWaitSeconds);
+        co_await WaitUntil([this] { return !IsDiscarding(); }, DiscardWaitSeconds);
         co_await WaitUntil(haveCardsArrived, HandWaitSeconds);
         Log::Info("[HUD] Deferred DrawFx (after compact): waited {0:F2}s, HandCount={1}",
                   Time::Now() - started, input.HandCount());

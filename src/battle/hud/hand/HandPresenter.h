@@ -50,6 +50,7 @@ private:
     void Update() override;
 
     void RefreshSlot(int slot, bool canInteract);
+    bool IsDiscarding() const { return discardingSlotIndex >= 0; }
     void RefreshEnemyHandUI();
     void OnHandSlotLongPress(int slot);
     void OnHandSlotLongPressRelease();
@@ -57,7 +58,8 @@ private:
     Routine CardPlayedRevealCo(CardId card);
 
     bool handRevealed = false;
-    bool isDiscarding = false;
+    // The slot whose card flies to the discard pile, left alone until it arrives; -1 when none.
+    int discardingSlotIndex = -1;
     int enemyHandCount = -1;
     RoutineHandle revealCo;
     bool isSlidAway = false;

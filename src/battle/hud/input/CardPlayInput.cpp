@@ -7,6 +7,7 @@
 #include "battle/views/board/BoardWorldView.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardContent.h"
+#include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "platform/runtime/Clock.h"
@@ -51,6 +52,18 @@ void StoreTargetableMask(const Aim& aim) {
     LocalBattle::Input().SetTargetableMask(mask);
 }
 
+void LogWhyTheHandIsClosed() {
+    const auto& input = LocalBattle::Input();
+    if (!LocalBattle::IsPlaying())
+        Log::Info("[HUD] CanInteractHand=false: Game start sequence in progress");
+    else if (!input.IsMyTurn())
+        Log::Info("[HUD] CanInteractHand=false: Not my turn");
+    else if (input.IsAnimationLocked())
+        Log::Info("[HUD] CanInteractHand=false: Animation locked");
+    else if (input.CurrentMode() != BattleStateManager::InputMode::Ready)
+        Log::Info("[HUD] CanInteractHand=false: Wrong mode ({0})", input.CurrentMode());
+}
+
 void EnsureCardModeOnCardSelection() {
     if (LocalBattle::Input().Selection().HasAttacker()) LocalBattle::Input().CancelCurrentAction();
 }
@@ -66,14 +79,17 @@ void CardPlayInput::OnHandSlotClicked(int slot) {
 
     EnsureCardModeOnCardSelection();
     auto& input = LocalBattle::Input();
-    if (!LocalBattle::CanProcessInput() || input.GetCard(slot) == CardId::None) return;
+    if (!LocalBattle::CanProcessInput()) return LogWhyTheHandIsClosed();
+    if (input.GetCard(slot) == CardId::None) return;
 
-    if (slot != input.SelectedCardIndex())
+    if (slot != input.SelectedCardIndex()) {
         SelectCard(slot);
-    else if (SelectedCard().IsSpellCard() && !SelectedCard().RequiresSelection())
+    } else if (SelectedCard().IsSpellCard() && !SelectedCard().RequiresSelection()) {
+        Log::Info("[HUD] Instant-cast spell confirmed: {0}", SelectedCard().Id());
         TryPlaySelectedCard();
-    else
+    } else {
         input.DeselectCard();
+    }
 }
 
 void CardPlayInput::SelectCard(int slot) {
@@ -85,6 +101,8 @@ void CardPlayInput::SelectCard(int slot) {
 
     const auto aim = Aim::Of(SelectedCard());
     if (!aim) return notices->ShowToast(Loc::Get("battle.toast.confirm_use"));
+    if (aim->condition != EffectCondition::Always)
+        Log::Info("[HUD] Spell target condition: {0} ≤ {1}", aim->condition, aim->conditionValue);
     if (HasValidTargets(*aim)) {
         input.BeginSpellTargeting(aim->filter);
         notices->ShowToast(Loc::Get("battle.toast.select_target"));
@@ -109,11 +127,25 @@ void CardPlayInput::HandleSummonCardClick(Place place, const CardDef& card) {
     if (!TargetsOn(place.side, SummonCell)[place.cell]) return Log::Info("[Input] Cell occupied");
 
     auto& input = LocalBattle::Input();
-    if (const auto aim = Aim::Of(card); aim && HasValidTargets(*aim)) {
+    const int unitType = card.SummonUnitType();
+    const auto aim = Aim::Of(card);
+    if (!UnitContent::TryGetDef(unitType))
+        Log::Warning("[Input] UnitContent.TryGetDef failed for unitType={0}", unitType);
+    else if (aim)
+        Log::Info("[Input] Found Play requiring selection: type={0}, filter={1}", unitType, aim->filter);
+    else if (!UnitContent::GetPlayEffects(unitType).empty())
+        Log::Info("[Input] Unit has Play but no selection required (auto-targeting)");
+
+    if (aim && HasValidTargets(*aim)) {
         input.SetSummonPosition(place.cell, true, aim->filter);
         StoreTargetableMask(*aim);
+        Log::Info("[Input] Summon position set: {0}, entering Play targeting (filter={1})", place.cell,
+                  aim->filter);
         notices->ShowToast(Loc::Get("battle.toast.select_target"));
     } else {
+        Log::Info(aim ? "[Input] Summon position set: {0}, no valid targets for Play - summoning anyway"
+                      : "[Input] Summon position set: {0}, no Play - executing immediately",
+                  place.cell);
         input.SetSummonPosition(place.cell, false, TargetFilter::None);
         ExecuteCard();
     }
@@ -125,8 +157,10 @@ void CardPlayInput::HandleTargetingClick(Place place, const Aim& aim) {
         Log::Info("[Input] Invalid target for filter={0}", aim.filter);
     else if (aim.pattern != PatternId::Single && previewed != place)
         ShowPatternPreview(place, aim);
-    else
+    else {
+        if (isBase) Log::Info("[Input] EnemyUnitOrBase: empty cell → base target (255)");
         ExecuteAt(place.side, isBase ? TargetIndexNone : place.cell);
+    }
 }
 
 bool CardPlayInput::CanTargetEnemyBase() const {
@@ -187,6 +221,8 @@ void CardPlayInput::ShowPatternPreview(Place place, const Aim& aim) {
     LocalBattle::Board(place.side)
         ->SetPatternPreviewMask(PatternCells(place.cell, aim.pattern), place.cell, color);
     previewed = place;
+    Log::Info("[Input] PatternPreview: cell={0} side={1} pattern={2} filter={3} color={4}", place.cell,
+              LocalBattle::SideOf(place.side), aim.pattern, aim.filter, color);
     notices->ShowToast(Loc::Get("battle.toast.confirm_area"));
 }
 
@@ -216,7 +252,6 @@ void CardPlayInput::TryPlaySelectedCard() {
     const CardId card = input.SelectedCardId();
     const int slot = input.SelectedCardIndex();
     if (!input.CanAfford(card)) return notices->ShowToast(Loc::Get("battle.toast.not_enough_mana_long"));
-    Log::Info("[HUD] Instant-cast spell confirmed: {0}", card);
     input.BeginAnimation(BattleStateManager::AnimationState::Resolving);
     hands->FlyToDiscard(slot);
     LocalBattle::Manager()->RequestPlayCard(card, -1, slot);

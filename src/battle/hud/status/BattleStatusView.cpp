@@ -64,6 +64,7 @@ void BattleStatusView::UpdateTurnTimer() {
 void BattleStatusView::RefreshTurnUI() {
     const bool isMyTurn = LocalBattle::Input().IsMyTurn();
     SetTurn(!LocalBattle::IsPlaying() ? Waiting : isMyTurn ? Mine : Theirs);
+    SetLocalTurn(isMyTurn);
     SetEndTurnKey(!isMyTurn                     ? "battle.btn.enemy_turn"
                   : MatchContext::IsSpeedMode() ? "battle.btn.attack_mode"
                                                 : "battle.btn.end_turn");

@@ -28,6 +28,8 @@ public:
     SCENE_REF(Label, enemyNameText);
     SCENE_SETTING(QString, aiDefaultPortrait);
     SCENE_VALUE(Turn, turn, SetTurn);
+    // Whose turn it is, also before play and after the end: the own board glows on the own turn.
+    SCENE_VALUE(bool, localTurn, SetLocalTurn);
     SCENE_VALUE(QString, endTurnKey, SetEndTurnKey);
     SCENE_VALUE(int, energy, SetEnergy);
     SCENE_VALUE(int, energyCap, SetEnergyCap);

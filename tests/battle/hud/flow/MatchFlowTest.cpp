@@ -135,6 +135,17 @@ TEST_P(MatchFlow, SurrenderingIsADefeat) {
     EXPECT_EQ(match.PeerOf(foe).didWin, true);
 }
 
+// The glow over the own board goes with the own turn, whatever the phase; the turn plate with the phase.
+TEST_P(MatchFlow, TheOwnBoardGlowsThroughoutTheOwnTurn) {
+    hud.Arrange({Bolt});
+    EXPECT_TRUE(pilot.WaitUntil([&] { return Shows("battle.turnGlow"); }));
+    EXPECT_TRUE(Shows("battle.turn", "MY TURN"));
+    match.PeerOf(me)->RequestSurrender();
+    EXPECT_TRUE(Awaits("result.title", "DEFEAT"));
+    EXPECT_TRUE(Shows("battle.turn", "WAITING"));
+    EXPECT_TRUE(Shows("battle.turnGlow"));
+}
+
 TEST_P(MatchFlow, AnOpponentWhoLeavesDuringTheMulliganLoses) {
     ASSERT_TRUE(Awaits("mulligan"));
     match.PeerOf(foe)->RequestLeaveToLobby();
@@ -226,6 +237,9 @@ TEST_P(PlainScreen, ShowsTheTossAsAPictureAndTheResultAsAToast) {
     match.PeerOf(foe)->RequestSurrender();
     EXPECT_TRUE(Awaits("battle.toast", "Victory!"));
     EXPECT_FALSE(Shows("result.title"));
+    // Until the battle goes back by itself, the player may leave at once.
+    pilot.Tap("battle.settings");
+    EXPECT_TRUE(Awaits("battleSettings"));
 }
 
 TEST(ResultToast, ReadsAsOneLine) {

@@ -238,6 +238,18 @@ TEST_P(Taps, CastADrawSpellOnTheSecondTapAndShowEveryCard) {
     }
 }
 
+// The other cards close at once; the cast card keeps its place until it has reached the discard pile.
+TEST_P(Taps, CloseTheOtherCardsWhileACastCardFliesAway) {
+    hud.Arrange({Bolt, Insight, Hex});
+    hud.TapCard(1);
+    pilot.Wait(0.2);
+    pilot.Tap("hand.1");
+    const auto& other = dynamic_cast<BattleCardView&>(pilot.Expect("hand.0"));
+    EXPECT_TRUE(pilot.WaitUntil([&] { return !other.IsInteractable(); }, 0.2));
+    hud.Settle();
+    EXPECT_TRUE(other.IsInteractable());
+}
+
 TEST_P(Taps, OnlyInspectDuringTheOpponentsTurn) {
     hud.Arrange({Bolt});
     match.Place(me, 0, Squire);
