@@ -197,12 +197,16 @@ float UnitContent::GetSpriteCellSize(int unitType) {
     return size > 0 ? size : UnitDef::DefaultSpriteCellSize;
 }
 
+// A clip is an asset path without its extension, as the sound device opens it.
 bool UnitContent::HasCustomSound(int unitType, UnitSoundType kind) {
+    const auto isThere = [](const std::string& clip) {
+        return !clip.empty() && Assets::Current().Exists(clip + ".ogg");
+    };
     switch (kind) {
-    case UnitSoundType::Summon: return !GetSummonSound(unitType).empty();
-    case UnitSoundType::Attack: return !GetAttackSound(unitType).empty();
-    case UnitSoundType::Hit: return !GetHitSound(unitType).empty();
-    case UnitSoundType::Death: return !GetDeathSound(unitType).empty();
+    case UnitSoundType::Summon: return isThere(GetSummonSound(unitType));
+    case UnitSoundType::Attack: return isThere(GetAttackSound(unitType));
+    case UnitSoundType::Hit: return isThere(GetHitSound(unitType));
+    case UnitSoundType::Death: return isThere(GetDeathSound(unitType));
     }
     return false;
 }

@@ -50,6 +50,19 @@ TEST(UnitContent, AuthoredGapsAndImpossibleNumbersAreMended) {
     EXPECT_EQ(UnitContent::TryGetDef(13)->nameEN, "늑대");
 }
 
+TEST(UnitContent, AUnitHasACustomSoundOnlyWhenItsClipIsThere) {
+    TestRuntime runtime;
+    runtime.assets.Put("Audio/Units/roar.ogg", "");
+    UnitContent::Install(
+        {{.unitType = 12, .summonSound = "Audio/Units/roar", .attackSound = "Audio/Units/gone"}});
+
+    EXPECT_TRUE(UnitContent::HasCustomSound(12, UnitSoundType::Summon));
+    EXPECT_FALSE(UnitContent::HasCustomSound(12, UnitSoundType::Attack));
+    EXPECT_FALSE(UnitContent::HasCustomSound(12, UnitSoundType::Death));
+    EXPECT_FALSE(UnitContent::HasCustomSound(12, static_cast<UnitSoundType>(4)));
+    EXPECT_FALSE(UnitContent::HasCustomSound(99, UnitSoundType::Summon));
+}
+
 TEST(UnitContent, UnitTypesFitSixteenBitsAndTheLaterOfTwoWins) {
     TestRuntime runtime;
     UnitContent::Install({{.unitType = 7, .atk = 1},
