@@ -38,6 +38,17 @@ TEST(UnitContent, AMalformedDatabaseIsReportedByTheUnitAndTheField) {
                     testing::HasSubstr("assets/Databases/UnitDatabase.json is malformed")));
 }
 
+// An empty entry defines no unit, but the count is of the authored list.
+TEST(UnitContent, EmptyEntriesCountAsRegisteredButDefineNothing) {
+    TestRuntime runtime;
+    runtime.assets.Put("Databases/UnitDatabase.json",
+                       R"({"units": [{"unitType": 100}, null, {"unitType": 0}]})");
+
+    EXPECT_EQ(UnitContent::RegisteredUnitCount(), 3);
+    EXPECT_TRUE(UnitContent::Has(100));
+    EXPECT_FALSE(UnitContent::Has(0));
+}
+
 TEST(UnitContent, AuthoredGapsAndImpossibleNumbersAreMended) {
     TestRuntime runtime;
     UnitContent::Install({{.unitType = 12, .spriteCellSize = 0, .cost = -2, .maxHp = 0, .atk = -1},
