@@ -52,7 +52,8 @@ std::vector<CardId> ExtractDefaultHand(const CardDatabaseSO& database, int size)
 }
 
 void Build(CardState& state) {
-    Log::Info("[CardContent] ✅ Loaded: CardDatabase, cards={0}", state.database->cards.size());
+    Log::Info("[CardContent] ✅ Loaded: CardDatabase, cards={0}",
+              state.database->cards.size() + state.database->emptyEntries);
     state.catalogue = CardCatalogue(*state.database);
     Log::Info("[CardContent] Total: {0} cards", state.catalogue.Cards().size());
 

@@ -142,6 +142,7 @@ std::optional<CardDatabaseSO> LoadCardDatabase(std::string_view path) {
     if (!file) return std::nullopt;
     for (int nulls = file->nulls; nulls > 0; --nulls)
         Log::Warning("[CardContent] ⚠️ Null CardDefSO in list");
+    file->database.emptyEntries = file->nulls;
     return std::move(file->database);
 }
 
