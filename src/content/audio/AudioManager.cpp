@@ -11,13 +11,8 @@
 namespace tessivar {
 namespace {
 
-constexpr float DefaultFadeDuration = 1.f;
 // A sound this many world units to one side is heard on that side alone.
 constexpr float FullPanDistance = 10.f;
-
-float FadeDuration(float requested) {
-    return requested < 0.f ? DefaultFadeDuration : requested;
-}
 
 } // namespace
 
@@ -29,8 +24,8 @@ AudioManager::~AudioManager() = default;
 void AudioManager::Awake() {
     if (!ClaimInstance(this)) return;
     const auto& preferences = Preferences::Current();
-    bgmVolume = preferences.GetFloat(PREF_BGM_VOLUME, bgmVolume);
-    sfxVolume = preferences.GetFloat(PREF_SFX_VOLUME, sfxVolume);
+    bgmVolume = preferences.GetFloat(PREF_BGM_VOLUME, defaultBgmVolume);
+    sfxVolume = preferences.GetFloat(PREF_SFX_VOLUME, defaultSfxVolume);
     bgmMuted = preferences.GetInt(PREF_BGM_MUTED) == 1;
     sfxMuted = preferences.GetInt(PREF_SFX_MUTED) == 1;
     ApplyBGMVolume();
@@ -61,6 +56,10 @@ void AudioManager::StopBGM(float fadeOut) {
     music->FadeOut(FadeDuration(fadeOut));
     currentBGM = BGMType::None;
     Log::Info("[AudioManager] StopBGM, fadeOut: {0}s", FadeDuration(fadeOut));
+}
+
+int AudioManager::GetActiveBGMSource() const {
+    return music->ActiveSource();
 }
 
 void AudioManager::PauseBGM() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/audio/AudioDevice.h"
 #include "content/audio/SoundLibrarySO.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Singleton.h"
@@ -41,6 +42,9 @@ public:
     void PauseBGM();
     void ResumeBGM();
     BGMType CurrentBGM() const { return currentBGM; }
+    // The device's music source that the current track plays on, and the other one.
+    int GetActiveBGMSource() const;
+    int GetInactiveBGMSource() const { return AudioDevice::MusicSources - 1 - GetActiveBGMSource(); }
 
     // These two play on the pool of sources, and cut an effect short when all are busy.
     void PlaySFX(SFXType type, float volumeScale = 1.f);
@@ -63,6 +67,11 @@ public:
     void ToggleSFXMute() { SetSFXMuted(!sfxMuted); }
     void SetAllMuted(bool muted);
 
+    // The volumes until the player sets them, and the fade of a call that asks for the default.
+    float defaultBgmVolume = 0.7f;
+    float defaultSfxVolume = 1.f;
+    float defaultFadeDuration = 1.f;
+
 private:
     void Awake() override;
     void OnDestroy() override;
@@ -71,6 +80,7 @@ private:
     int TakePooledSource();
     void ApplyBGMVolume();
     void SaveSettings() const;
+    float FadeDuration(float requested) const { return requested < 0.f ? defaultFadeDuration : requested; }
 
     std::optional<SoundLibrarySO> soundLibrary;
     std::unique_ptr<MusicPlayer> music;

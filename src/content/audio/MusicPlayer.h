@@ -22,6 +22,7 @@ public:
     void SetVolume(float value);
 
     bool IsPlaying() const { return sources[active].state == State::Playing; }
+    int ActiveSource() const { return active; }
 
 private:
     enum class State { Stopped, Playing, Paused };

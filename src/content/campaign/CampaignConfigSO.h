@@ -72,6 +72,10 @@ struct CampaignConfigSO {
     std::string importedVersion{}; // written by the tool that imports the campaign
     std::string importedAt{};
 
+    const std::vector<CampaignChapter>& Chapters() const { return chapters; }
+    const std::vector<StarMilestone>& StarMilestones() const { return starMilestones; }
+    int StarterGold() const { return starterGold; }
+    int RetryRewardPercent() const { return retryRewardPercent; }
     int ChapterCount() const { return static_cast<int>(chapters.size()); }
     int MilestoneCount() const { return static_cast<int>(starMilestones.size()); }
     int TotalStageCount() const;

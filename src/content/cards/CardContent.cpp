@@ -52,7 +52,8 @@ std::vector<CardId> ExtractDefaultHand(const CardDatabaseSO& database, int size)
 }
 
 void Build(CardState& state) {
-    Log::Info("[CardContent] ✅ Loaded: CardDatabase, cards={0}", state.database->cards.size());
+    Log::Info("[CardContent] ✅ Loaded: CardDatabase, cards={0}",
+              state.database->cards.size() + state.database->emptyEntries);
     state.catalogue = CardCatalogue(*state.database);
     Log::Info("[CardContent] Total: {0} cards", state.catalogue.Cards().size());
 
@@ -160,15 +161,18 @@ void CardContent::ClearDefaultHand() {
     State().defaultHand.clear();
 }
 
+// The card's art, else its authored art, else its own picture file: the first that names a picture.
 std::string CardContent::GetCardSprite(int cardId) {
-    if (const auto& artwork = Get(cardId).artwork; !artwork.empty()) return artwork;
+    auto& pictures = EnsureLoaded().pictures;
+    if (auto artwork = pictures.Existing(Get(cardId).artwork); !artwork.empty()) return artwork;
 
     if (const auto* database = Database()) {
         const auto authored = std::ranges::find(database->cards, ToCardId(cardId), &CardDefSO::Id);
-        if (authored != database->cards.end() && !authored->GetEffectiveArtwork().empty())
-            return authored->GetEffectiveArtwork();
+        if (authored != database->cards.end())
+            if (auto artwork = pictures.Existing(authored->GetEffectiveArtwork()); !artwork.empty())
+                return artwork;
     }
-    return State().pictures.Existing(DefaultCardSprite(cardId));
+    return pictures.Existing(DefaultCardSprite(cardId));
 }
 
 void CardContent::ClearSpriteCache() {

@@ -20,6 +20,8 @@ struct CardContentHelper {
     static std::vector<CardDef> GetCardsByCost(int cost);
     static std::vector<CardDef> GetUnitCards();
     static std::vector<CardDef> GetSpellCards();
+    // The pictures are CardContent's, so this forgets those found so far.
+    static void ResetStatics() { CardContent::ClearSpriteCache(); }
 };
 
 } // namespace tessivar

@@ -49,6 +49,7 @@ struct CardDefSO {
 struct CardDatabaseSO {
     std::vector<CardDefSO> cards{};
     std::vector<CardId> defaultHand3{}; // the preferred default hand
+    int emptyEntries = 0;               // of the authored list, which define nothing
 };
 
 } // namespace tessivar

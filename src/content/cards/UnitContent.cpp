@@ -37,8 +37,8 @@ void Load(UnitState& state) {
     constexpr auto Path = UnitContent::ResourcesPath;
     state.loaded = true;
     Log::Info("[UnitContent] Loading from: {0}", Path);
-    auto units = LoadUnitDatabase(Path);
-    if (!units) {
+    auto file = LoadUnitFile(Path);
+    if (!file) {
         if (Assets::Current().Exists(std::string(Path) + ".json")) {
             Log::Error("[UnitContent] ❌ No units: assets/{0}.json is malformed", Path);
             return;
@@ -48,9 +48,10 @@ void Load(UnitState& state) {
         return;
     }
 
-    const auto& database = state.database.emplace(std::move(*units));
+    auto& database = state.database.emplace(std::move(file->units));
+    database.emptyEntries = file->nulls;
     if (!Log::IsOn(LogLevel::Info)) return;
-    Log::Info("[UnitContent] ✅ Loaded: UnitDatabase, units={0}", database.Units().size());
+    Log::Info("[UnitContent] ✅ Loaded: UnitDatabase, units={0}", database.AuthoredCount());
     for (const auto& unit : database.Units())
         Log::Info("[UnitContent] → [{0}] {1}: {2}/{3} {4}", unit.unitType, unit.displayName, unit.atk,
                   unit.maxHp, TriggerTags(unit));
@@ -87,7 +88,7 @@ bool UnitContent::Has(int unitType) {
 
 int UnitContent::RegisteredUnitCount() {
     const auto* database = EnsureLoaded();
-    return database ? static_cast<int>(database->Units().size()) : 0;
+    return database ? database->AuthoredCount() : 0;
 }
 
 int UnitContent::GetCost(int unitType) {
@@ -197,12 +198,16 @@ float UnitContent::GetSpriteCellSize(int unitType) {
     return size > 0 ? size : UnitDef::DefaultSpriteCellSize;
 }
 
+// A clip is an asset path without its extension, as the sound device opens it.
 bool UnitContent::HasCustomSound(int unitType, UnitSoundType kind) {
+    const auto isThere = [](const std::string& clip) {
+        return !clip.empty() && Assets::Current().Exists(clip + ".ogg");
+    };
     switch (kind) {
-    case UnitSoundType::Summon: return !GetSummonSound(unitType).empty();
-    case UnitSoundType::Attack: return !GetAttackSound(unitType).empty();
-    case UnitSoundType::Hit: return !GetHitSound(unitType).empty();
-    case UnitSoundType::Death: return !GetDeathSound(unitType).empty();
+    case UnitSoundType::Summon: return isThere(GetSummonSound(unitType));
+    case UnitSoundType::Attack: return isThere(GetAttackSound(unitType));
+    case UnitSoundType::Hit: return isThere(GetHitSound(unitType));
+    case UnitSoundType::Death: return isThere(GetDeathSound(unitType));
     }
     return false;
 }
@@ -235,7 +240,7 @@ void UnitContent::DebugPrintStatus() {
     Log::Info("[UnitContent] Database loaded: {0}", database != nullptr);
     if (!database) return;
 
-    Log::Info("[UnitContent] Total units: {0}", database->Units().size());
+    Log::Info("[UnitContent] Total units: {0}", database->AuthoredCount());
     for (const auto& unit : database->Units())
         Log::Info("[UnitContent] - [{0}] {1}: {2}/{3}, Play={4}, Testament={5}", unit.unitType,
                   unit.displayName, unit.atk, unit.maxHp, HasPlay(unit.unitType),

@@ -48,6 +48,10 @@ public:
     explicit UnitDatabaseSO(std::vector<UnitDefSO> authored);
 
     const std::vector<UnitDefSO>& Units() const { return units; }
+    // The entries of the authored list, empty ones included.
+    int AuthoredCount() const { return static_cast<int>(units.size()) + emptyEntries; }
+
+    int emptyEntries = 0;
 
     // Makes the definitions anew from the authored list; of two with one unit type the later wins.
     void Build();

@@ -123,6 +123,10 @@ void AssetRecord::ReadObject(std::string_view key, const Reader& read) {
     if (const auto* value = Find(key)) Visit(*value, PlaceOf(key), read);
 }
 
+bool AssetRecord::Has(std::string_view key) const {
+    return object.contains(key);
+}
+
 int AssetRecord::ReadEach(std::string_view key, const Reader& read) {
     const auto* list = Find(key);
     if (!list) return 0;

@@ -60,6 +60,8 @@ public:
         field = *value;
     }
 
+    bool Has(std::string_view key) const;
+
     void ReadObject(std::string_view key, const Reader& read);
     // Calls `read` for each object of an array. Null entries are passed over; returns how many there were.
     int ReadEach(std::string_view key, const Reader& read);

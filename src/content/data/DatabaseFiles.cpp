@@ -107,8 +107,8 @@ void ReadCard(AssetRecord& record, CardDefSO& card) {
     record.Read("spellFXClip", card.spellFXClip);
 }
 
-void ReadUnitDatabase(AssetRecord& root, std::vector<UnitDefSO>& units) {
-    root.ReadList("units", units, ReadUnit);
+void ReadUnitFile(AssetRecord& root, UnitFile& file) {
+    file.nulls = root.ReadList("units", file.units, ReadUnit);
 }
 
 // The database with the number of empty entries of its list, which are warned about at every load.
@@ -127,8 +127,14 @@ void ReadCardDatabase(AssetRecord& root, CardFile& file) {
 
 } // namespace
 
+std::optional<UnitFile> LoadUnitFile(std::string_view path) {
+    return AssetRecord::LoadAs(path, ReadUnitFile);
+}
+
 std::optional<std::vector<UnitDefSO>> LoadUnitDatabase(std::string_view path) {
-    return AssetRecord::LoadAs(path, ReadUnitDatabase);
+    auto file = LoadUnitFile(path);
+    if (!file) return std::nullopt;
+    return std::move(file->units);
 }
 
 std::optional<CardDatabaseSO> LoadCardDatabase(std::string_view path) {
@@ -136,6 +142,7 @@ std::optional<CardDatabaseSO> LoadCardDatabase(std::string_view path) {
     if (!file) return std::nullopt;
     for (int nulls = file->nulls; nulls > 0; --nulls)
         Log::Warning("[CardContent] ⚠️ Null CardDefSO in list");
+    file->database.emptyEntries = file->nulls;
     return std::move(file->database);
 }
 

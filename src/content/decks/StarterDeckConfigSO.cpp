@@ -27,7 +27,10 @@ void ReadDeck(AssetRecord& record, StarterDeckEntry& deck) {
 
 void ReadConfig(AssetRecord& root, StarterDeckConfigSO& config) {
     root.ReadObject("basicDeck", [&](AssetRecord& deck) { ReadDeck(deck, config.basicDeck.emplace()); });
-    root.ReadList("starterDecks", config.starterDecks, ReadDeck);
+    if (root.Has("starterDecks")) {
+        config.starterDecks.clear();
+        root.ReadList("starterDecks", config.starterDecks, ReadDeck);
+    }
     root.Read("deckSize", config.deckSize);
     root.Read("maxCopies", config.maxCopies);
     root.Read("maxLegendaryCopies", config.maxLegendaryCopies);

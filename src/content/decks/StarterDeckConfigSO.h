@@ -32,7 +32,7 @@ struct StarterDeckConfigSO {
     static const StarterDeckConfigSO* Shipped();
 
     std::optional<StarterDeckEntry> basicDeck{};
-    std::vector<StarterDeckEntry> starterDecks{};
+    std::vector<StarterDeckEntry> starterDecks = std::vector<StarterDeckEntry>(5); // one slot per element
     int deckSize = 30;
     int maxCopies = 2;
     int maxLegendaryCopies = 1;
@@ -41,6 +41,16 @@ struct StarterDeckConfigSO {
     int starterGems = 0;
     std::string importedVersion{}; // written by the tool that imports the decks
     std::string importedAt{};
+
+    const std::vector<StarterDeckEntry>& StarterDecks() const { return starterDecks; } // invalid slots too
+    const std::optional<StarterDeckEntry>& BasicDeck() const { return basicDeck; }
+    int DeckSize() const { return deckSize; }
+    int MaxCopies() const { return maxCopies; }
+    int MaxLegendaryCopies() const { return maxLegendaryCopies; }
+    int StarterGold() const { return starterGold; }
+    int StarterDust() const { return starterDust; }
+    int StarterGems() const { return starterGems; }
+    const std::string& ImportedVersion() const { return importedVersion; }
 
     bool HasValidBasicDeck() const { return basicDeck && basicDeck->IsValid(); }
     // Warns when there is none.

@@ -17,9 +17,12 @@ void ReadIcon(AssetRecord& record, ProfileIcon& icon) {
 }
 
 void ReadDatabase(AssetRecord& root, ProfileIconDatabaseSO& database) {
-    database.icons.clear();
-    if (root.ReadList("icons", database.icons, ReadIcon) > 0)
-        root.Reject("icons", "a null entry would renumber the icons after it");
+    // A table that lists no icons keeps the one default icon.
+    if (root.Has("icons")) {
+        database.icons.clear();
+        if (root.ReadList("icons", database.icons, ReadIcon) > 0)
+            root.Reject("icons", "a null entry would renumber the icons after it");
+    }
     root.Read("fallbackSprite", database.fallbackSprite);
 }
 

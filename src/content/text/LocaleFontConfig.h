@@ -9,6 +9,9 @@ struct LocaleFontConfig {
     // Loaded on first use. Null while the asset is missing or malformed; each call then tries again.
     static const LocaleFontConfig* Instance();
 
+    const std::string& KoreanFont() const { return koreanFont; }
+    const std::string& EnglishFont() const { return englishFont; }
+    float EnglishSizeMultiplier() const { return englishSizeMultiplier; }
     const std::string& GetCurrentFont() const;
     float GetCurrentSizeMultiplier() const;
 

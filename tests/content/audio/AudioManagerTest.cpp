@@ -78,6 +78,10 @@ TEST_F(AudioManagerTest, ANewTrackFadesInOverTheOldOne) {
     EXPECT_EQ(device.musicStarts, 2);
     EXPECT_EQ(audio.CurrentBGM(), BGMType::BattleIntense);
     EXPECT_THAT(runtime.warnings, ElementsAre("[AudioManager] BGM clip not found: Victory"));
+    // Two tracks have started, each on the other source.
+    EXPECT_EQ(audio.GetActiveBGMSource(), 0);
+    EXPECT_EQ(audio.GetInactiveBGMSource(), 1);
+    EXPECT_EQ(device.music[0].clip, "battle");
 }
 
 TEST_F(AudioManagerTest, FadesFollowTheVolumeAndTheMute) {

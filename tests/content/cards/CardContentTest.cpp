@@ -49,7 +49,7 @@ TEST_F(CardContentTest, ASummonCardTakesWhatItLeavesOutFromItsUnit) {
     EXPECT_EQ(CardContent::Get(100).ToString(),
               "[100] 늑대 (cost=3, tribe=Beast, element=Nature, effects=1)");
     EXPECT_EQ(CardContent::Get(100).nameEN, "Wolf");
-    EXPECT_EQ(CardContent::GetCardSprite(100), "wolf");
+    EXPECT_EQ(CardContent::Get(100).artwork, "wolf");
     EXPECT_EQ(CardContent::Get(101).ToString(), "[101] 늑대 (cost=5, tribe=Beast, element=Fire, effects=1)");
     EXPECT_EQ(CardContent::Get(102).ToString(),
               "[102] Card_102 (cost=0, tribe=None, element=None, effects=1)");
@@ -91,6 +91,17 @@ TEST_F(CardContentTest, APatchLastsUntilAReloadAndAddsNoCard) {
 
     CardContent::ForceReload();
     EXPECT_EQ(CardContent::Get(100).cost, 3);
+}
+
+// Art that names no picture is passed over for the card's own picture file.
+TEST_F(CardContentTest, ACardsArtIsUsedOnlyWhenThePictureIsThere) {
+    CardContent::Install({.cards = {{.cardId = 1001, .artwork = "Cards/Sprites/Nothing"},
+                                    {.cardId = 1002, .artwork = "Cards/Sprites/Card_1001"},
+                                    {.cardId = 1098, .artwork = "Cards/Sprites/Nothing"}}});
+
+    EXPECT_EQ(CardContent::GetCardSprite(1001), "Cards/Sprites/Card_1001");
+    EXPECT_EQ(CardContent::GetCardSprite(1002), "Cards/Sprites/Card_1001");
+    EXPECT_EQ(CardContent::GetCardSprite(1098), "");
 }
 
 TEST_F(CardContentTest, WithoutTheDatabaseLookupsAreEmptyButPicturesAreStillFound) {

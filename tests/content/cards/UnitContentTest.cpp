@@ -38,6 +38,17 @@ TEST(UnitContent, AMalformedDatabaseIsReportedByTheUnitAndTheField) {
                     testing::HasSubstr("assets/Databases/UnitDatabase.json is malformed")));
 }
 
+// An empty entry defines no unit, but the count is of the authored list.
+TEST(UnitContent, EmptyEntriesCountAsRegisteredButDefineNothing) {
+    TestRuntime runtime;
+    runtime.assets.Put("Databases/UnitDatabase.json",
+                       R"({"units": [{"unitType": 100}, null, {"unitType": 0}]})");
+
+    EXPECT_EQ(UnitContent::RegisteredUnitCount(), 3);
+    EXPECT_TRUE(UnitContent::Has(100));
+    EXPECT_FALSE(UnitContent::Has(0));
+}
+
 TEST(UnitContent, AuthoredGapsAndImpossibleNumbersAreMended) {
     TestRuntime runtime;
     UnitContent::Install({{.unitType = 12, .spriteCellSize = 0, .cost = -2, .maxHp = 0, .atk = -1},
@@ -48,6 +59,19 @@ TEST(UnitContent, AuthoredGapsAndImpossibleNumbersAreMended) {
     EXPECT_EQ(unit.nameEN, "12");
     EXPECT_EQ(UnitContent::GetSpriteCellSize(12), 100);
     EXPECT_EQ(UnitContent::TryGetDef(13)->nameEN, "늑대");
+}
+
+TEST(UnitContent, AUnitHasACustomSoundOnlyWhenItsClipIsThere) {
+    TestRuntime runtime;
+    runtime.assets.Put("Audio/Units/roar.ogg", "");
+    UnitContent::Install(
+        {{.unitType = 12, .summonSound = "Audio/Units/roar", .attackSound = "Audio/Units/gone"}});
+
+    EXPECT_TRUE(UnitContent::HasCustomSound(12, UnitSoundType::Summon));
+    EXPECT_FALSE(UnitContent::HasCustomSound(12, UnitSoundType::Attack));
+    EXPECT_FALSE(UnitContent::HasCustomSound(12, UnitSoundType::Death));
+    EXPECT_FALSE(UnitContent::HasCustomSound(12, static_cast<UnitSoundType>(4)));
+    EXPECT_FALSE(UnitContent::HasCustomSound(99, UnitSoundType::Summon));
 }
 
 TEST(UnitContent, UnitTypesFitSixteenBitsAndTheLaterOfTwoWins) {

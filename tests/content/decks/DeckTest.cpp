@@ -37,6 +37,22 @@ TEST(StarterDecks, OnlyDecksOfThirtyCardsCount) {
     EXPECT_TRUE(runtime.Logged("No valid decks!"));
 }
 
+TEST(StarterDecks, AnAssetWithoutStarterDecksKeepsItsFiveEmptySlots) {
+    const struct {
+        const char* text;
+        std::size_t slots;
+    } cases[] = {
+        {R"({"deckSize": 30})", 5}, {R"({"starterDecks": []})", 0}, {R"({"starterDecks": [{}, null]})", 1}};
+    for (const auto& [text, slots] : cases) {
+        TestRuntime runtime;
+        runtime.assets.Put("Decks/StarterDecks.json", text);
+        const auto* config = StarterDeckConfigSO::Shipped();
+        ASSERT_NE(config, nullptr) << text;
+        EXPECT_EQ(config->StarterDecks().size(), slots) << text;
+        EXPECT_EQ(config->ValidDeckCount(), 0) << text;
+    }
+}
+
 TEST(AIDeckPool, TheRatingDecidesTheOddsOfEachDifficultyAndTheSkill) {
     TestRuntime runtime;
     using enum AIDifficulty;

@@ -22,5 +22,15 @@ TEST(ProfileIcons, AMissingTableIsTriedAgainAndEveryIdentifierIsDrawable) {
     EXPECT_EQ(icons->GetIcon(2).name, "Unknown");
 }
 
+TEST(ProfileIcons, ATableWithoutAnIconListKeepsTheDefaultIcon) {
+    TestRuntime runtime;
+    runtime.assets.Put("ProfileIconDatabase.json", R"({"fallbackSprite": "blank"})");
+    const auto* icons = ProfileIconDatabaseSO::Instance();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->Count(), 1);
+    EXPECT_TRUE(icons->IsValidId(0));
+    EXPECT_EQ(icons->GetSprite(0), "blank");
+}
+
 } // namespace
 } // namespace tessivar
