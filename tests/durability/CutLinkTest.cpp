@@ -197,7 +197,7 @@ TEST_F(SlowCutLink, ChangesWhoseServerDiesBeforeAnsweringAreMadeOnce) {
          [&] {
              dust = Stored()["dust"];
              Run("tap lobby.decks\n ready decks.edit\n tap decks.edit\n until collection.card\n wait 0.5\n"
-                 " hold collection.card 0.5\n ready detail.disenchant\n expect detail.name Explosion Imp");
+                 " hold collection.card 0.5\n ready detail.disenchant\n expect detail.name First Aid");
          },
          "detail.disenchant", nullptr,
          [&](const std::string& user) { return StoredAt(user)["dust"] != dust; },
