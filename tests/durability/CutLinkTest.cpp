@@ -197,7 +197,8 @@ TEST_F(SlowCutLink, ChangesWhoseServerDiesBeforeAnsweringAreMadeOnce) {
          [&] {
              dust = Stored()["dust"];
              Run("tap lobby.decks\n ready decks.edit\n tap decks.edit\n until collection.card\n wait 0.5\n"
-                 " hold collection.card 0.5\n ready detail.disenchant\n expect detail.name First Aid");
+                 " tap builder.search\n type Explosion Imp\n wait 0.5\n"
+                 " hold collection.card 0.5\n ready detail.disenchant\n expect detail.name Explosion Imp");
          },
          "detail.disenchant", nullptr,
          [&](const std::string& user) { return StoredAt(user)["dust"] != dust; },
@@ -216,7 +217,9 @@ TEST_F(SlowCutLink, ChangesWhoseServerDiesBeforeAnsweringAreMadeOnce) {
              drive.Restart();
              Run(std::string(EnterLobby) +
                  "\n tap lobby.decks\n ready decks.edit\n tap decks.edit\n until collection.card\n wait 0.5\n"
-                 " hold collection.card 0.5\n ready detail.craft\n expect detail.owned 1");
+                 " tap builder.search\n type Explosion Imp\n wait 0.5\n"
+                 " hold collection.card 0.5\n ready detail.craft\n expect detail.name Explosion Imp\n"
+                 " expect detail.owned 1");
          },
          "detail.craft", nullptr, [&](const std::string& user) { return StoredAt(user)["dust"] != dust; },
          [&] {
