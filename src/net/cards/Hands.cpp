@@ -1,5 +1,6 @@
 #include "net/cards/Hands.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessivar {
@@ -28,7 +29,8 @@ CardId Hands::ConsumeWithoutDiscard(int side, int slot) {
 }
 
 void Hands::CompactHandLeft(int side) {
-    std::ranges::fill(std::ranges::remove(hands[side], CardId::None), CardId::None);
+    auto& hand = hands[side];
+    std::fill(std::remove(hand.begin(), hand.end(), CardId::None), hand.end(), CardId::None);
 }
 
 void Hands::Clear(int side) {

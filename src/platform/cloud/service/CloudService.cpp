@@ -146,12 +146,12 @@ void CloudService::Run(std::stop_token stop) {
         for (auto& job : group)
             UpdateListeners(job);
         // A listener's first snapshot precedes its changes, and they precede the answer to their cause.
-        const auto others = std::ranges::stable_partition(
-            group, [](const Job& job) { return std::holds_alternative<request::Listen>(job.request.body); });
-        std::for_each(group.begin(), others.begin(), [this](Job& job) { Finish(std::move(job)); });
+        const auto others = std::stable_partition(group.begin(), group.end(), [](const Job& job) {
+            return std::holds_alternative<request::Listen>(job.request.body);
+        });
+        std::for_each(group.begin(), others, [this](Job& job) { Finish(std::move(job)); });
         Publish();
-        for (auto& job : others)
-            Finish(std::move(job));
+        std::for_each(others, group.end(), [this](Job& job) { Finish(std::move(job)); });
 
         if (const auto now = std::chrono::steady_clock::now(); now >= nextSweep) {
             if (!broken) try {

@@ -4,6 +4,8 @@
 #include "platform/cloud/service/Nicknames.h"
 #include "platform/cloud/service/Quota.h"
 
+#include <algorithm>
+
 namespace tessivar {
 namespace {
 
