@@ -121,7 +121,7 @@ const BadRecord BadRecords[] = {
     {"LoadOfTheLobbyMidMatch", LoadScene(1)},
     {"LoadOfAnotherBattleMidMatch", LoadScene(3)},
     {"LoadOfNoScene", LoadScene(-7)},
-    {"ChangeBeyondTheBlock", BlockChange(4 * 200, 1)},
+    {"ChangeBeyondTheBlock", BlockChange(std::size_t{4} * 200, 1)},
     {"SeatOfAStranger", BlockChange(offsetof(BattleState, player) + 4, 12345)},
     {"BothSeatsTheSame", BlockChange(offsetof(BattleState, player) + 4, 1)},
     {"WinnerWhoIsNotThere", BlockChange(offsetof(BattleState, winner), 555)},

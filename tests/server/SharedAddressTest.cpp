@@ -73,8 +73,8 @@ TEST_F(SharedAddress, EightyReturningPlayersAreAllLetIn) {
     for (int player = 0; player < 80; ++player)
         Connect().Send(EncodeRequest({1, token, request::GetAccount()}));
     int served = 0;
-    for (auto& client : clients | std::views::drop(1))
-        served += std::holds_alternative<CloudUser>(DecodeReply(client.Receive()).value().body);
+    for (auto client = std::next(clients.begin()); client != clients.end(); ++client)
+        served += std::holds_alternative<CloudUser>(DecodeReply(client->Receive()).value().body);
     EXPECT_EQ(served, 80);
 }
 
