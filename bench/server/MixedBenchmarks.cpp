@@ -64,10 +64,11 @@ std::array<std::string, 6> RoundOf(const reply::Session& session, Timestamp now)
 // The global mail that every player's query finds, put there as an operator would.
 void PostGlobalMail(const std::string& database) {
     for (int mail = 0; mail < GlobalMails; ++mail) {
-        ChildProcess set(
-            {ServerProgram(), "set", "--database", database, "globalMail/welcome" + std::to_string(mail),
-             R"({"active": true, "title": "Welcome", "gold": 100, "createdAt": {"$timestamp": "now"},)"
-             R"( "expiresAt": {"$timestamp": "2099-01-01T00:00:00Z"}})"});
+        const std::string fields = R"({"active": true, "title": "Welcome", "gold": 100, )"
+                                   R"("createdAt": {"$timestamp": "now"}, )"
+                                   R"("expiresAt": {"$timestamp": "2099-01-01T00:00:00Z"}})";
+        ChildProcess set({ServerProgram(), "set", "--database", database,
+                          "globalMail/welcome" + std::to_string(mail), fields});
         if (set.Wait() != 0) throw std::runtime_error("Cannot post the global mail: " + set.output);
     }
 }

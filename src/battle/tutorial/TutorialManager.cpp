@@ -81,8 +81,10 @@ bool TutorialManager::IsMyAction(int side) const {
 
 bool TutorialManager::HasAttackableUnits() const {
     const int side = MySide();
-    return side >= 0 && std::ranges::any_of(std::views::iota(0, CellCount),
-                                            [&](int cell) { return gm->CanUnitAttack(side, cell); });
+    if (side < 0) return false;
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (gm->CanUnitAttack(side, cell)) return true;
+    return false;
 }
 
 bool TutorialManager::HasEnemyUnits() const {

@@ -21,7 +21,7 @@ const SelectionContext& Selection() {
 }
 
 CellSet RowOf(int cell) {
-    return CellSet((1u << BoardCols) - 1) << static_cast<std::size_t>(cell / BoardCols * BoardCols);
+    return CellSet((1u << BoardCols) - 1) << (static_cast<std::size_t>(cell / BoardCols) * BoardCols);
 }
 
 } // namespace

@@ -237,10 +237,11 @@ std::vector<CloudService::Job> CloudService::TakeGroup(std::stop_token stop) {
 // the threads that read. A client's reads stay on one of them, in order.
 void CloudService::ReadAhead(std::vector<Job>& group) {
     ReadsAhead ahead;
-    const auto rest = std::ranges::stable_partition(
-        group, [&](const Job& job) { return ahead.Take(*job.client, job.request.body); });
-    std::vector<Job> reads(std::make_move_iterator(group.begin()), std::make_move_iterator(rest.begin()));
-    group.erase(group.begin(), rest.begin());
+    const auto rest = std::stable_partition(group.begin(), group.end(), [&](const Job& job) {
+        return ahead.Take(*job.client, job.request.body);
+    });
+    std::vector<Job> reads(std::make_move_iterator(group.begin()), std::make_move_iterator(rest));
+    group.erase(group.begin(), rest);
     if (reads.empty()) return;
     if (readers.empty()) return Answer(database, reads, lastError);
     {
