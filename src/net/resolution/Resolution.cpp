@@ -88,7 +88,7 @@ void Resolution::ReportAttack(const GameAction& attack) const {
 }
 
 void Resolution::Enqueue(GameAction&& action) {
-    if (queue) queue->EnqueueAction(std::move(action));
+    if (queue) queue->EnqueueAction(action);
 }
 
 void Resolution::AttackViaQueue(int attackerSide, int attackerIndex, int targetSide, int targetIndex) {

@@ -10,7 +10,7 @@ namespace {
 
 // The compositions are files of this QML module, so "Tutorial/<name>" is also their place in the resources.
 std::string FindPicture(const std::string& name) {
-    const auto path = "Tutorial/" + name;
+    auto path = "Tutorial/" + name;
     if (QFile::exists(ToQt(":/qml/Tessivar/" + path + ".qml"))) return path;
     Log::Warning("[Tutorial] Image not found: {0}", path);
     return {};
