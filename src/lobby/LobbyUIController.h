@@ -52,6 +52,10 @@ public:
     // The game's web site. Without one, the links to it are hidden.
     SCENE_SETTING(QString, webBaseAddress);
 
+    // The web pages, bound to their buttons: the leaderboard, and the player's own page.
+    void OnLeaderboardClicked();
+    void OnViewMyStats();
+
 private:
     void Awake() override;
     void Start() override;
@@ -63,8 +67,6 @@ private:
     void OnClickCampaign();
     void OnClickAchievement();
     void OnClickMailbox();
-    void OnLeaderboardClicked();
-    void OnViewMyStats();
     void OnClickDeckManager();
     void OnDeckManagerExitToLobby();
     void HandleDataLoaded();

@@ -10,7 +10,7 @@
 namespace tessivar {
 
 void SceneRouter::LoadBattle() {
-    if (!TryLoadBattleViaRunner()) LoadSceneByName(BattleSceneName);
+    if (!TryLoadBattleViaRunner()) LoadSceneByName(BattleScenePath);
 }
 
 void SceneRouter::LoadSceneByName(std::string_view sceneName) {
@@ -48,10 +48,10 @@ bool SceneRouter::TryLoadBattleViaRunner() {
 // Failing its own name, the first scene whose name holds it.
 int SceneRouter::BattleBuildIndex() const {
     if (battleBuildIndex >= 0) return battleBuildIndex;
-    if (const int index = SceneManager::BuildIndexOf(BattleSceneName); index >= 0) return index;
+    if (const int index = SceneManager::BuildIndexOf(BattleScenePath); index >= 0) return index;
     const auto& order = SceneManager::BuildOrder;
     const auto found = std::ranges::find_if(
-        order, [](std::string_view name) { return name.find(BattleSceneName) != name.npos; });
+        order, [](std::string_view name) { return name.find(BattleScenePath) != name.npos; });
     return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 

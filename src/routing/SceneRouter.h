@@ -14,7 +14,8 @@ public:
     static constexpr std::string_view BootSceneName = "Boot";
     static constexpr std::string_view TitleSceneName = "Title";
     static constexpr std::string_view LobbySceneName = "Lobby";
-    static constexpr std::string_view BattleSceneName = "Battle";
+    // Where the build keeps the battle scene: our scenes are addressed by their names.
+    static constexpr std::string_view BattleScenePath = "Battle";
 
     // The battle's place in the build order; a negative one is looked up by name.
     int battleBuildIndex = -1;

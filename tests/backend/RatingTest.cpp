@@ -48,6 +48,9 @@ TEST(Rating, EliteRanksAreEqualYetOrderedByRating) {
     EXPECT_TRUE(Elo::GetDetailedRank(1700) == Elo::GetDetailedRank(1650));
     EXPECT_TRUE(Elo::GetDetailedRank(1700) > Elo::GetDetailedRank(1650));
     EXPECT_FALSE(Elo::GetDetailedRank(1050) > Elo::GetDetailedRank(1000));
+    const std::hash<Elo::RankInfo> hash;
+    EXPECT_EQ(hash(Elo::GetDetailedRank(1700)), hash(Elo::GetDetailedRank(1650)));
+    EXPECT_NE(hash(Elo::GetDetailedRank(1050)), hash(Elo::GetDetailedRank(1250)));
 }
 
 TEST(Rating, TheWindowWidensByWholeIntervalsUpToItsLimits) {

@@ -3,9 +3,11 @@
 #include "app/LaunchOptions.h"
 #include "app/boot/ContentBootstrap.h"
 #include "backend/BackendServices.h"
+#include "backend/account/AuthManager.h"
 #include "backend/account/BackendManager.h"
 #include "backend/config/GameConfigManager.h"
 #include "backend/config/VersionChecker.h"
+#include "backend/matchmaking/MatchmakingManager.h"
 #include "backend/player/UserDataManager.h"
 #include "content/audio/AudioManager.h"
 #include "lobby/match/ComputerMatch.h"
@@ -25,15 +27,21 @@ constexpr double BackendWaitSeconds = 5;
 void AppRoot::Awake() {
     if (!ClaimInstance(this)) return;
     auto& scene = GetScene();
-    sceneRouter = &scene.AddUnder<SceneRouter>(*this);
-    contentBootstrap = &scene.AddUnder<ContentBootstrap>(*this);
-    scene.AddUnder<NetRunnerController>(*this);
-    scene.AddUnder<AudioManager>(*this);
+    if (!sceneRouter) sceneRouter = &scene.AddUnder<tessivar::SceneRouter>(*this);
+    if (!contentBootstrap) contentBootstrap = &scene.AddUnder<tessivar::ContentBootstrap>(*this);
+    if (!netRunnerController) netRunnerController = &scene.AddUnder<NetRunnerController>(*this);
+    if (!audioManager) audioManager = &scene.AddUnder<AudioManager>(*this);
     AddBackendServices(scene, this);
+    matchmakingManager = MatchmakingManager::Find();
+    backendManager = BackendManager::Find();
+    authManager = AuthManager::Find();
+    userDataManager = UserDataManager::Find();
+    versionChecker = VersionChecker::Find();
+    gameConfigManager = GameConfigManager::Find();
 }
 
 void AppRoot::Start() {
-    if (autoLoadLobbyFromBoot && SceneManager::Current().ActiveName() == SceneRouter::BootSceneName)
+    if (autoLoadLobbyFromBoot && SceneManager::Current().ActiveName() == tessivar::SceneRouter::BootSceneName)
         StartRoutine(BootFlowCo());
 }
 
@@ -41,7 +49,7 @@ Routine AppRoot::BootFlowCo() {
     co_await NextFrame();
     co_await contentBootstrap->InitializeCo();
 
-    const auto* backend = &BackendManager::Instance();
+    const auto* backend = BackendManager::Find();
     co_await WaitUntil([backend] { return backend->IsInitialized(); }, BackendWaitSeconds);
     if (backend->IsAvailable()) {
         co_await VersionChecker::Instance().CheckVersionAsync();
@@ -86,7 +94,7 @@ Routine AppRoot::LeaveBootCo() {
         co_return;
     }
     co_await WaitUntil([] { return UserDataManager::Instance().IsLoaded(); }, BackendWaitSeconds);
-    if (scene == SceneRouter::BattleSceneName) {
+    if (scene == tessivar::SceneRouter::BattleScenePath) {
         co_await UserDataManager::Instance().GrantStarterContentAsync();
         co_await NetRunnerController::Instance().StartSinglePlayerAsync();
         ComputerMatch::Challenge("Water", 0).WriteContext();

@@ -37,14 +37,6 @@ const char* OutcomeName(bool won) {
 
 } // namespace
 
-int MatchLedger::GetFirstClearReward(int difficulty) {
-    return RewardOf(difficulty).firstClear;
-}
-
-int MatchLedger::GetRepeatReward(int difficulty) {
-    return RewardOf(difficulty).repeatClear;
-}
-
 int MatchLedger::GetMatchRewardAmount(bool isPvE, bool won) {
     if (isPvE) return won ? PVE_WIN_REWARD : PVE_LOSE_REWARD;
     return won ? PVP_WIN_REWARD : PVP_LOSE_REWARD;

@@ -12,9 +12,6 @@ public:
     explicit MatchLedger(PlayerStore& store) : store(store) {}
 
     static int GetMatchRewardAmount(bool isPvE, bool won);
-    // The gold for a challenge of that difficulty.
-    static int GetFirstClearReward(int difficulty);
-    static int GetRepeatReward(int difficulty);
 
     Task<int> RecordGameResultAsync(bool won, int opponentRating, bool isPvE, MatchStatsResult battleStats);
     Task<int> GrantMatchRewardAsync(bool isPvE, bool won);

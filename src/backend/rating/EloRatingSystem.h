@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 #include <string>
 
 namespace tessivar {
@@ -98,3 +99,11 @@ public:
 };
 
 } // namespace tessivar
+
+// Like equality, the hash looks at tier and division only.
+template <>
+struct std::hash<tessivar::EloRatingSystem::RankInfo> {
+    std::size_t operator()(const tessivar::EloRatingSystem::RankInfo& rank) const noexcept {
+        return std::hash<int>{}(static_cast<int>(rank.tier) * 8 + static_cast<int>(rank.division));
+    }
+};

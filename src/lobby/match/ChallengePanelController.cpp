@@ -1,22 +1,12 @@
 #include "lobby/match/ChallengePanelController.h"
 
-#include <algorithm>
 #include <bitset>
 
-#include "backend/player/MatchLedger.h"
 #include "content/text/Loc.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 
 namespace tessivar {
-namespace {
-
-void UpdateRewardText(const Label& text, bool cleared, int difficulty) {
-    text.SetText(Format("{0}G", cleared ? MatchLedger::GetRepeatReward(difficulty)
-                                        : MatchLedger::GetFirstClearReward(difficulty)));
-}
-
-} // namespace
 
 float ChallengePanelController::GetSkillLevel(int difficulty) {
     return difficulty == DIFFICULTY_EASY   ? SKILL_EASY
@@ -24,16 +14,55 @@ float ChallengePanelController::GetSkillLevel(int difficulty) {
                                            : SKILL_NORMAL;
 }
 
-void ChallengePanelController::Awake() {
-    constexpr const char* ButtonNames[] = {"Easy", "Normal", "Hard"};
-    for (int difficulty = DIFFICULTY_EASY; const auto& button : difficultyButtons) {
-        const char* name = ButtonNames[std::min(difficulty, DIFFICULTY_HARD) - DIFFICULTY_EASY];
-        button.OnClick(*this, [this, name, chosen = difficulty++] {
-            Log::Info("[ChallengePanel] OnClick{0}: element={1}", name, FromQt(currentElement));
-            SelectDifficulty(chosen);
-        });
+int ChallengePanelController::GetFirstClearReward(int difficulty) {
+    switch (difficulty) {
+    case DIFFICULTY_EASY: return FIRST_CLEAR_EASY;
+    case DIFFICULTY_NORMAL: return FIRST_CLEAR_NORMAL;
+    case DIFFICULTY_HARD: return FIRST_CLEAR_HARD;
+    default: return 0;
     }
+}
+
+int ChallengePanelController::GetRepeatReward(int difficulty) {
+    switch (difficulty) {
+    case DIFFICULTY_EASY: return REPEAT_EASY;
+    case DIFFICULTY_NORMAL: return REPEAT_NORMAL;
+    case DIFFICULTY_HARD: return REPEAT_HARD;
+    default: return 0;
+    }
+}
+
+std::string ChallengePanelController::GetClearKey(std::string_view element, int difficulty) {
+    return Format("{0}_{1}", element, difficulty);
+}
+
+// The scene's binding of the four buttons.
+void ChallengePanelController::Awake() {
+    easyButton.OnClick(*this, &ChallengePanelController::OnClickEasy);
+    normalButton.OnClick(*this, &ChallengePanelController::OnClickNormal);
+    hardButton.OnClick(*this, &ChallengePanelController::OnClickHard);
     backButton.OnClick(*this, &ChallengePanelController::OnClickBack);
+}
+
+void ChallengePanelController::OnClickEasy() {
+    Log::Info("[ChallengePanel] OnClickEasy: element={0}", FromQt(currentElement));
+    SelectDifficulty(DIFFICULTY_EASY);
+}
+
+void ChallengePanelController::OnClickNormal() {
+    Log::Info("[ChallengePanel] OnClickNormal: element={0}", FromQt(currentElement));
+    SelectDifficulty(DIFFICULTY_NORMAL);
+}
+
+void ChallengePanelController::OnClickHard() {
+    Log::Info("[ChallengePanel] OnClickHard: element={0}", FromQt(currentElement));
+    SelectDifficulty(DIFFICULTY_HARD);
+}
+
+void ChallengePanelController::UpdateRewardText(const Label& text, bool cleared, int firstClearGold,
+                                                int repeatGold) {
+    if (!text.Item()) return;
+    text.SetText(Format("{0}G", cleared ? repeatGold : firstClearGold));
 }
 
 void ChallengePanelController::OnClickBack() {
@@ -47,10 +76,12 @@ void ChallengePanelController::Setup(const std::string& element, int clearedMask
     titleText.SetText(
         Loc::Format("lobby.challenge.title", Loc::GetOr("element." + ToLower(element), element)));
     const std::bitset<DIFFICULTY_HARD> cleared(static_cast<unsigned>(clearedMask));
-    for (std::size_t i = 0; i < cleared.size(); ++i) {
-        clearMarks.at(i).SetActive(cleared[i]);
-        UpdateRewardText(rewardTexts.at(i), cleared[i], static_cast<int>(i) + DIFFICULTY_EASY);
-    }
+    easyClearMark.SetActive(cleared[0]);
+    normalClearMark.SetActive(cleared[1]);
+    hardClearMark.SetActive(cleared[2]);
+    UpdateRewardText(easyRewardText, cleared[0], FIRST_CLEAR_EASY, REPEAT_EASY);
+    UpdateRewardText(normalRewardText, cleared[1], FIRST_CLEAR_NORMAL, REPEAT_NORMAL);
+    UpdateRewardText(hardRewardText, cleared[2], FIRST_CLEAR_HARD, REPEAT_HARD);
     Log::Info("[ChallengePanel] Setup: element={0} cleared=0b{1}", element, cleared.to_string());
 }
 

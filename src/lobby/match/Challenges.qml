@@ -7,9 +7,15 @@ ChallengePanelController {
 
     anchors.fill: parent
     visible: false
-    difficultyButtons: [easy, normal, hard]
-    clearMarks: [easy.mark, normal.mark, hard.mark]
-    rewardTexts: [easy.reward, normal.reward, hard.reward]
+    easyButton: easy
+    normalButton: normal
+    hardButton: hard
+    easyClearMark: easy.mark
+    normalClearMark: normal.mark
+    hardClearMark: hard.mark
+    easyRewardText: easy.reward
+    normalRewardText: normal.reward
+    hardRewardText: hard.reward
     titleText: page.titleLabel
     backButton: page.backButton
 

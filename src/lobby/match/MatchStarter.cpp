@@ -31,6 +31,7 @@ std::string ReasonInWords(const std::string& reason) {
 } // namespace
 
 void MatchStarter::Awake() {
+    if (!aiDeckPool) aiDeckPool = AIDeckPoolSO::Shipped();
     auto& sessions = NetRunnerController::Instance();
     sessions.OnMatchStarted.Subscribe(*this, &MatchStarter::HandleMatchStarted);
     sessions.OnMatchFailed.Subscribe(*this, &MatchStarter::HandleMatchFailed);
@@ -93,7 +94,7 @@ Task<> MatchStarter::StartFallbackAIMatch() {
     joining.Stop();
     const auto* profile = UserDataManager::CurrentProfile();
     const auto match =
-        ComputerMatch::Fallback(profile ? profile->rating : 0, AIDeckPoolSO::Shipped(), fallbackAiSkillLevel);
+        ComputerMatch::Fallback(profile ? profile->rating : 0, aiDeckPool, fallbackAiSkillLevel);
     status->SetBusy(true);
     status->SetStatus(Worded("lobby.fallback.switching", match.OpponentLabel()));
     matchingPanel->SetMatchingState(Loc::Get("lobby.match.ai_preparing"));

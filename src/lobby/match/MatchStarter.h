@@ -11,6 +11,7 @@ namespace tessivar {
 
 class MatchingPanel;
 enum class MatchmakingState;
+struct AIDeckPoolSO;
 struct ComputerMatch;
 
 // Starts the lobby's matches: against the computer, the tutorial, and the PvP search with its fallback to
@@ -28,6 +29,9 @@ public:
     SCENE_SETTING(float, fallbackAiSkillLevel) = 0.8f;
     // A matched opponent who has not joined after this long counts as a failed join.
     SCENE_SETTING(float, opponentWaitSeconds) = 30;
+    // The computer's decks for a fallback match by rating; the shipped pool when the scene sets none. Without
+    // a pool, the fallback plays a random element.
+    const AIDeckPoolSO* aiDeckPool = nullptr;
 
     Task<> StartAIMatch(std::string element, int difficulty);
     Task<> StartTutorialMatch();

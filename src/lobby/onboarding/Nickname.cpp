@@ -100,9 +100,7 @@ int NicknameLength(std::string_view name) {
 }
 
 bool HasOnlyNicknameCharacters(std::string_view name) {
-    return std::ranges::all_of(DecodeUtf8(name), [](char32_t c) {
-        return (c >= U'가' && c <= U'힣') || (c < 0x80 && std::isalnum(static_cast<int>(c)));
-    });
+    return name.empty() || ValidPattern.match(ToQt(name)).hasMatch();
 }
 
 std::string RandomNickname(int maxLength) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <QRegularExpression>
+
 #include "platform/runtime/Task.h"
 
 namespace tessivar {
@@ -13,7 +15,12 @@ class Value;
 
 // In UTF-16 units, as a text field counts.
 int NicknameLength(std::string_view name);
-// Hangul syllables, ASCII letters and digits.
+// One or more characters, each a Hangul syllable, an ASCII letter or a digit; shared by every panel that
+// takes a name. Anchored at both ends, so that a trailing line break does not pass.
+inline const QRegularExpression ValidPattern{
+    QRegularExpression::anchoredPattern(QStringLiteral("[\\x{AC00}-\\x{D7A3}a-zA-Z0-9]+"))};
+
+// Whether `ValidPattern` takes the whole name; an empty one has no wrong character.
 bool HasOnlyNicknameCharacters(std::string_view name);
 // An adjective, a noun and a number in the current language, shortened to fit.
 std::string RandomNickname(int maxLength);

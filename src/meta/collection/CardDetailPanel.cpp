@@ -47,8 +47,14 @@ void CardDetailPanel::Awake() {
 }
 
 void CardDetailPanel::Show(int card, int owned) {
-    if (!CardContent::Get(card).IsValid()) return Log::Error("[CardDetailPanel] Invalid cardId: {0}", card);
-    SetCardId(card);
+    const auto& found = CardContent::Get(card);
+    if (!found.IsValid()) return Log::Error("[CardDetailPanel] Invalid cardId: {0}", card);
+    Show(found, owned);
+}
+
+void CardDetailPanel::Show(const CardDef& card, int owned) {
+    shown = card;
+    SetCardId(card.cardId);
     UpdateOwnedCount(owned);
     ShowAnimation();
 }
@@ -61,7 +67,7 @@ void CardDetailPanel::UpdateOwnedCount(int newCount) {
 }
 
 void CardDetailPanel::RefreshDisplay() {
-    const auto& card = CardContent::Get(cardId);
+    const auto& card = shown;
     typeText.SetText(TypeLineOf(card));
     SetEffectIcons(EffectIconsOf(card));
     SetEffectText(ToQt(CardEffectText(card)));
@@ -70,7 +76,7 @@ void CardDetailPanel::RefreshDisplay() {
 }
 
 void CardDetailPanel::RefreshButtons() {
-    const Rarity rarity = CardContent::Get(cardId).rarity;
+    const Rarity rarity = shown.rarity;
     const int dust = Dust();
     const int cost = RarityHelper::GetCraftCost(rarity);
     const int limit = RarityHelper::GetMaxCopies(rarity);
@@ -90,7 +96,7 @@ void CardDetailPanel::RefreshDustBalance() {
 Task<> CardDetailPanel::ExchangeAsync(Exchange exchange) {
     if (isBusy || !IsShowing()) co_return;
     const bool crafts = exchange == Exchange::Craft;
-    const CardDef card = CardContent::Get(cardId);
+    const CardDef card = shown;
     if (const int limit = RarityHelper::GetMaxCopies(card.rarity); crafts && ownedCount >= limit)
         co_return Log::Info("[CardDetailPanel] Already at max ({0}) for {1}", limit, card.name);
     if (!crafts && ownedCount <= 0) co_return;

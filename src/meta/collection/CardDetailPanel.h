@@ -1,12 +1,11 @@
 #pragma once
 
+#include "content/cards/CardDef.h"
 #include "meta/collection/FadingPanel.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Task.h"
 
 namespace tessivar {
-
-struct CardDef;
 
 // One card in full, with the buttons that craft and disenchant it. Neither asks first.
 class CardDetailPanel : public tessivar::FadingPanel {
@@ -37,7 +36,10 @@ public:
     Event<int> OnCardCrafted;
     Event<int> OnCardDisenchanted;
 
+    // Looks the card up, and shows it as the next does.
     void Show(int card, int owned);
+    // Shows the definition as given.
+    void Show(const CardDef& card, int owned);
     void UpdateOwnedCount(int newCount);
 
 private:
@@ -53,6 +55,8 @@ private:
     void Announce(Exchange exchange, const CardDef& card);
 
     bool isBusy = false;
+    // What is shown; `cardId` is its identifier.
+    CardDef shown;
 };
 
 } // namespace tessivar

@@ -16,12 +16,19 @@ struct FilterState {
     // The last cost button stands for its own cost and all above it.
     static constexpr int CostButtonCount = 10;
 
+    // No filter at all.
+    static FilterState None() { return {}; }
+
     bool HasElementFilter() const { return element != Element::None; }
     bool HasTribeFilter() const { return tribe != Tribe::None; }
     bool HasCostFilter() const { return cost >= 0; }
+    bool HasRarityFilter() const { return rarityFilterActive; }
 
     Element element = Element::None;
+    // The panel offers no rarity buttons, so these stay as they are and the grid does not read them.
+    Rarity rarity = Rarity::Common;
     Tribe tribe = Tribe::None;
+    bool rarityFilterActive = false;
     // The index of a cost button; the first stands for a cost of 1.
     int cost = NoCost;
     // Cards that the player does not own pass too.

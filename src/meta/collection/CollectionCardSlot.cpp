@@ -17,21 +17,34 @@ void CollectionCardSlot::Awake() {
     });
 }
 
-void CollectionCardSlot::Setup(int card, Copies copies, bool collectionMode) {
+void CollectionCardSlot::SetupFromSO(int card, Copies copies, bool collectionMode) {
     const auto [inDeck, owned] = copies;
-    const Rarity rarity = CardContent::Get(card).rarity;
-    totalOwned = owned;
     isCollectionMode = collectionMode;
+    Setup(card, {.available = std::max(0, owned - inDeck), .inDeck = inDeck, .owned = owned});
+}
+
+void CollectionCardSlot::Setup(int card, Counts counts) {
+    const Rarity rarity = CardContent::Get(card).rarity;
+    totalOwned = counts.owned;
     SetCardId(card);
     SetMaxInDeck(RarityHelper::GetMaxCopies(rarity));
-    SetCraftCost(collectionMode && owned <= 0 ? RarityHelper::GetCraftCost(rarity) : 0);
-    UpdateDeckCount(inDeck);
+    SetCraftCost(isCollectionMode && counts.owned <= 0 ? RarityHelper::GetCraftCost(rarity) : 0);
+    ShowCounts(counts.available, counts.inDeck);
     SetActive(true);
 }
 
+void CollectionCardSlot::UpdateCount(Counts counts) {
+    totalOwned = counts.available + counts.inDeck;
+    ShowCounts(counts.available, counts.inDeck);
+}
+
 void CollectionCardSlot::UpdateDeckCount(int inDeck) {
+    ShowCounts(std::max(0, totalOwned - inDeck), inDeck);
+}
+
+void CollectionCardSlot::ShowCounts(int available, int inDeck) {
     SetInDeckCount(inDeck);
-    SetAvailableCount(std::max(0, totalOwned - inDeck));
+    SetAvailableCount(available);
     SetExhausted(!isCollectionMode && !CanAdd());
 }
 

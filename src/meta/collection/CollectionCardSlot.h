@@ -39,7 +39,17 @@ public:
         int inDeck = 0;
         int owned = 0;
     };
-    void Setup(int card, Copies copies, bool collectionMode);
+    // What the grid calls: the copies free for the deck follow from the owned ones.
+    void SetupFromSO(int card, Copies copies, bool collectionMode);
+    struct Counts {
+        int available = 0;
+        int inDeck = 0;
+        int owned = 0;
+    };
+    // The counts as given, in the mode the slot is in.
+    void Setup(int card, Counts counts);
+    // The counts and the state only. `owned` is not read: the free copies and those in the deck add up to it.
+    void UpdateCount(Counts counts);
     void UpdateDeckCount(int inDeck);
     // Empties and hides the slot.
     void Clear();
@@ -52,6 +62,7 @@ private:
     void Awake() override;
     void HandleTap();
     void Punch();
+    void ShowCounts(int available, int inDeck);
 
     int totalOwned = 0;
     bool isCollectionMode = false;

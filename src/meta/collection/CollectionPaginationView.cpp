@@ -59,8 +59,8 @@ void CollectionPaginationView::RefreshAllCards() {
     for (auto* slot : cardSlots) {
         if (index < filteredCards.size()) {
             const int cardId = filteredCards[index++];
-            slot->Setup(cardId, {.inDeck = getDeckCount(cardId), .owned = getOwnedCount(cardId)},
-                        IsShowAllCardsMode());
+            slot->SetupFromSO(cardId, {.inDeck = getDeckCount(cardId), .owned = getOwnedCount(cardId)},
+                              IsShowAllCardsMode());
         } else {
             slot->Clear();
         }

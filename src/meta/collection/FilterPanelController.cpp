@@ -38,8 +38,10 @@ void FilterPanelController::Awake() {
 }
 
 FilterState FilterPanelController::CurrentFilter() const {
-    return {IndexToElement(elementButtons->chosen), IndexToTribe(tribeButtons->chosen), costButtons->chosen,
-            showAllCards};
+    return {.element = IndexToElement(elementButtons->chosen),
+            .tribe = IndexToTribe(tribeButtons->chosen),
+            .cost = costButtons->chosen,
+            .showAllCards = showAllCards};
 }
 
 void FilterPanelController::ResetFilterState() {

@@ -96,7 +96,7 @@ DeckBrowserController {
                     width: parent.width
                     scrollView: pane
                     content: rows
-                    cardTemplate: DeckRow { width: pane.rowWidth; interactive: false }
+                    cardTemplate: DeckRow { width: pane.rowWidth; isInteractive: false }
                     namesByCharacterCodes: true
 
                     ScrollPane {

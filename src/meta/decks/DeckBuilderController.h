@@ -80,6 +80,10 @@ public:
     // A malformed code leaves the deck as it is.
     DeckImport ImportDeckCode(std::string_view code);
 
+    // The status line, and the information log beside it; the two are one.
+    void SetStatus(const std::string& message);
+    void ShowStatus(const std::string& message) { SetStatus(message); }
+
 private:
     void Awake() override;
     // A game that ends while a deck is open keeps its changes, as Back would have.
@@ -95,7 +99,6 @@ private:
     void RefreshDeckInfoUI();
     // The collection's side: the grid, from its first page, the dust and the surplus.
     void RefreshCollection();
-    void SetStatus(const std::string& message);
 
     void OnCollectionCardClicked(int cardId);
     void OnResetFilterClicked();

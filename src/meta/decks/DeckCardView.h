@@ -11,6 +11,8 @@ class DeckCardView : public tessivar::SceneComponent {
     QML_ELEMENT
 
 public:
+    explicit DeckCardView(QQuickItem* parent = nullptr) : SceneComponent(parent) { isInteractive = true; }
+
     SCENE_REF(Button, button);
     SCENE_VALUE(int, cost, SetCost);
     SCENE_VALUE(QString, cardName, SetCardName);
@@ -20,12 +22,17 @@ public:
     SCENE_VALUE(int, count, SetCount);
     // The row stands for copies that an import could not add.
     SCENE_VALUE(bool, missing, SetMissing);
+    // A row that reacts to the pointer; one that does not shows no hover and the plain background.
+    SCENE_VALUE(bool, isInteractive, SetInteractive);
 
     Event<> OnClicked;
 
     void Setup(int card, int copies);
     int CardId() const { return cardId; }
     bool IsMissing() const { return missing; }
+    bool IsInteractive() const { return isInteractive; }
+    // Only the count changes.
+    void UpdateCount(int copies) { SetCount(copies); }
 
 private:
     void Awake() override { button.OnClick(*this, std::cref(OnClicked)); }

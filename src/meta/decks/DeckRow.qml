@@ -5,21 +5,20 @@ import Tessivar.Ui
 DeckCardView {
     id: row
 
-    property bool interactive: true
     // Under the pointer, for a row that takes taps.
-    readonly property bool lit: interactive && hover.hovered
+    readonly property bool lit: isInteractive && hover.hovered
     readonly property color tint: missing ? Theme.textDisabled : Theme.elements[element] ?? Theme.textMuted
 
-    height: interactive ? Theme.touch : 56
+    height: isInteractive ? Theme.touch : 56
     button: area
 
-    HoverHandler { id: hover; enabled: row.interactive }
+    HoverHandler { id: hover; enabled: row.isInteractive }
 
     TapArea {
         id: area
         objectName: row.missing ? "deck.missing" : "deck.row"
         anchors.fill: parent
-        enabled: row.interactive
+        enabled: row.isInteractive
         pressedScale: 0.98
 
         Box {

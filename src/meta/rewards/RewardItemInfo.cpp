@@ -34,6 +34,8 @@ std::optional<RewardItemInfo> RewardEntryToInfo(const RewardEntry& entry) {
 
 RewardItemInfo FallbackRewardInfo(const RewardEntry& entry) {
     auto info = RewardEntryToInfo(entry).value_or(RewardItemInfo{.name = "???"});
+    // A row this small calls a profile icon just an icon.
+    if (entry.type == RewardType::ProfileIcon) info.name = Loc::GetOr("reward.icon.short", "Icon");
     return {.name = std::move(info.name), .amount = entry.amount};
 }
 

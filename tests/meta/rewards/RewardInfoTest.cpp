@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/text/Loc.h"
+#include "content/text/LocaleManager.h"
 #include "meta/rewards/RewardItemInfo.h"
 #include "support/ui/TestScreen.h"
 
@@ -17,7 +19,7 @@ TEST(RewardInfo, NamesAndCountsEachKind) {
         {{RewardType::Gold, 1500}, "Gold", "Used to buy packs", "x1,500", "Gold", 1500},
         {{RewardType::Pack, 1}, "Pack", "Card Pack", "x1", "Pack", 1},
         {{RewardType::Card, 3, 105}, "Card #105", "New card", "x1", "Card #105", 3},
-        {{RewardType::ProfileIcon, 4, 2}, "Profile Icon", "New profile icon", "x1", "Profile Icon", 4},
+        {{RewardType::ProfileIcon, 4, 2}, "Profile Icon", "New profile icon", "x1", "Icon", 4},
     };
     for (const auto& [entry, name, description, amount, fallbackName, fallbackAmount] : cases) {
         const auto info = RewardEntryToInfo(entry);
@@ -36,6 +38,23 @@ TEST(RewardInfo, NamesAndCountsEachKind) {
     EXPECT_EQ(FallbackRewardInfo(unknown).name, "???");
     EXPECT_EQ(RewardEntryToInfo({RewardType::Card, 1, 105})->icon,
               RewardEntryToInfo({RewardType::Card, 1, 7})->icon);
+}
+
+// A preview row without a popup has names of its own, shorter than the popup's.
+TEST(RewardInfo, APreviewRowWithoutAPopupNamesEachKindInKorean) {
+    const TestScreen korean;
+    Loc::M()->SetLocale(GameLanguage::Ko);
+    const std::pair<RewardEntry, const char*> cases[] = {
+        {{RewardType::Gold, 10}, "골드"},
+        {{RewardType::Dust, 10}, "더스트"},
+        {{RewardType::Gems, 10}, "젬"},
+        {{RewardType::Pack, 1}, "팩"},
+        {{RewardType::Card, 1, 105}, "Card #105"},
+        {{RewardType::ProfileIcon, 1, 2}, "아이콘"},
+    };
+    for (const auto& [entry, name] : cases)
+        EXPECT_EQ(FallbackRewardInfo(entry).name, name);
+    EXPECT_EQ(RewardEntryToInfo({RewardType::ProfileIcon, 1, 2})->name, "프로필 아이콘");
 }
 
 } // namespace
