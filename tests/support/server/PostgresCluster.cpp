@@ -38,10 +38,14 @@ std::string PostgresCluster::Url() const {
     return "postgresql:///postgres?user=tessivar&host=" + folder.Path();
 }
 
-// Failed statements are not logged, or collisions would fill the pipe that nobody reads.
+// Failed statements are not logged, or collisions would fill the pipe that nobody reads. The predicate lock
+// limits are those that hosting.md gives for several servers on one database.
 void PostgresCluster::Start() {
     process.emplace(std::vector<std::string>{Program("postgres"), "-D", folder / "data", "-k", folder.Path(),
-                                             "--listen_addresses=", "--log_min_messages=log"},
+                                             "--listen_addresses=", "--log_min_messages=log", "-c",
+                                             "max_pred_locks_per_transaction=4096", "-c",
+                                             "max_pred_locks_per_relation=100000", "-c",
+                                             "max_pred_locks_per_page=10000"},
                     ClusterUser());
     process->AwaitLine("ready to accept connections");
 }
