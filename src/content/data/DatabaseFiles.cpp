@@ -2,6 +2,7 @@
 
 #include "content/cards/CardContentHelper.h"
 #include "content/data/AssetRecord.h"
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Log.h"
 
 #include <utility>
@@ -144,6 +145,10 @@ std::optional<CardDatabaseSO> LoadCardDatabase(std::string_view path) {
         Log::Warning("[CardContent] ⚠️ Null CardDefSO in list");
     file->database.emptyEntries = file->nulls;
     return std::move(file->database);
+}
+
+bool IsLiveClip(std::string_view path) {
+    return !path.empty() && Assets::Current().Exists(path);
 }
 
 std::string DefaultCardSprite(int id) {
