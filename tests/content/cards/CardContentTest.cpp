@@ -60,13 +60,17 @@ TEST_F(CardContentTest, ASummonCardTakesWhatItLeavesOutFromItsUnit) {
 
 TEST_F(CardContentTest, IdentifiersKeepSixteenBitsAndTheFirstOfTwoWins) {
     CardContent::Install(
-        {.cards = {{.cardId = 150, .cost = 1}, {.cardId = 150, .cost = 2}, {.cardId = 65536}}});
+        {.cards = {{.cardId = 150, .cost = 1}, {.cardId = 150, .cost = 2}, {.cardId = 65536}},
+         .emptyEntries = 1,
+         .emptyEntryPlaces = {1}});
 
     EXPECT_THAT(CardContent::GetAllCardIds(), ElementsAre(ToCardId(150)));
     EXPECT_EQ(CardContent::Get(150 + 65536).cost, 1);
     EXPECT_FALSE(CardContent::Get(151).IsValid());
-    EXPECT_TRUE(runtime.Logged("Duplicate CardId=GreenForestFiend, keeping first"));
-    EXPECT_TRUE(runtime.Logged("has id=None, skipping"));
+    EXPECT_THAT(runtime.warnings,
+                ElementsAre(testing::HasSubstr("Null CardDefSO in list"),
+                            testing::HasSubstr("Duplicate CardId=GreenForestFiend, keeping first"),
+                            testing::HasSubstr("has id=None, skipping")));
 }
 
 TEST_F(CardContentTest, TheDefaultHandIsThePreferredCardsFilledUpFromTheTop) {
