@@ -185,6 +185,18 @@ bool BattleNetGameManager::IsActionQueueEmpty() const {
     return !ActionQueue() || ActionQueue()->IsEmpty();
 }
 
+EffectQueueSystem* BattleNetGameManager::EffectQueue() const {
+    return match->effects.EffectQueue();
+}
+
+void BattleNetGameManager::DebugLogEffectQueue() const {
+    match->effects.DebugLogEffectQueue();
+}
+
+void BattleNetGameManager::ClearCellInternal(int side, int cellIndex) {
+    match->boards.ClearCell(side == 0 ? 0 : 1, cellIndex);
+}
+
 std::span<std::byte> BattleNetGameManager::StateBlock() {
     return std::as_writable_bytes(std::span(&state, 1));
 }

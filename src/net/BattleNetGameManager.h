@@ -18,6 +18,7 @@ namespace tessivar {
 
 class ActionQueueManager;
 class BattleMatch;
+class EffectQueueSystem;
 
 // A battle's network object, and the face it shows to the screens: the replicated state, the events, the
 // rules' questions and the local player's requests. The peer with state authority checks every request and
@@ -130,6 +131,13 @@ public:
     ActionQueueManager* ActionQueue() const;
     bool IsActionQueueProcessing() const;
     bool IsActionQueueEmpty() const;
+
+    // The stand-alone effect system, which no rule of the battle feeds; null on the other peer.
+    EffectQueueSystem* EffectQueue() const;
+    void DebugLogEffectQueue() const;
+    // Empties the cell on this peer's copy of the boards, on any peer: side 0 is board 0, any other side
+    // board 1. An index off the board does nothing.
+    void ClearCellInternal(int side, int cellIndex);
 
     // The workings, for the authority's tools and for tests.
     BattleMatch& Match() const { return *match; }

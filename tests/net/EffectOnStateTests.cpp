@@ -82,7 +82,7 @@ TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
     parts.events.OnEffectExecuted.Subscribe(parts.whileSpawned, [&] { ++executed; });
     match.Place(1, 5, Guard);
     match.Place(1, 6, Squire);
-    auto& queue = *parts.effects.EffectQueue();
+    auto& queue = *match.Host().Manager().EffectQueue();
     queue.Enqueue(EffectRequest::FromCard(EffectPresets::DamageAllEnemies(2), 1005, 0));
     queue.ProcessAll();
     EXPECT_EQ(executed, 1);
@@ -98,6 +98,19 @@ TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
     EXPECT_EQ(healed, 2);
     direct.ApplyDebuff(1, 5, 0, 4);
     EXPECT_EQ(unit, BoardCell{});
+}
+
+TEST_F(EffectsOnState, TheManagerEmptiesACellOfWhicheverBoardASideNames) {
+    match.Place(1, 5, Guard);
+    match.Place(1, 6, Guard);
+    match.Host()->ClearCellInternal(7, 5);
+    match.Host()->ClearCellInternal(1, 12);
+    EXPECT_EQ(unit, BoardCell{});
+    EXPECT_TRUE(parts.state.board[1][6].IsOccupied());
+
+    match.Host().runtime.log.threshold = LogLevel::Info;
+    match.Host()->DebugLogEffectQueue();
+    EXPECT_TRUE(match.Host().runtime.Logged("[EffectQueue] State=Idle, Count=0"));
 }
 
 TEST_F(EffectsOnState, AreaMessagesNameTheirCellsByBit) {
