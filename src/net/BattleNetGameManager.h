@@ -139,6 +139,22 @@ public:
     // board 1. An index off the board does nothing.
     void ClearCellInternal(int side, int cellIndex);
 
+    // Direct effects for tools, which no rule calls: no trigger, message or stream entry follows. They change
+    // an occupied cell, a base or energy on the authority only; the reads answer 0 for an empty cell.
+    int GetUnitHp(int side, int cellIndex) const;
+    int GetUnitAtk(int side, int cellIndex) const;
+    int GetUnitType(int side, int cellIndex) const;
+    void DealDamage(int side, int cellIndex, int damage);
+    // Up to the unit type's maximum hit points, which also lowers a unit that stands above it.
+    void Heal(int side, int cellIndex, int amount);
+    void BuffAtk(int side, int cellIndex, int amount);
+    void BuffHp(int side, int cellIndex, int amount);
+    void KillUnit(int side, int cellIndex);
+    void DamageBase(int side, int damage);
+    void HealBase(int side, int amount);
+    void GainEnergy(int side, int amount);
+    void SpendEnergy(int side, int amount);
+
     // The workings, for the authority's tools and for tests.
     BattleMatch& Match() const { return *match; }
 
