@@ -23,15 +23,19 @@ bool FinishesWhatIsUnderWay(const GameAction& parent, const GameAction& derived)
     }
 }
 
+void ReportFailure(GameAction& action, const std::exception& failure) {
+    Log::Error("[ActionQueue] ❌ Action '{0}' threw exception: {1}\n{2}", action.type, failure.what(),
+               typeid(failure).name());
+    action.isExecuted = action.isVisualized = true;
+}
+
 // Runs one stage of an action and answers whether it went through. A failure ends the action, not the queue.
 bool Attempt(GameAction& action, auto stage) {
     try {
         stage();
         return true;
     } catch (const std::exception& failure) {
-        Log::Error("[ActionQueue] ❌ Action '{0}' threw exception: {1}\n{2}", action.type, failure.what(),
-                   typeid(failure).name());
-        action.isExecuted = action.isVisualized = true;
+        ReportFailure(action, failure);
         return false;
     }
 }
@@ -100,7 +104,6 @@ void ActionQueueManager::StartProcessing(bool wasBusy) {
     if (clearCount == clearsBefore) processing = started;
 }
 
-// One flat routine for the whole run: a nested one for each action would cost an allocation each.
 Routine ActionQueueManager::ProcessQueue() {
     isProcessing = true;
     const auto wasCleared = [this, clearsBefore = clearCount] { return clearCount != clearsBefore; };
@@ -111,23 +114,8 @@ Routine ActionQueueManager::ProcessQueue() {
 
         GameAction action = TakeNextAction();
         currentAction = &action;
-        bool tookPlace = false;
-        bool isSound = Attempt(action, [&] {
-            OnActionStarted(action);
-            if (!wasCleared()) tookPlace = Execute(action);
-        });
-        if (wasCleared()) co_return;
-
         // The first action always yields, so that its caller finishes before anything it caused is queued.
-        if (actionsRun == 1 || minActionDelay > 0) co_await NextFrame();
-
-        if (tookPlace) {
-            isSound = Attempt(action, [&] { RecordAndShow(action); });
-            if (wasCleared()) co_return;
-            if (isSound && visualizer) co_await AwaitVisualization(visualizer, maxVisualizationWait);
-        }
-        action.isExecuted = action.isVisualized = true;
-        if (isSound) Attempt(action, [&] { OnActionCompleted(action); });
+        co_await ProcessAction(action, actionsRun == 1);
         if (wasCleared()) co_return;
 
         AppendDerivedActions(action, actionsRun);
@@ -135,6 +123,39 @@ Routine ActionQueueManager::ProcessQueue() {
         if (minActionDelay > 0) co_await Seconds(minActionDelay);
     }
     Drain();
+}
+
+// The action lives in the processing routine, which outlasts this one.
+Routine ActionQueueManager::ProcessAction(GameAction& action, bool yieldsAfterExecuting) {
+    const auto wasCleared = [this, clearsBefore = clearCount] { return clearCount != clearsBefore; };
+    bool tookPlace = false;
+    bool isSound = Attempt(action, [&] {
+        OnActionStarted(action);
+        if (!wasCleared()) tookPlace = Execute(action);
+    });
+    if (wasCleared()) co_return;
+    if (yieldsAfterExecuting || minActionDelay > 0) co_await NextFrame();
+
+    if (tookPlace) {
+        isSound = Attempt(action, [&] { Record(action); });
+        if (wasCleared()) co_return;
+        if (isSound) {
+            try {
+                co_await VisualizeAction(action);
+            } catch (const std::exception& failure) {
+                ReportFailure(action, failure);
+                isSound = false;
+            }
+        }
+    }
+    action.isExecuted = action.isVisualized = true;
+    if (isSound) Attempt(action, [&] { OnActionCompleted(action); });
+}
+
+Routine ActionQueueManager::VisualizeAction(const GameAction& action) {
+    if (!visualizer) co_return;
+    visualizer->Visualize(action);
+    co_await AwaitVisualization(visualizer, maxVisualizationWait);
 }
 
 GameAction ActionQueueManager::TakeNextAction() {
@@ -158,10 +179,9 @@ bool ActionQueueManager::Execute(GameAction& action) {
     return true;
 }
 
-void ActionQueueManager::RecordAndShow(GameAction& action) {
+void ActionQueueManager::Record(GameAction& action) {
     if (HasAuthority()) context->RecordActionToStream(action);
     action.isExecuted = true;
-    if (visualizer && currentAction == &action) visualizer->Visualize(action);
 }
 
 void ActionQueueManager::AppendDerivedActions(GameAction& parent, int actionsRun) {

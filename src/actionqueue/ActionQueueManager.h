@@ -64,10 +64,16 @@ private:
     void Abandon();
 
     Routine ProcessQueue();
+    // Started event, executor, record, animation, completed event. A failure in any of them is logged and
+    // ends the action, which then counts as executed and shown.
+    Routine ProcessAction(GameAction& action, bool yieldsAfterExecuting);
+    // Shows the action and waits for its animation to end, for at most maxVisualizationWait; it may then
+    // play on.
+    Routine VisualizeAction(const GameAction& action);
     GameAction TakeNextAction();
     // Answers false for an action that turned out void.
     bool Execute(GameAction& action);
-    void RecordAndShow(GameAction& action);
+    void Record(GameAction& action);
     void AppendDerivedActions(GameAction& parent, int actionsRun);
     void Drain();
 

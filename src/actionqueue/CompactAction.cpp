@@ -32,15 +32,17 @@ CompactAction Serialize(const GameAction& action) {
             action.resultsInDeath};
 }
 
-GameAction Deserialize(const CompactAction& bytes) {
-    GameAction action(GameActionType{bytes.type});
-    action.sourceSide = bytes.sourceSide;
-    action.sourceIndex = UnpackIndex(bytes.sourceIndex);
-    action.targetSide = bytes.targetSide;
-    action.targetIndex = UnpackIndex(bytes.targetIndex);
-    action.value = bytes.value;
-    action.unitType = bytes.unitType;
-    action.resultsInDeath = bytes.resultsInDeath;
+GameAction Deserialize(std::uint8_t type, std::uint8_t sourceSide, std::uint8_t sourceIndex,
+                       std::uint8_t targetSide, std::uint8_t targetIndex, std::int16_t value,
+                       std::uint16_t unitType, bool resultsInDeath) {
+    GameAction action(GameActionType{type});
+    action.sourceSide = sourceSide;
+    action.sourceIndex = UnpackIndex(sourceIndex);
+    action.targetSide = targetSide;
+    action.targetIndex = UnpackIndex(targetIndex);
+    action.value = value;
+    action.unitType = unitType;
+    action.resultsInDeath = resultsInDeath;
     return action;
 }
 
@@ -54,10 +56,11 @@ CompactPlayCard SerializePlayCard(const GameAction& action) {
             PackIndex(action.selectedTargetIndex)};
 }
 
-GameAction DeserializePlayCard(std::uint8_t sourceSide, const CompactPlayCard& bytes) {
+GameAction DeserializePlayCard(std::uint8_t sourceSide, std::uint8_t cardId, std::uint8_t summonIndex,
+                               std::uint8_t selectedTargetSide, std::uint8_t selectedTargetIndex) {
     GameAction action =
-        GameAction::PlayCard(sourceSide, bytes.cardId, UnpackIndex(bytes.summonIndex),
-                             UnpackIndex(bytes.selectedTargetSide), UnpackIndex(bytes.selectedTargetIndex));
+        GameAction::PlayCard(sourceSide, cardId, UnpackIndex(summonIndex), UnpackIndex(selectedTargetSide),
+                             UnpackIndex(selectedTargetIndex));
     action.effectSource = ActionQueue::EffectSource::None;
     return action;
 }

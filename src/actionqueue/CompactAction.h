@@ -35,9 +35,13 @@ struct CompactPlayCard {
 };
 
 CompactAction Serialize(const GameAction& action);
-GameAction Deserialize(const CompactAction& bytes);
+GameAction Deserialize(std::uint8_t type, std::uint8_t sourceSide, std::uint8_t sourceIndex,
+                       std::uint8_t targetSide, std::uint8_t targetIndex, std::int16_t value,
+                       std::uint16_t unitType, bool resultsInDeath);
 CompactCardEffect SerializeCardEffect(const GameAction& action);
 CompactPlayCard SerializePlayCard(const GameAction& action);
-GameAction DeserializePlayCard(std::uint8_t sourceSide, const CompactPlayCard& bytes);
+// A play decoded this way has no effect source and no source cell.
+GameAction DeserializePlayCard(std::uint8_t sourceSide, std::uint8_t cardId, std::uint8_t summonIndex,
+                               std::uint8_t selectedTargetSide, std::uint8_t selectedTargetIndex);
 
 } // namespace tessivar

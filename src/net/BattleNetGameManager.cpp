@@ -2,6 +2,7 @@
 
 #include "actionqueue/ActionQueueManager.h"
 #include "net/BattleMatch.h"
+#include "net/resolution/EffectContext.h"
 #include "net/state/BlockCheck.h"
 
 #include <algorithm>
@@ -183,6 +184,66 @@ bool BattleNetGameManager::IsActionQueueProcessing() const {
 
 bool BattleNetGameManager::IsActionQueueEmpty() const {
     return !ActionQueue() || ActionQueue()->IsEmpty();
+}
+
+EffectQueueSystem* BattleNetGameManager::EffectQueue() const {
+    return match->effects.EffectQueue();
+}
+
+void BattleNetGameManager::DebugLogEffectQueue() const {
+    match->effects.DebugLogEffectQueue();
+}
+
+void BattleNetGameManager::ClearCellInternal(int side, int cellIndex) {
+    match->boards.ClearCell(side == 0 ? 0 : 1, cellIndex);
+}
+
+int BattleNetGameManager::GetUnitHp(int side, int cellIndex) const {
+    return EffectContext(*match).GetUnitHp(side, cellIndex);
+}
+
+int BattleNetGameManager::GetUnitAtk(int side, int cellIndex) const {
+    return EffectContext(*match).GetUnitAtk(side, cellIndex);
+}
+
+int BattleNetGameManager::GetUnitType(int side, int cellIndex) const {
+    return EffectContext(*match).GetUnitType(side, cellIndex);
+}
+
+void BattleNetGameManager::DealDamage(int side, int cellIndex, int damage) {
+    EffectContext(*match).DealDamage(side, cellIndex, damage);
+}
+
+void BattleNetGameManager::Heal(int side, int cellIndex, int amount) {
+    EffectContext(*match).Heal(side, cellIndex, amount);
+}
+
+void BattleNetGameManager::BuffAtk(int side, int cellIndex, int amount) {
+    EffectContext(*match).BuffAtk(side, cellIndex, amount);
+}
+
+void BattleNetGameManager::BuffHp(int side, int cellIndex, int amount) {
+    EffectContext(*match).BuffHp(side, cellIndex, amount);
+}
+
+void BattleNetGameManager::KillUnit(int side, int cellIndex) {
+    EffectContext(*match).KillUnit(side, cellIndex);
+}
+
+void BattleNetGameManager::DamageBase(int side, int damage) {
+    EffectContext(*match).DamageBase(side, damage);
+}
+
+void BattleNetGameManager::HealBase(int side, int amount) {
+    EffectContext(*match).HealBase(side, amount);
+}
+
+void BattleNetGameManager::GainEnergy(int side, int amount) {
+    EffectContext(*match).GainEnergy(side, amount);
+}
+
+void BattleNetGameManager::SpendEnergy(int side, int amount) {
+    EffectContext(*match).SpendEnergy(side, amount);
 }
 
 std::span<std::byte> BattleNetGameManager::StateBlock() {

@@ -18,6 +18,7 @@ namespace tessivar {
 
 class ActionQueueManager;
 class BattleMatch;
+class EffectQueueSystem;
 
 // A battle's network object, and the face it shows to the screens: the replicated state, the events, the
 // rules' questions and the local player's requests. The peer with state authority checks every request and
@@ -87,6 +88,9 @@ public:
     AttackTargets GetValidAttackTargets(int side, int index) const {
         return rules.GetValidAttackTargets(side, index);
     }
+    std::bitset<CellCount> GetValidAttackTargets(int side, int index, bool& canAttackBase) const {
+        return rules.GetValidAttackTargets(side, index, canAttackBase);
+    }
 
     int GetHandCount(int side) const { return State().handCount[side]; }
     // The piles are the authority's secret: on the other peer they count 0.
@@ -130,6 +134,29 @@ public:
     ActionQueueManager* ActionQueue() const;
     bool IsActionQueueProcessing() const;
     bool IsActionQueueEmpty() const;
+
+    // The stand-alone effect system, which no rule of the battle feeds; null on the other peer.
+    EffectQueueSystem* EffectQueue() const;
+    void DebugLogEffectQueue() const;
+    // Empties the cell on this peer's copy of the boards, on any peer: side 0 is board 0, any other side
+    // board 1. An index off the board does nothing.
+    void ClearCellInternal(int side, int cellIndex);
+
+    // Direct effects for tools, which no rule calls: no trigger, message or stream entry follows. They change
+    // an occupied cell, a base or energy on the authority only; the reads answer 0 for an empty cell.
+    int GetUnitHp(int side, int cellIndex) const;
+    int GetUnitAtk(int side, int cellIndex) const;
+    int GetUnitType(int side, int cellIndex) const;
+    void DealDamage(int side, int cellIndex, int damage);
+    // Up to the unit type's maximum hit points, which also lowers a unit that stands above it.
+    void Heal(int side, int cellIndex, int amount);
+    void BuffAtk(int side, int cellIndex, int amount);
+    void BuffHp(int side, int cellIndex, int amount);
+    void KillUnit(int side, int cellIndex);
+    void DamageBase(int side, int damage);
+    void HealBase(int side, int amount);
+    void GainEnergy(int side, int amount);
+    void SpendEnergy(int side, int amount);
 
     // The workings, for the authority's tools and for tests.
     BattleMatch& Match() const { return *match; }

@@ -55,7 +55,7 @@ void NetRunnerController::ReplaceRunner(std::string_view purpose) {
 Task<> NetRunnerController::EnsureRunnerAsync() {
     if (Runner()) return CompletedTask();
     if (runner) retiredRunners.push_back(std::move(runner));
-    runner = std::make_unique<SessionRunner>();
+    runner = std::make_unique<SessionRunner>(provideInput);
     runner->AddListener(*this);
     ForgetPlayers();
     lines.Info("[NetRunnerController] Runner created.");

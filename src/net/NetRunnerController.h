@@ -26,6 +26,8 @@ public:
     ~NetRunnerController() override;
 
     bool log = true;
+    // Handed to each runner when it is made.
+    bool provideInput = false;
     int expectedPlayers = 2;
     // Seconds after which a wait for players is logged as timed out; 0 is never.
     float waitForPlayersTimeout = 0.f;

@@ -135,10 +135,19 @@ TEST(GameActionFields, AShuffleCarriesItsCardAndARetargetedCopyStartsClean) {
 }
 
 TEST(CompactActions, KeepWhatFitsTheirBytes) {
-    EXPECT_EQ(Deserialize(Serialize(A::TakeDamage(1, 4, 32768, 300, true, 0, -1))).ToString(),
+    const CompactAction damage = Serialize(A::TakeDamage(1, 4, 32768, 300, true, 0, -1));
+    EXPECT_EQ(Deserialize(damage.type, damage.sourceSide, damage.sourceIndex, damage.targetSide,
+                          damage.targetIndex, damage.value, damage.unitType, damage.resultsInDeath)
+                  .ToString(),
               "[TakeDamage] Src=(0,-1) Tgt=(1,4) Val=-32768 Unit=300");
-    EXPECT_EQ(DeserializePlayCard(1, SerializePlayCard(A::PlayCard(1, 456, 5, -1, -1))).ToString(),
-              "[PlayCard] Card=200 Caster=1 Summon=5 SelTgt=(-1,-1)");
+
+    const CompactPlayCard play = SerializePlayCard(A::PlayCard(1, 456, 5, -1, -1));
+    EXPECT_EQ(std::tuple(play.cardId, play.summonIndex, play.selectedTargetSide, play.selectedTargetIndex),
+              std::tuple(200, 5, 255, 255));
+    const A decoded = DeserializePlayCard(1, 200, 255, 0, 7);
+    EXPECT_EQ(decoded.ToString(), "[PlayCard] Card=200 Caster=1 Summon=-1 SelTgt=(0,7)");
+    EXPECT_EQ(std::tuple(decoded.effectSource, decoded.sourceIndex),
+              std::tuple(ActionQueue::EffectSource::None, -1));
 }
 
 } // namespace

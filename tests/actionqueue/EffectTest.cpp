@@ -1,5 +1,7 @@
 #include "ResolutionCase.h"
 
+#include "actionqueue/resolve/StandaloneEffect.h"
+
 namespace tessivar {
 namespace {
 
@@ -275,6 +277,26 @@ TEST(Effects, AStandaloneEffectKnowsFewerTypes) {
         {"energy changes at once", {}, alone(Does(E::GainEnergy, -2)), "Effect 0", "", "spend(0,2)"},
         {"a draw is no search", {}, alone(Draws(2)), "Effect 0, DrawCard 0 2", "", "draw(0,2)"},
     });
+}
+
+TEST(Effects, AStandaloneEffectLandsOnOneCellOrOnEveryCandidate) {
+    using Targets = EffectTargets;
+    QueueBattle battle({{0, 1, 1, 9}, {1, 0, 1, 9}, {1, 11, 1, 9}});
+    const PendingActions pending;
+    const bool log = false;
+    const auto targets = [&](const CardEffectEntry& effect, int sourceIndex, int side = -1, int index = -1) {
+        A action = A::Effect(effect, 0, sourceIndex, ActionQueue::EffectSource::Spell, 1003, side, index);
+        return ResolveEffectTargets({battle.match, action, pending, SwitchedLog(log)});
+    };
+    EXPECT_EQ(targets(Does(E::Heal, 1, M::Select, F::EnemyUnit), -1, 1, 5), (Targets{{1, 5}}));
+    EXPECT_EQ(targets(Does(E::Damage, 1, M::Select, F::EnemyUnitOrBase), -1, 1, Base), Targets{});
+    EXPECT_EQ(targets(Does(E::Heal, 1, M::Select, F::EnemyUnit), -1, 1, 12), Targets{});
+    EXPECT_EQ(targets(Does(E::Heal, 1, M::Self, F::AllyUnit, P::Row), 1), (Targets{{0, 1}}));
+    EXPECT_EQ(targets(Does(E::Heal, 1, M::Self), -1), Targets{});
+    EXPECT_EQ(targets(Does(E::Heal, 1, M::All, F::AnyUnit, P::Row), 1), (Targets{{1, 0}, {0, 1}, {1, 11}}));
+    EXPECT_EQ(targets(WithValue2(3, Does(E::Damage, 1, M::Random, F::AllyUnit)), -1), Targets(3, {0, 1}));
+    EXPECT_EQ(targets(WithValue2(3, Does(E::Heal, 1, M::Random, F::AllyUnit)), -1), (Targets{{0, 1}}));
+    EXPECT_EQ(targets(Draws(2), -1), Targets{});
 }
 
 TEST(Effects, SearchesMakeEveryAttemptAndRecordTheirSuccesses) {

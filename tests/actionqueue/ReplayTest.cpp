@@ -109,12 +109,16 @@ TEST_F(ReplayTest, AClearWhilePausedCompletesOnlyOnResume) {
     EXPECT_EQ(events, "[]");
 }
 
-TEST_F(ReplayTest, OnlyARecordOfNoKnownKindIsReported) {
+TEST_F(ReplayTest, RecordsTheMirrorDoesNotApplyAreReported) {
     Receive({A::OnCardDrawTrigger(0, 1), A::PatternFX(1, 4, PatternId::Plus, Element::Fire),
              A::AreaFX(0, TargetFilter::EnemyUnit, Element::Fire), A::AttackBase(0, -1, 2),
-             A(GameActionType::None), A::TurnEnd(0)});
+             A(GameActionType::None), A::TurnEnd(0), A::TurnStart(1), A::SpawnVisual(0, 3, 100)});
     Finish();
-    EXPECT_THAT(runtime.warnings, testing::ElementsAre(testing::HasSubstr("Unhandled action type: None")));
+    EXPECT_EQ(runtime.warnings,
+              (Texts{"[StreamPlayer] Unhandled action type: OnCardDrawTrigger",
+                     "[StreamPlayer] Unhandled action type: PatternFX",
+                     "[StreamPlayer] Unhandled action type: AreaFX", "[ClientGameState] Invalid index: -1",
+                     "[StreamPlayer] Unhandled action type: None"}));
 }
 
 TEST_F(ReplayTest, AnAnimationIsAwaitedUpToALimit) {

@@ -45,8 +45,31 @@ TEST(SummonPlacement, NoUnitIsLostWhileACellIsFree) {
             battle.match.pile = {Token};
             battle.Resolve({GameAction::TurnEnd(0)});
             ASSERT_EQ(battle.match.CountUnitsOnSide(0), CellCount) << "way " << way << ": " << battle.Trace();
-            ASSERT_EQ(battle.runtime.warnings, std::vector<std::string>{}) << "way " << way;
+            // Nine tokens for three cells: the fourth finds none, and the rest are not tried.
+            const std::vector<std::string> expected =
+                way == 1 ? std::vector<std::string>{"[ActionQueue] SummonToken: no empty cell for token 4/9"}
+                         : std::vector<std::string>{};
+            ASSERT_EQ(battle.runtime.warnings, expected) << "way " << way;
         }
+    }
+}
+
+TEST(SummonPlacement, ASummonThatFindsTheBoardFullIsDroppedWithAWarning) {
+    CardEffectEntry randomBeast = Does(E::SummonRandom, 0);
+    randomBeast.searchFilter = CardSearchFilter::ByTribe(Tribe::Beast);
+    const std::vector<std::pair<CardEffectEntry, std::string>> rows{
+        {Tokens(2), "[ActionQueue] SummonToken: no empty cell for token 1/2"},
+        {randomBeast, "[ActionQueue] SummonRandom: no empty cell"},
+    };
+    for (const auto& [effect, warning] : rows) {
+        std::vector<Placed> board{{0, 0, 1, 1, {On(OnTurnEnd, effect)}}};
+        for (int cell = 1; cell < CellCount; ++cell)
+            board.push_back({0, cell, 1, 1});
+        QueueBattle battle(board);
+        battle.DefineSummonCard({});
+        battle.Resolve({GameAction::TurnEnd(0)});
+        EXPECT_EQ(battle.runtime.warnings, std::vector<std::string>{warning});
+        EXPECT_EQ(battle.match.CountUnitsOnSide(0), CellCount);
     }
 }
 

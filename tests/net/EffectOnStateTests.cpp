@@ -71,10 +71,34 @@ TEST_F(EffectsOnState, ABaseHealsToItsNormalMaximumAndIsNeverLowered) {
     EXPECT_EQ(parts.state.baseHp, (PerSide<int>{24, 30}));
 
     parts.state.baseHp = {20, 30};
-    EffectContext direct(parts);
-    direct.HealBase(0, 9);
-    direct.HealBase(1, 9);
+    match.Host()->HealBase(0, 9);
+    match.Host()->HealBase(1, 9);
     EXPECT_EQ(parts.state.baseHp, (PerSide<int>{24, 30}));
+}
+
+TEST_F(EffectsOnState, TheManagersDirectEffectsChangeOnlyWhatIsThere) {
+    auto manager = match.Host().operator->();
+    match.Place(1, 5, Guard);
+    manager->DealDamage(1, 5, 3);
+    EXPECT_EQ(manager->GetUnitHp(1, 5), 1);
+    manager->BuffHp(1, 5, 6);
+    manager->Heal(1, 5, 1);
+    manager->BuffAtk(1, 5, -5);
+    EXPECT_EQ(Stats(), std::tuple(0, 4, 4));
+    manager->DealDamage(1, 5, 9);
+    EXPECT_EQ(std::tuple(manager->GetUnitType(1, 5), manager->GetUnitAtk(1, 5), unit.unitType),
+              std::tuple(0, 0, Guard));
+    match.Place(1, 5, Guard);
+    manager->KillUnit(1, 5);
+    EXPECT_EQ(unit, BoardCell{});
+
+    parts.state.baseHp = {20, 3};
+    manager->DamageBase(1, 9);
+    manager->GainEnergy(0, 99);
+    manager->SpendEnergy(0, 3);
+    manager->SpendEnergy(0, -5);
+    EXPECT_EQ(parts.state.baseHp, (PerSide<int>{20, 0}));
+    EXPECT_EQ(parts.state.energy[0], manager->MaxEnergy() - 3);
 }
 
 TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
@@ -82,7 +106,7 @@ TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
     parts.events.OnEffectExecuted.Subscribe(parts.whileSpawned, [&] { ++executed; });
     match.Place(1, 5, Guard);
     match.Place(1, 6, Squire);
-    auto& queue = *parts.effects.EffectQueue();
+    auto& queue = *match.Host().Manager().EffectQueue();
     queue.Enqueue(EffectRequest::FromCard(EffectPresets::DamageAllEnemies(2), 1005, 0));
     queue.ProcessAll();
     EXPECT_EQ(executed, 1);
@@ -98,6 +122,19 @@ TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
     EXPECT_EQ(healed, 2);
     direct.ApplyDebuff(1, 5, 0, 4);
     EXPECT_EQ(unit, BoardCell{});
+}
+
+TEST_F(EffectsOnState, TheManagerEmptiesACellOfWhicheverBoardASideNames) {
+    match.Place(1, 5, Guard);
+    match.Place(1, 6, Guard);
+    match.Host()->ClearCellInternal(7, 5);
+    match.Host()->ClearCellInternal(1, 12);
+    EXPECT_EQ(unit, BoardCell{});
+    EXPECT_TRUE(parts.state.board[1][6].IsOccupied());
+
+    match.Host().runtime.log.threshold = LogLevel::Info;
+    match.Host()->DebugLogEffectQueue();
+    EXPECT_TRUE(match.Host().runtime.Logged("[EffectQueue] State=Idle, Count=0"));
 }
 
 TEST_F(EffectsOnState, AreaMessagesNameTheirCellsByBit) {

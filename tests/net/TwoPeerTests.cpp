@@ -4,6 +4,7 @@
 
 #include "net/flow/Departure.h"
 #include "net/flow/LostStart.h"
+#include "support/net/MatchInvariants.h"
 #include "support/net/PracticeCards.h"
 
 namespace tessivar {
@@ -48,7 +49,7 @@ TEST_F(TwoPeerMatch, EachPlayerLearnsItsSideAndOnlyItsOwnHand) {
     Hand seen{};
     EXPECT_FALSE(guest->CopyLastHandTo(0, seen));
     ExpectPeersAgree();
-    EXPECT_THAT(guest.runtime.warnings, testing::IsEmpty());
+    EXPECT_EQ(FirstUnexpectedWarning(guest.runtime.warnings), std::nullopt);
 }
 
 TEST_F(TwoPeerMatch, ALongResolutionIsReplayedWholeFromChunks) {

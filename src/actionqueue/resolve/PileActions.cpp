@@ -66,11 +66,13 @@ void CountSuccesses(ActionStep& step, const SearchTexts& texts, auto attempt) {
     if (step.action.value == 0 && !texts.failure.empty()) step.log.Info(texts.failure);
 }
 
-void ExecuteHandSearch(ActionStep& step, IPileSearchContext& piles, const HandSearch& search) {
+void ExecuteHandSearch(ActionStep& step, const HandSearch& search) {
+    IPileSearchContext* piles = step.match.SearchContext();
+    if (!piles) return;
     const GameAction& action = step.action;
     step.log.Info(search.texts.start, action.sourceSide, AttemptsOf(action), FilterText{action.searchFilter});
     CountSuccesses(step, search.texts,
-                   [&] { return (piles.*search.take)(action.sourceSide, action.searchFilter); });
+                   [&] { return (piles->*search.take)(action.sourceSide, action.searchFilter); });
 }
 
 // The match would take its first empty cell, not knowing that a summon may be on its way there.
@@ -83,38 +85,21 @@ int ChooseRecruitCell(const ActionStep& step, int side) {
 }
 
 // Only the first unit goes to the cell that the action asks for.
-void ExecuteRecruitment(ActionStep& step, IPileSearchContext& piles, const Recruitment& recruitment) {
+void ExecuteRecruitment(ActionStep& step, const Recruitment& recruitment) {
+    IPileSearchContext* piles = step.match.SearchContext();
+    if (!piles) return;
     const GameAction& action = step.action;
     const int side = action.sourceSide;
     step.log.Info(recruitment.texts.start, side, AttemptsOf(action), action.targetIndex);
     CountSuccesses(step, recruitment.texts, [&] {
         const bool hasCell = action.value == 0 && action.targetIndex >= 0;
-        return (piles.*recruitment.place)(side, action.searchFilter,
-                                          hasCell ? action.targetIndex : ChooseRecruitCell(step, side));
+        return (piles->*recruitment.place)(side, action.searchFilter,
+                                           hasCell ? action.targetIndex : ChooseRecruitCell(step, side));
     });
-}
-
-void ExecuteAddTopCard(ActionStep& step, IPileSearchContext& piles) {
-    const int side = step.action.sourceSide;
-    step.log.Info("[ActionQueue] ExecuteAddTopCard: side={0} count={1}", side, AttemptsOf(step.action));
-    CountSuccesses(step, {.success = "[ActionQueue] AddTopCard: {0}"},
-                   [&] { return piles.AddTopCardToHand(side); });
-}
-
-void ExecuteShuffleIntoDeck(ActionStep& step, IPileSearchContext& piles) {
-    const CardId card = ToCardId(step.action.cardId);
-    if (card == CardId::None) return step.log.Warning("[ActionQueue] ShuffleIntoDeck: Invalid cardId");
-    piles.ShuffleCardIntoDeck(step.action.sourceSide, card);
-    step.log.Info("[ActionQueue] ShuffleIntoDeck: side={0} card={1}", step.action.sourceSide, card);
 }
 
 int CardsDrawnBy(const GameAction& action) {
     return std::max(1, action.value);
-}
-
-void ProcessOnCardDrawTriggers(ActionStep& step) {
-    for (int remaining = CardsDrawnBy(step.action); remaining > 0; --remaining)
-        FireSideTriggers(step, step.action.sourceSide, EffectTrigger::OnCardDraw);
 }
 
 void Discard(ActionStep& step, void (IActionQueueContext::*discard)(int side, int count)) {
@@ -125,15 +110,23 @@ void Discard(ActionStep& step, void (IActionQueueContext::*discard)(int side, in
 
 } // namespace
 
+void ProcessOnCardDrawTriggers(ActionStep& step, int drawSide) {
+    FireSideTriggers(step, drawSide, EffectTrigger::OnCardDraw);
+}
+
 void ExecuteDrawCard(ActionStep& step) {
-    step.match.DrawCards(step.action.sourceSide, CardsDrawnBy(step.action));
-    ProcessOnCardDrawTriggers(step);
+    const int count = CardsDrawnBy(step.action);
+    step.match.DrawCards(step.action.sourceSide, count);
+    for (int card = 0; card < count; ++card)
+        ProcessOnCardDrawTriggers(step, step.action.sourceSide);
     step.log.Info("[ActionQueue] DrawCard: side={0} count={1} (batch draw + per-card trigger)",
                   step.action.sourceSide, CardsDrawnBy(step.action));
 }
 
 void ExecuteOnCardDrawTrigger(ActionStep& step) {
-    ProcessOnCardDrawTriggers(step);
+    const int count = CardsDrawnBy(step.action);
+    for (int card = 0; card < count; ++card)
+        ProcessOnCardDrawTriggers(step, step.action.sourceSide);
     step.log.Info("[ActionQueue] OnCardDrawTrigger: side={0} count={1} (trigger only, no draw)",
                   step.action.sourceSide, CardsDrawnBy(step.action));
 }
@@ -150,22 +143,51 @@ void ExecuteDiscardFromHand(ActionStep& step) {
     Discard(step, &IActionQueueContext::DiscardRandomFromHand);
 }
 
+void ExecuteSearchDeck(ActionStep& step) {
+    ExecuteHandSearch(step, DeckSearch);
+}
+
+void ExecuteSearchDiscard(ActionStep& step) {
+    ExecuteHandSearch(step, DiscardSearch);
+}
+
+void ExecuteSummonFromDeck(ActionStep& step) {
+    ExecuteRecruitment(step, DeckRecruitment);
+}
+
+void ExecuteSummonFromDiscard(ActionStep& step) {
+    ExecuteRecruitment(step, DiscardRecruitment);
+}
+
+void ExecuteAddTopCard(ActionStep& step) {
+    IPileSearchContext* piles = step.match.SearchContext();
+    if (!piles) return;
+    const int side = step.action.sourceSide;
+    step.log.Info("[ActionQueue] ExecuteAddTopCard: side={0} count={1}", side, AttemptsOf(step.action));
+    CountSuccesses(step, {.success = "[ActionQueue] AddTopCard: {0}"},
+                   [&] { return piles->AddTopCardToHand(side); });
+}
+
+void ExecuteShuffleIntoDeck(ActionStep& step) {
+    IPileSearchContext* piles = step.match.SearchContext();
+    if (!piles) return;
+    const CardId card = ToCardId(step.action.cardId);
+    if (card == CardId::None) return step.log.Warning("[ActionQueue] ShuffleIntoDeck: Invalid cardId");
+    piles->ShuffleCardIntoDeck(step.action.sourceSide, card);
+    step.log.Info("[ActionQueue] ShuffleIntoDeck: side={0} card={1}", step.action.sourceSide, card);
+}
+
 bool TryHandleSearchEffect(ActionStep& step) {
     using enum EffectType;
-    const EffectType kind = step.action.effectType;
-    if (kind < SearchDeck || kind > ShuffleIntoDeck) return false;
-    IPileSearchContext* piles = step.match.SearchContext();
-    if (!piles) return true;
-
-    switch (kind) {
-    case SearchDeck: ExecuteHandSearch(step, *piles, DeckSearch); break;
-    case SearchDiscard: ExecuteHandSearch(step, *piles, DiscardSearch); break;
-    case SummonFromDeck: ExecuteRecruitment(step, *piles, DeckRecruitment); break;
-    case SummonFromDiscard: ExecuteRecruitment(step, *piles, DiscardRecruitment); break;
-    case AddTopCard: ExecuteAddTopCard(step, *piles); break;
-    default: ExecuteShuffleIntoDeck(step, *piles); break;
+    switch (step.action.effectType) {
+    case SearchDeck: ExecuteSearchDeck(step); return true;
+    case SearchDiscard: ExecuteSearchDiscard(step); return true;
+    case SummonFromDeck: ExecuteSummonFromDeck(step); return true;
+    case SummonFromDiscard: ExecuteSummonFromDiscard(step); return true;
+    case AddTopCard: ExecuteAddTopCard(step); return true;
+    case ShuffleIntoDeck: ExecuteShuffleIntoDeck(step); return true;
+    default: return false;
     }
-    return true;
 }
 
 } // namespace tessivar

@@ -2,6 +2,8 @@
 
 #include "actionqueue/resolve/EffectActions.h"
 
+#include <algorithm>
+
 namespace tessivar {
 namespace {
 
@@ -43,7 +45,31 @@ void ApplyEffectNoTarget(ActionStep& step, const Caster& caster, const CardEffec
     }
 }
 
+bool IsBoardCell(EffectTarget target) {
+    return IsSide(target.side) && IsCellIndex(target.index);
+}
+
 } // namespace
+
+EffectTargets ResolveEffectTargets(const ActionStep& step) {
+    const GameAction& action = step.action;
+    const EffectTarget selected{action.targetSide, action.targetIndex};
+    const EffectTarget self{action.sourceSide, action.sourceIndex};
+    switch (action.targetingMode) {
+    case TargetingMode::Select: return IsBoardCell(selected) ? EffectTargets{selected} : EffectTargets{};
+    case TargetingMode::Random: {
+        EffectTargets targets;
+        const int hits = action.effectType == EffectType::Damage ? std::max(1, action.effectValue2) : 1;
+        for (int hit = 0; hit < hits; ++hit)
+            if (const auto target = GetRandomTarget(step, action.sourceSide, action.targetFilter))
+                targets.push_back(*target);
+        return targets;
+    }
+    case TargetingMode::All: return GetAllTargets(step, action.sourceSide, action.targetFilter);
+    case TargetingMode::Self: return IsBoardCell(self) ? EffectTargets{self} : EffectTargets{};
+    default: return {};
+    }
+}
 
 void ExecuteEffect(ActionStep& step) {
     const GameAction& action = step.action;
@@ -55,12 +81,12 @@ void ExecuteEffect(ActionStep& step) {
                                  .targetFilter = action.targetFilter};
     step.log.Info("[ActionQueue] ExecuteEffect: {0} Src=({1},{2}) Tgt=({3},{4}) Val={5}", effect.type,
                   caster.side, caster.cell, action.targetSide, action.targetIndex, effect.value);
-    if (effect.targetingMode == TargetingMode::None) return ApplyEffectNoTarget(step, caster, effect);
-
-    const EffectTargets targets = ResolveTargets(step, caster, effect);
-    if (targets.empty()) step.log.Info("[ActionQueue] ExecuteEffect: No valid targets for {0}", effect.type);
+    const EffectTargets targets = ResolveEffectTargets(step);
     for (const EffectTarget target : targets)
         step.Add(CreateEffectDerivedAction(step, caster, effect, target));
+    if (!targets.empty()) return;
+    if (effect.targetingMode == TargetingMode::None) return ApplyEffectNoTarget(step, caster, effect);
+    step.log.Info("[ActionQueue] ExecuteEffect: No valid targets for {0}", effect.type);
 }
 
 } // namespace tessivar

@@ -30,7 +30,8 @@ void PlaceTokensNearCaster(ActionStep& step, const Caster& caster, int unitType,
     for (int token = 1; token <= count; ++token) {
         const int cell = FindCellNearCaster(step, caster);
         if (cell < 0)
-            return step.log.Info("[ActionQueue] SummonToken: no empty cell for token {0}/{1}", token, count);
+            return step.log.Warning("[ActionQueue] SummonToken: no empty cell for token {0}/{1}", token,
+                                    count);
         step.Add(GameAction::Summon(caster.side, cell, unitType));
         step.log.Info("[ActionQueue] SummonToken: type={0} at ({1},{2}) [{3}/{4}]", unitType, caster.side,
                       cell, token, count);
@@ -103,7 +104,7 @@ std::optional<GameAction> CreateSummonRandomAction(const ActionStep& step, int s
     }
     const int cell = PickRandomCell(FreeCells(step, side));
     if (cell < 0) {
-        step.log.Info("[ActionQueue] SummonRandom: no empty cell");
+        step.log.Warning("[ActionQueue] SummonRandom: no empty cell");
         return std::nullopt;
     }
     step.log.Info("[ActionQueue] SummonRandom: unitType={0} -> ({1},{2})", unitType, side, cell);

@@ -10,7 +10,8 @@
 namespace tessivar {
 namespace {
 
-// Answers false for a type that the mirror does not know.
+// Answers false for a type that the mirror does not know. Draw reactions and the effects of areas and
+// patterns are among them: they come with turn starts and area spells, and only the views show them.
 bool ApplyToMirror(IClientGameState& mirror, const GameAction& action) {
     using enum GameActionType;
     const int source = action.sourceSide;
@@ -20,8 +21,8 @@ bool ApplyToMirror(IClientGameState& mirror, const GameAction& action) {
     switch (action.type) {
     case Attack:
     case AttackBase:
-        // An effect's base damage has no unit: a routine record, not a fault to warn of.
-        if (action.sourceIndex >= 0) mirror.BreakStealth(source, action.sourceIndex);
+        // An effect's base damage has no unit, and the mirror turns down its cell -1 with a warning.
+        mirror.BreakStealth(source, action.sourceIndex);
         break;
     case TakeDamage:
         if (index < 0)
@@ -55,10 +56,6 @@ bool ApplyToMirror(IClientGameState& mirror, const GameAction& action) {
     case CardEffect:
     case Effect:
     case SpawnVisual:
-    // These come with every turn start and every area spell; only the views have something to do.
-    case PatternFX:
-    case AreaFX:
-    case OnCardDrawTrigger:
     case RemoveBuff:
     case TurnStart:
     case TurnEnd: break;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ public:
     explicit ArtManifest(std::filesystem::path assetsFolder);
     // Reads the assets of the current runtime.
     ArtManifest();
+
+    // The manifest of the current runtime's assets, read once for each process and again only when one of
+    // its files changes. Throws as the constructor does.
+    static std::shared_ptr<const ArtManifest> OfCurrentAssets();
 
     bool Contains(std::string_view spritePath) const { return Resolve(spritePath).has_value(); }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,8 @@
 namespace tessivar {
 
 // The silhouettes of the icon package, by name. The package is one large JSON file of which a session
-// draws a few dozen entries, so only an index is kept and each outline is read when it is asked for.
+// draws a few dozen entries, so only an index is kept and each outline is read when it is asked for. The
+// index of a file is made once for each process, and again only when the file changes.
 class FigureLibrary {
 public:
     // Every outline is drawn within a square of this side.
@@ -19,20 +21,21 @@ public:
     // A file that cannot be read gives an empty library.
     explicit FigureLibrary(std::filesystem::path packageFile);
 
-    std::size_t Count() const { return spans.size(); }
-    bool Contains(std::string_view name) const { return spans.contains(name); }
+    std::size_t Count() const { return spans->size(); }
+    bool Contains(std::string_view name) const { return spans->contains(name); }
 
     // The figure as SVG path data.
     std::optional<std::string> Outline(std::string_view name) const;
 
-private:
     struct Span {
         std::size_t offset = 0;
         std::size_t length = 0;
     };
+    using Index = std::map<std::string, Span, std::less<>>;
 
+private:
     std::filesystem::path file;
-    std::map<std::string, Span, std::less<>> spans;
+    std::shared_ptr<const Index> spans;
 };
 
 } // namespace tessivar

@@ -6,7 +6,19 @@
 namespace tessivar {
 
 CardCatalogue::CardCatalogue(const CardDatabaseSO& database) {
-    for (const auto& card : database.cards) {
+    // The empty entries are reported where they stand among the cards.
+    int emptyReported = 0;
+    const auto reportEmptyBefore = [&](std::size_t cardIndex) {
+        const auto& places = database.emptyEntryPlaces;
+        for (; emptyReported < database.emptyEntries; ++emptyReported) {
+            const auto place = static_cast<std::size_t>(emptyReported);
+            if (place < places.size() && static_cast<std::size_t>(places[place]) > cardIndex) break;
+            Log::Warning("[CardContent] ⚠️ Null CardDefSO in list");
+        }
+    };
+    for (std::size_t index = 0; index < database.cards.size(); ++index) {
+        reportEmptyBefore(index);
+        const auto& card = database.cards[index];
         if (card.Id() == CardId::None)
             Log::Warning("[CardContent] ⚠️ '{0}' has id=None, skipping", card.GetDisplayName());
         else if (Find(card.Id()))
@@ -14,6 +26,7 @@ CardCatalogue::CardCatalogue(const CardDatabaseSO& database) {
         else
             Add(card);
     }
+    reportEmptyBefore(database.cards.size());
     IndexSummoners();
 }
 

@@ -175,6 +175,10 @@ std::string CardContent::GetCardSprite(int cardId) {
     return pictures.Existing(DefaultCardSprite(cardId));
 }
 
+bool CardContent::IsLiveArtwork(const std::string& spritePath) {
+    return !spritePath.empty() && !State().pictures.Existing(spritePath).empty();
+}
+
 void CardContent::ClearSpriteCache() {
     State().pictures.Forget();
 }

@@ -50,6 +50,9 @@ struct CardContent {
 
     // Sprite paths; empty when there is no such picture.
     static std::string GetCardSprite(int cardId);
+    // Whether a sprite path names a picture of the art manifest. One that would leave the asset folder
+    // names none.
+    static bool IsLiveArtwork(const std::string& spritePath);
     static void ClearSpriteCache();
     static const std::string& CardBackSprite();
     static const std::string& CardBackSpriteResourcesPath();

@@ -1,6 +1,8 @@
 #include "content/cards/CardDatabaseSO.h"
 
+#include "content/cards/CardContent.h"
 #include "content/cards/CardEffectQueries.h"
+#include "content/data/DatabaseFiles.h"
 
 namespace tessivar {
 
@@ -59,8 +61,9 @@ int CardDefSO::GetEffectiveCost() const {
 }
 
 std::string CardDefSO::GetEffectiveArtwork() const {
+    if (CardContent::IsLiveArtwork(artwork)) return artwork;
     const auto* unit = SummonedUnit(effects);
-    return artwork.empty() && unit ? unit->sprite : artwork;
+    return unit ? unit->sprite : std::string();
 }
 
 std::string CardDefSO::GetEffectDescription() const {
@@ -77,7 +80,7 @@ CardDef CardDefSO::ToDef() const {
         .artwork = GetEffectiveArtwork(),
         .element = GetElement(),
         .rarity = rarity,
-        .spellFXClip = spellFXClip,
+        .spellFXClip = IsLiveClip(spellFXClip) ? spellFXClip : std::string(),
         .effects = effects,
     };
 }

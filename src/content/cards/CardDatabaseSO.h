@@ -48,8 +48,9 @@ struct CardDefSO {
 
 struct CardDatabaseSO {
     std::vector<CardDefSO> cards{};
-    std::vector<CardId> defaultHand3{}; // the preferred default hand
-    int emptyEntries = 0;               // of the authored list, which define nothing
+    std::vector<CardId> defaultHand3{};  // the preferred default hand
+    int emptyEntries = 0;                // of the authored list, which define nothing
+    std::vector<int> emptyEntryPlaces{}; // for each, the number of cards before it
 };
 
 } // namespace tessivar

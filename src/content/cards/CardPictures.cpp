@@ -8,7 +8,7 @@ namespace tessivar {
 std::string CardPictures::Existing(const std::string& path) {
     if (!art && !isArtUnreadable) {
         try {
-            art.emplace();
+            art = ArtManifest::OfCurrentAssets();
         } catch (const std::exception& error) {
             isArtUnreadable = true;
             Log::Error("[CardContent] {0}", error.what());

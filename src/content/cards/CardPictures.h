@@ -2,6 +2,7 @@
 
 #include "content/art/ArtManifest.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
     }
 
 private:
-    std::optional<ArtManifest> art;
+    std::shared_ptr<const ArtManifest> art;
     bool isArtUnreadable = false;
     std::string cardBackPath;
     std::optional<std::string> cardBack; // empty text: looked for and not found

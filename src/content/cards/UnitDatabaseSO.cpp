@@ -1,5 +1,6 @@
 #include "content/cards/UnitDatabaseSO.h"
 
+#include "content/data/DatabaseFiles.h"
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ UnitDef UnitDefSO::ToDef() const {
         .attackSound = attackSound,
         .hitSound = hitSound,
         .deathSound = deathSound,
-        .abilityFXClip = abilityFXClip,
+        .abilityFXClip = IsLiveClip(abilityFXClip) ? abilityFXClip : std::string(),
         .effects = effects,
     };
 }

@@ -127,17 +127,19 @@ bool AssetRecord::Has(std::string_view key) const {
     return object.contains(key);
 }
 
-int AssetRecord::ReadEach(std::string_view key, const Reader& read) {
+int AssetRecord::ReadEach(std::string_view key, const Reader& read, const std::function<void()>& onNull) {
     const auto* list = Find(key);
     if (!list) return 0;
     if (!list->is_array()) Reject(key, "expected a list");
 
     int nulls = 0;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        if ((*list)[i].is_null())
+        if ((*list)[i].is_null()) {
             ++nulls;
-        else
+            if (onNull) onNull();
+        } else {
             Visit((*list)[i], EntryPlace(PlaceOf(key), i, (*list)[i]), read);
+        }
     }
     return nulls;
 }

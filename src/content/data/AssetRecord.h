@@ -63,8 +63,9 @@ public:
     bool Has(std::string_view key) const;
 
     void ReadObject(std::string_view key, const Reader& read);
-    // Calls `read` for each object of an array. Null entries are passed over; returns how many there were.
-    int ReadEach(std::string_view key, const Reader& read);
+    // Calls `read` for each object of an array. Null entries are passed over, each with a call of `onNull`
+    // when there is one; returns how many there were.
+    int ReadEach(std::string_view key, const Reader& read, const std::function<void()>& onNull = {});
 
     template <class T>
     int ReadList(std::string_view key, std::vector<T>& list, void (*read)(AssetRecord&, T&)) {

@@ -2,6 +2,7 @@
 
 #include "content/cards/CardContentHelper.h"
 #include "content/data/AssetRecord.h"
+#include "platform/runtime/Assets.h"
 #include "platform/runtime/Log.h"
 
 #include <utility>
@@ -118,7 +119,10 @@ struct CardFile {
 };
 
 void ReadCardDatabase(AssetRecord& root, CardFile& file) {
-    file.nulls = root.ReadList("cards", file.database.cards, ReadCard);
+    auto& database = file.database;
+    file.nulls = root.ReadEach(
+        "cards", [&](AssetRecord& entry) { ReadCard(entry, database.cards.emplace_back()); },
+        [&] { database.emptyEntryPlaces.push_back(static_cast<int>(database.cards.size())); });
     std::vector<int> hand;
     root.Read("defaultHand3", hand);
     for (const int id : hand)
@@ -140,10 +144,12 @@ std::optional<std::vector<UnitDefSO>> LoadUnitDatabase(std::string_view path) {
 std::optional<CardDatabaseSO> LoadCardDatabase(std::string_view path) {
     auto file = AssetRecord::LoadAs(path, ReadCardDatabase);
     if (!file) return std::nullopt;
-    for (int nulls = file->nulls; nulls > 0; --nulls)
-        Log::Warning("[CardContent] ⚠️ Null CardDefSO in list");
     file->database.emptyEntries = file->nulls;
     return std::move(file->database);
+}
+
+bool IsLiveClip(std::string_view path) {
+    return !path.empty() && Assets::Current().Exists(path);
 }
 
 std::string DefaultCardSprite(int id) {

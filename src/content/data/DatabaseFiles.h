@@ -21,6 +21,10 @@ struct UnitFile {
 std::optional<UnitFile> LoadUnitFile(std::string_view path);
 std::optional<CardDatabaseSO> LoadCardDatabase(std::string_view path);
 
+// Whether an animation clip's path names a file of the asset folder, extension included. One that would
+// leave the folder names none.
+bool IsLiveClip(std::string_view path);
+
 // "Cards/Sprites/Card_<id>", for a card identifier or a unit type.
 std::string DefaultCardSprite(int id);
 

@@ -70,6 +70,14 @@ bool CardSearchFilter::Matches(const CardDef& card) const {
     return !unit || (IsWithin(unit->atk, minAtk, maxAtk) && IsWithin(unit->maxHp, minHp, maxHp));
 }
 
+std::string CardSearchFilter::GetTribeName(Tribe tribe) {
+    return tessivar::GetTribeName(tribe);
+}
+
+std::string CardSearchFilter::GetElementName(Element element) {
+    return tessivar::GetElementName(element);
+}
+
 std::string CardSearchFilter::GetDescription() const {
     std::vector<std::string> parts;
     if (onlySummonCards) parts.push_back(Loc::Get("filter.unit"));

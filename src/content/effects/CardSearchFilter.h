@@ -36,6 +36,9 @@ struct CardSearchFilter {
     bool Matches(const CardDef& card) const;
 
     std::string GetDescription() const;
+    // The names players see; empty for None, All and any value that names no tribe or element.
+    static std::string GetTribeName(Tribe tribe);
+    static std::string GetElementName(Element element);
 
     bool operator==(const CardSearchFilter&) const = default;
 };

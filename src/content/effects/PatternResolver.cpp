@@ -2,7 +2,9 @@
 
 #include "content/text/Loc.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace tessivar {
 
@@ -63,9 +65,10 @@ void PatternResolver::FillMask(int originIndex, PatternId pattern, int cols, int
 }
 
 int PatternResolver::GetAffectedCount(int originIndex, PatternId pattern, int cols, int rows) {
-    int count = 0;
-    ForEachCell(originIndex, pattern, cols, rows, [&](int) { ++count; });
-    return count;
+    const auto cells = static_cast<std::size_t>(std::max(0, cols * rows));
+    const auto mask = std::make_unique<bool[]>(cells);
+    FillMask(originIndex, pattern, cols, rows, {mask.get(), cells});
+    return static_cast<int>(std::count(mask.get(), mask.get() + cells, true));
 }
 
 int PatternResolver::GetAffectedCount(int originIndex, PatternId pattern, int boardSize) {

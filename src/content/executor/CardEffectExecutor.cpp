@@ -16,8 +16,10 @@ namespace {
 using Game = CardEffectExecutor::IGameContext;
 
 struct ExecutorState {
+    ExecutorState() { candidates.reserve(16); }
+
     EffectResult previous;
-    TargetPositions candidates;
+    TargetPositions candidates; // reused by every resolution
 };
 
 ExecutorState& State() {

@@ -168,8 +168,9 @@ void EffectApplier::DamageBase(int side, int amount) {
 }
 
 void EffectApplier::HealBase(int side, int amount) {
+    // As a unit's, a base's heal never lowers hit points that already stand above the maximum.
     const int before = game.GetBaseHp(side);
-    const int after = std::min(before + amount, game.GetMaxBaseHp(side));
+    const int after = std::min(before + amount, std::max(before, game.GetMaxBaseHp(side)));
     game.SetBaseHp(side, after);
     result.totalHeal += after - before;
     ++result.targetsHit;

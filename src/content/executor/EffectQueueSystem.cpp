@@ -34,7 +34,7 @@ void EffectQueueSystem::EnqueueRange(std::span<const EffectRequest> requests) {
 void EffectQueueSystem::EnqueueCardEffects(const CardDef& def, int casterSide) {
     for (const auto& effect : def.effects)
         if (effect.IsValid()) Enqueue(EffectRequest::FromCard(effect, def.cardId, casterSide));
-    if (!def.effects.empty()) lines.Info("Card '{0}' enqueued {1} effects", def.name, def.effects.size());
+    lines.Info("Card '{0}' enqueued {1} effects", def.name, def.effects.size());
 }
 
 void EffectQueueSystem::EnqueueUnitTriggerEffects(const UnitDef& unitDef, EffectTrigger trigger, int unitSide,
@@ -73,7 +73,8 @@ void EffectQueueSystem::ProcessAll() {
 }
 
 void EffectQueueSystem::ProvideTarget(int targetCell, int targetSide) {
-    if (!IsWaitingForTarget()) return Log::Warning("[EffectQueue] ProvideTarget called but not waiting!");
+    if (!IsWaitingForTarget() || !pendingRequest)
+        return Log::Warning("[EffectQueue] ProvideTarget called but not waiting!");
     const auto request = std::exchange(pendingRequest, std::nullopt)->WithTarget(targetCell, targetSide);
     lines.Info("Target provided: cell={0}, side={1}", targetCell, targetSide);
     ExecuteRequest(request);
@@ -118,8 +119,8 @@ void EffectQueueSystem::ExecuteRequest(const EffectRequest& request) {
                                           &context, log, request.casterCell);
     OnExecutionCompleted(request, result);
     lines.Info("✓ {0} hits={1}", effect.type, result.targetsHit);
-    // A handler may have stepped on to a request that now waits for its target.
-    if (!IsWaitingForTarget()) state = EffectQueueState::Idle;
+    // A request may wait for its target: one that waited before, or one a handler has stepped on to.
+    state = pendingRequest ? EffectQueueState::WaitingForTarget : EffectQueueState::Idle;
 }
 
 } // namespace tessivar

@@ -51,12 +51,13 @@ public:
     // Drops the waiting request and everything behind it.
     void CancelTargeting();
     void Clear();
+    // Runs one request at once, ahead of the queue. A request that waits for its target goes on waiting.
+    void ExecuteRequest(const EffectRequest& request);
 
     void DebugLogQueue() const;
 
 private:
     void AwaitTarget(const EffectRequest& request);
-    void ExecuteRequest(const EffectRequest& request);
 
     std::deque<EffectRequest> queue;
     CardEffectExecutor::IGameContext& context;

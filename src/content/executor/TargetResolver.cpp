@@ -81,17 +81,23 @@ bool TargetResolver::HasSelectableTargets(TargetFilter filter, int casterSide, i
 
 void TargetResolver::ResolveTargets(const CardEffectEntry& effect, int casterSide, int selectedCell,
                                     int selectedSide, int cols, int rows, const Occupancy& isOccupied,
-                                    TargetPositions& resultList) {
+                                    TargetPositions& resultList, std::span<bool> patternMask) {
     resultList.clear();
     const auto filter = effect.targetFilter;
     const auto mode = effect.targetingMode;
-    const bool onBoard = selectedCell >= 0 && selectedCell < cols * rows;
+    const int cellCount = std::max(cols * rows, 0);
+    const bool onBoard = selectedCell >= 0 && selectedCell < cellCount;
     const bool spreads = mode == TargetingMode::All && effect.pattern != PatternId::Single;
 
-    if (onBoard && (mode == TargetingMode::Select || spreads))
+    if (onBoard && (mode == TargetingMode::Select || spreads)) {
+        std::unique_ptr<bool[]> ownMask;
+        if (std::ssize(patternMask) < cellCount) {
+            ownMask = std::make_unique<bool[]>(static_cast<std::size_t>(cellCount));
+            patternMask = {ownMask.get(), static_cast<std::size_t>(cellCount)};
+        }
         AddPatternTargets(DetermineTargetSide(filter, casterSide, selectedSide), selectedCell, effect.pattern,
-                          cols, rows, isOccupied, resultList, IsUnitFilter(filter));
-    else if (mode == TargetingMode::All)
+                          cols, rows, isOccupied, resultList, patternMask, IsUnitFilter(filter));
+    } else if (mode == TargetingMode::All)
         ResolveAllTargets(filter, casterSide, cols * rows, isOccupied, resultList);
     else if (mode == TargetingMode::Random)
         ResolveRandomTarget(filter, casterSide, cols * rows, isOccupied, resultList);
@@ -116,11 +122,10 @@ void TargetResolver::ResolveRandomTarget(TargetFilter filter, int casterSide, in
 
 void TargetResolver::AddPatternTargets(int targetSide, int originIndex, PatternId pattern, int cols, int rows,
                                        const Occupancy& isOccupied, TargetPositions& resultList,
-                                       bool unitOnly) {
-    const auto cellCount = static_cast<std::size_t>(std::max(cols * rows, 0));
-    const auto mask = std::make_unique<bool[]>(cellCount);
-    PatternResolver::FillMask(originIndex, pattern, cols, rows, {mask.get(), cellCount});
-    for (int cell = 0; cell < cols * rows; ++cell)
+                                       std::span<bool> mask, bool unitOnly) {
+    PatternResolver::FillMask(originIndex, pattern, cols, rows, mask);
+    const auto reach = std::min(cols * rows, static_cast<int>(mask.size()));
+    for (int cell = 0; cell < reach; ++cell)
         if (mask[cell] && (!unitOnly || isOccupied(targetSide, cell)))
             resultList.push_back({targetSide, cell});
 }

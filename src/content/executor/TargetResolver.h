@@ -4,6 +4,7 @@
 #include "content/executor/EffectResult.h"
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace tessivar {
@@ -25,18 +26,21 @@ public:
     static bool HasSelectableTargets(TargetFilter filter, int casterSide, int cellCount,
                                      const Occupancy& isOccupied);
 
-    // Replaces the list with what the effect would affect.
+    // Replaces the list with what the effect would affect. A pattern is marked in `patternMask`, which a
+    // caller may pass to save an allocation; one shorter than the board is replaced by a mask of its own.
     static void ResolveTargets(const CardEffectEntry& effect, int casterSide, int selectedCell,
                                int selectedSide, int cols, int rows, const Occupancy& isOccupied,
-                               TargetPositions& resultList);
+                               TargetPositions& resultList, std::span<bool> patternMask = {});
 
     // These three append to the list.
     static void ResolveAllTargets(TargetFilter filter, int casterSide, int cellCount,
                                   const Occupancy& isOccupied, TargetPositions& resultList);
     static void ResolveRandomTarget(TargetFilter filter, int casterSide, int cellCount,
                                     const Occupancy& isOccupied, TargetPositions& resultList);
+    // Marks the pattern in `mask` and adds its cells, as far as the mask reaches.
     static void AddPatternTargets(int targetSide, int originIndex, PatternId pattern, int cols, int rows,
-                                  const Occupancy& isOccupied, TargetPositions& resultList, bool unitOnly);
+                                  const Occupancy& isOccupied, TargetPositions& resultList,
+                                  std::span<bool> mask, bool unitOnly);
 
     static int DetermineTargetSide(TargetFilter filter, int casterSide, int selectedSide);
     // EnemyUnitOrBase is none of these three.

@@ -41,31 +41,37 @@ std::string DefaultName(int unitType) {
     return Format("Unit_{0}", unitType);
 }
 
-PatternId ParsePattern(std::string_view name) {
-    return ParseEnum<PatternId>(name, true).value_or(PatternId::Single);
+// A null value counts as absent.
+bool HasField(const nlohmann::json& object, const char* key) {
+    return object.contains(key) && !object[key].is_null();
 }
 
-// A null field counts as absent.
 template <typename Value>
-Value FieldOr(const nlohmann::json& entry, const char* key, Value fallback) {
-    return entry.contains(key) && !entry[key].is_null() ? entry[key].get<Value>() : fallback;
+Value FieldOr(const nlohmann::json& object, const char* key, Value fallback) {
+    return HasField(object, key) ? object[key].get<Value>() : fallback;
 }
 
-UnitDef ToUnitDef(const nlohmann::json& entry) {
-    const int unitType = FieldOr(entry, "unitType", 0);
-    UnitDef unit;
-    unit.unitType = unitType;
-    unit.name = FieldOr(entry, "name", DefaultName(unitType));
-    unit.description = FieldOr<std::string>(entry, "description", "");
-    unit.cost = std::max(FieldOr(entry, "cost", 0), 0);
-    unit.maxHp = std::max(FieldOr(entry, "maxHp", 0), 1);
-    unit.atk = std::max(FieldOr(entry, "atk", 0), 0);
-    unit.attackPattern = ParsePattern(FieldOr<std::string>(entry, "attackPattern", ""));
-    unit.spriteCellSize = UnitDef::DefaultSpriteCellSize;
-    for (const auto& ability : FieldOr<std::vector<std::string>>(entry, "abilities", {}))
-        for (const auto& [name, flag] : Keywords)
-            if (EqualsIgnoringCase(ability, name)) unit.*flag = true;
-    return unit;
+std::optional<std::string> TextField(const nlohmann::json& object, const char* key) {
+    return HasField(object, key) ? std::optional(object[key].get<std::string>()) : std::nullopt;
+}
+
+// Throws on a value of the wrong kind.
+UnitJsonData ReadJson(const std::string& text) {
+    const UnitJsonEntry defaults;
+    UnitJsonData data;
+    for (const auto& unit : FieldOr<nlohmann::json::array_t>(nlohmann::json::parse(text), "units", {})) {
+        data.units.push_back({
+            .unitType = FieldOr(unit, "unitType", defaults.unitType),
+            .name = TextField(unit, "name"),
+            .description = TextField(unit, "description"),
+            .cost = FieldOr(unit, "cost", defaults.cost),
+            .maxHp = FieldOr(unit, "maxHp", defaults.maxHp),
+            .atk = FieldOr(unit, "atk", defaults.atk),
+            .attackPattern = FieldOr(unit, "attackPattern", defaults.attackPattern),
+            .abilities = FieldOr(unit, "abilities", defaults.abilities),
+        });
+    }
+    return data;
 }
 
 void AddUnit(UnitTable& table, const UnitDef& unit) {
@@ -89,20 +95,20 @@ void LogUnits(const UnitTable& table) {
 UnitTable Parse(const std::string& text) {
     UnitTable table;
     try {
-        const auto entries = FieldOr<nlohmann::json::array_t>(nlohmann::json::parse(text), "units", {});
-        if (entries.empty()) {
+        const auto data = ReadJson(text);
+        if (data.units.empty()) {
             Log::Error("[UnitDatabase] JSON is empty or invalid");
             return BuiltInUnits();
         }
-        for (const auto& entry : entries)
-            AddUnit(table, ToUnitDef(entry));
+        for (const auto& entry : data.units)
+            AddUnit(table, entry.ToUnitDef());
+        LogUnits(table);
     } catch (const nlohmann::json::exception& error) {
         Log::Error("[UnitDatabase] JSON parse error: {0}", error.what());
         auto salvaged = BuiltInUnits();
         salvaged.merge(table);
         return salvaged;
     }
-    LogUnits(table);
     return table;
 }
 
@@ -126,6 +132,33 @@ Value Lookup(int unitType, Value UnitDef::*field, Value fallback) {
 }
 
 } // namespace
+
+PatternId UnitJsonEntry::ParsePattern(std::string_view name) {
+    return ParseEnum<PatternId>(name, true).value_or(PatternId::Single);
+}
+
+UnitDef UnitJsonEntry::ToUnitDef() const {
+    UnitDef unit{.unitType = unitType,
+                 .name = name.value_or(DefaultName(unitType)),
+                 .description = description.value_or(""),
+                 .cost = std::max(cost, 0),
+                 .maxHp = std::max(maxHp, 1),
+                 .atk = std::max(atk, 0),
+                 .attackPattern = ParsePattern(attackPattern),
+                 .spriteCellSize = UnitDef::DefaultSpriteCellSize};
+    for (const auto& ability : abilities)
+        for (const auto& [keyword, flag] : Keywords)
+            if (EqualsIgnoringCase(ability, keyword)) unit.*flag = true;
+    return unit;
+}
+
+const std::vector<int>& UnitDatabase::SummonableUnitTypes::Types() const {
+    if (!types) {
+        types = GetAllUnitTypes();
+        std::erase_if(*types, [](int unitType) { return !IsSummonable(unitType); });
+    }
+    return *types;
+}
 
 void UnitDatabase::EnsureLoaded() {
     Table();
@@ -178,12 +211,6 @@ std::vector<int> UnitDatabase::GetAllUnitTypes() {
     std::vector<int> types;
     for (const auto& [unitType, unit] : Table())
         types.push_back(unitType);
-    return types;
-}
-
-std::vector<int> UnitDatabase::GetSummonableUnitTypes() {
-    auto types = GetAllUnitTypes();
-    std::erase_if(types, [](int unitType) { return !IsSummonable(unitType); });
     return types;
 }
 

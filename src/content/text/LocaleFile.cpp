@@ -9,21 +9,21 @@
 
 namespace tessivar {
 
-std::vector<LocaleEntry> ParseLocaleEntries(const std::string& json) {
+LocaleFileWrapper ParseLocaleEntries(const std::string& json) {
     const auto root = nlohmann::json::parse(json);
     if (!root.contains("entries") || !root["entries"].is_array())
         throw std::runtime_error("there is no \"entries\" array");
 
-    std::vector<LocaleEntry> entries;
+    LocaleFileWrapper file;
     for (const auto& entry : root["entries"]) {
         const auto hasText = [&](const char* name) {
             return entry.contains(name) && entry[name].is_string();
         };
         if (!hasText("key") || !hasText("value"))
             throw std::runtime_error("a text for \"key\" or \"value\" is lacking in " + entry.dump());
-        entries.push_back({entry["key"], entry["value"]});
+        file.entries.push_back({entry["key"], entry["value"]});
     }
-    return entries;
+    return file;
 }
 
 LocaleTable LoadLocaleFile(std::string_view langCode) {
@@ -39,7 +39,7 @@ LocaleTable LoadLocaleFile(std::string_view langCode) {
     LocaleTable table;
     for (const auto& file : files) {
         try {
-            for (auto& [key, value] : ParseLocaleEntries(assets.Read(file).value_or("")))
+            for (auto& [key, value] : ParseLocaleEntries(assets.Read(file).value_or("")).entries)
                 table.insert_or_assign(std::move(key), std::move(value));
         } catch (const std::exception& error) {
             Log::Error("[Locale] Parse error for '{0}': {1}: {2}", langCode, file, error.what());

@@ -15,6 +15,8 @@ namespace tessivar {
 class LocaleManager : public Component, public Singleton<LocaleManager> {
 public:
     static constexpr std::string_view LOCALE_PREF_KEY = "Tessivar_Locale";
+    using LocaleFileWrapper = tessivar::LocaleFileWrapper;
+    using LocaleEntry = tessivar::LocaleEntry;
 
     // Raised after a change of language. The runtime keeps it, so it can be joined before a manager exists.
     static Event<GameLanguage>& OnLocaleChanged();

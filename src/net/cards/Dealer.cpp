@@ -1,5 +1,6 @@
 #include "net/cards/Dealer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "actionqueue/GameAction.h"
@@ -66,8 +67,11 @@ void Dealer::FillHandToSize(int side, int targetSize) {
 void Dealer::ResetRuntimePilesFromDeckList(int side, int salt) {
     match.deckLists.BuildDefaultDeckIfNeededForSide(side);
     match.deckLists.EnsureDeckWithinLimitForSide(side);
+    const auto& deck = match.deckLists.GetDeckListForSide(side);
+    const int count = std::min(static_cast<int>(std::ssize(deck)), match.deckLists.GetDeckLimitClamped());
+    match.piles.EnsureRuntimeCapacityForSide(side, count, count);
     auto& pile = match.piles.draw[side];
-    pile.Stack(match.deckLists.GetDeckListForSide(side));
+    pile.Stack(deck);
     match.piles.discard[side].Clear();
 
     if (MatchContext::IsTutorial())

@@ -7,6 +7,12 @@
 
 namespace tessivar {
 
+void ShuffleArray(std::span<CardId> cards, int count, std::uint64_t seed) {
+    if (count <= 1) return;
+    auto stretch = cards.first(std::min<std::size_t>(count, cards.size()));
+    Random(seed).Shuffle(stretch);
+}
+
 int Pile::CountOf(CardId card) const {
     return static_cast<int>(std::ranges::count(cards, card));
 }
@@ -36,7 +42,17 @@ void Pile::AddToBottom(CardId card) {
 }
 
 void Pile::Shuffle(std::uint64_t seed) {
-    Random(seed).Shuffle(cards);
+    ShuffleArray(cards, Count(), seed);
+}
+
+void Pile::EnsureCapacity(int needed) {
+    const auto wanted = static_cast<std::size_t>(std::max(1, needed));
+    if (cards.capacity() >= wanted) return;
+    if (cards.capacity() == 0) return cards.reserve(wanted);
+    std::size_t grown = cards.capacity();
+    while (grown < wanted)
+        grown *= 2;
+    cards.reserve(grown);
 }
 
 CardId Pile::Pop() {

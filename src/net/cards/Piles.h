@@ -11,6 +11,9 @@ namespace tessivar {
 
 struct CardSearchFilter;
 
+// Shuffles the first `count` cards, from the top of that stretch down; the same seed gives the same order.
+void ShuffleArray(std::span<CardId> cards, int count, std::uint64_t seed);
+
 // A stack of cards, the top one last. It never holds `CardId::None`.
 class Pile {
 public:
@@ -28,6 +31,9 @@ public:
     void Push(CardId card);
     void AddToBottom(CardId card);
     void Shuffle(std::uint64_t seed);
+    // Makes room for `needed` cards (at least one) by doubling the storage, so that filling the pile up to
+    // there moves nothing. The storage never shrinks.
+    void EnsureCapacity(int needed);
 
     // `CardId::None` from an empty pile.
     CardId Pop();
@@ -56,6 +62,10 @@ struct Piles {
         return discard[side].Search(filter, maxResults);
     }
 
+    void EnsureRuntimeCapacityForSide(int side, int drawNeeded, int discardNeeded) {
+        draw[side].EnsureCapacity(drawNeeded);
+        discard[side].EnsureCapacity(discardNeeded);
+    }
     CardId PopDraw(int side) { return draw[side].Pop(); }
     void AddToBottomOfDeck(int side, CardId card) { draw[side].AddToBottom(card); }
     void PushDiscard(int side, CardId card) { discard[side].Push(card); }

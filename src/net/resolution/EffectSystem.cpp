@@ -2,6 +2,7 @@
 
 #include "content/executor/EffectQueueSystem.h"
 #include "net/BattleMatch.h"
+#include "net/BattleNetGameManager.h"
 #include "net/resolution/EffectContext.h"
 
 namespace tessivar {
@@ -47,9 +48,10 @@ void EffectSystem::HandleTriggerExecuted(EffectTrigger trigger, int side, int ce
     ProcessDeathsFromResult(result);
 }
 
+// The dead leave the board without a death effect, a discard or an entry in the stream.
 void EffectSystem::ProcessDeathsFromResult(const EffectResult& result) {
     for (const auto& [side, cell] : result.killedPositions)
-        match.boards.ClearCell(side, cell);
+        match.manager.ClearCellInternal(side, cell);
 }
 
 void EffectSystem::DebugLogEffectQueue() const {

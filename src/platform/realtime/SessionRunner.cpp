@@ -35,7 +35,8 @@ ShutdownReason ReasonOfRefusal(std::span<const std::uint8_t> body) {
 
 } // namespace
 
-SessionRunner::SessionRunner() : runtime(Runtime::Current()) {}
+SessionRunner::SessionRunner(bool providesInput)
+    : runtime(Runtime::Current()), providesInput(providesInput) {}
 
 SessionRunner::~SessionRunner() {
     const auto scope = runtime.Enter();

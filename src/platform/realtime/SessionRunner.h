@@ -31,7 +31,9 @@ public:
     // Called once: with `ShutdownReason::Ok` when the session runs, otherwise with why it does not.
     using StartCallback = std::function<void(ShutdownReason)>;
 
-    SessionRunner();
+    // A peer that provides input would be asked for it every tick. Moves travel as messages, so nothing asks
+    // for it yet: the flag is kept for the session's owner to read.
+    explicit SessionRunner(bool providesInput = false);
     ~SessionRunner();
 
     // Running when the call returns.
@@ -55,6 +57,7 @@ public:
     bool HasShutDown() const { return stage == Stage::ShutDown; }
     SessionMode Mode() const { return mode; }
     bool IsSinglePlayer() const { return mode == SessionMode::SinglePlayer; }
+    bool ProvidesInput() const { return providesInput; }
     bool IsMasterClient() const { return IsRunning() && Master() == localPlayer; }
     const std::string& SessionName() const { return name; }
     PlayerRef LocalPlayer() const { return localPlayer; }
@@ -99,6 +102,7 @@ private:
     Stage stage = Stage::New;
     bool isShuttingDown = false;
     SessionMode mode = SessionMode::Shared;
+    bool providesInput;
     std::string name;
     PlayerRef localPlayer;
     std::vector<PlayerRef> players;

@@ -60,13 +60,17 @@ TEST_F(CardContentTest, ASummonCardTakesWhatItLeavesOutFromItsUnit) {
 
 TEST_F(CardContentTest, IdentifiersKeepSixteenBitsAndTheFirstOfTwoWins) {
     CardContent::Install(
-        {.cards = {{.cardId = 150, .cost = 1}, {.cardId = 150, .cost = 2}, {.cardId = 65536}}});
+        {.cards = {{.cardId = 150, .cost = 1}, {.cardId = 150, .cost = 2}, {.cardId = 65536}},
+         .emptyEntries = 1,
+         .emptyEntryPlaces = {1}});
 
     EXPECT_THAT(CardContent::GetAllCardIds(), ElementsAre(ToCardId(150)));
     EXPECT_EQ(CardContent::Get(150 + 65536).cost, 1);
     EXPECT_FALSE(CardContent::Get(151).IsValid());
-    EXPECT_TRUE(runtime.Logged("Duplicate CardId=GreenForestFiend, keeping first"));
-    EXPECT_TRUE(runtime.Logged("has id=None, skipping"));
+    EXPECT_THAT(runtime.warnings,
+                ElementsAre(testing::HasSubstr("Null CardDefSO in list"),
+                            testing::HasSubstr("Duplicate CardId=GreenForestFiend, keeping first"),
+                            testing::HasSubstr("has id=None, skipping")));
 }
 
 TEST_F(CardContentTest, TheDefaultHandIsThePreferredCardsFilledUpFromTheTop) {
@@ -93,15 +97,57 @@ TEST_F(CardContentTest, APatchLastsUntilAReloadAndAddsNoCard) {
     EXPECT_EQ(CardContent::Get(100).cost, 3);
 }
 
-// Art that names no picture is passed over for the card's own picture file.
+// Art that names no picture is passed over: a summon card's for its unit's, any card's for its own picture
+// file. A path that leaves the asset folder names nothing, even where it leads to a picture.
 TEST_F(CardContentTest, ACardsArtIsUsedOnlyWhenThePictureIsThere) {
+    const auto escaping =
+        "../" + std::filesystem::path(runtime.assets.Root()).filename().string() + "/Cards/Sprites/Card_1001";
+    const auto absolute = runtime.assets.Root() + "/Cards/Sprites/Card_1001";
+    auto summonWithoutArt = SummonCard(103, 12);
+    summonWithoutArt.artwork = "Cards/Sprites/Nothing";
+    auto summonWithArt = SummonCard(104, 12);
+    summonWithArt.artwork = "Cards/Sprites/Card_1001";
     CardContent::Install({.cards = {{.cardId = 1001, .artwork = "Cards/Sprites/Nothing"},
                                     {.cardId = 1002, .artwork = "Cards/Sprites/Card_1001"},
-                                    {.cardId = 1098, .artwork = "Cards/Sprites/Nothing"}}});
+                                    {.cardId = 1098, .artwork = "Cards/Sprites/Nothing"},
+                                    {.cardId = 1097, .artwork = escaping},
+                                    {.cardId = 1096, .artwork = absolute},
+                                    summonWithoutArt,
+                                    summonWithArt}});
 
-    EXPECT_EQ(CardContent::GetCardSprite(1001), "Cards/Sprites/Card_1001");
-    EXPECT_EQ(CardContent::GetCardSprite(1002), "Cards/Sprites/Card_1001");
-    EXPECT_EQ(CardContent::GetCardSprite(1098), "");
+    const struct {
+        int cardId;
+        std::string artwork, sprite;
+    } cases[] = {
+        {1001, "", "Cards/Sprites/Card_1001"},
+        {1002, "Cards/Sprites/Card_1001", "Cards/Sprites/Card_1001"},
+        {1098, "", ""},
+        {1097, "", ""},
+        {1096, "", ""},
+        {103, "wolf", "Cards/Sprites/Card_103"},
+        {104, "Cards/Sprites/Card_1001", "Cards/Sprites/Card_1001"},
+    };
+    for (const auto& [cardId, artwork, sprite] : cases) {
+        EXPECT_EQ(CardContent::Get(cardId).artwork, artwork) << cardId;
+        EXPECT_EQ(CardContent::GetCardSprite(cardId), sprite) << cardId;
+    }
+}
+
+// A clip is kept only when it names a file of the asset folder.
+TEST_F(CardContentTest, AnEffectClipIsKeptOnlyWhenItIsThere) {
+    const auto escaping =
+        "../" + std::filesystem::path(runtime.assets.Root()).filename().string() + "/Fx/Glow.svg";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Fx/Glow.svg", "Fx/Glow.svg"},
+        {"Fx/Nothing.anim", ""},
+        {escaping, ""},
+        {runtime.assets.Root() + "/Fx/Glow.svg", ""},
+        {"", ""},
+    };
+    for (const auto& [clip, kept] : cases) {
+        EXPECT_EQ((CardDefSO{.cardId = 1001, .spellFXClip = clip}.ToDef().spellFXClip), kept) << clip;
+        EXPECT_EQ((UnitDefSO{.unitType = 12, .abilityFXClip = clip}.ToDef().abilityFXClip), kept) << clip;
+    }
 }
 
 TEST_F(CardContentTest, WithoutTheDatabaseLookupsAreEmptyButPicturesAreStillFound) {

@@ -40,12 +40,13 @@ TEST(AssetRecord, OmittedBoundsAreOpenAndAConditionMayGoByEitherName) {
         {"condition": "IfAllyCountLess", "searchFilter": {"maxCost": 3}},
         {"condition": "IfUnitCountLessThan"}]}]})");
 
-    const auto effects = LoadCardDatabase("Cards").value().cards.at(0).effects;
+    const auto database = LoadCardDatabase("Cards").value();
+    const auto& effects = database.cards.at(0).effects;
     EXPECT_EQ(effects.at(0).searchFilter, CardSearchFilter::ByCost(-1, 3));
     EXPECT_EQ(effects.at(1).searchFilter, CardSearchFilter::AnyCard());
     EXPECT_EQ(effects[0].condition, EffectCondition::IfUnitCountLessThan);
     EXPECT_EQ(effects[1].condition, EffectCondition::IfUnitCountLessThan);
-    EXPECT_TRUE(runtime.Logged("Null CardDefSO in list"));
+    EXPECT_THAT(database.emptyEntryPlaces, testing::ElementsAre(0));
 }
 
 struct Sample {

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace tessivar {
 namespace {
@@ -58,15 +61,44 @@ TEST(PatternResolver, StaysInsideAShortMask) {
 }
 
 TEST(PatternResolver, ReadsThePatternOfAnyRecord) {
+    enum class Wide : int { Small = 22, Large = 300 };
     const auto effect = EffectPresets::DamageSelect(1, PatternId::Row);
     const struct {
         int Pattern() const { return -4; }
-    } accessor;
+    } clampedAccessor;
+    const struct { std::uint8_t pattern = 23; } byte;
+    const struct { int pattern = 300; } clamped;
+    const struct { Wide pattern = Wide::Small; } fittingEnum;
+    const struct {
+        Wide pattern = Wide::Large;
+        PatternId Pattern() const { return PatternId::Plus; }
+    } unfitEnum;
+    const struct {
+        std::string pattern = "Row";
+        PatternId Pattern() const { return PatternId::Plus; }
+    } textThenAccessor;
+    const struct {
+        bool pattern = true;
+        long long Pattern() const { return 3; }
+    } neitherFits;
+    const struct {
+        std::optional<PatternId> pattern;
+        std::optional<PatternId> Pattern() const { return PatternId::Column; }
+    } emptyThenAccessor;
     const struct { std::string pattern = "Row"; } text;
 
-    EXPECT_EQ(PatternResolver::GetPatternFromDef(&effect, PatternId::X), PatternId::Row);
-    EXPECT_EQ(PatternResolver::GetPatternFromDef(&accessor, PatternId::X), PatternId::Single);
-    EXPECT_EQ(PatternResolver::GetPatternFromDef(&text, PatternId::X), PatternId::X);
+    using enum PatternId;
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&effect, X), Row);
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&clampedAccessor, X), Single);
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&byte, X), Column);
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&clamped, X), static_cast<PatternId>(255));
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&fittingEnum, X), Row);
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&unfitEnum, X), X);
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&textThenAccessor, X), Plus);
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&neitherFits, X), X);
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&emptyThenAccessor, X), Column);
+    EXPECT_EQ(PatternResolver::GetPatternFromDef(&text, X), X);
+    EXPECT_EQ(PatternResolver::GetPatternFromDef<decltype(text)>(nullptr, X), X);
 }
 
 } // namespace

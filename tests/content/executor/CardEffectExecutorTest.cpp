@@ -81,11 +81,14 @@ TEST_F(CardEffectExecutorTest, ChangesBasesWithinTheirBounds) {
         CardEffectEntry effect;
         int selectedCell;
         std::array<int, 2> baseHp;
+        std::array<int, 2> before = {20, 20};
     } cases[] = {
         {{Type::DamageBase, 25}, -1, {20, 0}},
         {{Type::DamageBase, 3, 0, Mode::None, Filter::AllyBase}, -1, {17, 20}},
         {{Type::HealBase, 9}, -1, {24, 20}},
         {{Type::HealBase, 1, 0, Mode::None, Filter::EnemyBase}, -1, {20, 21}},
+        // A base that started above the maximum is not healed, and not lowered either.
+        {{Type::HealBase, 2}, -1, {30, 20}, {30, 20}},
         {{Type::Damage, 2, 0, Mode::Select, Filter::EnemyUnitOrBase}, 12, {20, 18}},
         {{Type::Damage, 2, 0, Mode::Select, Filter::EnemyUnitOrBase}, 3, {20, 20}},
         {{Type::Damage, 2, 0, Mode::Select, Filter::EnemyUnit}, 12, {20, 20}},
@@ -94,8 +97,10 @@ TEST_F(CardEffectExecutorTest, ChangesBasesWithinTheirBounds) {
     };
     for (const auto& test : cases) {
         game = {};
-        Run(test.effect, test.selectedCell);
+        game.baseHp = test.before;
+        const auto result = Run(test.effect, test.selectedCell);
         EXPECT_EQ(game.baseHp, test.baseHp) << "case " << &test - cases;
+        EXPECT_GE(result.totalHeal, 0) << "case " << &test - cases;
     }
 }
 

@@ -79,6 +79,18 @@ TEST_F(EffectQueueSystemTest, StopsAfterAHundredSteps) {
     EXPECT_THAT(runtime.errors, ElementsAre("[EffectQueue] ProcessAll safety limit reached!"));
 }
 
+TEST_F(EffectQueueSystemTest, ARequestRunAheadLeavesTheWaitingOneWaiting) {
+    game.Put(1, 3);
+    queue.EnqueueCardEffects({.cardId = 1001, .effects = {bolt}}, 0);
+    queue.ProcessNext();
+    queue.ExecuteRequest(EffectRequest::FromCard(draw, 1002, 0));
+    EXPECT_EQ(game.hand[0], 4);
+    EXPECT_TRUE(queue.IsWaitingForTarget());
+    queue.ProvideTarget(3, 1);
+    EXPECT_EQ(game.GetCell(1, 3).hp, 3);
+    EXPECT_THAT(runtime.warnings, testing::IsEmpty());
+}
+
 TEST_F(EffectQueueSystemTest, StepsTakenFromAHandlerLoseNoRequest) {
     queue.OnExecutionCompleted.Subscribe(runtime.root, [this] { queue.ProcessNext(); });
     queue.EnqueueCardEffects({.effects = {draw, bolt}}, 0);

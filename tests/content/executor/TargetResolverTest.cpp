@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace tessivar {
 namespace {
 
@@ -69,6 +71,21 @@ TEST(TargetResolverTest, ListsWhatAnEffectWouldAffect) {
         TargetResolver::ResolveTargets(effect, 1, test.selectedCell, 0, 3, 1, IsOccupied, cells);
         EXPECT_EQ(cells, test.cells) << "case " << &test - cases;
     }
+}
+
+TEST(TargetResolverTest, MarksThePatternInAMaskThatCoversTheBoard) {
+    const TestRuntime runtime;
+    const CardEffectEntry effect{EffectType::Damage, 1, 0, Mode::Select, Filter::EnemyCell,
+                                 PatternId::LineH3};
+    TargetPositions cells;
+    std::array<bool, 3> mask{};
+    TargetResolver::ResolveTargets(effect, 1, 0, 0, 3, 1, IsOccupied, cells, mask);
+    EXPECT_THAT(mask, testing::ElementsAre(true, true, false));
+
+    std::array<bool, 2> tooShort{};
+    TargetResolver::ResolveTargets(effect, 1, 2, 0, 3, 1, IsOccupied, cells, tooShort);
+    EXPECT_EQ(cells, (TargetPositions{{0, 1}, {0, 2}}));
+    EXPECT_THAT(tooShort, testing::Each(false));
 }
 
 TEST(TargetResolverTest, EveryFilterAndModeHasAName) {

@@ -28,6 +28,7 @@ TEST_F(LegacyUnitTableTest, ReadsEntriesLeniently) {
 
     EXPECT_THAT(UnitDatabase::GetAllUnitTypes(), ElementsAre(5, 6));
     EXPECT_THAT(UnitDatabase::GetSummonableUnitTypes(), ElementsAre(6));
+    EXPECT_EQ(UnitDatabase::Get(6).spriteCellSize, UnitDef::DefaultSpriteCellSize);
     EXPECT_EQ(runtime.warnings.size(), 3u);
     EXPECT_FALSE(UnitDatabase::IsUsingJson());
 
@@ -50,8 +51,9 @@ TEST_F(LegacyUnitTableTest, BuiltInUnitsStandInForAnUnusableAsset) {
         {std::nullopt, "JSON not found", 3},
         {R"({"units": []})", "JSON is empty or invalid", 3},
         {"{", "JSON parse error", 3},
+        // A value of the wrong kind spoils the whole text.
         {R"({"units": [{"unitType": 2, "name": "Other"}, {"unitType": 9}, {"unitType": "x"}]})",
-         "type must be", 4},
+         "type must be", 3},
     };
     for (const auto& test : cases) {
         Load(test.json);
@@ -59,6 +61,24 @@ TEST_F(LegacyUnitTableTest, BuiltInUnitsStandInForAnUnusableAsset) {
         EXPECT_EQ(UnitDatabase::Count(), test.count) << test.logged;
         EXPECT_EQ(UnitDatabase::GetName(2), "Tank") << test.logged;
     }
+}
+
+TEST_F(LegacyUnitTableTest, ABareEntryBecomesTheWeakestUnit) {
+    const auto unit = UnitJsonEntry{.unitType = 5, .maxHp = -2}.ToUnitDef();
+    EXPECT_EQ(std::tie(unit.name, unit.description, unit.cost, unit.maxHp, unit.atk, unit.attackPattern),
+              std::tuple("Unit_5", "", 0, 1, 0, PatternId::Single));
+    EXPECT_EQ(UnitJsonEntry::ParsePattern("square3X3"), PatternId::Square3x3);
+    EXPECT_EQ(UnitJsonEntry::ParsePattern("3"), PatternId::Single);
+}
+
+TEST_F(LegacyUnitTableTest, TheSummonableTypesAreReadWhenFirstWalked) {
+    runtime.log.threshold = LogLevel::Info;
+    runtime.assets.Put("Data/UnitDatabase.json", R"({"units": [{"unitType": 8, "cost": 1}]})");
+    UnitDatabase::ResetStatics();
+    const auto summonable = UnitDatabase::GetSummonableUnitTypes();
+    EXPECT_FALSE(runtime.Logged("Loaded"));
+    EXPECT_THAT(summonable, ElementsAre(8));
+    EXPECT_TRUE(runtime.Logged("Loaded 1 units from JSON"));
 }
 
 } // namespace

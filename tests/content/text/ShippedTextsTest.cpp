@@ -41,7 +41,7 @@ TEST(ShippedTextsTest, EveryTextIsGivenOnceAndCanBeFilledIn) {
     for (const auto* folder : {"Locales/locale_en", "Locales/locale_ko"}) {
         std::map<std::string, std::string> fileOfKey;
         for (const auto& file : runtime.assets.List(folder))
-            for (const auto& [key, text] : ParseLocaleEntries(*runtime.assets.Read(file))) {
+            for (const auto& [key, text] : ParseLocaleEntries(*runtime.assets.Read(file)).entries) {
                 const auto [first, isNew] = fileOfKey.emplace(key, file);
                 EXPECT_TRUE(isNew) << key << " is in " << first->second << " and in " << file;
                 EXPECT_TRUE(TryFormat(text, arguments)) << key << " in " << file;

@@ -1,6 +1,7 @@
 #include "support/net/MatchInvariants.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "content/cards/UnitContent.h"
@@ -14,13 +15,29 @@ int CardsIn(int unitType) {
     return CardContent::TryGetByUnitType(unitType) ? 1 : 0;
 }
 
-// The end of a match is logged as a warning, so that it stands out among the turns before it.
-std::optional<std::string> FirstUnexpectedWarning(const std::vector<std::string>& warnings) {
-    const auto unexpected = std::ranges::find_if(warnings, [](const std::string& warning) {
-        return !warning.starts_with("[BattleNetGameManager] MATCH ENDED");
+// Warnings that a sound match logs in ordinary play. The end of a match stands out among the turns before
+// it; the client's player does not apply draw reactions and area or pattern effects to its mirror, nor a
+// stealth break for an effect's base damage, which has no unit; and a summon finds the board full.
+struct ExpectedWarning {
+    std::string_view text;
+    // The rest of the line tells which one, or how many.
+    bool isPrefix = false;
+};
+
+constexpr std::array<ExpectedWarning, 7> ExpectedWarnings{{
+    {"[BattleNetGameManager] MATCH ENDED", true},
+    {"[StreamPlayer] Unhandled action type: OnCardDrawTrigger"},
+    {"[StreamPlayer] Unhandled action type: PatternFX"},
+    {"[StreamPlayer] Unhandled action type: AreaFX"},
+    {"[ClientGameState] Invalid index: -1"},
+    {"[ActionQueue] SummonToken: no empty cell for token ", true},
+    {"[ActionQueue] SummonRandom: no empty cell"},
+}};
+
+bool IsExpected(std::string_view warning) {
+    return std::ranges::any_of(ExpectedWarnings, [&](const ExpectedWarning& expected) {
+        return expected.isPrefix ? warning.starts_with(expected.text) : warning == expected.text;
     });
-    if (unexpected == warnings.end()) return std::nullopt;
-    return *unexpected;
 }
 
 bool HasSameCells(const StateSnapshot& a, const StateSnapshot& b) {
@@ -29,6 +46,12 @@ bool HasSameCells(const StateSnapshot& a, const StateSnapshot& b) {
 }
 
 } // namespace
+
+std::optional<std::string> FirstUnexpectedWarning(const std::vector<std::string>& warnings) {
+    const auto unexpected = std::ranges::find_if_not(warnings, IsExpected);
+    if (unexpected == warnings.end()) return std::nullopt;
+    return *unexpected;
+}
 
 MatchInvariants::MatchInvariants(TestMatch& match) : match(match), authority(match.Host().Manager().Match()) {
     for (const int side : BothSides)

@@ -2,10 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/net/TestMatch.h"
 
 namespace tessivar {
+
+// The first warning in the list that a sound match does not log in ordinary play.
+std::optional<std::string> FirstUnexpectedWarning(const std::vector<std::string>& warnings);
 
 // What must be true of a match whenever it is at rest. To account for the cards it follows the effects that
 // create and destroy them, so make it before the first turn, once the decks are final.
