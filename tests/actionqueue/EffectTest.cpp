@@ -2,6 +2,8 @@
 
 #include "actionqueue/resolve/StandaloneEffect.h"
 
+#include <gmock/gmock.h>
+
 namespace tessivar {
 namespace {
 
@@ -283,7 +285,7 @@ TEST(Effects, AStandaloneEffectLandsOnOneCellOrOnEveryCandidate) {
     using Targets = EffectTargets;
     QueueBattle battle({{0, 1, 1, 9}, {1, 0, 1, 9}, {1, 11, 1, 9}});
     const PendingActions pending;
-    const bool log = false;
+    const bool log = true;
     const auto targets = [&](const CardEffectEntry& effect, int sourceIndex, int side = -1, int index = -1) {
         A action = A::Effect(effect, 0, sourceIndex, ActionQueue::EffectSource::Spell, 1003, side, index);
         return ResolveEffectTargets({battle.match, action, pending, SwitchedLog(log)});
@@ -297,6 +299,18 @@ TEST(Effects, AStandaloneEffectLandsOnOneCellOrOnEveryCandidate) {
     EXPECT_EQ(targets(WithValue2(3, Does(E::Damage, 1, M::Random, F::AllyUnit)), -1), Targets(3, {0, 1}));
     EXPECT_EQ(targets(WithValue2(3, Does(E::Heal, 1, M::Random, F::AllyUnit)), -1), (Targets{{0, 1}}));
     EXPECT_EQ(targets(Draws(2), -1), Targets{});
+
+    const auto derived = [&](const CardEffectEntry& effect, int side, int index) {
+        A action = A::Effect(effect, 0, -1, ActionQueue::EffectSource::Spell, 1003, side, index);
+        const auto made =
+            CreateEffectDerivedAction({battle.match, action, pending, SwitchedLog(log)}, side, index);
+        return made ? made->type : GameActionType::None;
+    };
+    EXPECT_EQ(derived(Does(E::Heal, 1, M::Select), 1, 0), GameActionType::TakeHeal);
+    EXPECT_EQ(derived(Does(E::Damage, 1, M::Select, F::EnemyUnitOrBase), 1, Base), GameActionType::None);
+    EXPECT_EQ(derived(Does(E::Summon, Token, M::Select), 1, 0), GameActionType::None);
+    EXPECT_EQ(derived(Does(E::DebuffHp, 1, M::Select), 1, 0), GameActionType::None);
+    EXPECT_THAT(battle.runtime.warnings, testing::ElementsAre(testing::HasSubstr("Unhandled effect type")));
 }
 
 TEST(Effects, SearchesMakeEveryAttemptAndRecordTheirSuccesses) {

@@ -74,12 +74,12 @@ void ApplySpellEffect(ActionStep& step, const Caster& caster, const CardEffectEn
                       targets.size(), effect.value);
 }
 
+} // namespace
+
 void TriggerOnSpellCast(ActionStep& step, int casterSide) {
     FireSideTriggers(step, casterSide, EffectTrigger::OnSpellCast);
     step.log.Info("[ActionQueue] OnSpellCast triggered for side {0}", casterSide);
 }
-
-} // namespace
 
 void ExecutePlayCard(ActionStep& step) {
     const Caster caster = Caster::Of(step.action);

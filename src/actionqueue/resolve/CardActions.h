@@ -13,5 +13,7 @@ void ExecuteSummon(ActionStep& step);
 
 // A spell, and after it the reactions of the caster's units.
 void ExecuteCardEffect(ActionStep& step);
+// Adds the reactions of the side's units to a spell it has cast, after the spell's own actions.
+void TriggerOnSpellCast(ActionStep& step, int casterSide);
 
 } // namespace tessivar

@@ -7,25 +7,19 @@
 namespace tessivar {
 namespace {
 
-std::optional<GameAction> CreateEffectDerivedAction(const ActionStep& step, const Caster& caster,
-                                                    const CardEffectEntry& effect, EffectTarget target) {
-    using enum EffectType;
-    switch (effect.type) {
-    case Damage:
-        if (target.index < 0) return std::nullopt;
-        [[fallthrough]];
-    case Summon:
-    case Heal:
-    case BuffAtk:
-    case BuffHp:
-    case BuffBoth:
-    case Kill:
-    case DamageBase: return CreateEffectAction(step, caster, effect, target);
-    default:
-        step.log.Warning("[ActionQueue] Unhandled effect type in ExecuteEffect: {0}", effect.type);
-        return std::nullopt;
-    }
-}
+// The effect that a stand-alone action carries, and who casts it at what.
+struct StandaloneCast {
+    Caster caster;
+    CardEffectEntry effect;
+
+    explicit StandaloneCast(const GameAction& action)
+        : caster{action.sourceSide, action.sourceIndex, 0, {action.targetSide, action.targetIndex}},
+          effect{.type = action.effectType,
+                 .value = action.effectValue,
+                 .value2 = action.effectValue2,
+                 .targetingMode = action.targetingMode,
+                 .targetFilter = action.targetFilter} {}
+};
 
 void ChangeEnergy(ActionStep& step, int side, int delta) {
     if (delta < 0)
@@ -33,16 +27,6 @@ void ChangeEnergy(ActionStep& step, int side, int delta) {
     else
         step.match.GainEnergy(side, delta);
     step.log.Info("[ActionQueue] GainEnergy: side={0} delta={1}", side, delta);
-}
-
-void ApplyEffectNoTarget(ActionStep& step, const Caster& caster, const CardEffectEntry& effect) {
-    switch (effect.type) {
-    case EffectType::Draw:
-    case EffectType::DamageBase:
-    case EffectType::HealBase: return step.Add(CreateEffectAction(step, caster, effect, NoTarget));
-    case EffectType::GainEnergy: return ChangeEnergy(step, caster.side, effect.value);
-    default: return step.log.Info("[ActionQueue] ApplyEffectNoTarget: Unhandled type {0}", effect.type);
-    }
 }
 
 bool IsBoardCell(EffectTarget target) {
@@ -71,22 +55,48 @@ EffectTargets ResolveEffectTargets(const ActionStep& step) {
     }
 }
 
+std::optional<GameAction> CreateEffectDerivedAction(const ActionStep& step, int targetSide, int targetIndex) {
+    const StandaloneCast cast(step.action);
+    using enum EffectType;
+    switch (cast.effect.type) {
+    case Damage:
+        if (targetIndex < 0) return std::nullopt;
+        [[fallthrough]];
+    case Summon:
+    case Heal:
+    case BuffAtk:
+    case BuffHp:
+    case BuffBoth:
+    case Kill:
+    case DamageBase: return CreateEffectAction(step, cast.caster, cast.effect, {targetSide, targetIndex});
+    default:
+        step.log.Warning("[ActionQueue] Unhandled effect type in ExecuteEffect: {0}", cast.effect.type);
+        return std::nullopt;
+    }
+}
+
+void ApplyEffectNoTarget(ActionStep& step) {
+    const StandaloneCast cast(step.action);
+    switch (cast.effect.type) {
+    case EffectType::Draw:
+    case EffectType::DamageBase:
+    case EffectType::HealBase: return step.Add(CreateEffectAction(step, cast.caster, cast.effect, NoTarget));
+    case EffectType::GainEnergy: return ChangeEnergy(step, cast.caster.side, cast.effect.value);
+    default: return step.log.Info("[ActionQueue] ApplyEffectNoTarget: Unhandled type {0}", cast.effect.type);
+    }
+}
+
 void ExecuteEffect(ActionStep& step) {
     const GameAction& action = step.action;
-    const Caster caster{action.sourceSide, action.sourceIndex, 0, {action.targetSide, action.targetIndex}};
-    const CardEffectEntry effect{.type = action.effectType,
-                                 .value = action.effectValue,
-                                 .value2 = action.effectValue2,
-                                 .targetingMode = action.targetingMode,
-                                 .targetFilter = action.targetFilter};
-    step.log.Info("[ActionQueue] ExecuteEffect: {0} Src=({1},{2}) Tgt=({3},{4}) Val={5}", effect.type,
-                  caster.side, caster.cell, action.targetSide, action.targetIndex, effect.value);
+    step.log.Info("[ActionQueue] ExecuteEffect: {0} Src=({1},{2}) Tgt=({3},{4}) Val={5}", action.effectType,
+                  action.sourceSide, action.sourceIndex, action.targetSide, action.targetIndex,
+                  action.effectValue);
     const EffectTargets targets = ResolveEffectTargets(step);
-    for (const EffectTarget target : targets)
-        step.Add(CreateEffectDerivedAction(step, caster, effect, target));
+    for (const auto [side, index] : targets)
+        step.Add(CreateEffectDerivedAction(step, side, index));
     if (!targets.empty()) return;
-    if (effect.targetingMode == TargetingMode::None) return ApplyEffectNoTarget(step, caster, effect);
-    step.log.Info("[ActionQueue] ExecuteEffect: No valid targets for {0}", effect.type);
+    if (action.targetingMode == TargetingMode::None) return ApplyEffectNoTarget(step);
+    step.log.Info("[ActionQueue] ExecuteEffect: No valid targets for {0}", action.effectType);
 }
 
 } // namespace tessivar
