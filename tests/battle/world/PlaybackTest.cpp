@@ -95,6 +95,7 @@ struct Spectator : Owner {
             if (item->property("read").toBool()) continue;
             item->setProperty("read", true);
             popups.push_back(FromQt(item->property("text").toString()));
+            heights.push_back(item->property("worldY").toFloat());
         }
     }
 
@@ -102,6 +103,8 @@ struct Spectator : Owner {
     // What the animations themselves arrived at, before any redraw from the replicated board.
     std::optional<std::string> lastPlayed;
     std::vector<std::string> popups;
+    // Each popup's height in the world when it was first seen.
+    std::vector<float> heights;
     int deaths = 0;
     double playingFor = 0, longestAnimation = 0;
 };
@@ -152,6 +155,8 @@ TEST_F(TwoPeerPlayback, BuffsDebuffsHealsAndSilenceShowWhatTheRulesHold) {
     Run({GameAction::TakeHeal(1, 3, 9999, Guard)});
     Run({GameAction::ApplyDebuff(1, 3, 5, 9)});
     EXPECT_THAT(host.popups, ElementsAre("+3 HP", "+2 ATK", "-5", "Silence", "+2", "MAX", "-3", "-1 ATK"));
+    // The full heal's mark stands just above its amount.
+    EXPECT_NEAR(host.heights[5] - host.heights[4], 0.4f, 0.01f);
 }
 
 TEST_F(TwoPeerPlayback, BouncesTransformsAndKeywordsAreAnimatedOnBothPeers) {
