@@ -161,18 +161,22 @@ void CardContent::ClearDefaultHand() {
     State().defaultHand.clear();
 }
 
-// The card's art, else its authored art, else its own picture file: the first that names a picture.
+// The picture found before, else the card's art, else its authored art, else its own picture file: the
+// first that names a picture, which is kept. Nothing found is asked again the next time.
 std::string CardContent::GetCardSprite(int cardId) {
     auto& pictures = EnsureLoaded().pictures;
-    if (auto artwork = pictures.Existing(Get(cardId).artwork); !artwork.empty()) return artwork;
+    if (const auto* found = pictures.FoundFor(cardId)) return *found;
+    if (auto artwork = pictures.Existing(Get(cardId).artwork); !artwork.empty())
+        return pictures.Keep(cardId, std::move(artwork));
 
     if (const auto* database = Database()) {
         const auto authored = std::ranges::find(database->cards, ToCardId(cardId), &CardDefSO::Id);
         if (authored != database->cards.end())
             if (auto artwork = pictures.Existing(authored->GetEffectiveArtwork()); !artwork.empty())
-                return artwork;
+                return pictures.Keep(cardId, std::move(artwork));
     }
-    return pictures.Existing(DefaultCardSprite(cardId));
+    auto own = pictures.Existing(DefaultCardSprite(cardId));
+    return own.empty() ? own : pictures.Keep(cardId, std::move(own));
 }
 
 bool CardContent::IsLiveArtwork(const std::string& spritePath) {

@@ -17,6 +17,11 @@ std::string CardPictures::Existing(const std::string& path) {
     return art && art->Contains(path) ? path : std::string();
 }
 
+const std::string* CardPictures::FoundFor(int cardId) const {
+    const auto picture = found.find(cardId);
+    return picture == found.end() ? nullptr : &picture->second;
+}
+
 const std::string& CardPictures::CardBack() {
     if (!cardBack) {
         cardBack = Existing(cardBackPath);

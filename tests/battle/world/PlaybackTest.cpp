@@ -11,6 +11,7 @@
 #include "content/audio/AudioDevice.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Scene.h"
 #include "support/world/WorldMatch.h"
@@ -94,6 +95,7 @@ struct Spectator : Owner {
             if (item->property("read").toBool()) continue;
             item->setProperty("read", true);
             popups.push_back(FromQt(item->property("text").toString()));
+            heights.push_back(item->property("worldY").toFloat());
         }
     }
 
@@ -101,6 +103,8 @@ struct Spectator : Owner {
     // What the animations themselves arrived at, before any redraw from the replicated board.
     std::optional<std::string> lastPlayed;
     std::vector<std::string> popups;
+    // Each popup's height in the world when it was first seen.
+    std::vector<float> heights;
     int deaths = 0;
     double playingFor = 0, longestAnimation = 0;
 };
@@ -151,6 +155,8 @@ TEST_F(TwoPeerPlayback, BuffsDebuffsHealsAndSilenceShowWhatTheRulesHold) {
     Run({GameAction::TakeHeal(1, 3, 9999, Guard)});
     Run({GameAction::ApplyDebuff(1, 3, 5, 9)});
     EXPECT_THAT(host.popups, ElementsAre("+3 HP", "+2 ATK", "-5", "Silence", "+2", "MAX", "-3", "-1 ATK"));
+    // The full heal's mark stands just above its amount.
+    EXPECT_NEAR(host.heights[5] - host.heights[4], 0.4f, 0.01f);
 }
 
 TEST_F(TwoPeerPlayback, BouncesTransformsAndKeywordsAreAnimatedOnBothPeers) {
@@ -197,23 +203,81 @@ TEST_F(TwoPeerPlayback, AHitLeavesNoTintBehind) {
     EXPECT_EQ(unit.figure->flash, 0.f);
 }
 
-TEST_F(TwoPeerPlayback, EveryActionIsHeardAndABlowOnABaseOnlyOnce) {
+// The host's visualizer alone, handed the action directly: how long it plays it.
+double PlayingSeconds(TestMatch& match, const GameAction& action) {
+    auto& visualizer = *match.Host().runtime.services.Find<ActionVisualizer>();
+    const double start = Time::Now();
+    visualizer.Visualize(action);
+    match.RunUntil([&] { return !visualizer.IsPlaying(); }, 5);
+    return Time::Now() - start;
+}
+
+TEST_F(TwoPeerPlayback, EachActionWaitsItsOwnTimeAndShowsOnTheBoardOfItsSide) {
+    TestPeer& peer = host.peer;
+    auto& visualizer = *peer.runtime.services.Find<ActionVisualizer>();
+    const int local = peer->GetLocalSide(), enemy = OtherSide(local);
+    const UnitView &mine = world.Unit(local, 3), &theirs = world.Unit(enemy, 3);
+    const double frame = Runtime::FrameSeconds;
+    const struct {
+        GameAction action;
+        double seconds;
+        int mineAtk, theirsAtk;
+    } cases[] = {
+        {GameAction::DrawCard(local, 1), 0, 3, 1},
+        {GameAction::TurnStart(local), frame, 3, 1},
+        {GameAction::ApplyBuff(local, 3, 1, 0), 0.2, 4, 1},
+        {GameAction::ApplyBuff(enemy, 3, 1, 0), 0.2, 4, 2},
+        {GameAction::ApplyBuff(-1, 3, 1, 0), 0.2, 4, 3},
+        {GameAction::TakeHeal(enemy, 3, 1, Guard), 0.3, 4, 3},
+        {GameAction::SearchDeck(local, CardSearchFilter::AnyCard(), 1), 0.4, 4, 3},
+        {GameAction::AttackBase(local, -1, 2), 0.2, 4, 3},
+        {GameAction::Bounce(enemy, 3), 0.4, 4, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(PlayingSeconds(world.match, c.action), c.seconds, 2 * frame) << EnumName(c.action.type);
+        EXPECT_EQ(mine.DisplayedAtk(), c.mineAtk) << EnumName(c.action.type);
+        EXPECT_EQ(theirs.DisplayedAtk(), c.theirsAtk) << EnumName(c.action.type);
+    }
+    EXPECT_FALSE(theirs.IsShown());
+    visualizer.buffAnimDuration = 0.5f;
+    EXPECT_NEAR(PlayingSeconds(world.match, GameAction::ApplyBuff(local, 3, 1, 0)), 0.5, 2 * frame);
+}
+
+// A unit's own sound is one clip, named by its definition; the cues are named here. A blow on a base is also
+// heard from the portraits, so only its cues are counted.
+TEST_F(TwoPeerPlayback, EachActionSoundsItsOwnCuesAndABlowOnABaseOnlyOnce) {
     struct Ear : AudioDevice {
         void PlayEffect(int, std::string_view clip, float) override { heard.emplace_back(clip); }
         std::vector<std::string> heard;
     };
     auto& ear = host.peer.runtime.services.Install<AudioDevice>(std::make_shared<Ear>());
     auto& heard = static_cast<Ear&>(ear).heard;
-    for (const GameAction& action :
-         {GameAction::TakeDamage(1, 3, 1, Guard, false, 0, 3), GameAction::TakeHeal(1, 3, 1, Guard),
-          GameAction::ApplyBuff(1, 3, 1, 1), GameAction::GrantKeyword(1, 3, 1), GameAction::Silence(1, 3),
-          GameAction::Transform(1, 3, Machine), GameAction::Bounce(1, 3), GameAction::Summon(1, 3, Guard),
-          GameAction::Death(1, 3, Guard), GameAction::AttackBase(0, 3, 1)}) {
+    const struct {
+        GameAction action;
+        std::optional<std::size_t> count;
+        const char* cue;
+    } cases[] = {
+        {GameAction::TakeDamage(1, 3, 1, Guard, false, 0, 3), 1, nullptr},
+        {GameAction::TakeHeal(1, 3, 1, Guard), 0, nullptr},
+        {GameAction::ApplyBuff(1, 3, 1, 1), 0, nullptr},
+        {GameAction::Silence(1, 3), 1, "Audio/Effects/SpellDebuff"},
+        {GameAction::Transform(1, 3, Machine), 0, nullptr},
+        {GameAction::Bounce(1, 3), 1, "Audio/Effects/CardDraw"},
+        {GameAction::Summon(1, 3, Guard), 1, nullptr},
+        {GameAction::Death(1, 3, Guard), 0, nullptr},
+        {GameAction::AttackBase(0, 3, 1), {}, "Audio/Effects/PlayerDamage"},
+    };
+    for (const auto& c : cases) {
         heard.clear();
-        Run({action});
-        EXPECT_THAT(heard, Not(IsEmpty())) << EnumName(action.type);
+        Run({c.action});
+        if (c.count) {
+            EXPECT_EQ(heard.size(), *c.count)
+                << EnumName(c.action.type) << ": " << testing::PrintToString(heard);
+        }
+        if (c.cue) {
+            EXPECT_EQ(std::ranges::count(heard, c.cue), 1) << EnumName(c.action.type);
+        }
     }
-    EXPECT_EQ(std::ranges::count(heard, "Audio/Effects/PlayerDamage"), 1);
 }
 
 TEST_F(TwoPeerPlayback, AUnitsOwnPopupsTellWhatItReallyLostOrRegained) {

@@ -133,6 +133,20 @@ TEST_F(CardContentTest, ACardsArtIsUsedOnlyWhenThePictureIsThere) {
     }
 }
 
+// As a card's art is patched, the picture found for it stays until the pictures are looked for again.
+TEST_F(CardContentTest, ACardKeepsThePictureFoundForItUntilTheCacheIsCleared) {
+    CardContent::Install({.cards = {{.cardId = 1002, .artwork = "Cards/Sprites/Card_1001"}}});
+    EXPECT_EQ(CardContent::GetCardSprite(1002), "Cards/Sprites/Card_1001");
+
+    auto patched = CardContent::Get(1002);
+    patched.artwork = "Cards/Sprites/Card_1003";
+    CardContent::UpdateDef(1002, patched);
+    EXPECT_EQ(CardContent::GetCardSprite(1002), "Cards/Sprites/Card_1001");
+
+    CardContent::ClearSpriteCache();
+    EXPECT_EQ(CardContent::GetCardSprite(1002), "Cards/Sprites/Card_1003");
+}
+
 // A clip is kept only when it names a file of the asset folder.
 TEST_F(CardContentTest, AnEffectClipIsKeptOnlyWhenItIsThere) {
     const auto escaping =

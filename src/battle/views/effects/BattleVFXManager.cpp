@@ -10,6 +10,7 @@
 #include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
+#include "net/LocalPlayerState.h"
 #include "platform/runtime/Log.h"
 
 namespace tessivar {
@@ -19,7 +20,8 @@ using KeywordId = CardEffectEntry::KeywordId;
 
 constexpr Color Green{0, 1, 0};
 constexpr Color PlainKeywordColor{0.2f, 0.8f, 0.6f};
-constexpr Vec3 AboveHealPopup{0, 0.9f, 0};
+constexpr Vec3 AboveHealPopup{0, 0.4f, 0};
+constexpr double ManagerPollSeconds = 0.1;
 // More than any one run of the authority's queue can place.
 constexpr std::size_t MostAnnouncedRecruits = 1024;
 
@@ -40,15 +42,28 @@ constexpr std::array KeywordLooks{
 
 void BattleVFXManager::Start() {
     // The clips are read now, before the first effect; each paints its pictures as it starts to play.
-    Log::Info("[BattleVFX] Preloaded {0} FX clips", Clips().clips.size());
+    lines.Info("[BattleVFX] Preloaded {0} FX clips", Clips().clips.size());
+}
+
+Routine BattleVFXManager::SubscribeCo() {
+    while (!BattleNetGameManager::Find())
+        co_await Seconds(ManagerPollSeconds);
+    while (BattleNetGameManager::Find() && !BattleNetGameManager::Find()->IsNetSpawned())
+        co_await NextFrame();
     auto* gm = BattleNetGameManager::Find();
-    if (!gm) return;
-    gm->SummonedFx.Subscribe(*this, &BattleVFXManager::OnSummoned);
-    gm->OnFullHealFx.Subscribe(*this, &BattleVFXManager::OnFullHeal);
-    gm->CardSearchedFx.Subscribe(*this, [](int side, CardId card, int sourceType) {
-        Log::Info("[BattleVFX] OnCardSearched: side={0} cardId={1} source={2}", side, ToInt(card),
-                  sourceType != BattleEvents::SearchSource_Deck ? "Discard" : "Deck");
+    if (!gm) co_return;
+    Owner& owner = WhileEnabled();
+    gm->SummonedFx.Subscribe(owner, [this](int side, int cell, int unitType, int sourceType) {
+        OnSummoned(side, cell, unitType, sourceType);
     });
+    gm->OnFullHealFx.Subscribe(owner,
+                               [this](int side, int cell, int amount) { OnFullHeal(side, cell, amount); });
+    gm->CardSearchedFx.Subscribe(owner, [this](int side, CardId card, int sourceType) {
+        lines.Info("[BattleVFX] OnCardSearched: side={0} cardId={1} source={2}", side, ToInt(card),
+                   sourceType != BattleEvents::SearchSource_Deck ? "Discard" : "Deck");
+    });
+    lines.Info("[BattleVFX] Subscribed to Search/Recruit/Keyword/FullHeal events");
+    lines.Info("[BattleVFX] Initialized (API provider mode)");
 }
 
 BoardWorldView* BattleVFXManager::GetBoardView(int side) const {
@@ -126,14 +141,14 @@ void BattleVFXManager::PlayFXAtPosition(Vec3 position, std::string_view clip, El
 
 void BattleVFXManager::PlayAreaSpellFX(int side, Element element, bool skipOccupied) const {
     const Played count = PlayOnCells(side, CellSet().set(), element, skipOccupied);
-    Log::Info("[BattleVFX] PlayAreaSpellFX: side={0}, element={1}, played={2}, skipped={3}", side, element,
-              count.played, count.skipped);
+    lines.Info("[BattleVFX] PlayAreaSpellFX: side={0}, element={1}, played={2}, skipped={3}", side, element,
+               count.played, count.skipped);
 }
 
 void BattleVFXManager::PlayFilteredAreaFX(int casterSide, TargetFilter filter, Element element,
                                           bool skipOccupied) const {
-    Log::Info("[BattleVFX] PlayFilteredAreaFX: caster={0}, filter={1}, element={2}", casterSide, filter,
-              element);
+    lines.Info("[BattleVFX] PlayFilteredAreaFX: caster={0}, filter={1}, element={2}", casterSide, filter,
+               element);
     using enum TargetFilter;
     const bool hitsBoth = filter == AnyUnit || filter == AnyCell;
     const bool hitsEnemy = filter == EnemyUnit || filter == EnemyUnitOrBase || filter == EnemyCell;
@@ -146,9 +161,9 @@ void BattleVFXManager::PlayFilteredAreaFX(int casterSide, TargetFilter filter, E
 void BattleVFXManager::PlayPatternFX(int side, int originCell, PatternId pattern, Element element,
                                      bool skipOccupied) const {
     const Played count = PlayOnCells(side, PatternCells(originCell, pattern), element, skipOccupied);
-    Log::Info("[BattleVFX] PlayPatternFX: side={0}, origin={1}, pattern={2}, element={3}, played={4}, "
-              "skipped={5}",
-              side, originCell, pattern, element, count.played, count.skipped);
+    lines.Info("[BattleVFX] PlayPatternFX: side={0}, origin={1}, pattern={2}, element={3}, played={4}, "
+               "skipped={5}",
+               side, originCell, pattern, element, count.played, count.skipped);
 }
 
 // An empty cell gets a lighter clip, so that the units stand out in a large area.
@@ -171,16 +186,20 @@ auto BattleVFXManager::PlayOnCells(int side, CellSet cells, Element element, boo
     return count;
 }
 
-Routine BattleVFXManager::PlayEntrance(UnitView* unit, int unitType) const {
+Routine BattleVFXManager::PlayEntrance(UnitView* unit, int side, int index, int unitType) const {
     const UnitDef* def = UnitContent::TryGetDef(unitType);
+    const Element element = def ? def->element : Element::None;
     unit->ForceHide();
-    if (const EffectClip* clip = Clips().GetSummonClip(def ? def->element : Element::None)) {
+    if (const EffectClip* clip = Clips().GetSummonClip(element)) {
         unit->PlayFX(clip);
+        lines.Info("[BattleVFX] OnSummoned: PreSummonFX element={0} at ({1},{2})", element, side, index);
         co_await Seconds(preSummonFxDuration);
     }
     if (!def) co_return;
     // The board may have shown the unit meanwhile, with newer values.
     if (!unit->IsAlive()) unit->ShowUnit(*def, def->maxHp, def->atk);
+    const auto* local = LocalPlayerState::Find();
+    unit->SetFlipX(local && local->MySide() != side);
     unit->PlaySpawnAnimation();
     unit->PlaySummonSound();
 }
@@ -200,16 +219,16 @@ void BattleVFXManager::AdmitRecruits(int count) {
 Routine BattleVFXManager::RecruitCo(Recruit recruit) const {
     const auto* cell = GetTargetCell(recruit.side, recruit.cellIndex);
     if (!cell) {
-        Log::Warning("[BattleVFX] OnSummoned: cell is NULL for side={0}, index={1}", recruit.side,
-                     recruit.cellIndex);
+        lines.Warning("[BattleVFX] OnSummoned: cell is NULL for side={0}, index={1}", recruit.side,
+                      recruit.cellIndex);
         co_return;
     }
-    co_await PlayEntrance(cell->GetUnitView(), recruit.unitType);
+    co_await PlayEntrance(cell->GetUnitView(), recruit.side, recruit.cellIndex, recruit.unitType);
     const bool fromDeck = recruit.sourceType == BattleEvents::SearchSource_Deck;
     SpawnCustomPopup(cell->WorldPosition(),
                      Loc::Get(fromDeck ? "battle.vfx.recruit" : "battle.vfx.resurrect"), Green);
-    Log::Info("[BattleVFX] OnSummoned: side={0} cell={1} unit={2} source={3}", recruit.side,
-              recruit.cellIndex, recruit.unitType, fromDeck ? "Recruit!" : "Resurrect!");
+    lines.Info("[BattleVFX] OnSummoned: side={0} cell={1} unit={2} source={3}", recruit.side,
+               recruit.cellIndex, recruit.unitType, fromDeck ? "Recruit!" : "Resurrect!");
 }
 
 void BattleVFXManager::OnGrantKeyword(UnitView& unit, int keywordId) const {
@@ -227,8 +246,18 @@ void BattleVFXManager::OnGrantKeyword(UnitView& unit, int keywordId) const {
 }
 
 void BattleVFXManager::OnFullHeal(int side, int cellIndex, int healAmount) const {
-    if (UnitView* unit = GetUnitView(side, cellIndex); unit && unit->IsAlive()) ShowFullHeal(*unit);
-    Log::Info("[BattleVFX] FullHeal: ({0},{1}) +{2}", side, cellIndex, healAmount);
+    const auto* cell = GetTargetCell(side, cellIndex);
+    if (!cell) return;
+    const Vec3 place = cell->WorldPosition();
+    SpawnHealPopup(place, healAmount);
+    SpawnCustomPopup(place + AboveHealPopup, Loc::Get("battle.vfx.max"), Green);
+    if (UnitView* unit = cell->GetUnitView()) {
+        PlayHealFX(*unit);
+        if (const UnitDef* def = unit->UnitType() > 0 ? UnitContent::TryGetDef(unit->UnitType()) : nullptr)
+            unit->UpdateStats(def->maxHp, unit->DisplayedAtk(), true);
+    }
+    AudioManager::Play(SFXType::SpellHeal);
+    lines.Info("[BattleVFX] FullHeal: ({0},{1}) +{2}", side, cellIndex, healAmount);
 }
 
 void BattleVFXManager::ShowFullHeal(UnitView& unit) const {

@@ -4,6 +4,7 @@
 
 #include "actionqueue/CellSet.h"
 #include "battle/views/clips/EffectClips.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Singleton.h"
 #include "ui/scene/SceneComponent.h"
 
@@ -24,6 +25,7 @@ public:
 
     SCENE_SETTING(float, popupYOffset) = 0.8f;
     SCENE_SETTING(float, preSummonFxDuration) = 0.35f;
+    SCENE_SETTING(bool, logEvents) = true;
 
     // Null until the boards are bound.
     BoardWorldView* GetBoardView(int side) const;
@@ -66,8 +68,6 @@ public:
     void PlayPatternFX(int side, int originCell, PatternId pattern, Element element,
                        bool skipOccupied = false) const;
 
-    // Hides the view, plays the element's summon clip, and lets the unit appear with its printed values.
-    Routine PlayEntrance(UnitView* unit, int unitType) const;
     void OnGrantKeyword(UnitView& unit, int keywordId) const;
     void ShowFullHeal(UnitView& unit) const;
     // Lets in the next units that were announced as coming from a pile. The other peer hears of them before
@@ -81,7 +81,12 @@ private:
 
     void Awake() override { ClaimInstance(this); }
     void Start() override;
+    void OnEnable() override { WhileEnabled().StartRoutine(SubscribeCo()); }
+    // Waits for the battle to be spawned, then listens to the effects it announces.
+    Routine SubscribeCo();
     Routine RecruitCo(Recruit recruit) const;
+    // Hides the view, plays the element's summon clip, and lets the unit appear with its printed values.
+    Routine PlayEntrance(UnitView* unit, int side, int index, int unitType) const;
     void OnSummoned(int side, int cellIndex, int unitType, int sourceType);
     void OnFullHeal(int side, int cellIndex, int healAmount) const;
     void PlayOrBuff(const UnitView& unit, std::string_view clip) const;
@@ -91,6 +96,7 @@ private:
     Played PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const;
 
     std::deque<Recruit> announcedRecruits;
+    const SwitchedLog lines{logEvents};
 };
 
 } // namespace tessivar

@@ -3,6 +3,7 @@
 #include "battle/views/playback/ActionVisualizer.h"
 #include "battle/views/unit/UnitView.h"
 #include "content/audio/AudioManager.h"
+#include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "platform/runtime/Log.h"
@@ -10,29 +11,46 @@
 namespace tessivar {
 namespace {
 
-constexpr float SummonAnimDuration = 0.3f, SpellAnimDuration = 0.4f, BuffAnimDuration = 0.2f;
-constexpr float PopupDuration = 0.3f, AreaSpellDelay = 0.3f;
 constexpr float BounceDuration = 0.3f, PauseAfterBounce = 0.1f, TransformLead = 0.2f;
 
-void ShowBuff(const BattleVFXManager& vfx, UnitView& unit, int atkChange, int hpChange) {
-    const bool isGain = atkChange > 0 || hpChange > 0;
-    isGain ? vfx.PlayBuffFX(unit) : vfx.PlayDebuffFX(unit);
-    AudioManager::Play(isGain ? SFXType::SpellBuff : SFXType::SpellDebuff);
+constexpr Color SilenceColor{0.5f, 0.5f, 0.5f}, BounceColor{0.3f, 0.6f, 1}, TransformColor{0.8f, 0.4f, 1};
+
+std::string_view NameOr(std::string_view name) {
+    return name.empty() ? "NULL" : name;
+}
+
+// A gain plays the buff clip; anything else, which is how a debuff arrives, the debuff clip.
+void ShowBuff(const ActionVisualizer& visualizer, UnitView& unit, int atkChange, int hpChange, bool isGain) {
+    isGain ? visualizer.PlayBuffFX(unit) : visualizer.PlayDebuffFX(unit);
     unit.ApplyBuff(atkChange, hpChange);
 }
 
-void ShowEffectOnUnit(const BattleVFXManager& vfx, const GameAction& action, UnitView& unit) {
+void ShowEffectOnUnit(const ActionVisualizer& visualizer, const GameAction& action, UnitView& unit) {
     using enum EffectType;
     switch (action.effectType) {
-    case Heal: vfx.SpawnHealPopup(unit.WorldPosition(), action.effectValue); return vfx.PlayHealFX(unit);
+    case Heal:
+        visualizer.SpawnHealPopup(unit.WorldPosition(), action.effectValue);
+        return visualizer.PlayHealFX(unit);
     case BuffAtk:
     case BuffHp:
-    case BuffBoth: return ShowBuff(vfx, unit, action.effectValue, action.effectValue2);
+    case BuffBoth: return ShowBuff(visualizer, unit, action.effectValue, action.effectValue2, true);
     case DebuffAtk:
     case DebuffHp:
-    case DebuffBoth: return ShowBuff(vfx, unit, -action.effectValue, -action.effectValue2);
+    case DebuffBoth: return ShowBuff(visualizer, unit, -action.effectValue, -action.effectValue2, false);
     default: return;
     }
+}
+
+// Only for the log: the card's element, else the unit's that the effect names, else its source's.
+void LogEffectElement(const Playback& playback, const GameAction& action) {
+    const CardDef* card = action.cardId > 0 ? CardContent::TryGetDef(action.cardId) : nullptr;
+    if (card && card->GetElement() != Element::None)
+        return playback.Lines().Info("[ActionVisualizer] Effect element from card: {0}", card->GetElement());
+    if (const UnitDef* def = action.unitType > 0 ? UnitContent::TryGetDef(action.unitType) : nullptr)
+        return playback.Lines().Info("[ActionVisualizer] Effect element from unit: {0}", def->element);
+    const UnitView* source = playback.GetUnitView(action.sourceSide, action.sourceIndex);
+    if (const UnitDef* def = source ? UnitContent::TryGetDef(source->UnitType()) : nullptr)
+        playback.Lines().Info("[ActionVisualizer] Effect element from source: {0}", def->element);
 }
 
 // Answers the element that the area is to be shown in.
@@ -47,75 +65,98 @@ Element BeginArea(Playback& playback, const GameAction& action) {
 } // namespace
 
 Routine VisualizeSpawnVisual(Playback& playback, const GameAction& action) {
-    UnitView* unit = playback.GetUnitView(action.sourceSide, action.sourceIndex);
+    const int side = action.sourceSide, index = action.sourceIndex, unitType = action.unitType;
+    UnitView* unit = playback.GetUnitView(side, index);
     if (!unit) {
-        Log::Warning("[ActionVisualizer] SpawnVisual: unit not found ({0},{1})", action.sourceSide,
-                     action.sourceIndex);
+        playback.Lines().Warning("[ActionVisualizer] SpawnVisual: unit not found ({0},{1})", side, index);
         co_return;
     }
-    co_await playback.vfx.PlayEntrance(unit, action.unitType);
-    unit->SetStealthed(UnitContent::HasStealth(action.unitType));
-    co_await Seconds(SummonAnimDuration);
-    Log::Info("[ActionVisualizer] SpawnVisual complete: ({0},{1})", action.sourceSide, action.sourceIndex);
-    playback.visualizer.OnUnitSpawned(action.sourceSide, action.sourceIndex, action.unitType);
+    unit->HideVisual();
+    const UnitDef* found = unitType > 0 ? UnitContent::TryGetDef(unitType) : nullptr;
+    const UnitDef* def = found && found->maxHp > 0 ? found : nullptr;
+    const Element element = def ? def->element : Element::None;
+    if (const EffectClip* clip = playback.vfx.Clips().GetSummonClip(element)) {
+        unit->PlayFX(clip);
+        playback.Lines().Info("[ActionVisualizer] PreSummonFX: element={0} at ({1},{2})", element, side,
+                              index);
+        co_await playback.Wait(playback.visualizer.preSummonFxDuration);
+    }
+    // The board may have shown the unit meanwhile, with newer values.
+    if (def && !unit->IsAlive()) {
+        unit->ShowUnit(*def, def->maxHp, def->atk);
+        playback.Lines().Info(
+            "[ActionVisualizer] SpawnVisual: Setup unit type={0} sprite={1} animOverride={2}", unitType,
+            NameOr(def->sprite), NameOr(def->animatorOverride));
+    }
+    if (def) unit->SetStealthed(def->hasStealth);
+    const bool flip = side != playback.localSide;
+    unit->SetFlipX(flip);
+    playback.Lines().Info("[ActionVisualizer] SpawnVisual: FlipX={0} (side={1}, local={2})", flip, side,
+                          playback.localSide);
+    unit->PlaySpawnAnimation();
+    unit->PlaySummonSound();
+    co_await playback.Wait(playback.visualizer.summonAnimDuration);
+    playback.visualizer.OnUnitSpawned(side, index, unitType);
+    playback.Lines().Info("[ActionVisualizer] SpawnVisual complete: ({0},{1})", side, index);
 }
 
 Routine VisualizeEffect(Playback& playback, const GameAction& action) {
-    Log::Info("[ActionVisualizer] Effect: {0}, CardId={1}", action.effectType, action.cardId);
+    playback.Lines().Info("[ActionVisualizer] Effect: {0}, CardId={1}", action.effectType, action.cardId);
+    LogEffectElement(playback, action);
     if (action.effectType == EffectType::SummonFromDeck || action.effectType == EffectType::SummonFromDiscard)
         playback.vfx.AdmitRecruits(action.value);
     else if (UnitView* unit = playback.GetLivingUnit(action.targetSide, action.targetIndex))
-        ShowEffectOnUnit(playback.vfx, action, *unit);
-    co_await Seconds(SpellAnimDuration);
+        ShowEffectOnUnit(playback.visualizer, action, *unit);
+    co_await playback.Wait(playback.visualizer.spellAnimDuration);
 }
 
 Routine VisualizePatternFX(Playback& playback, const GameAction& action) {
     const Element element = BeginArea(playback, action);
     playback.vfx.PlayPatternFX(action.targetSide, action.targetIndex, static_cast<PatternId>(action.value),
                                element);
-    Log::Info("[ActionVisualizer] ★ PatternFX: side={0} origin={1} pattern={2} element={3}",
-              action.targetSide, action.targetIndex, action.value, element);
-    co_await Seconds(AreaSpellDelay);
+    playback.Lines().Info("[ActionVisualizer] ★ PatternFX: side={0} origin={1} pattern={2} element={3}",
+                          action.targetSide, action.targetIndex, action.value, element);
+    co_await playback.Wait(playback.visualizer.areaSpellDelay);
 }
 
 Routine VisualizeAreaFX(Playback& playback, const GameAction& action) {
     const Element element = BeginArea(playback, action);
     playback.vfx.PlayFilteredAreaFX(action.sourceSide, static_cast<TargetFilter>(action.value), element);
-    Log::Info("[ActionVisualizer] ★ AreaFX: caster={0} filter={1} element={2}", action.sourceSide,
-              static_cast<TargetFilter>(action.value), element);
-    co_await Seconds(AreaSpellDelay);
+    playback.Lines().Info("[ActionVisualizer] ★ AreaFX: caster={0} filter={1} element={2}", action.sourceSide,
+                          static_cast<TargetFilter>(action.value), element);
+    co_await playback.Wait(playback.visualizer.areaSpellDelay);
 }
 
 Routine VisualizeApplyBuff(Playback& playback, const GameAction& action, UnitView& unit) {
-    ShowBuff(playback.vfx, unit, action.value, action.value2);
-    co_await Seconds(BuffAnimDuration);
-    Log::Info("[ActionVisualizer] ApplyBuff complete: ({0},{1}) ATK+{2}/HP+{3}", action.targetSide,
-              action.targetIndex, action.value, action.value2);
+    ShowBuff(playback.visualizer, unit, action.value, action.value2, action.value > 0 || action.value2 > 0);
+    co_await playback.Wait(playback.visualizer.buffAnimDuration);
+    playback.Lines().Info("[ActionVisualizer] ApplyBuff complete: ({0},{1}) ATK+{2}/HP+{3}",
+                          action.targetSide, action.targetIndex, action.value, action.value2);
 }
 
 Routine VisualizeSilence(Playback& playback, const GameAction& action, UnitView& unit) {
-    playback.vfx.PlayFXOnUnit(unit, "silence");
-    playback.vfx.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.silence"), {0.5f, 0.5f, 0.5f});
+    playback.visualizer.PlayDebuffFX(unit);
+    playback.visualizer.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.silence"), SilenceColor);
     unit.Silence();
     AudioManager::Play(SFXType::SpellDebuff);
-    co_await Seconds(BuffAnimDuration);
-    Log::Info("[ActionVisualizer] Silence: ({0},{1})", action.targetSide, action.targetIndex);
+    co_await playback.Wait(playback.visualizer.buffAnimDuration);
+    playback.Lines().Info("[ActionVisualizer] Silence: ({0},{1})", action.targetSide, action.targetIndex);
 }
 
 Routine VisualizeBounce(Playback& playback, const GameAction& action, UnitView& unit) {
-    playback.vfx.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.bounce"), {0.3f, 0.6f, 1});
-    playback.vfx.PlayFXOnUnit(unit, "bounce");
+    playback.visualizer.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.bounce"), BounceColor);
     AudioManager::Play(SFXType::CardDraw);
     unit.PlayBounceAnimation(BounceDuration);
-    co_await Seconds(BounceDuration + PauseAfterBounce);
-    Log::Info("[ActionVisualizer] Bounce: ({0},{1})", action.targetSide, action.targetIndex);
+    co_await Seconds(BounceDuration);
+    co_await playback.Wait(PauseAfterBounce);
+    playback.Lines().Info("[ActionVisualizer] Bounce: ({0},{1})", action.targetSide, action.targetIndex);
 }
 
 Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitView& unit) {
-    playback.vfx.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.transform"), {0.8f, 0.4f, 1});
-    playback.vfx.PlayFXOnUnit(unit, "transform");
-    AudioManager::Play(SFXType::CardSpell);
-    co_await Seconds(TransformLead);
+    playback.visualizer.SpawnCustomPopup(unit.WorldPosition(), Loc::Get("battle.vfx.transform"),
+                                         TransformColor);
+    playback.visualizer.PlayDebuffFX(unit);
+    co_await playback.Wait(TransformLead);
 
     if (const UnitDef* def = UnitContent::TryGetDef(action.unitType)) {
         const bool wasActionable = unit.actionable;
@@ -123,19 +164,20 @@ Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitVie
         unit.Show();
         unit.SetActionable(wasActionable);
         unit.SetStealthed(def->hasStealth);
+        unit.SetFlipX(action.targetSide != playback.localSide);
     }
-    playback.vfx.PlayBuffFX(unit);
+    playback.visualizer.PlayBuffFX(unit);
     unit.PlaySpawnAnimation();
-    co_await Seconds(SummonAnimDuration);
-    Log::Info("[ActionVisualizer] Transform: ({0},{1}) -> type={2}", action.targetSide, action.targetIndex,
-              action.unitType);
+    co_await playback.Wait(playback.visualizer.summonAnimDuration);
+    playback.Lines().Info("[ActionVisualizer] Transform: ({0},{1}) -> type={2}", action.targetSide,
+                          action.targetIndex, action.unitType);
 }
 
 Routine VisualizeGrantKeyword(Playback& playback, const GameAction& action, UnitView& unit) {
     playback.vfx.OnGrantKeyword(unit, action.value);
-    co_await Seconds(PopupDuration);
-    Log::Info("[ActionVisualizer] GrantKeyword: ({0},{1}) keyword={2}", action.targetSide, action.targetIndex,
-              action.value);
+    co_await playback.Wait(playback.visualizer.popupDuration);
+    playback.Lines().Info("[ActionVisualizer] GrantKeyword: ({0},{1}) keyword={2}", action.targetSide,
+                          action.targetIndex, action.value);
 }
 
 } // namespace tessivar

@@ -1,10 +1,15 @@
 #include "battle/views/playback/Playback.h"
 
+#include "battle/views/playback/ActionVisualizer.h"
 #include "battle/views/unit/UnitView.h"
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
 
 namespace tessivar {
+
+UnitView* Playback::GetUnitView(int side, int index) const {
+    return visualizer.GetUnitView(side, index);
+}
 
 UnitView* Playback::GetLivingUnit(int side, int index) const {
     UnitView* unit = GetUnitView(side, index);
@@ -12,7 +17,16 @@ UnitView* Playback::GetLivingUnit(int side, int index) const {
 }
 
 void Playback::CacheSpell(int cardId) {
+    spell.cardId = cardId;
     if (const CardDef* card = CardContent::TryGetDef(cardId)) spell.element = card->GetElement();
+}
+
+Seconds Playback::Wait(float base) const {
+    return Seconds(visualizer.D(base));
+}
+
+const SwitchedLog& Playback::Lines() const {
+    return visualizer.lines;
 }
 
 void PlaySpellCue(Element element) {
