@@ -62,9 +62,11 @@ void OpponentDecision(benchmark::State& timing) {
         parts.piles.discard[AI_SIDE].Clear();
         match.SetHand(AI_SIDE, hand);
         cardsFirst = !cardsFirst;
-        parts.opponent.Profile() = {.strategy =
-                                        cardsFirst ? AIStrategyType::Control : AIStrategyType::Midrange,
-                                    .playerRating = 1500};
+        auto& profile = parts.opponent.Profile();
+        profile.strategy = cardsFirst ? AIStrategyType::Control : AIStrategyType::Midrange;
+        profile.playerRating = 1500;
+        profile.isSkillDetected = profile.isStrategyDetected = profile.isElementDetected =
+            profile.isRatingDetected = true;
 
         const auto start = std::chrono::steady_clock::now();
         const auto result = parts.opponent.TryAIAction();

@@ -87,6 +87,9 @@ public:
     AttackTargets GetValidAttackTargets(int side, int index) const {
         return rules.GetValidAttackTargets(side, index);
     }
+    std::bitset<CellCount> GetValidAttackTargets(int side, int index, bool& canAttackBase) const {
+        return rules.GetValidAttackTargets(side, index, canAttackBase);
+    }
 
     int GetHandCount(int side) const { return State().handCount[side]; }
     // The piles are the authority's secret: on the other peer they count 0.

@@ -45,6 +45,26 @@ TEST(AttackRules, TauntAndStealthDecideTheTargets) {
     }
 }
 
+TEST(AttackRules, OnlyTheMaskAloneLeavesOutStealthWhenTheBaseIsOpenToAll) {
+    TestRuntime runtime;
+    InstallCards();
+    BattleState state;
+    BattleSettings settings;
+    settings.allowDirectBaseAttack = true;
+    state.board[0][0] = Boards::MakeUnit(0, Rider);
+    state.board[1][2] = Boards::MakeUnit(1, Shade);
+    const AttackRules rules(state, settings);
+
+    bool canAttackBase = false;
+    EXPECT_EQ(rules.GetValidAttackTargets(0, 0, canAttackBase).to_ulong(), 0xFFFu);
+    EXPECT_TRUE(canAttackBase);
+    EXPECT_EQ(rules.GetValidAttackTargets(0, 0).cells.to_ulong(), 0xFFBu);
+
+    state.board[0][0] = {};
+    EXPECT_EQ(rules.GetValidAttackTargets(0, 0, canAttackBase).to_ulong(), 0u);
+    EXPECT_FALSE(canAttackBase);
+}
+
 TEST(AttackRules, GrantedTauntGuardsUnlessItIsStealthed) {
     TestRuntime runtime;
     InstallCards();

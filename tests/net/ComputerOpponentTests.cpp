@@ -27,6 +27,23 @@ protected:
         parts.settings.enableAI = false;
     }
 
+    struct Traits {
+        float skill = 1.f;
+        AIStrategyType strategy = Basic;
+        Element deckElement = Element::None;
+        int playerRating = 0;
+    };
+
+    // As if each trait had been detected.
+    void Settle(const Traits& traits) {
+        profile.skill = traits.skill;
+        profile.strategy = traits.strategy;
+        profile.deckElement = traits.deckElement;
+        profile.playerRating = traits.playerRating;
+        profile.isSkillDetected = profile.isStrategyDetected = profile.isElementDetected =
+            profile.isRatingDetected = true;
+    }
+
     TestMatch match{SinglePlayer()};
     BattleMatch& parts = match.Host().Manager().Match();
     BattleState& state = parts.state;
@@ -39,7 +56,13 @@ TEST_F(Opponent, ItsProfileComesFromTheStageOrTheContextOrItsDeck) {
         const CampaignStage* GetStageConfig(std::string_view) const override { return &stage; }
         CampaignStage stage{.aiSkillLevel = 0.5f, .aiNoMisplay = true};
     } stages;
-    const auto detect = [&] { return OpponentProfile::Detect({}, parts.log); };
+    const Hand noCards{};
+    const auto detect = [&] {
+        OpponentProfile fresh(noCards, parts.log);
+        fresh.DetectAISkillLevel();
+        fresh.DetectAIStrategy();
+        return fresh;
+    };
 
     EXPECT_EQ(detect().strategy, Aggro) << "an empty hand counts as Fire";
     MatchContext::AiDeckElement() = "water";
@@ -55,15 +78,35 @@ TEST_F(Opponent, ItsProfileComesFromTheStageOrTheContextOrItsDeck) {
               std::tuple(Basic, 4, 0.f, 0.125f));
 }
 
+// Each follows the match context until it is first asked for, and keeps its value from then on.
+TEST_F(Opponent, EachTraitIsFixedWhenItIsFirstAskedFor) {
+    const Hand noCards{};
+    OpponentProfile fresh(noCards, parts.log);
+    MatchContext::AiStrategy() = Combo;
+    MatchContext::PlayerRating() = 900;
+    EXPECT_EQ(fresh.DetectAIStrategy(), Combo);
+    EXPECT_FALSE(fresh.isElementDetected) << "a strategy from the context needs no element";
+
+    MatchContext::AiStrategy() = Control;
+    MatchContext::PlayerRating() = 1300;
+    MatchContext::AiDeckElement() = "water";
+    EXPECT_EQ(std::tuple(fresh.DetectAIStrategy(), fresh.DetectPlayerRating(), fresh.DetectAIDeckElement()),
+              std::tuple(Combo, 1300, Element::Water));
+    MatchContext::PlayerRating() = 100;
+    MatchContext::AiDeckElement() = "fire";
+    EXPECT_EQ(std::tuple(fresh.IsDiamondPlus(), fresh.DetectAIDeckElement()),
+              std::tuple(true, Element::Water));
+}
+
 TEST_F(Opponent, FromGoldOnItMindsItsBaseAndTheBoard) {
-    profile = {.skill = 0.5f, .strategy = Aggro, .playerRating = 799};
+    Settle({.skill = 0.5f, .strategy = Aggro, .playerRating = 799});
     state.baseHp[1] = 5;
-    EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state, parts.log), 0.675f);
+    EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state), 0.675f);
     profile.playerRating = 800;
-    EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state, parts.log), 0.675f * 0.3f);
+    EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state), 0.675f * 0.3f);
     state.baseHp[1] = 10;
     match.Place(0, 0, Giant);
-    EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state, parts.log), 0.675f * 0.6f * 0.5f);
+    EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state), 0.675f * 0.6f * 0.5f);
 }
 
 // A guard (attack 1, 4 hit points) killed with 4; a bolt with 1 energy; a squire placed behind a guard.
@@ -76,7 +119,7 @@ TEST_F(Opponent, EachStrategyWeighsTheSameMovesItsOwnWay) {
     match.Place(1, 6, Guard);
     for (const auto& [strategy, attack, card, placement] : cases) {
         SCOPED_TRACE(EnumName(strategy));
-        profile = {.strategy = strategy, .deckElement = Element::Fire};
+        Settle({.strategy = strategy, .deckElement = Element::Fire});
         EXPECT_FLOAT_EQ(scores.ScoreAttackTarget(Boards::MakeUnit(0, Guard), 4), attack);
         EXPECT_FLOAT_EQ(scores.ScoreCardPriority(CardContent::Get(Bolt), 1), card);
         EXPECT_FLOAT_EQ(scores.ScorePlacement(5, Squire), placement);
@@ -90,7 +133,7 @@ TEST_F(Opponent, WithoutAStrategyItPlaysAsItsElementSuggests) {
                                                        {Element::Nature, 7.2f, 7}, {Element::None, 1, 4}};
     for (const auto& [element, card, placement] : cases) {
         SCOPED_TRACE(EnumName(element));
-        profile = {.deckElement = element};
+        Settle({.deckElement = element});
         EXPECT_FLOAT_EQ(scores.ScoreCardPriority(CardContent::Get(CardOf(Guard)), 9), card);
         EXPECT_FLOAT_EQ(scores.ScorePlacement(1, Guard), placement);
     }
@@ -132,7 +175,7 @@ TEST_F(Opponent, ItKeepsSpellsThatItCouldNotAim) {
 }
 
 TEST_F(Opponent, FromDiamondOnItSeesALethalTurn) {
-    profile = {.strategy = Control, .playerRating = 1200};
+    Settle({.strategy = Control, .playerRating = 1200});
     state.baseHp[0] = 8;
     match.Place(0, 11, Giant);
     for (int cell = 0; cell < 4; ++cell)

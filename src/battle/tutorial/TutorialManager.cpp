@@ -89,7 +89,7 @@ bool TutorialManager::HasAttackableUnits() const {
 
 bool TutorialManager::HasEnemyUnits() const {
     const int side = MySide();
-    return side >= 0 && gm->Rules().HasAnyUnit(OtherSide(side));
+    return side >= 0 && gm->Rules().HasAnyUnitInternal(OtherSide(side));
 }
 
 void TutorialManager::WatchBattle() {

@@ -44,7 +44,7 @@ bool AttackRules::IsCellTaunt(int side, int index) const {
            (cell.HasFlag(CellFlags::GrantedTaunt) || UnitContent::HasTaunt(cell.unitType));
 }
 
-bool AttackRules::HasAnyUnit(int side) const {
+bool AttackRules::HasAnyUnitInternal(int side) const {
     return FindFirstOccupiedCell(side) >= 0;
 }
 
@@ -111,7 +111,8 @@ bool AttackRules::CanAttackEnemyBase(int attackerSide, int attackerIndex) const 
 }
 
 bool AttackRules::CanAttackEnemyBase(int attackerSide) const {
-    return AcceptsAttackOrders() && (settings.allowDirectBaseAttack || !HasAnyUnit(OtherSide(attackerSide)));
+    return AcceptsAttackOrders() &&
+           (settings.allowDirectBaseAttack || !HasAnyUnitInternal(OtherSide(attackerSide)));
 }
 
 AttackTargets AttackRules::GetAttackableTargets(int attackerSide, int attackerIndex) const {
@@ -125,7 +126,7 @@ AttackTargets AttackRules::GetAttackableTargets(int attackerSide, int attackerIn
 
 std::bitset<CellCount> AttackRules::GetAttackableTargets(int attackerSide) const {
     const int enemy = OtherSide(attackerSide);
-    const bool isOpen = settings.allowDirectBaseAttack || !HasAnyUnit(enemy);
+    const bool isOpen = settings.allowDirectBaseAttack || !HasAnyUnitInternal(enemy);
     std::bitset<CellCount> cells;
     for (int cell = 0; cell < CellCount; ++cell)
         cells[cell] = isOpen || IsOccupied(enemy, cell);
@@ -138,6 +139,15 @@ AttackTargets AttackRules::GetValidAttackTargets(int attackerSide, int attackerI
     for (int cell = 0; cell < CellCount; ++cell)
         if (IsCellStealthed(OtherSide(attackerSide), cell)) targets.cells.reset(cell);
     return targets;
+}
+
+std::bitset<CellCount> AttackRules::GetValidAttackTargets(int attackerSide, int attackerIndex,
+                                                          bool& canAttackBase) const {
+    canAttackBase = false;
+    if (!CanUnitAttack(attackerSide, attackerIndex)) return {};
+    const AttackTargets targets = GetAttackableTargets(attackerSide, attackerIndex);
+    canAttackBase = targets.canAttackBase;
+    return targets.cells;
 }
 
 bool AttackRules::HasUnitInRow(int side, int row) const {

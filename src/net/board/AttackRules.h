@@ -26,7 +26,7 @@ public:
     bool IsCellStealthed(int side, int index) const;
     bool IsCellJustSummoned(int side, int index) const;
     bool IsCellTaunt(int side, int index) const;
-    bool HasAnyUnit(int side) const;
+    bool HasAnyUnitInternal(int side) const;
 
     // Occupied and not stealthed.
     bool IsVisibleUnit(int side, int index) const;
@@ -56,6 +56,9 @@ public:
     std::bitset<CellCount> GetAttackableTargets(int attackerSide) const;
     // Nothing for a unit that cannot attack now.
     AttackTargets GetValidAttackTargets(int attackerSide, int attackerIndex) const;
+    // The same, except that a stealthed cell stays in the mask while the base is open to all.
+    std::bitset<CellCount> GetValidAttackTargets(int attackerSide, int attackerIndex,
+                                                 bool& canAttackBase) const;
 
     bool HasUnitInRow(int side, int row) const;
     bool HasTauntInRow(int side, int row) const;

@@ -16,10 +16,8 @@ constexpr int StepsBeforeEarlyEnd = 2;
 
 } // namespace
 
-OpponentProfile& ComputerOpponent::Profile() {
-    if (!profile) profile = OpponentProfile::Detect(match.hands.Of(AI_SIDE), match.log);
-    return *profile;
-}
+ComputerOpponent::ComputerOpponent(BattleMatch& match)
+    : match(match), profile(match.hands.Of(AI_SIDE), match.log) {}
 
 bool ComputerOpponent::IsTutorialScriptActive() const {
     return MatchContext::IsTutorial() && TutorialDeck::TryGetAIAction(tutorialTurn);
@@ -47,27 +45,29 @@ void ComputerOpponent::BeginTurn() {
     currentTurn = match.state.turnCount;
     actionsThisTurn = 0;
     if (!MatchContext::IsTutorial()) {
-        const auto& mind = Profile();
         pause = Random::Shared().Range(match.settings.aiThinkDelayMin, match.settings.aiThinkDelayMax);
+        profile.DetectAISkillLevel();
+        profile.DetectAIStrategy();
+        profile.DetectPlayerRating();
         match.log.Info(
             "[AI] Turn started ({0} deck, skill={1:F2}, strategy={2}, rating={3}{4}{5}), thinking...",
-            mind.deckElement, mind.skill, mind.strategy, mind.playerRating,
-            mind.IsGoldPlus() ? " [Gold+]" : "", mind.IsDiamondPlus() ? " [Diamond+]" : "");
+            profile.deckElement, profile.skill, profile.strategy, profile.playerRating,
+            profile.IsGoldPlus() ? " [Gold+]" : "", profile.IsDiamondPlus() ? " [Diamond+]" : "");
         return;
     }
 
     pause = TutorialThinkSeconds;
     match.log.Info("[AI] Tutorial turn {0} started", ++tutorialTurn);
     if (IsTutorialScriptActive()) return;
-    Profile().skill = SkillAfterTutorialScript;
+    profile.skill = SkillAfterTutorialScript;
+    profile.isSkillDetected = true;
     match.log.Info("[AI] Tutorial turn {0}: script ended → Easy AI (skill=0.3)", tutorialTurn);
 }
 
-// The script is played at full skill, and leaves the match's own profile open until it has run out.
+// The script is played at full skill, as no skill has been detected yet; the traits that its moves ask for
+// are kept for the rest of the match.
 void ComputerOpponent::FollowScript(const TutorialAIAction& action) {
-    OpponentProfile actor = OpponentProfile::Detect(match.hands.Of(AI_SIDE), match.log);
-    actor.skill = 1.f;
-    OpponentMoves moves(match, actor);
+    OpponentMoves moves(match, profile);
     const bool maySummon = !action.IsRest() && actionsThisTurn == 0;
     if (maySummon && moves.TryExecuteScriptedSummon(action.cardId, action.cellIndex)) {
         match.log.Info("[AI] Tutorial turn {0}: scripted summon {1} at cell {2}", tutorialTurn, action.cardId,
@@ -88,8 +88,8 @@ void ComputerOpponent::TakeStep() {
         match.log.Info("[AI] Max actions reached, ending turn");
         return AIEndTurn();
     }
-    if (actionsThisTurn >= StepsBeforeEarlyEnd && Random::Shared().Value() < Profile().EarlyEndChance()) {
-        match.log.Info("[AI] Early end (skill={0:F2}, mana left={1})", Profile().skill,
+    if (actionsThisTurn >= StepsBeforeEarlyEnd && Random::Shared().Value() < profile.EarlyEndChance()) {
+        match.log.Info("[AI] Early end (skill={0:F2}, mana left={1})", profile.skill,
                        match.energy.Of(AI_SIDE));
         return AIEndTurn();
     }
@@ -102,13 +102,12 @@ void ComputerOpponent::TakeStep() {
 }
 
 ComputerOpponent::StepResult ComputerOpponent::TryAIAction() {
-    const auto& mind = Profile();
-    if (Random::Shared().Value() < mind.MisplayChance()) {
-        match.log.Info("[AI] Misplay! Skipping action (skill={0:F2})", mind.skill);
+    if (Random::Shared().Value() < profile.MisplayChance()) {
+        match.log.Info("[AI] Misplay! Skipping action (skill={0:F2})", profile.skill);
         return StepResult::Skipped;
     }
-    OpponentMoves moves(match, mind);
-    const bool acted = mind.PlaysCardsBeforeAttacking(match.energy.Of(AI_SIDE))
+    OpponentMoves moves(match, profile);
+    const bool acted = profile.PlaysCardsBeforeAttacking(match.energy.Of(AI_SIDE))
                            ? moves.TryAIPlayCard() || moves.TryAIAttack()
                            : moves.TryAIAttack() || moves.TryAIPlayCard();
     return acted ? StepResult::Acted : StepResult::NothingToDo;

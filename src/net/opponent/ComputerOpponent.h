@@ -17,14 +17,14 @@ public:
 
     enum class StepResult { Acted, Skipped, NothingToDo };
 
-    explicit ComputerOpponent(BattleMatch& match) : match(match) {}
+    explicit ComputerOpponent(BattleMatch& match);
 
     // Once for each tick while the match is being played.
     void ProcessAITurnIfNeeded();
     StepResult TryAIAction();
 
-    // Fixed for the match when it is first needed.
-    OpponentProfile& Profile();
+    // Each trait is fixed for the match when it is first needed.
+    OpponentProfile& Profile() { return profile; }
     bool IsTutorialScriptActive() const;
 
 private:
@@ -35,7 +35,7 @@ private:
     void AIEndTurn();
 
     BattleMatch& match;
-    std::optional<OpponentProfile> profile;
+    OpponentProfile profile;
     std::optional<int> currentTurn; // the match's turn count, while the turn is the opponent's
     int tutorialTurn = 0;
     int actionsThisTurn = 0;

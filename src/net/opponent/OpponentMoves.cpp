@@ -34,7 +34,7 @@ std::string_view PlayTargetLabel(TargetFilter filter) {
 
 } // namespace
 
-OpponentMoves::OpponentMoves(BattleMatch& match, const OpponentProfile& profile)
+OpponentMoves::OpponentMoves(BattleMatch& match, OpponentProfile& profile)
     : match(match), profile(profile), scores(profile, match.rules), random(Random::Shared()) {}
 
 float OpponentMoves::Noise(float width) {
@@ -47,7 +47,7 @@ bool OpponentMoves::CanHitBase(int attacker) const {
 }
 
 bool OpponentMoves::CheckLethal() const {
-    const int enemyHp = match.state.baseHp[HUMAN_SIDE];
+    const int enemyHp = GetEnemyBaseHp(match.state);
     if (!profile.IsDiamondPlus() || enemyHp <= 0) return false;
     int total = 0;
     for (int cell = 0; cell < CellCount; ++cell)
@@ -74,7 +74,7 @@ bool OpponentMoves::TryAIAttack() {
 bool OpponentMoves::TryAttackWith(int attacker) {
     const auto targets = match.rules.GetAttackableTargets(AI_SIDE, attacker);
     const bool goesForBase =
-        targets.canAttackBase && random.Value() < profile.GetFaceAttackChance(match.state, match.log);
+        targets.canAttackBase && random.Value() < profile.GetFaceAttackChance(match.state);
     const int target = goesForBase ? -1 : ChooseAttackTarget(attacker, targets);
     if (target >= 0) {
         match.log.Info("[AI] Attack: {0} -> {1}", attacker, target);
@@ -116,8 +116,8 @@ bool OpponentMoves::IsAffordableSummon(const CardDef& def) const {
 }
 
 bool OpponentMoves::IsSpellPlayable(const CardDef& def) const {
-    const bool hasAllies = match.rules.HasAnyUnit(AI_SIDE);
-    const bool hasEnemies = match.rules.HasAnyUnit(HUMAN_SIDE);
+    const bool hasAllies = match.rules.HasAnyUnitInternal(AI_SIDE);
+    const bool hasEnemies = match.rules.HasAnyUnitInternal(HUMAN_SIDE);
     const auto findsTargets = [&](const CardEffectEntry& effect) {
         if (effect.targetingMode == TargetingMode::None || effect.targetingMode == TargetingMode::Self)
             return true;
@@ -226,11 +226,16 @@ OpponentMoves::Target OpponentMoves::ChooseTarget(TargetFilter filter) {
 }
 
 int OpponentMoves::FindBestPlacementCell(int unitType) {
-    Shortlist cells;
+    placementCandidates = {};
     for (int cell = 0; cell < CellCount; ++cell)
         if (!match.rules.IsOccupied(AI_SIDE, cell))
-            cells.Add(cell, scores.ScorePlacement(cell, unitType) + Noise(profile.PlacementNoise()));
-    return cells.WeightedSelectFromTop(profile.SelectionPoolSize(), random);
+            placementCandidates.Add(cell,
+                                    scores.ScorePlacement(cell, unitType) + Noise(profile.PlacementNoise()));
+    return WeightedSelectPlacement(profile.SelectionPoolSize());
+}
+
+int OpponentMoves::WeightedSelectPlacement(int poolSize) {
+    return placementCandidates.WeightedSelectFromTop(poolSize, random);
 }
 
 int OpponentMoves::FindBestSpellTarget() {

@@ -2,6 +2,7 @@
 
 #include "content/effects/EffectTypes.h"
 #include "net/opponent/OpponentScores.h"
+#include "net/opponent/Shortlist.h"
 
 namespace tessivar {
 
@@ -12,7 +13,7 @@ class Random;
 // finds no such move.
 class OpponentMoves {
 public:
-    OpponentMoves(BattleMatch& match, const OpponentProfile& profile);
+    OpponentMoves(BattleMatch& match, OpponentProfile& profile);
 
     bool TryAIAttack();
     bool TryAIPlayCard();
@@ -42,14 +43,17 @@ private:
 
     Target ChooseTarget(TargetFilter filter);
     int FindBestPlacementCell(int unitType);
+    // Among the best `poolSize` of the cells that the last placement scored.
+    int WeightedSelectPlacement(int poolSize);
     int FindBestSpellTarget();
     int FindBestBuffTarget();
     float Noise(float width);
 
     BattleMatch& match;
-    const OpponentProfile& profile;
+    OpponentProfile& profile;
     OpponentScores scores;
     Random& random;
+    Shortlist placementCandidates;
 };
 
 } // namespace tessivar

@@ -29,14 +29,6 @@ Element MostHeldElement(const Hand& hand) {
     return best;
 }
 
-Element DetectAIDeckElement(const Hand& hand, SwitchedLog log) {
-    const auto named = ParseEnum<Element>(MatchContext::AiDeckElement(), true).value_or(Element::None);
-    const bool isNamed = named != Element::None && named != Element::All;
-    const Element element = isNamed ? named : MostHeldElement(hand);
-    log.Info("[AI] Deck element from {0}: {1}", isNamed ? "MatchContext" : "hand scan", element);
-    return element;
-}
-
 AIStrategyType StrategyOf(Element element) {
     switch (element) {
     case Element::Light: return Buff;
@@ -48,28 +40,10 @@ AIStrategyType StrategyOf(Element element) {
     }
 }
 
-AIStrategyType DetectAIStrategy(Element deckElement, SwitchedLog log) {
-    if (const auto chosen = MatchContext::AiStrategy(); chosen != Basic) {
-        log.Info("[AI] Strategy from MatchContext: {0}", chosen);
-        return chosen;
-    }
-    log.Info("[AI] Strategy from element fallback: {0} (elem={1})", StrategyOf(deckElement), deckElement);
-    return StrategyOf(deckElement);
-}
-
 const CampaignStage* FindCurrentStage() {
     const auto* stages = Services::Current().Find<ICampaignStages>();
     return stages && MatchContext::IsCampaignStage() ? stages->GetStageConfig(MatchContext::CampaignStageId())
                                                      : nullptr;
-}
-
-void ApplyCampaignAIConfig(OpponentProfile& profile, const CampaignStage& stage, SwitchedLog log) {
-    profile.skill = stage.aiSkillLevel;
-    profile.strategy = stage.aiStrategy;
-    profile.noMisplay = stage.aiNoMisplay;
-    profile.noEarlyEnd = stage.aiNoEarlyEnd;
-    log.Info("[AI] Campaign config applied: stage={0} skill={1:F2} strategy={2} noMisplay={3} noEarlyEnd={4}",
-             stage.stageId, profile.skill, profile.strategy, profile.noMisplay, profile.noEarlyEnd);
 }
 
 float FullSkillFaceChance(AIStrategyType strategy, float skill) {
@@ -89,19 +63,55 @@ float FullSkillFaceChance(AIStrategyType strategy, float skill) {
 
 } // namespace
 
-OpponentProfile OpponentProfile::Detect(const Hand& hand, SwitchedLog log) {
-    OpponentProfile profile{.skill = MatchContext::AiSkillLevel(),
-                            .deckElement = DetectAIDeckElement(hand, log),
-                            .playerRating = MatchContext::PlayerRating()};
-    if (const auto* stage = FindCurrentStage())
-        ApplyCampaignAIConfig(profile, *stage, log);
-    else
-        profile.strategy = DetectAIStrategy(profile.deckElement, log);
-    profile.skill = std::clamp(profile.skill, 0.f, 1.f);
+float OpponentProfile::DetectAISkillLevel() {
+    if (isSkillDetected) return skill;
+    skill = std::clamp(MatchContext::AiSkillLevel(), 0.f, 1.f);
+    isSkillDetected = true;
+    ApplyCampaignAIConfig();
     log.Info("[AI] Skill level: {0:F2} (noise: placement±{1:F1}, card±{2:F1}, pool={3}, misplay={4:F0}%)",
-             profile.skill, profile.PlacementNoise(), profile.CardPriorityNoise(),
-             profile.SelectionPoolSize(), 100 * profile.MisplayChance());
-    return profile;
+             skill, PlacementNoise(), CardPriorityNoise(), SelectionPoolSize(), 100 * MisplayChance());
+    return skill;
+}
+
+void OpponentProfile::ApplyCampaignAIConfig() {
+    const CampaignStage* stage = FindCurrentStage();
+    if (!stage) return;
+    skill = std::clamp(stage->aiSkillLevel, 0.f, 1.f);
+    strategy = stage->aiStrategy;
+    isStrategyDetected = true;
+    noMisplay = stage->aiNoMisplay;
+    noEarlyEnd = stage->aiNoEarlyEnd;
+    log.Info("[AI] Campaign config applied: stage={0} skill={1:F2} strategy={2} noMisplay={3} noEarlyEnd={4}",
+             stage->stageId, skill, strategy, noMisplay, noEarlyEnd);
+}
+
+AIStrategyType OpponentProfile::DetectAIStrategy() {
+    if (isStrategyDetected) return strategy;
+    isStrategyDetected = true;
+    if (const auto chosen = MatchContext::AiStrategy(); chosen != Basic) {
+        log.Info("[AI] Strategy from MatchContext: {0}", chosen);
+        return strategy = chosen;
+    }
+    const Element element = DetectAIDeckElement();
+    strategy = StrategyOf(element);
+    log.Info("[AI] Strategy from element fallback: {0} (elem={1})", strategy, element);
+    return strategy;
+}
+
+Element OpponentProfile::DetectAIDeckElement() {
+    if (isElementDetected) return deckElement;
+    isElementDetected = true;
+    const auto named = ParseEnum<Element>(MatchContext::AiDeckElement(), true).value_or(Element::None);
+    const bool isNamed = named != Element::None && named != Element::All;
+    deckElement = isNamed ? named : MostHeldElement(*hand);
+    log.Info("[AI] Deck element from {0}: {1}", isNamed ? "MatchContext" : "hand scan", deckElement);
+    return deckElement;
+}
+
+int OpponentProfile::DetectPlayerRating() {
+    if (!isRatingDetected) playerRating = MatchContext::PlayerRating();
+    isRatingDetected = true;
+    return playerRating;
 }
 
 float OpponentProfile::PlacementNoise() const {
@@ -117,16 +127,17 @@ int OpponentProfile::SelectionPoolSize() const {
     return static_cast<int>(std::lrint(PoolSizeMax - (PoolSizeMax - PoolSizeMin) * skill));
 }
 
-bool OpponentProfile::PlaysCardsBeforeAttacking(int energy) const {
+bool OpponentProfile::PlaysCardsBeforeAttacking(int energy) {
+    const AIStrategyType strategy = DetectAIStrategy();
     return strategy == Control || strategy == Ramp || strategy == Buff || strategy == Engine ||
            (strategy == HighValue && energy >= 5);
 }
 
-float OpponentProfile::GetFaceAttackChance(const BattleState& state, SwitchedLog log) const {
+float OpponentProfile::GetFaceAttackChance(const BattleState& state) {
     float chance = std::lerp(0.5f, FullSkillFaceChance(strategy, skill), skill);
     if (!IsGoldPlus()) return chance;
 
-    if (const int ownHp = state.baseHp[AI_SIDE]; ownHp <= 5) {
+    if (const int ownHp = GetAIBaseHp(state); ownHp <= 5) {
         chance *= 0.3f;
         log.Info("[AI Gold+] HP critical ({0}) → face chance {1:F2}", ownHp, chance);
     } else if (ownHp <= 10) {
@@ -140,6 +151,14 @@ float OpponentProfile::GetFaceAttackChance(const BattleState& state, SwitchedLog
         chance = std::min(chance * 1.2f, 0.95f);
     }
     return chance;
+}
+
+int GetAIBaseHp(const BattleState& state) {
+    return state.baseHp[AI_SIDE];
+}
+
+int GetEnemyBaseHp(const BattleState& state) {
+    return state.baseHp[HUMAN_SIDE];
 }
 
 float EvaluateBoardAdvantage(const BattleState& state) {

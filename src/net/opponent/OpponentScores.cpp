@@ -35,7 +35,7 @@ float OpponentScores::ScoreAttackTarget(const BoardCell& target, int attack) con
     const float threat = target.atk;
     const float frailty = 20.f - target.hp;
     const float byStrategy = [&] {
-        switch (profile.strategy) {
+        switch (profile.DetectAIStrategy()) {
         case Aggro: return 3 * threat + If(kills, 2 * threat);
         case Midrange:
         case Flexible: return 2 * threat + 1.5f * frailty;
@@ -70,7 +70,7 @@ float OpponentScores::ScoreCardPriority(const CardDef& def, int energy) const {
 float OpponentScores::ScoreCardByStrategy(const CardFacts& card, int energy) const {
     const float s = profile.skill;
     const float cost = card.cost;
-    switch (profile.strategy) {
+    switch (profile.DetectAIStrategy()) {
     case Aggro: return cost + s * (If(card.charge, 4) + If(card.damageSpell, 3) + 0.5f * (7 - cost));
     case Midrange: return cost + s * (If(card.testament, 1.5f) + If(card.taunt, 1.5f) + If(card.damage, 1));
     case Control:
@@ -95,7 +95,7 @@ float OpponentScores::ScoreCardByStrategy(const CardFacts& card, int energy) con
 float OpponentScores::ScoreCardByElement(const CardFacts& card) const {
     const float s = profile.skill;
     const float cost = card.cost;
-    switch (profile.deckElement) {
+    switch (profile.DetectAIDeckElement()) {
     case Element::Light:
         return cost + s * (If(card.ReactsTo(EffectTrigger::OnAllyPlayed), 3) + If(card.charge, 1.5f));
     case Element::Dark:
@@ -120,7 +120,7 @@ float OpponentScores::ScorePlacementByStrategy(int cell, int unitType) const {
     const bool isTaunt = UnitContent::HasTaunt(unitType);
     const auto front = static_cast<float>(ToCol(cell));
     const float back = BoardCols - 1 - front;
-    switch (profile.strategy) {
+    switch (profile.DetectAIStrategy()) {
     case Aggro: return 2 * front;
     case Midrange:
     case Flexible: return front;
@@ -136,7 +136,7 @@ float OpponentScores::ScorePlacementByStrategy(int cell, int unitType) const {
 
 float OpponentScores::ScorePlacementByElement(int cell, bool isTaunt) const {
     const auto col = static_cast<float>(ToCol(cell));
-    switch (profile.deckElement) {
+    switch (profile.DetectAIDeckElement()) {
     case Element::Light: return 0.8f * (2 - col);
     case Element::Dark: return 2 - col;
     case Element::Water: return isTaunt ? 2 * col : 1.5f * (3 - col);
@@ -156,8 +156,8 @@ float OpponentScores::ScoreCover(int cell, bool isTaunt) const {
 }
 
 float OpponentScores::ScoreSpellTarget(const BoardCell& target) const {
-    const int score = profile.deckElement == Element::Fire ? 3 * target.atk + (10 - target.hp)
-                                                           : 2 * (20 - target.hp) + target.atk;
+    const int score = profile.DetectAIDeckElement() == Element::Fire ? 3 * target.atk + (10 - target.hp)
+                                                                     : 2 * (20 - target.hp) + target.atk;
     return static_cast<float>(score) + If(UnitContent::HasTaunt(target.unitType), 3);
 }
 
@@ -167,7 +167,7 @@ float OpponentScores::ScoreBuffTarget(const BoardCell& ally) {
 
 float OpponentScores::EvaluateBoard(const BattleState& state) const {
     const auto worth = [](const BoardCell& unit) { return If(unit.IsOccupied(), 1.5f * unit.atk + unit.hp); };
-    float balance = static_cast<float>(state.baseHp[AI_SIDE] - state.baseHp[HUMAN_SIDE]) / 2;
+    float balance = static_cast<float>(GetAIBaseHp(state) - GetEnemyBaseHp(state)) / 2;
     for (int cell = 0; cell < CellCount; ++cell)
         balance += worth(state.board[AI_SIDE][cell]) + If(rules.IsCellTaunt(AI_SIDE, cell), 2) -
                    worth(state.board[HUMAN_SIDE][cell]);

@@ -11,8 +11,7 @@ struct CardDef;
 // compared with each other.
 class OpponentScores {
 public:
-    OpponentScores(const OpponentProfile& profile, const AttackRules& rules)
-        : profile(profile), rules(rules) {}
+    OpponentScores(OpponentProfile& profile, const AttackRules& rules) : profile(profile), rules(rules) {}
 
     float ScoreAttackTarget(const BoardCell& target, int attack) const;
     static float ScoreTradeEfficiency(const BoardCell& target, int attack);
@@ -39,7 +38,7 @@ private:
     int CountAlliesInRow(int row) const;
     int CountAdjacentAllies(int cell) const;
 
-    const OpponentProfile& profile;
+    OpponentProfile& profile;
     const AttackRules& rules;
 };
 
