@@ -1,6 +1,8 @@
 #include "net/BattleNetGameManager.h"
 
 #include "actionqueue/ActionQueueManager.h"
+#include "content/cards/CardContent.h"
+#include "content/cards/UnitContent.h"
 #include "net/BattleMatch.h"
 #include "net/resolution/EffectContext.h"
 #include "net/state/BlockCheck.h"
@@ -125,6 +127,27 @@ void BattleNetGameManager::RequestLeaveToLobby() {
 void BattleNetGameManager::SuppressAutoReturn() {
     settings.autoReturnToLobby = false;
     match->log.Info("[BattleNetGameManager] Auto-return suppressed by UI");
+}
+
+void BattleNetGameManager::SetCellInternal(int side, int index, BoardCell cell) {
+    match->boards.SetCell(ClampSide(side), index, cell);
+}
+
+void BattleNetGameManager::SetAttacksUsed(int side, int index, int value) {
+    match->boards.SetAttacksUsed(ClampSide(side), index, value);
+}
+
+void BattleNetGameManager::IncrementAttacksUsed(int side, int index) {
+    match->boards.IncrementAttacksUsed(ClampSide(side), index);
+}
+
+int BattleNetGameManager::GetUnitMaxHp(int unitType) {
+    return ToCellValue(UnitContent::IsValid(unitType) ? UnitContent::GetMaxHp(unitType) : 0);
+}
+
+EffectSpan BattleNetGameManager::GetCardEffects(CardId card) {
+    const CardDef* def = CardContent::TryGet(card);
+    return def ? EffectSpan(def->effects) : EffectSpan();
 }
 
 void BattleNetGameManager::InvokePlayTargeting(int side, int cellIndex, CardId card, int unitType,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "content/effects/EffectList.h"
 #include "net/board/AttackRules.h"
 #include "net/board/ScanOrder.h"
 #include "net/cards/Hand.h"
@@ -91,6 +92,24 @@ public:
     std::bitset<CellCount> GetValidAttackTargets(int side, int index, bool& canAttackBase) const {
         return rules.GetValidAttackTargets(side, index, canAttackBase);
     }
+
+    // Small helpers on single cells, for the authority's tools; a side above 0 is side 1. The writes change
+    // the replicated block and nothing else: no event, message or redraw.
+    static int ClampSide(int side) { return tessivar::ClampSide(side); }
+    static bool IsOccupied(const BoardCell& cell) { return cell.IsOccupied(); }
+    BoardCell GetCellInternal(int side, int index) const { return GetCell(ClampSide(side), index); }
+    void SetCellInternal(int side, int index, BoardCell cell);
+    // 0 outside the board.
+    int GetAttacksUsed(int side, int index) const { return rules.GetAttacksUsed(ClampSide(side), index); }
+    // Kept within 0-255; an index outside the board is ignored.
+    void SetAttacksUsed(int side, int index, int value);
+    void IncrementAttacksUsed(int side, int index);
+    // Clamped to what a cell holds.
+    static int GetUnitMaxHp(int unitType);
+    int GetCurrentEnergy(int side) const { return State().energy[ClampSide(side)]; }
+    int GetMaxEnergy(int side) const { return State().energyCap[ClampSide(side)]; }
+    // Empty for an unknown card.
+    static EffectSpan GetCardEffects(CardId card);
 
     int GetHandCount(int side) const { return State().handCount[side]; }
     // The piles are the authority's secret: on the other peer they count 0.

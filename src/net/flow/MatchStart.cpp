@@ -107,6 +107,7 @@ Routine MatchStart::MulliganCo() {
 }
 
 void MatchStart::BeginMulligan() {
+    match.state.mulliganDone = {false, false};
     match.state.mulliganTimer =
         TickTimer::FromSeconds(match.network.Runner(), match.settings.mulliganTimeLimit);
     match.state.currentPhase = GamePhase::Mulligan;
