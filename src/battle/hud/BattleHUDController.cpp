@@ -56,6 +56,7 @@ void BattleHUDController::SubscribeToEvents() {
         RefreshAll();
     });
     opening->OnPlayStarted.Subscribe(WhileEnabled(), [this] { StartPlayingPhase(); });
+    opening->OnRefreshWanted.Subscribe(WhileEnabled(), [this] { RefreshAll(); });
     // An attacker chosen since keeps its mark. The own attack is told while its attacker is still chosen.
     combatController->OnAttackExecuted.Subscribe(WhileEnabled(), [this](int attacker, int target) {
         const auto& selection = LocalBattle::Input().Selection();
@@ -69,7 +70,6 @@ void BattleHUDController::SubscribeToInputState() {
     auto& input = LocalBattle::Input();
     input.OnHandChanged.Subscribe(owner, [this] { hands->RefreshHandUI(); });
     input.OnEnergyChanged.Subscribe(owner, [this] { RefreshAll(); });
-    input.OnSideConfirmed.Subscribe(owner, [this] { RefreshAll(); });
     input.OnSelectionChanged.Subscribe(owner, [this] { RefreshSelectionHighlights(); });
     input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { ShowTurn(isMyTurn); });
     input.OnModeChanged.Subscribe(owner, [this](BattleStateManager::InputMode mode) {
@@ -81,6 +81,7 @@ void BattleHUDController::SubscribeToInputState() {
 void BattleHUDController::SubscribeToBattle() {
     const Owner& owner = WhileEnabled();
     auto& local = LocalPlayerState::Instance();
+    local.OnSideConfirmed.Subscribe(owner, [this](int side) { OnLocal_SideConfirmed(side); });
     local.OnBaseHPChanged.Subscribe(owner, [this] {
         status->RefreshBaseHpUI();
         RefreshEnemyBaseHighlight();
@@ -95,7 +96,6 @@ void BattleHUDController::SubscribeToBattle() {
         if (LocalBattle::Input().IsSideConfirmed()) hands->ShowPlayedCard(card, IsMine(side));
     });
     gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
-    gm.OnPhaseChanged.Subscribe(owner, [](GamePhase phase) { Log::Info("[HUD] Phase changed: {0}", phase); });
     gm.SearchFailedFx.Subscribe(owner, [this](int side, const std::string& message) {
         if (IsMine(side)) notices->ShowToast(message);
     });
@@ -143,15 +143,24 @@ void BattleHUDController::LateUpdate() {
     if (canProcessInput) RefreshActionableUnits();
 }
 
+// Before the battle is spawned only the hand and the energy have anything to show.
 void BattleHUDController::RefreshAll() {
     hands->RefreshHandUI();
     status->RefreshEnergyUI();
+    if (!LocalBattle::Manager()) return;
     status->RefreshTurnUI();
     status->RefreshBaseHpUI();
+    hands->RefreshEnemyHandUI();
+}
+
+void BattleHUDController::OnLocal_SideConfirmed(int side) {
+    LocalBattle::Input().ConfirmSide(side);
+    RefreshAll();
 }
 
 void BattleHUDController::StartPlayingPhase() {
     hasPlayStarted = true;
+    RefreshAll();
     ShowTurn(LocalBattle::Input().IsMyTurn());
 }
 

@@ -58,6 +58,7 @@ private:
     void SubscribeToBoardInput();
     void SubscribeToButtons();
 
+    void OnLocal_SideConfirmed(int side);
     void StartPlayingPhase();
     void ShowTurn(bool isMyTurn);
     void OnOverflowFx(int side, CardId card);
