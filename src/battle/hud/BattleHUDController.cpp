@@ -27,13 +27,6 @@
 namespace tessivar {
 namespace {
 
-void ClearTargetHighlights() {
-    auto& boards = BoardSelectionManager::Instance();
-    boards.ClearAllHighlights();
-    boards.ClearAllSelections();
-    if (auto* enemy = boards.GetBoard(BoardSide::Enemy)) enemy->ClearBaseAttackMask();
-}
-
 bool IsMine(int side) {
     return side == LocalBattle::Input().MySide();
 }
@@ -70,12 +63,26 @@ void BattleHUDController::SubscribeToInputState() {
     auto& input = LocalBattle::Input();
     input.OnHandChanged.Subscribe(owner, [this] { hands->RefreshHandUI(); });
     input.OnEnergyChanged.Subscribe(owner, [this] { RefreshAll(); });
-    input.OnSelectionChanged.Subscribe(owner, [this] { RefreshSelectionHighlights(); });
+    input.OnSelectionChanged.Subscribe(owner, [this] { OnStateManager_SelectionChanged(); });
     input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { ShowTurn(isMyTurn); });
-    input.OnModeChanged.Subscribe(owner, [this](BattleStateManager::InputMode mode) {
-        if (mode != BattleStateManager::InputMode::Ready) ClearAllSelections();
-        Log::Info("[HUD] Mode changed to {0}", mode);
-    });
+    input.OnModeChanged.Subscribe(
+        owner, [this](BattleStateManager::InputMode mode) { OnStateManager_ModeChanged(mode); });
+}
+
+void BattleHUDController::OnStateManager_SelectionChanged() {
+    RefreshSelectionHighlights();
+}
+
+// Outside the player's own moves nothing stays selected or lit.
+void BattleHUDController::OnStateManager_ModeChanged(BattleStateManager::InputMode mode) {
+    status->RefreshTurnUI();
+    hands->RefreshHandUI();
+    // Back to the player, only a target still to be chosen has anything to light.
+    if (mode != BattleStateManager::InputMode::Ready)
+        ClearAllSelections();
+    else if (LocalBattle::Input().HasTargetableMask())
+        RefreshSelectionHighlights();
+    Log::Info("[HUD] Mode changed to {0}", mode);
 }
 
 void BattleHUDController::SubscribeToBattle() {
@@ -272,6 +279,16 @@ void BattleHUDController::OnEndTurnClicked() {
     LocalBattle::Manager()->RequestEndTurn();
 }
 
+void BattleHUDController::ClearTargetHighlights() {
+    auto& boards = BoardSelectionManager::Instance();
+    boards.ClearAllHighlights();
+    boards.ClearAllSelections();
+    if (auto* enemy = boards.GetBoard(BoardSide::Enemy)) enemy->ClearBaseAttackMask();
+    status->SetEnemyPortraitTargetable(false);
+    cardInput->ClearSpellPatternPreview();
+}
+
+// Everything lit is painted anew from the selection: what a card may reach, then what an attacker may.
 void BattleHUDController::RefreshSelectionHighlights() {
     ClearTargetHighlights();
     cardInput->ShowHighlights();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionqueue/BattleViews.h"
+#include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardId.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
@@ -39,6 +40,8 @@ public:
     SCENE_REF(Button, combatCancelButton);
 
     void RefreshAll();
+    // Every board highlight, the marked cells and the enemy portrait's target mark.
+    void ClearTargetHighlights();
 
     // Drops what is selected and asks for an attacker. A tap on an own unit begins an attack without this.
     void EnterAttackMode();
@@ -54,6 +57,8 @@ private:
 
     void SubscribeToEvents();
     void SubscribeToInputState();
+    void OnStateManager_SelectionChanged();
+    void OnStateManager_ModeChanged(BattleStateManager::InputMode mode);
     void SubscribeToBattle();
     void SubscribeToBoardInput();
     void SubscribeToButtons();
