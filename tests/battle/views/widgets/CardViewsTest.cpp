@@ -5,6 +5,9 @@
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
 #include "content/effects/EffectPresets.h"
+#include "content/text/LocaleManager.h"
+#include "ui/cards/CardFaceData.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {
@@ -65,6 +68,11 @@ TEST_F(CardViews, AHandCardShowsEachEffectOnALineAndAtMostThreeMarks) {
     EXPECT_EQ(rules(), spell.GetEffectDescription());
     EXPECT_FALSE(pilot.Find("card.tribe"));
     EXPECT_FALSE(pilot.Find("card.hitPoints"));
+
+    LocaleManager::Instance().SetLocale(GameLanguage::Ko);
+    pilot.Step();
+    EXPECT_EQ(rules(), KeepWordsWhole(ToQt(spell.GetEffectDescription())).toStdString());
+    EXPECT_NE(rules(), "Deal 2 damage to an enemy unit");
 }
 
 TEST_F(CardViews, AUnitWithoutACardKeepsNothingOfThePreviousOne) {
