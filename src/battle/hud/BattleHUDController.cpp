@@ -61,12 +61,20 @@ void BattleHUDController::SubscribeToEvents() {
 void BattleHUDController::SubscribeToInputState() {
     const Owner& owner = WhileEnabled();
     auto& input = LocalBattle::Input();
-    input.OnHandChanged.Subscribe(owner, [this] { hands->RefreshHandUI(); });
-    input.OnEnergyChanged.Subscribe(owner, [this] { RefreshAll(); });
+    input.OnHandChanged.Subscribe(owner, [this] { OnStateManager_HandChanged(); });
+    input.OnEnergyChanged.Subscribe(owner, [this](int, int) { OnStateManager_EnergyChanged(); });
     input.OnSelectionChanged.Subscribe(owner, [this] { OnStateManager_SelectionChanged(); });
-    input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { ShowTurn(isMyTurn); });
+    input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { OnStateManager_TurnChanged(isMyTurn); });
     input.OnModeChanged.Subscribe(
         owner, [this](BattleStateManager::InputMode mode) { OnStateManager_ModeChanged(mode); });
+}
+
+void BattleHUDController::OnStateManager_HandChanged() {
+    hands->RefreshHandUI();
+}
+
+void BattleHUDController::OnStateManager_EnergyChanged() {
+    RefreshAll();
 }
 
 void BattleHUDController::OnStateManager_SelectionChanged() {
@@ -89,23 +97,17 @@ void BattleHUDController::SubscribeToBattle() {
     const Owner& owner = WhileEnabled();
     auto& local = LocalPlayerState::Instance();
     local.OnSideConfirmed.Subscribe(owner, [this](int side) { OnLocal_SideConfirmed(side); });
-    local.OnBaseHPChanged.Subscribe(owner, [this] {
-        status->RefreshBaseHpUI();
-        RefreshEnemyBaseHighlight();
-    });
-    local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnMatchEnded(didIWin); });
+    local.OnBaseHPChanged.Subscribe(owner, [this](int, int) { OnLocal_BaseHPChanged(); });
+    local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnLocal_MatchEnded(didIWin); });
 
     auto& gm = BattleNetGameManager::Instance();
     gm.DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
-        hands->ShowDraw(side, drawCount, prevHandCount);
+        OnGM_DrawHandFx(side, drawCount, prevHandCount);
     });
-    gm.CardPlayedFx.Subscribe(owner, [this](int side, int, CardId card) {
-        if (LocalBattle::Input().IsSideConfirmed()) hands->ShowPlayedCard(card, IsMine(side));
-    });
+    gm.CardPlayedFx.Subscribe(owner, [this](int side, int, CardId card) { OnGM_CardPlayedFx(side, card); });
     gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
-    gm.SearchFailedFx.Subscribe(owner, [this](int side, const std::string& message) {
-        if (IsMine(side)) notices->ShowToast(message);
-    });
+    gm.SearchFailedFx.Subscribe(
+        owner, [this](int side, const std::string& message) { OnGM_SearchFailedFx(side, message); });
 
     auto& visualizer = ActionVisualizer::Instance();
     visualizer.OnUnitSpawned.Subscribe(owner, [this](int side, int cell, int unitType) {
@@ -118,6 +120,23 @@ void BattleHUDController::SubscribeToBattle() {
         if (IsMine(side)) Log::Info("[HUD/Combat] Attack completed - RefreshActionable: cell={0}", cell);
     });
     Log::Info("[HUD/Combat] Subscribed to ActionVisualizer events");
+}
+
+void BattleHUDController::OnLocal_BaseHPChanged() {
+    status->RefreshBaseHpUI();
+    RefreshEnemyBaseHighlight();
+}
+
+void BattleHUDController::OnGM_DrawHandFx(int side, int drawCount, int prevHandCount) {
+    hands->ShowDraw(side, drawCount, prevHandCount);
+}
+
+void BattleHUDController::OnGM_CardPlayedFx(int side, CardId card) {
+    if (LocalBattle::Input().IsSideConfirmed()) hands->ShowPlayedCard(card, IsMine(side));
+}
+
+void BattleHUDController::OnGM_SearchFailedFx(int side, const std::string& message) {
+    if (IsMine(side)) notices->ShowToast(message);
 }
 
 void BattleHUDController::SubscribeToBoardInput() {
@@ -168,10 +187,10 @@ void BattleHUDController::OnLocal_SideConfirmed(int side) {
 void BattleHUDController::StartPlayingPhase() {
     hasPlayStarted = true;
     RefreshAll();
-    ShowTurn(LocalBattle::Input().IsMyTurn());
+    OnStateManager_TurnChanged(LocalBattle::Input().IsMyTurn());
 }
 
-void BattleHUDController::ShowTurn(bool isMyTurn) {
+void BattleHUDController::OnStateManager_TurnChanged(bool isMyTurn) {
     const auto* mulligan = opening ? opening->mulligan.Get() : nullptr;
     Log::Info("[HUD] OnStateManager_TurnChanged: isMyTurn={0}, localSeq={1}, inMulligan={2}", isMyTurn,
               !hasPlayStarted, mulligan && mulligan->isVisible());
@@ -198,7 +217,7 @@ void BattleHUDController::OnOverflowFx(int side, CardId card) {
 }
 
 // It may end as it spawns, before the loading screen has set anything up.
-void BattleHUDController::OnMatchEnded(bool didIWin) {
+void BattleHUDController::OnLocal_MatchEnded(bool didIWin) {
     status->SetupPlayerPortraits();
     opening->Abort();
     discardPileView->Hide();

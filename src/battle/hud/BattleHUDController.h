@@ -7,6 +7,8 @@
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"
 
+#include <string>
+
 namespace tessivar {
 
 class BattleStatusView;
@@ -57,6 +59,8 @@ private:
 
     void SubscribeToEvents();
     void SubscribeToInputState();
+    void OnStateManager_HandChanged();
+    void OnStateManager_EnergyChanged();
     void OnStateManager_SelectionChanged();
     void OnStateManager_ModeChanged(BattleStateManager::InputMode mode);
     void SubscribeToBattle();
@@ -65,9 +69,13 @@ private:
 
     void OnLocal_SideConfirmed(int side);
     void StartPlayingPhase();
-    void ShowTurn(bool isMyTurn);
+    void OnStateManager_TurnChanged(bool isMyTurn);
+    void OnLocal_BaseHPChanged();
+    void OnLocal_MatchEnded(bool didIWin);
+    void OnGM_DrawHandFx(int side, int drawCount, int prevHandCount);
+    void OnGM_CardPlayedFx(int side, CardId card);
+    void OnGM_SearchFailedFx(int side, const std::string& message);
     void OnOverflowFx(int side, CardId card);
-    void OnMatchEnded(bool didIWin);
     void RefreshActionableUnits() const;
 
     void HandleBoardClick(BoardSide side, int cell);
