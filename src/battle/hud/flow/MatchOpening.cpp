@@ -101,6 +101,8 @@ Routine MatchOpening::DelayedRefreshCo() {
 
     const auto* gm = LocalBattle::Manager();
     if (!gm) co_return;
+    // Not while the loading screen is up: it covers a battle whose start is not shown yet.
+    SubscribeToPhases();
     Log::Info("[HUD] DelayedRefresh: Phase={0}, FirstPlayerSide={1}, mySide={2}", gm->CurrentPhase(),
               gm->FirstPlayerSide(), LocalBattle::Input().MySide());
     const bool isLateJoin = gm->CurrentPhase() == GamePhase::Playing;
@@ -157,7 +159,6 @@ Routine MatchOpening::LoadCo(bool& loaded) {
     co_await AdvanceBarUntil(AreBothSeated, 0.6f, PlayersWaitSeconds);
     if (!IsSpawned()) co_return;
     UpdateLoadingUI(status, 0.9f);
-    SubscribeToPhases();
     OnBattleReady();
     UpdateLoadingUI(status, 1);
     co_await Seconds(FullBarSeconds);
