@@ -27,13 +27,6 @@
 namespace tessivar {
 namespace {
 
-void ClearTargetHighlights() {
-    auto& boards = BoardSelectionManager::Instance();
-    boards.ClearAllHighlights();
-    boards.ClearAllSelections();
-    if (auto* enemy = boards.GetBoard(BoardSide::Enemy)) enemy->ClearBaseAttackMask();
-}
-
 bool IsMine(int side) {
     return side == LocalBattle::Input().MySide();
 }
@@ -56,6 +49,7 @@ void BattleHUDController::SubscribeToEvents() {
         RefreshAll();
     });
     opening->OnPlayStarted.Subscribe(WhileEnabled(), [this] { StartPlayingPhase(); });
+    opening->OnRefreshWanted.Subscribe(WhileEnabled(), [this] { RefreshAll(); });
     // An attacker chosen since keeps its mark. The own attack is told while its attacker is still chosen.
     combatController->OnAttackExecuted.Subscribe(WhileEnabled(), [this](int attacker, int target) {
         const auto& selection = LocalBattle::Input().Selection();
@@ -67,38 +61,53 @@ void BattleHUDController::SubscribeToEvents() {
 void BattleHUDController::SubscribeToInputState() {
     const Owner& owner = WhileEnabled();
     auto& input = LocalBattle::Input();
-    input.OnHandChanged.Subscribe(owner, [this] { hands->RefreshHandUI(); });
-    input.OnEnergyChanged.Subscribe(owner, [this] { RefreshAll(); });
-    input.OnSideConfirmed.Subscribe(owner, [this] { RefreshAll(); });
-    input.OnSelectionChanged.Subscribe(owner, [this] { RefreshSelectionHighlights(); });
-    input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { ShowTurn(isMyTurn); });
-    input.OnModeChanged.Subscribe(owner, [this](BattleStateManager::InputMode mode) {
-        if (mode != BattleStateManager::InputMode::Ready) ClearAllSelections();
-        Log::Info("[HUD] Mode changed to {0}", mode);
-    });
+    input.OnHandChanged.Subscribe(owner, [this] { OnStateManager_HandChanged(); });
+    input.OnEnergyChanged.Subscribe(owner, [this](int, int) { OnStateManager_EnergyChanged(); });
+    input.OnSelectionChanged.Subscribe(owner, [this] { OnStateManager_SelectionChanged(); });
+    input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { OnStateManager_TurnChanged(isMyTurn); });
+    input.OnModeChanged.Subscribe(
+        owner, [this](BattleStateManager::InputMode mode) { OnStateManager_ModeChanged(mode); });
+}
+
+void BattleHUDController::OnStateManager_HandChanged() {
+    hands->RefreshHandUI();
+}
+
+void BattleHUDController::OnStateManager_EnergyChanged() {
+    RefreshAll();
+}
+
+void BattleHUDController::OnStateManager_SelectionChanged() {
+    RefreshSelectionHighlights();
+}
+
+// Outside the player's own moves nothing stays selected or lit.
+void BattleHUDController::OnStateManager_ModeChanged(BattleStateManager::InputMode mode) {
+    status->RefreshTurnUI();
+    hands->RefreshHandUI();
+    // Back to the player, only a target still to be chosen has anything to light.
+    if (mode != BattleStateManager::InputMode::Ready)
+        ClearAllSelections();
+    else if (LocalBattle::Input().HasTargetableMask())
+        RefreshSelectionHighlights();
+    Log::Info("[HUD] Mode changed to {0}", mode);
 }
 
 void BattleHUDController::SubscribeToBattle() {
     const Owner& owner = WhileEnabled();
     auto& local = LocalPlayerState::Instance();
-    local.OnBaseHPChanged.Subscribe(owner, [this] {
-        status->RefreshBaseHpUI();
-        RefreshEnemyBaseHighlight();
-    });
-    local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnMatchEnded(didIWin); });
+    local.OnSideConfirmed.Subscribe(owner, [this](int side) { OnLocal_SideConfirmed(side); });
+    local.OnBaseHPChanged.Subscribe(owner, [this](int, int) { OnLocal_BaseHPChanged(); });
+    local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnLocal_MatchEnded(didIWin); });
 
     auto& gm = BattleNetGameManager::Instance();
     gm.DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
-        hands->ShowDraw(side, drawCount, prevHandCount);
+        OnGM_DrawHandFx(side, drawCount, prevHandCount);
     });
-    gm.CardPlayedFx.Subscribe(owner, [this](int side, int, CardId card) {
-        if (LocalBattle::Input().IsSideConfirmed()) hands->ShowPlayedCard(card, IsMine(side));
-    });
+    gm.CardPlayedFx.Subscribe(owner, [this](int side, int, CardId card) { OnGM_CardPlayedFx(side, card); });
     gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
-    gm.OnPhaseChanged.Subscribe(owner, [](GamePhase phase) { Log::Info("[HUD] Phase changed: {0}", phase); });
-    gm.SearchFailedFx.Subscribe(owner, [this](int side, const std::string& message) {
-        if (IsMine(side)) notices->ShowToast(message);
-    });
+    gm.SearchFailedFx.Subscribe(
+        owner, [this](int side, const std::string& message) { OnGM_SearchFailedFx(side, message); });
 
     auto& visualizer = ActionVisualizer::Instance();
     visualizer.OnUnitSpawned.Subscribe(owner, [this](int side, int cell, int unitType) {
@@ -111,6 +120,23 @@ void BattleHUDController::SubscribeToBattle() {
         if (IsMine(side)) Log::Info("[HUD/Combat] Attack completed - RefreshActionable: cell={0}", cell);
     });
     Log::Info("[HUD/Combat] Subscribed to ActionVisualizer events");
+}
+
+void BattleHUDController::OnLocal_BaseHPChanged() {
+    status->RefreshBaseHpUI();
+    RefreshEnemyBaseHighlight();
+}
+
+void BattleHUDController::OnGM_DrawHandFx(int side, int drawCount, int prevHandCount) {
+    hands->ShowDraw(side, drawCount, prevHandCount);
+}
+
+void BattleHUDController::OnGM_CardPlayedFx(int side, CardId card) {
+    if (LocalBattle::Input().IsSideConfirmed()) hands->ShowPlayedCard(card, IsMine(side));
+}
+
+void BattleHUDController::OnGM_SearchFailedFx(int side, const std::string& message) {
+    if (IsMine(side)) notices->ShowToast(message);
 }
 
 void BattleHUDController::SubscribeToBoardInput() {
@@ -143,19 +169,28 @@ void BattleHUDController::LateUpdate() {
     if (canProcessInput) RefreshActionableUnits();
 }
 
+// Before the battle is spawned only the hand and the energy have anything to show.
 void BattleHUDController::RefreshAll() {
     hands->RefreshHandUI();
     status->RefreshEnergyUI();
+    if (!LocalBattle::Manager()) return;
     status->RefreshTurnUI();
     status->RefreshBaseHpUI();
+    hands->RefreshEnemyHandUI();
+}
+
+void BattleHUDController::OnLocal_SideConfirmed(int side) {
+    LocalBattle::Input().ConfirmSide(side);
+    RefreshAll();
 }
 
 void BattleHUDController::StartPlayingPhase() {
     hasPlayStarted = true;
-    ShowTurn(LocalBattle::Input().IsMyTurn());
+    RefreshAll();
+    OnStateManager_TurnChanged(LocalBattle::Input().IsMyTurn());
 }
 
-void BattleHUDController::ShowTurn(bool isMyTurn) {
+void BattleHUDController::OnStateManager_TurnChanged(bool isMyTurn) {
     const auto* mulligan = opening ? opening->mulligan.Get() : nullptr;
     Log::Info("[HUD] OnStateManager_TurnChanged: isMyTurn={0}, localSeq={1}, inMulligan={2}", isMyTurn,
               !hasPlayStarted, mulligan && mulligan->isVisible());
@@ -182,7 +217,7 @@ void BattleHUDController::OnOverflowFx(int side, CardId card) {
 }
 
 // It may end as it spawns, before the loading screen has set anything up.
-void BattleHUDController::OnMatchEnded(bool didIWin) {
+void BattleHUDController::OnLocal_MatchEnded(bool didIWin) {
     status->SetupPlayerPortraits();
     opening->Abort();
     discardPileView->Hide();
@@ -263,6 +298,16 @@ void BattleHUDController::OnEndTurnClicked() {
     LocalBattle::Manager()->RequestEndTurn();
 }
 
+void BattleHUDController::ClearTargetHighlights() {
+    auto& boards = BoardSelectionManager::Instance();
+    boards.ClearAllHighlights();
+    boards.ClearAllSelections();
+    if (auto* enemy = boards.GetBoard(BoardSide::Enemy)) enemy->ClearBaseAttackMask();
+    status->SetEnemyPortraitTargetable(false);
+    cardInput->ClearSpellPatternPreview();
+}
+
+// Everything lit is painted anew from the selection: what a card may reach, then what an attacker may.
 void BattleHUDController::RefreshSelectionHighlights() {
     ClearTargetHighlights();
     cardInput->ShowHighlights();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "actionqueue/BattleViews.h"
+#include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardId.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"
+
+#include <string>
 
 namespace tessivar {
 
@@ -39,6 +42,8 @@ public:
     SCENE_REF(Button, combatCancelButton);
 
     void RefreshAll();
+    // Every board highlight, the marked cells and the enemy portrait's target mark.
+    void ClearTargetHighlights();
 
     // Drops what is selected and asks for an attacker. A tap on an own unit begins an attack without this.
     void EnterAttackMode();
@@ -54,14 +59,23 @@ private:
 
     void SubscribeToEvents();
     void SubscribeToInputState();
+    void OnStateManager_HandChanged();
+    void OnStateManager_EnergyChanged();
+    void OnStateManager_SelectionChanged();
+    void OnStateManager_ModeChanged(BattleStateManager::InputMode mode);
     void SubscribeToBattle();
     void SubscribeToBoardInput();
     void SubscribeToButtons();
 
+    void OnLocal_SideConfirmed(int side);
     void StartPlayingPhase();
-    void ShowTurn(bool isMyTurn);
+    void OnStateManager_TurnChanged(bool isMyTurn);
+    void OnLocal_BaseHPChanged();
+    void OnLocal_MatchEnded(bool didIWin);
+    void OnGM_DrawHandFx(int side, int drawCount, int prevHandCount);
+    void OnGM_CardPlayedFx(int side, CardId card);
+    void OnGM_SearchFailedFx(int side, const std::string& message);
     void OnOverflowFx(int side, CardId card);
-    void OnMatchEnded(bool didIWin);
     void RefreshActionableUnits() const;
 
     void HandleBoardClick(BoardSide side, int cell);

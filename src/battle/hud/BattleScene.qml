@@ -135,6 +135,7 @@ BattleHUDController {
         id: matchOpening
         loadingPanel: loading
         loadingBar: loading.bar
+        loadingStatusText: loading.status
         coinFlipEffect: coin
         mulligan: mulliganScreen
         hands: handPresenter

@@ -21,6 +21,9 @@ Item {
     property bool rulesGiven: false
     property string artwork
     property string tribe: card.tribe
+    // The element whose landscape is drawn behind the art, and the rarity of the rim and gem.
+    property string elementBackground: card.element
+    property string rarity: card.rarity
 
     // The marks of the card's effects and keywords, at most three; the card's own unless given.
     property var effectIcons: card.effectIcons
@@ -119,7 +122,7 @@ Item {
                 y: 19
                 width: 266
                 height: design.artBottom - y
-                sprite: "Elements/Backgrounds/" + face.card.element
+                sprite: "Elements/Backgrounds/" + face.elementBackground
                 fillMode: Picture.Crop
                 color: Theme.tintScenery
             }
@@ -141,8 +144,8 @@ Item {
             }
             Part {
                 anchors.fill: parent
-                sprite: (face.card.rarity === "Legendary" ? "Cards/Frame/CrownedRim@" : "Cards/Frame/Rim@")
-                        + (face.card.rarity || "Common")
+                sprite: (face.rarity === "Legendary" ? "Cards/Frame/CrownedRim@" : "Cards/Frame/Rim@")
+                        + (face.rarity || "Common")
             }
 
             Part {
@@ -204,7 +207,7 @@ Item {
                 y: face.compact ? 352 : banner.y + banner.height - 13
                 width: face.compact ? 48 : 26
                 height: width
-                sprite: face.card.rarity ? "Rarities/" + face.card.rarity : ""
+                sprite: face.rarity ? "Rarities/" + face.rarity : ""
             }
 
             Box {

@@ -10,7 +10,6 @@
 #include <utility>
 
 namespace tessivar {
-namespace {
 
 // Qt would break a line inside "+1/+1", inside "[Same row]" and between any two Korean syllables.
 QString KeepWordsWhole(QString rules) {
@@ -19,6 +18,8 @@ QString KeepWordsWhole(QString rules) {
     constexpr QChar WordJoiner(0x2060);
     return rules.replace(breakPoint, WordJoiner).replace(spaceInBrackets, "&nbsp;");
 }
+
+namespace {
 
 QVariantMap ToVariant(const CardSummary& card) {
     QStringList icons;

@@ -8,6 +8,9 @@
 
 namespace tessivar {
 
+// Rules as rich text that Qt breaks only between words: never inside "+1/+1", "[Same row]" or a Korean word.
+QString KeepWordsWhole(QString rules);
+
 // Hands CardFace.qml the summary of a card or, while `cardId` is 0, of a unit type, and follows the language.
 class CardFaceData : public QObject, private Owner {
     Q_OBJECT

@@ -4,6 +4,7 @@ import Tessivar.Ui
 // Covers the battle until both players are seated.
 Item {
     readonly property alias bar: progress
+    readonly property alias status: statusLabel
 
     objectName: "loading"
     anchors.fill: parent
@@ -15,7 +16,7 @@ Item {
         spacing: Theme.gap
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 320; height: 320; sprite: "UI/Emblem" }
-        Heading { anchors.horizontalCenter: parent.horizontalCenter; textKey: "battle.loading" }
-        ProgressBar { id: progress; width: 720; height: 28 }
+        Heading { id: statusLabel; objectName: "loading.status"; anchors.horizontalCenter: parent.horizontalCenter }
+        ProgressBar { id: progress; objectName: "loading.bar"; width: 720; height: 28 }
     }
 }

@@ -6,6 +6,7 @@
 #include "battle/tutorial/TutorialManager.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "battle/views/status/CoinFlipEffect.h"
+#include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "net/MatchContext.h"
 #include "platform/runtime/Clock.h"
@@ -67,7 +68,7 @@ bool IsHandEmpty() {
 } // namespace
 
 void MatchOpening::Begin() {
-    steps.StartRoutine(OpenCo());
+    steps.StartRoutine(DelayedRefreshCo());
 }
 
 void MatchOpening::Abort() {
@@ -77,69 +78,152 @@ void MatchOpening::Abort() {
     mulligan->HideMulliganUI();
 }
 
-Routine MatchOpening::OpenCo() {
+void MatchOpening::ShowLoadingUI(const std::string& status, float progress) {
+    loadingPanel.SetActive(true);
+    UpdateLoadingUI(status, progress);
+}
+
+void MatchOpening::UpdateLoadingUI(const std::string& status, float progress) {
+    loadingBar.SetFill(progress);
+    loadingStatusText.SetText(status);
+}
+
+void MatchOpening::ForceHideCoinFlip() {
+    Log::Info("[HUD] ForceHideCoinFlip called (DISABLED)");
+}
+
+// The loading screen covers the battle until it is spawned and seated; the start then follows the phase.
+Routine MatchOpening::DelayedRefreshCo() {
     bool loaded = false;
     co_await LoadCo(loaded);
     HideLoadingUI();
     if (!loaded) co_return;
 
-    if (const auto* gm = LocalBattle::Manager())
-        Log::Info("[HUD] DelayedRefresh: Phase={0}, FirstPlayerSide={1}, mySide={2}", gm->CurrentPhase(),
-                  gm->FirstPlayerSide(), LocalBattle::Input().MySide());
-    if (!HasBegun()) Log::Info("[HUD] Phase is Loading, waiting for Setup/Mulligan...");
-    co_await WaitForGameStartPhase();
-    if (MatchContext::IsTutorial())
-        Log::Info("[HUD] Tutorial: skipping coin flip & mulligan UI");
-    else if (IsMulliganOver())
-        Log::Info("[HUD] Already in Playing phase during wait");
-    else
-        co_await LocalGameStartSequence();
+    const auto* gm = LocalBattle::Manager();
+    if (!gm) co_return;
+    // Not while the loading screen is up: it covers a battle whose start is not shown yet.
+    SubscribeToPhases();
+    Log::Info("[HUD] DelayedRefresh: Phase={0}, FirstPlayerSide={1}, mySide={2}", gm->CurrentPhase(),
+              gm->FirstPlayerSide(), LocalBattle::Input().MySide());
+    const bool isLateJoin = gm->CurrentPhase() == GamePhase::Playing;
+    // A late joiner's hand is there at once, with no draw.
+    if (isLateJoin) {
+        Log::Info("[HUD] Late join - game already playing");
+        mulligan->HideMulliganUI();
+        hands->RevealHand(false);
+    }
+    LogInputState();
+    if (!isLateJoin) {
+        if (!HasBegun()) Log::Info("[HUD] Phase is Loading, waiting for Setup/Mulligan...");
+        co_await WaitForGameStartPhase();
+        if (MatchContext::IsTutorial())
+            Log::Info("[HUD] Tutorial: skipping coin flip & mulligan UI");
+        else if (IsMulliganOver())
+            Log::Info("[HUD] Already in Playing phase during wait");
+        else
+            co_await LocalGameStartSequence();
+    }
     co_await WaitUntil(LocalBattle::IsPlaying);
+    localSequenceStarted = false;
     hands->RevealHand();
     OnPlayStarted();
     if (MatchContext::IsTutorial()) steps.StartRoutine(DelayedTutorialStart());
     co_await EnsureHandSyncOnPlayingPhase();
 }
 
+void MatchOpening::LogInputState() const {
+    const auto& input = LocalBattle::Input();
+    Log::Info("[HUD] DelayedRefresh done: isMyTurn={0}, mode={1}, animLocked={2}, gmSpawned={3}",
+              input.IsMyTurn(), input.CurrentMode(), input.IsAnimationLocked(),
+              LocalBattle::Manager() != nullptr);
+}
+
 Routine MatchOpening::LoadCo(bool& loaded) {
-    loadingPanel.SetActive(true);
+    const std::string status = Loc::Get("battle.loading");
+    ShowLoadingUI(status, 0);
     // The battle's object comes first, and may then take as long again to be spawned.
     co_await AdvanceBarUntil(HasManager, 0, ManagerWaitSeconds);
     if (!HasManager()) {
+        UpdateLoadingUI(status, 0);
         Log::Error("[HUD] GM not found after timeout!");
         co_await Seconds(FailureHoldSeconds);
         co_return;
     }
     co_await AdvanceBarUntil(IsSpawned, 0.3f, SpawnWaitSeconds);
     if (!IsSpawned()) {
+        UpdateLoadingUI(status, 0.3f);
         Log::Error("[HUD] GM not spawned after timeout!");
         co_await Seconds(FailureHoldSeconds);
         co_return;
     }
     co_await AdvanceBarUntil(AreBothSeated, 0.6f, PlayersWaitSeconds);
     if (!IsSpawned()) co_return;
+    UpdateLoadingUI(status, 0.9f);
     OnBattleReady();
-    co_await Tween(loadingBar.Fill(), 1, FullBarSeconds);
+    UpdateLoadingUI(status, 1);
+    co_await Seconds(FullBarSeconds);
     loaded = true;
 }
 
 Routine MatchOpening::AdvanceBarUntil(bool (*condition)(), float from, double limit) {
     loadingBar.SetFill(from);
     for (double elapsed = 0; elapsed < limit && !condition(); elapsed += Time::Delta()) {
-        loadingBar.SetFill(from + BarShareOfStep * static_cast<float>(elapsed / limit));
+        loadingBar.SetFill(from + BarShareOfStep * static_cast<float>(std::min(elapsed / limit, 1.0)));
         co_await NextFrame();
     }
+}
+
+// The phases that follow the loading screen hide it; each step of the start itself waits for its phase.
+void MatchOpening::SubscribeToPhases() {
+    auto& gm = *LocalBattle::Manager();
+    gm.OnPhaseChanged.Subscribe(steps, [this](GamePhase phase) { OnGM_PhaseChanged(phase); });
+    gm.OnCoinFlipResult.Subscribe(steps,
+                                  [this](int firstPlayerSide) { OnGM_CoinFlipResult(firstPlayerSide); });
+    gm.OnMulliganStart.Subscribe(steps, [this] { OnGM_MulliganStart(); });
+}
+
+void MatchOpening::OnGM_PhaseChanged(GamePhase phase) {
+    Log::Info("[HUD] Phase changed: {0}", phase);
+    switch (phase) {
+    case GamePhase::Mulligan:
+        Log::Info("[HUD] Mulligan phase, localSeq={0}", localSequenceStarted);
+        HideLoadingImages();
+        break;
+    case GamePhase::Playing: {
+        const auto* coin = coinFlipEffect.Get();
+        const bool isCoinPlaying = coin && coin->IsPlaying();
+        Log::Info("[HUD] Playing phase started, coinPlaying={0}", isCoinPlaying);
+        HideLoadingImages();
+        if (isCoinPlaying) Log::Info("[HUD] Coin still playing, waiting for completion...");
+        break;
+    }
+    case GamePhase::Setup:
+        HideLoadingImages();
+        OnRefreshWanted();
+        break;
+    case GamePhase::CoinFlip: HideLoadingImages(); break;
+    default: break;
+    }
+}
+
+// The start reads the first side from the replicated state instead.
+void MatchOpening::OnGM_CoinFlipResult(int firstPlayerSide) {
+    Log::Info("[HUD] CoinFlip result received (ignored): firstPlayerSide={0}", firstPlayerSide);
 }
 
 Routine MatchOpening::WaitForGameStartPhase() {
     Log::Info("[HUD] WaitForGameStartPhase started");
     co_await WaitUntil(HasBegun, PhaseWaitSeconds);
+    // A battle that begins late still gets its start.
     if (!HasBegun())
         Log::Warning("[HUD] WaitForGameStartPhase timeout! CurrentPhase={0}", LocalBattle::Phase());
     co_await WaitUntil(HasBegun);
+    if (const auto phase = LocalBattle::Phase(); phase == GamePhase::Setup || phase == GamePhase::Mulligan)
+        Log::Info("[HUD] Phase changed to {0}, starting LocalGameStartSequence", phase);
 }
 
 Routine MatchOpening::LocalGameStartSequence() {
+    localSequenceStarted = true;
     Log::Info("[HUD] LocalGameStartSequence started");
     // Each gets its own time: a slow link may bring the first side only late, and the own side after it.
     co_await WaitUntil(IsFirstSideKnown, SideWaitSeconds);
@@ -162,9 +246,9 @@ Routine MatchOpening::LocalGameStartSequence() {
     if (IsMulliganOver()) co_return;
     Log::Info("[HUD] Starting Mulligan UI");
     FollowMulligan();
+    Log::Info("[HUD] LocalGameStartSequence completed");
     co_await WaitUntil(IsMulliganOver);
     co_await EndMulliganCo();
-    Log::Info("[HUD] LocalGameStartSequence completed");
 }
 
 Routine MatchOpening::ShowCoinFlip(bool isFirst) {
@@ -210,33 +294,59 @@ void MatchOpening::HideAllStartImages() {
 void MatchOpening::FollowMulligan() {
     auto& gm = *LocalBattle::Manager();
     auto& input = LocalBattle::Input();
-    mulligan->ShowMulliganUI(gm.State().mulliganDone[input.MySide()]);
-    gm.OnMulliganComplete.Subscribe(steps, [this](int side) {
-        Log::Info("[HUD] Mulligan complete for side {0}", side);
-        if (side == LocalBattle::Input().MySide()) mulligan->Complete();
-    });
+    // A side not yet confirmed reads as the second one.
+    mulligan->ShowMulliganUI(gm.State().mulliganDone[input.MySide() == 0 ? 0 : 1]);
+    gm.OnMulliganComplete.Subscribe(steps, [this](int side) { OnGM_MulliganComplete(side); });
     input.OnHandChanged.Subscribe(steps, [this] {
-        hasHandChanged = true;
-        mulligan->RefreshMulliganCardsFromHand();
+        if (pendingHandReveal)
+            DoHandRevealAfterSync();
+        else
+            mulligan->RefreshMulliganCardsFromHand();
     });
+}
+
+void MatchOpening::OnGM_MulliganComplete(int side) {
+    Log::Info("[HUD] Mulligan complete for side {0}", side);
+    if (side == LocalBattle::Input().MySide()) mulligan->Complete();
+}
+
+// The screen is opened by the start, after the toss; the battle announces no start of its own.
+void MatchOpening::OnGM_MulliganStart() {
+    if (localSequenceStarted || mulligan->isVisible())
+        return Log::Info("[HUD] Mulligan RPC ignored - localSeq={0}, inMulligan={1}", localSequenceStarted,
+                         mulligan->isVisible());
+    Log::Info("[HUD] Mulligan started via RPC!");
+    FollowMulligan();
 }
 
 // A client shows its hand only once it has been sent again, so that no replaced card flies in.
 Routine MatchOpening::EndMulliganCo() {
     Log::Info("[HUD] Mulligan all done!");
     mulligan->HideMulliganUI();
-    hasHandChanged = !LocalBattle::IsClient();
-    if (!hasHandChanged) Log::Info("[HUD] Client: waiting for hand sync before reveal...");
+    if (!LocalBattle::IsClient()) co_return DoHandRevealAfterSync();
+    Log::Info("[HUD] Client: waiting for hand sync before reveal...");
+    pendingHandReveal = true;
     LocalBattle::RequestHandIfClient();
-    const auto isHandFresh = [this] { return hasHandChanged; };
-    co_await WaitUntil(isHandFresh, RevealWaitSeconds);
-    if (!hasHandChanged) Log::Warning("[HUD] Hand reveal timeout ({0}s), forcing reveal", RevealWaitSeconds);
+    co_await HandRevealTimeoutCo(RevealWaitSeconds);
+}
+
+Routine MatchOpening::HandRevealTimeoutCo(double timeout) {
+    co_await WaitUntil([this] { return !pendingHandReveal; }, timeout);
+    if (!pendingHandReveal) co_return;
+    Log::Warning("[HUD] Hand reveal timeout ({0}s), forcing reveal", timeout);
+    DoHandRevealAfterSync();
+}
+
+void MatchOpening::DoHandRevealAfterSync() {
+    pendingHandReveal = false;
+    OnRefreshWanted();
     hands->RevealHand();
     Log::Info("[HUD] Mulligan done - RevealAllCards: {0} cards (synced)", LocalBattle::Input().HandCount());
 }
 
 Routine MatchOpening::EnsureHandSyncOnPlayingPhase() {
     co_await Seconds(0.1);
+    OnRefreshWanted();
     if (IsHandEmpty()) co_await RequestMissingHandCo();
     Log::Info("[HUD] EnsureHandSync complete. HandCount={0}", LocalBattle::Input().HandCount());
 }
@@ -245,11 +355,13 @@ Routine MatchOpening::RequestMissingHandCo() {
     Log::Warning("[HUD] Hand is empty on Playing phase! Requesting hand sync...");
     LocalBattle::RequestHandIfClient();
     co_await Seconds(0.3);
+    OnRefreshWanted();
     if (!IsHandEmpty()) co_return;
     Log::Warning("[HUD] Hand still empty! Retrying...");
     co_await Seconds(0.5);
     LocalBattle::RequestHandIfClient();
     co_await Seconds(0.3);
+    OnRefreshWanted();
 }
 
 Routine MatchOpening::DelayedTutorialStart() {

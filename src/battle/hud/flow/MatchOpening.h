@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/state/GamePhase.h"
 #include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
@@ -20,6 +21,7 @@ class MatchOpening : public tessivar::SceneComponent {
 public:
     SCENE_REF(Widget, loadingPanel);
     SCENE_REF(ProgressBar, loadingBar);
+    SCENE_REF(Label, loadingStatusText);
     SCENE_REF(Link<CoinFlipEffect>, coinFlipEffect);
     // Still pictures of the result, for a scene without a coin.
     SCENE_REF(Widget, coinFlipFirstImage);
@@ -32,31 +34,52 @@ public:
     Event<> OnBattleReady;
     // Once, whichever way led there.
     Event<> OnPlayStarted;
+    // The screen is to be drawn anew from the battle: at its setup, and while the hand is awaited.
+    Event<> OnRefreshWanted;
 
     void Begin();
     // For a match that ends before its first turn.
     void Abort();
 
+    void ShowLoadingUI(const std::string& status, float progress);
+    // The bar runs from 0 to 1.
+    void UpdateLoadingUI(const std::string& status, float progress);
+    void HideLoadingUI() { loadingPanel.SetActive(false); }
+    void HideLoadingImages() { HideLoadingUI(); }
+    // The loading screen and both still pictures of the toss.
+    void HideAllStartImages();
+    // Nothing hides the coin early: the start waits for it to land.
+    void ForceHideCoinFlip();
+
 private:
     void OnDestroy() override { steps.Release(); }
 
-    void HideLoadingUI() { loadingPanel.SetActive(false); }
-    Routine OpenCo();
+    Routine DelayedRefreshCo();
     Routine WaitForGameStartPhase();
     Routine LoadCo(bool& loaded);
     Routine AdvanceBarUntil(bool (*condition)(), float from, double limit);
+    void LogInputState() const;
     Routine LocalGameStartSequence();
     Routine ShowCoinFlip(bool isFirst);
     Routine CoinFlipCo_Legacy(bool isFirst);
-    void HideAllStartImages();
+    void SubscribeToPhases();
+    void OnGM_PhaseChanged(GamePhase phase);
+    void OnGM_CoinFlipResult(int firstPlayerSide);
+    void OnGM_MulliganStart();
+    void OnGM_MulliganComplete(int side);
     Routine EndMulliganCo();
+    Routine HandRevealTimeoutCo(double timeout);
+    void DoHandRevealAfterSync();
     Routine EnsureHandSyncOnPlayingPhase();
     Routine RequestMissingHandCo();
     Routine DelayedTutorialStart();
     void FollowMulligan();
 
     Owner steps;
-    bool hasHandChanged = false;
+    // From the start of the toss until play begins.
+    bool localSequenceStarted = false;
+    // The mulligan is over, and a client waits for its hand to be sent again before it shows it.
+    bool pendingHandReveal = false;
 };
 
 } // namespace tessivar

@@ -6,6 +6,7 @@
 #include "content/cards/CardContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 
 #include <cmath>
@@ -16,16 +17,11 @@ namespace {
 constexpr double HandRequestInterval = 0.3;
 constexpr double HandWaitSeconds = 5;
 constexpr double HandRetrySeconds = 3;
+constexpr double TimerInterval = 0.1;
+constexpr double SwapShowDelaySeconds = 0.1;
 
 bool HasHand() {
     return LocalBattle::Input().HandCount() > 0;
-}
-
-Routine AskForHand(double seconds) {
-    for (double waited = 0; waited < seconds && !HasHand(); waited += HandRequestInterval) {
-        LocalBattle::RequestHandIfClient();
-        co_await Seconds(HandRequestInterval);
-    }
 }
 
 } // namespace
@@ -34,41 +30,81 @@ void MulliganScreen::Awake() {
     mulliganConfirmButton.OnClick(*this, &MulliganScreen::OnMulliganConfirmClicked);
 }
 
-void MulliganScreen::UpdateMulliganTimer() {
-    const auto* gm = LocalBattle::Manager();
-    if (const auto remaining = gm ? gm->MulliganRemainingSeconds() : std::nullopt)
-        mulliganTimerText.SetText(std::to_string(static_cast<int>(std::ceil(*remaining))));
+// It goes on after the own choice is carried out: the opponent's time is still running.
+Routine MulliganScreen::UpdateMulliganTimer() {
+    for (;;) {
+        const auto* gm = LocalBattle::Manager();
+        if (!gm) co_return;
+        if (const auto remaining = gm->MulliganRemainingSeconds())
+            mulliganTimerText.SetText(std::to_string(static_cast<int>(std::ceil(*remaining))));
+        co_await Seconds(TimerInterval);
+    }
 }
 
+// A choice that was carried out before the screen opened shows no cards: only the wait for the opponent.
 void MulliganScreen::ShowMulliganUI(bool alreadyDone) {
     SetActive(true);
     isChoosing = true;
-    SpawnMulliganCards();
-    if (alreadyDone)
-        Complete();
-    else
-        WhileEnabled().StartRoutine(EnsureHandForMulligan());
+    mulliganConfirmButton.SetInteractable(true);
+    mulliganGuideText.SetText(Loc::Get("battle.mulligan.guide"));
+    WhileEnabled().StartRoutine(UpdateMulliganTimer());
+    if (alreadyDone) {
+        Log::Info("[HUD] Mulligan already done");
+        return Complete();
+    }
+    WhileEnabled().StartRoutine(EnsureHandForMulligan());
 }
 
 void MulliganScreen::HideMulliganUI() {
+    isChoosing = false;
+    isRetrying = false;
     SetActive(false);
     ClearMulliganCards();
 }
 
-// The cards appear by themselves when the hand arrives.
 Routine MulliganScreen::EnsureHandForMulligan() {
-    co_await AskForHand(HandWaitSeconds);
-    if (!HasHand()) {
-        Log::Error("[HUD] ❌ Hand still empty after {0}s timeout! Mulligan will show defaults.",
-                   HandWaitSeconds);
-        co_await AskForHand(HandRetrySeconds);
-        if (!HasHand()) Log::Error("[HUD] ❌ Retry failed: still 0 mulligan cards after timeout");
+    if (HasHand()) {
+        Log::Info("[HUD] EnsureHand: Hand already available ({0} cards), spawning immediately",
+                  LocalBattle::Input().HandCount());
+    } else {
+        LocalBattle::RequestHandIfClient();
+        if (LocalBattle::IsClient()) Log::Info("[HUD] EnsureHand: immediate sync request sent");
+        int requests = 0;
+        for (double elapsed = 0; elapsed < HandWaitSeconds && !HasHand(); elapsed += Time::Delta()) {
+            if (const int due = static_cast<int>(elapsed / HandRequestInterval);
+                LocalBattle::IsClient() && due > requests) {
+                requests = due;
+                LocalBattle::RequestHandIfClient();
+                Log::Info("[HUD] EnsureHand: requesting sync... elapsed={0:F1}s", elapsed);
+            }
+            co_await NextFrame();
+        }
+        if (!HasHand())
+            Log::Error("[HUD] ❌ Hand still empty after {0}s timeout! Mulligan will show defaults.",
+                       HandWaitSeconds);
     }
+    SpawnMulliganCards();
     Log::Info("[HUD] EnsureHandForMulligan complete. HandCount={0}", LocalBattle::Input().HandCount());
+}
+
+Routine MulliganScreen::RetrySpawnMulliganCards() {
+    for (double waited = 0; isChoosing && !done && waited < HandRetrySeconds; waited += HandRequestInterval) {
+        co_await Seconds(HandRequestInterval);
+        if (HasHand()) {
+            Log::Info("[HUD] ★ Retry: Hand data arrived ({0} cards), re-spawning mulligan cards",
+                      LocalBattle::Input().HandCount());
+            isRetrying = false;
+            co_return SpawnMulliganCards();
+        }
+        LocalBattle::RequestHandIfClient();
+    }
+    isRetrying = false;
+    if (cardViews.empty()) Log::Error("[HUD] ❌ Retry failed: still 0 mulligan cards after timeout");
 }
 
 void MulliganScreen::SpawnMulliganCards() {
     ClearMulliganCards();
+    Log::Info("[HUD] SpawnMulliganCards: handCount={0}", LocalBattle::Input().HandCount());
     for (int slot = 0; slot < BattleStateManager::MaxHandSize; ++slot) {
         const CardId card = LocalBattle::Input().GetCard(slot);
         if (card == CardId::None) continue;
@@ -79,8 +115,14 @@ void MulliganScreen::SpawnMulliganCards() {
         auto* view = cardViews[slot] = cardTemplate.Instantiate(mulliganCardRoot);
         view->Self().SetName(Format("mulligan.card.{0}", slot));
         view->Bind(slot, [this](int index) { OnMulliganCardClicked(index); });
+        Log::Info("[HUD] Spawned mulligan card: index={0}, cardId={1}", slot, ToInt(card));
     }
     RefreshMulliganCards();
+    Log::Info("[HUD] Total mulligan cards spawned: {0}", cardViews.size());
+    if (!cardViews.empty() || !isChoosing || done || isRetrying) return;
+    Log::Warning("[HUD] ⚠ 0 mulligan cards spawned, starting retry...");
+    isRetrying = true;
+    WhileEnabled().StartRoutine(RetrySpawnMulliganCards());
 }
 
 void MulliganScreen::ClearMulliganCards() {
@@ -89,12 +131,16 @@ void MulliganScreen::ClearMulliganCards() {
     selectedSlots.clear();
 }
 
+// Once the own choice is carried out the screen shows the swapped cards, and then no longer follows the hand.
 void MulliganScreen::RefreshMulliganCardsFromHand() {
-    if (!IsEnabled() || !HasHand()) return;
-    if (LocalBattle::Input().HandCount() == std::ssize(cardViews))
-        RefreshMulliganCards();
-    else
+    if (!IsEnabled() || done || !HasHand()) return;
+    if (const int count = LocalBattle::Input().HandCount(); count != std::ssize(cardViews)) {
+        Log::Info("[HUD] ★ Mulligan cards refresh (count changed): {0} → {1}", cardViews.size(), count);
         SpawnMulliganCards();
+    } else {
+        RefreshMulliganCards();
+        if (!cardViews.empty()) Log::Info("[HUD] ★ Mulligan cards refreshed in-place (handCount={0})", count);
+    }
 }
 
 void MulliganScreen::RefreshMulliganCards() {
@@ -133,6 +179,12 @@ void MulliganScreen::Complete() {
     SetDone(true);
     LockChoice();
     selectedSlots.clear();
+    WhileEnabled().StartRoutine(UpdateMulliganCardsAfterSwap());
+}
+
+// The swapped cards come with the completion, or a moment after it.
+Routine MulliganScreen::UpdateMulliganCardsAfterSwap() {
+    co_await Seconds(SwapShowDelaySeconds);
     RefreshMulliganCards();
 }
 

@@ -33,10 +33,11 @@ public:
 
 private:
     void Awake() override;
-    void Update() override { UpdateMulliganTimer(); }
 
-    void UpdateMulliganTimer();
+    Routine UpdateMulliganTimer();
     Routine EnsureHandForMulligan();
+    Routine RetrySpawnMulliganCards();
+    Routine UpdateMulliganCardsAfterSwap();
     void SpawnMulliganCards();
     void ClearMulliganCards();
     void RefreshMulliganCards();
@@ -48,6 +49,7 @@ private:
     std::map<int, BattleCardView*> cardViews;
     std::set<int> selectedSlots;
     bool isChoosing = false;
+    bool isRetrying = false;
 };
 
 } // namespace tessivar

@@ -10,6 +10,8 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
+
 namespace tessivar {
 namespace {
 
@@ -18,6 +20,8 @@ using AnimationState = BattleStateManager::AnimationState;
 constexpr double DiscardWaitSeconds = 2;
 constexpr double HandWaitSeconds = 1.5;
 constexpr float EnemyLayoutSeconds = 0.15f;
+constexpr int MinHandSlots = 3;
+constexpr int MaxHandSlots = 10;
 
 bool IsDrawing() {
     return LocalBattle::Input().CurrentAnimationState() == AnimationState::Drawing;
@@ -26,15 +30,25 @@ bool IsDrawing() {
 } // namespace
 
 void HandPresenter::Awake() {
-    for (int slot = 0; auto* view : handView->GetSlotViews())
+    ResolveSlots();
+    for (int slot = 0; auto* view : slots)
         view->Bind(
             slot++, [this](int index) { OnSlotClicked(index); },
             [this](int index) { OnHandSlotLongPress(index); }, [this] { OnHandSlotLongPressRelease(); });
-    handView->OnAnimComplete.Subscribe(*this, &HandPresenter::RefreshHandUI);
+    handView->OnAnimComplete.Subscribe(*this, &HandPresenter::OnHandView_AnimComplete);
 
     enemyHandView->FanLayout().SetMirrorX(true);
     for (auto* view : enemyHandView->GetSlotViews())
         view->SetBack(false);
+}
+
+// The slots stay hidden until the hand is revealed.
+void HandPresenter::ResolveSlots() {
+    handSlotCount = std::clamp(handSlotCount, MinHandSlots, MaxHandSlots);
+    const auto& views = handView->GetSlotViews();
+    slots.assign(views.begin(), views.begin() + std::min<std::ptrdiff_t>(handSlotCount, std::ssize(views)));
+    for (auto* view : slots)
+        view->SetActive(false);
 }
 
 void HandPresenter::Update() {
@@ -43,23 +57,23 @@ void HandPresenter::Update() {
     if (LocalBattle::CanProcessInput()) cardDisplayView->GiveWay();
 }
 
-void HandPresenter::RevealHand() {
+void HandPresenter::RevealHand(bool flyIn) {
     if (std::exchange(handRevealed, true)) return;
     RefreshHandUI();
-    handView->RevealAllCardsWithDrawFx(LocalBattle::Input().HandCount());
+    if (flyIn) handView->RevealAllCardsWithDrawFx(LocalBattle::Input().HandCount());
 }
 
 void HandPresenter::RefreshHandUI() {
     if (!handRevealed) return;
     const bool canInteract = LocalBattle::CanProcessInput();
-    for (int slot = 0; slot < std::ssize(handView->GetSlotViews()); ++slot)
+    for (int slot = 0; slot < std::ssize(slots); ++slot)
         if (slot != discardingSlotIndex) RefreshSlot(slot, canInteract);
     if (!IsDrawing() && !IsDiscarding()) handView->RefreshLayout(LocalBattle::Input().SelectedCardIndex());
 }
 
 void HandPresenter::RefreshSlot(int slot, bool canInteract) {
     const auto& input = LocalBattle::Input();
-    auto& view = *handView->GetSlotViews()[slot];
+    auto& view = *slots[slot];
     const auto* card = CardContent::TryGet(input.GetCard(slot));
     if (!card) return view.SetActive(false);
 

@@ -5,8 +5,11 @@
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 
+#include <vector>
+
 namespace tessivar {
 
+class BattleCardView;
 class BattleHandView;
 class UnitInfoCardView;
 struct CardDef;
@@ -23,6 +26,8 @@ public:
     SCENE_REF(Link<UnitInfoCardView>, cardDisplayView);
     // For a card that is held down.
     SCENE_REF(Link<UnitInfoCardView>, handCardPreview);
+    // How many of the hand view's slots are driven, from 3 to 10.
+    SCENE_SETTING(int, handSlotCount) = 10;
     SCENE_SETTING(float, handSlideOffset) = 200;
     SCENE_SETTING(float, enemyHandSlideOffset) = 100;
     SCENE_SETTING(float, handSlideDuration) = 0.3f;
@@ -31,9 +36,11 @@ public:
 
     Event<int> OnSlotClicked;
 
-    // The own hand stays hidden until this flies it in. Only the first call counts.
-    void RevealHand();
+    // The own hand stays hidden until this shows it, flown in from the deck unless `flyIn` is false. Only the
+    // first call counts.
+    void RevealHand(bool flyIn = true);
     void RefreshHandUI();
+    void RefreshEnemyHandUI();
 
     // The hand closes the gap once the card has arrived.
     void FlyToDiscard(int slot);
@@ -49,14 +56,17 @@ private:
     void Awake() override;
     void Update() override;
 
+    void ResolveSlots();
+    void OnHandView_AnimComplete() { RefreshHandUI(); }
     void RefreshSlot(int slot, bool canInteract);
     bool IsDiscarding() const { return discardingSlotIndex >= 0; }
-    void RefreshEnemyHandUI();
     void OnHandSlotLongPress(int slot);
     void OnHandSlotLongPressRelease();
     Routine DeferredMyDrawFxCo(int activeCount, int drawCount);
     Routine CardPlayedRevealCo(CardId card);
 
+    // The first `handSlotCount` of the hand view's slots.
+    std::vector<BattleCardView*> slots;
     bool handRevealed = false;
     // The slot whose card flies to the discard pile, left alone until it arrives; -1 when none.
     int discardingSlotIndex = -1;

@@ -32,9 +32,8 @@ void BattleStatusView::SetupPlayerPortraits() {
     const auto& gm = *LocalBattle::Manager();
     myPortraitView->SetStartingHp(gm.StartingBaseHp(gm.GetLocalSide()));
     enemyPortraitView->SetStartingHp(gm.StartingBaseHp(OtherSide(gm.GetLocalSide())));
-    myNameText.SetText(MatchContext::MyDisplayName());
-    enemyNameText.SetText(MatchContext::OpponentDisplayName());
 
+    // Without the icons the corners stay as the scene drew them, names too.
     const auto* icons = ProfileIconDatabaseSO::Instance();
     if (!icons) return Log::Warning("[HUD] ProfileIconDatabase not found");
     myPortraitView->SetPortrait(icons->GetSprite(MatchContext::MyProfileIconId()));
@@ -43,6 +42,8 @@ void BattleStatusView::SetupPlayerPortraits() {
                            : icons->GetSprite(MatchContext::OpponentProfileIconId());
     enemyPortraitView->SetPortrait(enemy.empty() && MatchContext::IsSinglePlayer() ? FromQt(aiDefaultPortrait)
                                                                                    : enemy);
+    myNameText.SetText(MatchContext::MyDisplayName());
+    enemyNameText.SetText(MatchContext::OpponentDisplayName());
 }
 
 void BattleStatusView::BeginTurn(bool isMyTurn) {

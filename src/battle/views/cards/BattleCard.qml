@@ -29,6 +29,15 @@ BattleCardView {
         anchors.fill: parent
         visible: card.cardId !== 0
         cardId: card.cardId
+        rules: card.effectText
+        rulesGiven: true
+        attack: card.attack
+        hitPoints: card.hitPoints
+        tribe: card.tribeIcon || "None"
+        elementForNoTribe: false
+        elementBackground: card.elementBackground
+        rarity: card.rarity
+        effectIcons: card.effectIcons
         opacity: card.strength
         coveredWidth: card.neighbourDistance > 0 ? Math.max(0, card.width - card.neighbourDistance) : 0
         greyscale: card.mulliganSelected

@@ -9,6 +9,7 @@
 #include "content/audio/AudioManager.h"
 #include "platform/realtime/RelayFrame.h"
 #include "platform/realtime/SessionPacket.h"
+#include "platform/runtime/Clock.h"
 #include "support/cloud/TestCloud.h"
 #include "support/hud/TapPlayer.h"
 #include "support/ui/TestScreen.h"
@@ -46,6 +47,34 @@ TEST_P(MatchFlow, ReplacesTheMarkedCardsAndWaitsForTheOpponent) {
     EXPECT_TRUE(input.GetCard(0) != Bolt && input.GetCard(1) == Hex && input.GetCard(2) != Storm);
     EXPECT_EQ(CardsShown("hand"), goesFirst ? 4 : 3);
     EXPECT_FALSE(Shows("mulligan"));
+}
+
+// The bar fills at once when the battle is ready, and stands full until the screen goes: at the latest a
+// moment later, or as soon as the battle's setup begins.
+TEST_P(MatchFlow, TheLoadingBarStandsFullBeforeTheScreenGoes) {
+    EXPECT_TRUE(Shows("loading.status", "Loading..."));
+    double fullSince = -1;
+    ASSERT_TRUE(pilot.WaitUntil([&] {
+        if (!Shows("loading")) return true;
+        if (fullSince < 0 && pilot.Expect("loading.bar").property("value").toFloat() >= 1)
+            fullSince = Time::Now();
+        return false;
+    }));
+    ASSERT_GE(fullSince, 0) << "the screen went before the bar was full";
+    EXPECT_LE(Time::Now() - fullSince, 0.32);
+}
+
+// A choice carried out before the screen opens leaves nothing to choose: the screen only waits.
+TEST_P(MatchFlow, AChoiceMadeUnderTheCoinOpensTheMulliganLockedAndEmpty) {
+    ASSERT_TRUE(pilot.WaitUntil([] { return LocalBattle::Phase() == GamePhase::Mulligan; }));
+    ASSERT_FALSE(Shows("mulligan"));
+    match.PeerOf(me)->RequestMulligan({});
+    ASSERT_TRUE(Awaits("mulligan"));
+    pilot.Wait(0.5);
+    EXPECT_EQ(CardsShown("mulligan.card"), 0);
+    EXPECT_TRUE(Shows("mulligan.waiting"));
+    EXPECT_FALSE(pilot.CanTap("mulligan.confirm"));
+    EXPECT_EQ(pilot.Expect("mulligan.guide").property("text").toString(), "");
 }
 
 // On a slow link the first side may come late and the own side later still; each has its own time.

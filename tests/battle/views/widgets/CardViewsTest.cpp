@@ -4,6 +4,10 @@
 #include "battle/views/cards/UnitInfoCardView.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
+#include "content/effects/EffectPresets.h"
+#include "content/text/LocaleManager.h"
+#include "ui/cards/CardFaceData.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {
@@ -33,6 +37,42 @@ TEST_F(CardViews, ALongPressIsNoTapAndAlsoWorksOnALockedCard) {
     EXPECT_THAT(tapThenHold(), ElementsAre("hold 3", "release"));
     card.SetBack(false);
     EXPECT_THAT(tapThenHold(), ElementsAre());
+}
+
+// A hand card says what each effect does on a line of its own, in the effect's own words, and shows at most
+// three marks: the triggers first, then the keywords. A spell shows no tribe and no stats.
+TEST_F(CardViews, AHandCardShowsEachEffectOnALineAndAtMostThreeMarks) {
+    auto unit = UnitContent::GetDef(100).value();
+    unit.hasTaunt = unit.hasCharge = unit.hasStealth = true;
+    unit.effects = {EffectPresets::TestamentDraw(1), EffectPresets::PlayDraw(2)};
+    UnitContent::UpdateDef(100, unit);
+    auto& card = Place<BattleCardView>("BattleCard {}");
+    const auto rules = [&] { return pilot.Expect("card.rules").property("text").toString().toStdString(); };
+    const auto marks = [&] {
+        std::vector<std::string> sprites;
+        for (int icon = 0; icon < 3; ++icon)
+            if (const auto* shown = pilot.Find(Format("card.effectIcon[{0}]", icon)))
+                sprites.push_back(shown->property("sprite").toString().toStdString());
+        return sprites;
+    };
+
+    card.SetCard(CardContent::Get(100), false, true, true);
+    pilot.Step();
+    EXPECT_EQ(rules(), unit.effects[0].GetDescription() + "<br>" + unit.effects[1].GetDescription());
+    EXPECT_THAT(marks(), ElementsAre("Effects/Testament", "Effects/Play", "Effects/Taunt"));
+    EXPECT_TRUE(pilot.Find("card.hitPoints"));
+
+    const auto& spell = CardContent::Get(1001);
+    card.SetCard(spell, false, true, true);
+    pilot.Step();
+    EXPECT_EQ(rules(), spell.GetEffectDescription());
+    EXPECT_FALSE(pilot.Find("card.tribe"));
+    EXPECT_FALSE(pilot.Find("card.hitPoints"));
+
+    LocaleManager::Instance().SetLocale(GameLanguage::Ko);
+    pilot.Step();
+    EXPECT_EQ(rules(), KeepWordsWhole(ToQt(spell.GetEffectDescription())).toStdString());
+    EXPECT_NE(rules(), "Deal 2 damage to an enemy unit");
 }
 
 TEST_F(CardViews, AUnitWithoutACardKeepsNothingOfThePreviousOne) {
