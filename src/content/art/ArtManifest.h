@@ -51,7 +51,8 @@ public:
     // its files changes. Throws as the constructor does.
     static std::shared_ptr<const ArtManifest> OfCurrentAssets();
 
-    bool Contains(std::string_view spritePath) const { return Resolve(spritePath).has_value(); }
+    // As Resolve, but without making the recipe.
+    bool Contains(std::string_view spritePath) const { return Make(spritePath, nullptr); }
 
     // Nothing when the path, or a figure, drawing or palette that it needs, does not exist.
     std::optional<SpriteRecipe> Resolve(std::string_view spritePath) const;
@@ -69,10 +70,21 @@ private:
         float size = 1.f;
         bool flip = false;
     };
+    // An entry of the manifests, or what a path that they do not list stands for.
+    struct EntryView {
+        std::string_view drawing;
+        std::string_view figure;
+        std::string_view palette;
+        float size = 1.f;
+        bool flip = false;
+    };
 
     void Merge(const std::filesystem::path& manifestFile);
-    Entry EntryFor(std::string_view path) const;
-    std::optional<Palette> FindPalette(std::string_view name) const;
+    // Whether the path stands for a sprite whose figure, drawing and palettes all exist; fills in the recipe
+    // when there is one to fill.
+    bool Make(std::string_view spritePath, SpriteRecipe* recipe) const;
+    EntryView EntryFor(std::string_view path) const;
+    const Palette* FindPalette(std::string_view name) const;
     std::optional<std::filesystem::path> FindDrawing(std::string_view path) const;
 
     std::filesystem::path root;
