@@ -10,7 +10,6 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 namespace tessivar {
@@ -74,33 +73,17 @@ ArtManifest::ArtManifest() : ArtManifest(Assets::Current().Root()) {}
 
 namespace {
 
-// What a manifest was read from: each file of the folder Art with its size and time.
-using ArtFiles = std::vector<std::tuple<fs::path, std::uintmax_t, fs::file_time_type>>;
-
-ArtFiles ListArtFiles(const fs::path& root) {
-    ArtFiles files;
-    std::error_code absent;
-    for (const auto& file : fs::directory_iterator(root / "Art", absent))
-        files.emplace_back(file.path(), file.file_size(absent), file.last_write_time(absent));
-    std::ranges::sort(files);
-    return files;
-}
-
 // The manifests read so far, by asset folder. Runtimes may run on several threads.
 std::mutex keptLock;
-std::map<fs::path, std::pair<ArtFiles, std::shared_ptr<const ArtManifest>>> keptManifests;
+std::map<fs::path, std::shared_ptr<const ArtManifest>> keptManifests;
 
 } // namespace
 
 std::shared_ptr<const ArtManifest> ArtManifest::OfCurrentAssets() {
     const fs::path root = Assets::Current().Root();
-    auto files = ListArtFiles(root);
     const std::scoped_lock locked(keptLock);
-    auto& [readFrom, manifest] = keptManifests[root];
-    if (!manifest || readFrom != files) {
-        manifest = std::make_shared<const ArtManifest>(root);
-        readFrom = std::move(files);
-    }
+    auto& manifest = keptManifests[root];
+    if (!manifest) manifest = std::make_shared<const ArtManifest>(root);
     return manifest;
 }
 

@@ -47,8 +47,8 @@ public:
     // Reads the assets of the current runtime.
     ArtManifest();
 
-    // The manifest of the current runtime's assets, read once for each process and again only when one of
-    // its files changes. Throws as the constructor does.
+    // The manifest of the current runtime's assets, read once for each process: the art does not change
+    // while the game runs. Throws as the constructor does, and is then tried again at the next call.
     static std::shared_ptr<const ArtManifest> OfCurrentAssets();
 
     // As Resolve, but without making the recipe.
