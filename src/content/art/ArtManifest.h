@@ -63,21 +63,17 @@ public:
     const FigureLibrary& Figures() const { return figures; }
 
 private:
-    struct Entry {
-        std::string drawing;
-        std::string figure;
-        std::string palette;
+    template <class Text>
+    struct BasicEntry {
+        Text drawing;
+        Text figure;
+        Text palette;
         float size = 1.f;
         bool flip = false;
     };
+    using Entry = BasicEntry<std::string>;
     // An entry of the manifests, or what a path that they do not list stands for.
-    struct EntryView {
-        std::string_view drawing;
-        std::string_view figure;
-        std::string_view palette;
-        float size = 1.f;
-        bool flip = false;
-    };
+    using EntryView = BasicEntry<std::string_view>;
 
     void Merge(const std::filesystem::path& manifestFile);
     // Whether the path stands for a sprite whose figure, drawing and palettes all exist; fills in the recipe
