@@ -10,7 +10,6 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 namespace tessivar {
@@ -74,33 +73,17 @@ ArtManifest::ArtManifest() : ArtManifest(Assets::Current().Root()) {}
 
 namespace {
 
-// What a manifest was read from: each file of the folder Art with its size and time.
-using ArtFiles = std::vector<std::tuple<fs::path, std::uintmax_t, fs::file_time_type>>;
-
-ArtFiles ListArtFiles(const fs::path& root) {
-    ArtFiles files;
-    std::error_code absent;
-    for (const auto& file : fs::directory_iterator(root / "Art", absent))
-        files.emplace_back(file.path(), file.file_size(absent), file.last_write_time(absent));
-    std::ranges::sort(files);
-    return files;
-}
-
 // The manifests read so far, by asset folder. Runtimes may run on several threads.
 std::mutex keptLock;
-std::map<fs::path, std::pair<ArtFiles, std::shared_ptr<const ArtManifest>>> keptManifests;
+std::map<fs::path, std::shared_ptr<const ArtManifest>> keptManifests;
 
 } // namespace
 
 std::shared_ptr<const ArtManifest> ArtManifest::OfCurrentAssets() {
     const fs::path root = Assets::Current().Root();
-    auto files = ListArtFiles(root);
     const std::scoped_lock locked(keptLock);
-    auto& [readFrom, manifest] = keptManifests[root];
-    if (!manifest || readFrom != files) {
-        manifest = std::make_shared<const ArtManifest>(root);
-        readFrom = std::move(files);
-    }
+    auto& manifest = keptManifests[root];
+    if (!manifest) manifest = std::make_shared<const ArtManifest>(root);
     return manifest;
 }
 
@@ -120,29 +103,40 @@ void ArtManifest::Merge(const fs::path& manifestFile) {
 }
 
 std::optional<SpriteRecipe> ArtManifest::Resolve(std::string_view spritePath) const {
-    const auto [path, requestedPalette] = SplitPalette(spritePath);
-    const Entry entry = EntryFor(path);
-    if (entry.drawing.empty() && entry.figure.empty()) return std::nullopt;
-
     SpriteRecipe recipe;
-    recipe.figure = entry.figure;
-    recipe.figureSize = entry.size;
-    recipe.flipped = entry.flip;
-    if (!entry.figure.empty() && !figures.Contains(entry.figure)) return std::nullopt;
+    if (!Make(spritePath, &recipe)) return std::nullopt;
+    return recipe;
+}
+
+bool ArtManifest::Make(std::string_view spritePath, SpriteRecipe* recipe) const {
+    const auto [path, requestedPalette] = SplitPalette(spritePath);
+    const EntryView entry = EntryFor(path);
+    if (entry.drawing.empty() && entry.figure.empty()) return false;
+    if (!entry.figure.empty() && !figures.Contains(entry.figure)) return false;
 
     const std::string_view paletteName = requestedPalette.empty() ? entry.palette : requestedPalette;
-    recipe.figurePalette = FindPalette(paletteName);
-    if (!paletteName.empty() && !recipe.figurePalette) return std::nullopt;
-    if (entry.drawing.empty()) return recipe;
+    const Palette* figurePalette = FindPalette(paletteName);
+    if (!paletteName.empty() && !figurePalette) return false;
 
-    const auto [drawingPath, ownPalette] = SplitPalette(entry.drawing);
-    const auto file = FindDrawing(drawingPath);
-    const auto palette =
-        ownPalette.empty() ? recipe.figurePalette.value_or(Palette{}) : FindPalette(ownPalette);
-    if (!file || !palette) return std::nullopt;
-    recipe.drawing = *file;
-    recipe.drawingPalette = *palette;
-    return recipe;
+    std::optional<fs::path> file;
+    const Palette* drawingPalette = figurePalette;
+    if (!entry.drawing.empty()) {
+        const auto [drawingPath, ownPalette] = SplitPalette(entry.drawing);
+        file = FindDrawing(drawingPath);
+        if (!ownPalette.empty()) drawingPalette = FindPalette(ownPalette);
+        if (!file || (!ownPalette.empty() && !drawingPalette)) return false;
+    }
+    if (!recipe) return true;
+
+    recipe->figure = entry.figure;
+    recipe->figureSize = entry.size;
+    recipe->flipped = entry.flip;
+    if (figurePalette) recipe->figurePalette = *figurePalette;
+    if (file) {
+        recipe->drawing = std::move(*file);
+        recipe->drawingPalette = drawingPalette ? *drawingPalette : Palette{};
+    }
+    return true;
 }
 
 std::vector<std::string> ArtManifest::ListedSprites() const {
@@ -152,9 +146,12 @@ std::vector<std::string> ArtManifest::ListedSprites() const {
     return paths;
 }
 
-ArtManifest::Entry ArtManifest::EntryFor(std::string_view path) const {
-    if (const auto listed = sprites.find(path); listed != sprites.end()) return listed->second;
-    Entry entry;
+ArtManifest::EntryView ArtManifest::EntryFor(std::string_view path) const {
+    if (const auto listed = sprites.find(path); listed != sprites.end()) {
+        const auto& [drawing, figure, palette, size, flip] = listed->second;
+        return {drawing, figure, palette, size, flip};
+    }
+    EntryView entry;
     if (path.starts_with(IconPrefix))
         entry.figure = path.substr(IconPrefix.size());
     else
@@ -162,10 +159,9 @@ ArtManifest::Entry ArtManifest::EntryFor(std::string_view path) const {
     return entry;
 }
 
-std::optional<Palette> ArtManifest::FindPalette(std::string_view name) const {
+const Palette* ArtManifest::FindPalette(std::string_view name) const {
     const auto found = palettes.find(name);
-    if (found == palettes.end()) return std::nullopt;
-    return found->second;
+    return found == palettes.end() ? nullptr : &found->second;
 }
 
 std::optional<fs::path> ArtManifest::FindDrawing(std::string_view path) const {

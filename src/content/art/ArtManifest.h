@@ -47,11 +47,12 @@ public:
     // Reads the assets of the current runtime.
     ArtManifest();
 
-    // The manifest of the current runtime's assets, read once for each process and again only when one of
-    // its files changes. Throws as the constructor does.
+    // The manifest of the current runtime's assets, read once for each process: the art does not change
+    // while the game runs. Throws as the constructor does, and is then tried again at the next call.
     static std::shared_ptr<const ArtManifest> OfCurrentAssets();
 
-    bool Contains(std::string_view spritePath) const { return Resolve(spritePath).has_value(); }
+    // As Resolve, but without making the recipe.
+    bool Contains(std::string_view spritePath) const { return Make(spritePath, nullptr); }
 
     // Nothing when the path, or a figure, drawing or palette that it needs, does not exist.
     std::optional<SpriteRecipe> Resolve(std::string_view spritePath) const;
@@ -62,17 +63,24 @@ public:
     const FigureLibrary& Figures() const { return figures; }
 
 private:
-    struct Entry {
-        std::string drawing;
-        std::string figure;
-        std::string palette;
+    template <class Text>
+    struct BasicEntry {
+        Text drawing;
+        Text figure;
+        Text palette;
         float size = 1.f;
         bool flip = false;
     };
+    using Entry = BasicEntry<std::string>;
+    // An entry of the manifests, or what a path that they do not list stands for.
+    using EntryView = BasicEntry<std::string_view>;
 
     void Merge(const std::filesystem::path& manifestFile);
-    Entry EntryFor(std::string_view path) const;
-    std::optional<Palette> FindPalette(std::string_view name) const;
+    // Whether the path stands for a sprite whose figure, drawing and palettes all exist; fills in the recipe
+    // when there is one to fill.
+    bool Make(std::string_view spritePath, SpriteRecipe* recipe) const;
+    EntryView EntryFor(std::string_view path) const;
+    const Palette* FindPalette(std::string_view name) const;
     std::optional<std::filesystem::path> FindDrawing(std::string_view path) const;
 
     std::filesystem::path root;
