@@ -1,7 +1,9 @@
 #pragma once
 
 #include "actionqueue/BattleViews.h"
+#include "actionqueue/BoardCell.h"
 #include "content/cards/CardId.h"
+#include "content/effects/EffectTypes.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"
@@ -9,6 +11,7 @@
 namespace tessivar {
 
 class BattleStatusView;
+class BoardWorldView;
 class CardPlayInput;
 class CombatInputController;
 class DiscardPileView;
@@ -47,6 +50,24 @@ public:
     void OnAttackModeButtonClicked();
     void SwitchToCardMode() { ClearAllSelections(); }
     void SwitchToCombatMode() { EnterAttackMode(); }
+    // The scene has no attack-mode button, so there is nothing to bring up to date.
+    void RefreshAttackModeButton() {}
+
+    // The board binder's, once each board knows its side. A null view is ignored.
+    void BindBoardView(BoardWorldView* view);
+    void BindEnemyBoardView(BoardWorldView* view);
+
+    // Brings the attacker's mark for being able to act up to date, once its attack has played.
+    void OnAttackExecuted(int attackerIndex);
+
+    static bool IsOccupied(const BoardCell& cell) { return cell.IsOccupied(); }
+    bool CanUnitAttack(int side, int cell) const;
+    // Whether an effect of this type harms what it hits, which gives its area preview the harmful colour.
+    static bool IsDamageEffectType(EffectType type);
+    // The enemy base's tint already follows every change of the selection.
+    void ShowBaseAttackHighlightIfPossible() {}
+    // Taps come from the tap selection, by board; a bare cell index says too little.
+    void OnBoardCellSelected(int cell);
 
 private:
     void OnEnable() override;
@@ -57,15 +78,21 @@ private:
     void SubscribeToBattle();
     void SubscribeToBoardInput();
     void SubscribeToButtons();
+    void SubscribeToVisualizerEvents();
+    void OnVisualizerUnitSpawned(int side, int cell, int unitType);
+    void OnVisualizerAttackCompleted(int attackerSide, int attackerIndex);
 
     void StartPlayingPhase();
     void ShowTurn(bool isMyTurn);
     void OnOverflowFx(int side, CardId card);
     void OnMatchEnded(bool didIWin);
-    void RefreshActionableUnits() const;
+    void OnMyTurnChangedCombat(bool isMyTurn);
+    void RefreshActionableUnitsOnTurnChange(bool isMyTurn) const;
 
     void HandleBoardClick(BoardSide side, int cell);
     void OnEnemyBaseButtonClicked();
+    void OnCombatCancelButtonClicked();
+    void OnEnemyPortraitClicked();
     void OnEndTurnClicked();
 
     void RefreshSelectionHighlights();
@@ -73,8 +100,11 @@ private:
     void CancelAction();
     void ClearAllSelections();
 
+    Ref<BoardWorldView> localBoardWorldView;
+    Ref<BoardWorldView> enemyBoardWorldView;
     bool hasPlayStarted = false;
     bool couldProcessInput = false;
+    bool isSubscribedToVisualizer = false;
 };
 
 } // namespace tessivar
