@@ -28,17 +28,23 @@ private:
     }
 };
 
-TEST(BoardTaps, APressThatAControlTakesReachesTheBoardsOnlyWhenThatIsAskedFor) {
-    WorldMatch world(Showing::WorldAlone);
-    world.pilot.Step();
-    auto& taps = BoardSelectionManager::Instance();
-    std::vector<std::string> events;
-    const Owner owner;
-    taps.OnLocalCellClicked.Subscribe(
-        owner, [&](int index, auto*) { events.push_back(Format("local {0}", index)); });
-    taps.OnEmptyCellClicked.Subscribe(owner, [&] { events.emplace_back("vacant"); });
-    taps.OnEmptyClicked.Subscribe(owner, [&] { events.emplace_back("nothing"); });
+// The world of a battle, with what its board taps tell.
+struct BoardTaps : testing::Test, Owner {
+    void SetUp() override {
+        world.pilot.Step();
+        taps.OnLocalCellClicked.Subscribe(*this, [this](int index, auto*) { Add("local {0}", index); });
+        taps.OnEnemyCellClicked.Subscribe(*this, [this](int index, auto*) { Add("enemy {0}", index); });
+        taps.OnEmptyCellClicked.Subscribe(*this, [this] { events.emplace_back("vacant"); });
+        taps.OnEmptyClicked.Subscribe(*this, [this] { events.emplace_back("nothing"); });
+    }
+    void Add(std::string_view pattern, int index) { events.push_back(Format(pattern, index)); }
 
+    WorldMatch world{Showing::WorldAlone};
+    BoardSelectionManager& taps = BoardSelectionManager::Instance();
+    std::vector<std::string> events;
+};
+
+TEST_F(BoardTaps, APressThatAControlTakesReachesTheBoardsOnlyWhenThatIsAskedFor) {
     const QQuickItem& cell = world.pilot.Expect("board.local.5");
     const QPointF place = cell.mapToScene(cell.boundingRect().center());
     Control control(world.screen.Window().contentItem());
@@ -68,16 +74,7 @@ TEST(BoardTaps, APressThatAControlTakesReachesTheBoardsOnlyWhenThatIsAskedFor) {
 }
 
 // The cells of both boards lie well within the default reach.
-TEST(BoardTaps, ACellOutOfTheCamerasReachIsAMiss) {
-    WorldMatch world(Showing::WorldAlone);
-    world.pilot.Step();
-    auto& taps = BoardSelectionManager::Instance();
-    std::vector<std::string> events;
-    const Owner owner;
-    taps.OnEnemyCellClicked.Subscribe(
-        owner, [&](int index, auto*) { events.push_back(Format("enemy {0}", index)); });
-    taps.OnEmptyClicked.Subscribe(owner, [&] { events.emplace_back("nothing"); });
-
+TEST_F(BoardTaps, ACellOutOfTheCamerasReachIsAMiss) {
     const auto& cell = dynamic_cast<const BoardWorldCellView&>(world.pilot.Expect("board.enemy.2"));
     const float distance = (cell.WorldPosition() - FindComponent<Camera>()->Position().get()).Length();
     ASSERT_LT(distance, taps.raycastMaxDistance);
@@ -85,7 +82,7 @@ TEST(BoardTaps, ACellOutOfTheCamerasReachIsAMiss) {
     world.pilot.Tap("board.enemy.2");
     taps.raycastMaxDistance = distance + 0.5f;
     world.pilot.Tap("board.enemy.2");
-    EXPECT_THAT(events, ElementsAre("nothing", "enemy 2"));
+    EXPECT_THAT(events, ElementsAre("nothing", "enemy 2", "vacant"));
 }
 
 } // namespace
