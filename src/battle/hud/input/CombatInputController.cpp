@@ -32,6 +32,7 @@ CellSet RowOf(int cell) {
 
 void CombatInputController::Awake() {
     attackBaseButton.OnClick(*this, &CombatInputController::OnEnemyBaseClicked);
+    cancelButton.OnClick(*this, &CombatInputController::CancelAttackMode);
     Stage::Current().OnKey.Subscribe(*this, [this](Qt::Key key) {
         if (key == Qt::Key_Escape && IsInAttackMode()) CancelAttackMode();
     });

@@ -20,6 +20,7 @@ class CombatInputController : public tessivar::SceneComponent {
 
 public:
     SCENE_REF(Button, attackBaseButton);
+    SCENE_REF(Button, cancelButton);
     SCENE_REF(Label, statusText);
     SCENE_REF(Link<NoticeView>, notices);
     // Shows the bar with its cancel button; also from the HUD's entry into attack mode until the attacker is
