@@ -134,10 +134,27 @@ void CardPlayInput::SelectCard(int slot) {
 void CardPlayInput::HandleCellClick(BoardSide side, int cell) {
     if (const auto aim = CurrentAim())
         HandleTargetingClick({side, cell}, *aim);
-    else if (SelectedCard().IsSummonCard())
-        HandleSummonCardClick({side, cell}, SelectedCard());
     else
-        Log::Info("[Input] Instant-cast spell: click card again to cast");
+        HandleCardSelectedClick({side, cell});
+}
+
+void CardPlayInput::HandleCardSelectedClick(Place place) {
+    const auto* card = CardContent::TryGet(LocalBattle::Input().SelectedCardId());
+    if (!card)
+        LocalBattle::Input().CancelCurrentAction();
+    else if (card->IsSummonCard())
+        HandleSummonCardClick(place, *card);
+    else
+        HandleSpellCardClick(place, *card);
+}
+
+// A spell that needs a target is aimed as soon as it is chosen; one that is not aimed yet is aimed here, and
+// the tap goes on as the first tap of its aim.
+void CardPlayInput::HandleSpellCardClick(Place place, const CardDef& spell) {
+    const auto aim = Aim::Of(spell);
+    if (!aim) return Log::Info("[Input] Instant-cast spell: click card again to cast");
+    LocalBattle::Input().BeginSpellTargeting(aim->filter);
+    HandleTargetingClick(place, *aim);
 }
 
 void CardPlayInput::HandleSummonCardClick(Place place, const CardDef& card) {

@@ -53,7 +53,9 @@ private:
     };
 
     void SelectCard(int slot);
+    void HandleCardSelectedClick(Place place);
     void HandleSummonCardClick(Place place, const CardDef& card);
+    void HandleSpellCardClick(Place place, const CardDef& spell);
     void HandleTargetingClick(Place place, const Aim& aim);
     void ShowSpellTargetableCells(const Aim& spell) const;
     void ShowTargetingMask(const Aim& aim) const;
