@@ -254,8 +254,8 @@ void RunScript(Drive& drive, std::istream& script, const std::string& name) {
 
 std::string DescribeCommands() {
     std::string text =
-        "One command a line; # begins a comment line. NAME is an objectName, and NAME[2] the third\n"
-        "shown item of that name.\n";
+        "One command a line; # begins a comment line. NAME is an objectName, NAME[2] the third\n"
+        "shown item of that name, and OUTER/NAME one inside an item named OUTER.\n";
     for (const auto& command : Commands)
         text += Format("  {0,-25}{1}\n", Format("{0} {1}", command.name, command.arguments), command.purpose);
     return text;

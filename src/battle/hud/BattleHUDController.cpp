@@ -13,11 +13,13 @@
 #include "battle/tutorial/TutorialManager.h"
 #include "battle/views/board/BoardSelectionManager.h"
 #include "battle/views/board/BoardWorldView.h"
+#include "battle/views/board/BoardWorldViewBinder.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "battle/views/panels/DiscardPileView.h"
 #include "battle/views/playback/ActionVisualizer.h"
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
+#include "content/cards/CardDef.h"
 #include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
@@ -31,9 +33,14 @@ bool IsMine(int side) {
     return side == LocalBattle::Input().MySide();
 }
 
+std::string NameOf(const BoardWorldView& view) {
+    return view.GetBoardName();
+}
+
 } // namespace
 
 void BattleHUDController::OnEnable() {
+    isSubscribedToVisualizer = false;
     SubscribeToEvents();
     RefreshAll();
     opening->Begin();
@@ -44,6 +51,16 @@ void BattleHUDController::SubscribeToEvents() {
     SubscribeToBattle();
     SubscribeToBoardInput();
     SubscribeToButtons();
+    if (auto* binder = BoardWorldViewBinder::Find()) {
+        binder->OnBound.Subscribe(WhileEnabled(), [this](BoardWorldView* local, BoardWorldView* enemy) {
+            BindBoardView(local);
+            BindEnemyBoardView(enemy);
+        });
+        if (binder->IsBound()) {
+            BindBoardView(binder->localView.Get());
+            BindEnemyBoardView(binder->enemyView.Get());
+        }
+    }
     opening->OnBattleReady.Subscribe(WhileEnabled(), [this] {
         status->SetupPlayerPortraits();
         RefreshAll();
@@ -108,17 +125,18 @@ void BattleHUDController::SubscribeToBattle() {
     gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
     gm.SearchFailedFx.Subscribe(
         owner, [this](int side, const std::string& message) { OnGM_SearchFailedFx(side, message); });
+}
 
-    auto& visualizer = ActionVisualizer::Instance();
-    visualizer.OnUnitSpawned.Subscribe(owner, [this](int side, int cell, int unitType) {
-        RefreshActionableUnits();
-        if (IsMine(side) && LocalBattle::Input().IsMyTurn() && UnitContent::HasCharge(unitType))
-            Log::Info("[HUD/Combat] Charge unit spawned - Actionable: side={0} cell={1}", side, cell);
+// Until the HUD is disabled: the units' marks are drawn on the local board, which comes with the binding.
+void BattleHUDController::SubscribeToVisualizerEvents() {
+    auto* visualizer = ActionVisualizer::Find();
+    if (isSubscribedToVisualizer || !visualizer) return;
+    isSubscribedToVisualizer = true;
+    visualizer->OnUnitSpawned.Subscribe(WhileEnabled(), [this](int side, int cell, int unitType) {
+        OnVisualizerUnitSpawned(side, cell, unitType);
     });
-    visualizer.OnAttackCompleted.Subscribe(owner, [this](int side, int cell) {
-        RefreshActionableUnits();
-        if (IsMine(side)) Log::Info("[HUD/Combat] Attack completed - RefreshActionable: cell={0}", cell);
-    });
+    visualizer->OnAttackCompleted.Subscribe(
+        WhileEnabled(), [this](int side, int cell) { OnVisualizerAttackCompleted(side, cell); });
     Log::Info("[HUD/Combat] Subscribed to ActionVisualizer events");
 }
 
@@ -139,6 +157,44 @@ void BattleHUDController::OnGM_SearchFailedFx(int side, const std::string& messa
     if (IsMine(side)) notices->ShowToast(message);
 }
 
+// A unit that charges may attack as soon as it stands; any other waits for the next turn.
+void BattleHUDController::OnVisualizerUnitSpawned(int side, int cell, int unitType) {
+    const auto* gm = LocalBattle::Manager();
+    if (!gm || !localBoardWorldView || !IsMine(side) || !LocalBattle::Input().IsMyTurn() ||
+        !UnitContent::HasCharge(unitType))
+        return;
+    localBoardWorldView->RefreshUnitActionable(gm, cell, true, side);
+    Log::Info("[HUD/Combat] Charge unit spawned - Actionable: side={0} cell={1}", side, cell);
+}
+
+void BattleHUDController::OnVisualizerAttackCompleted(int attackerSide, int attackerIndex) {
+    if (!LocalBattle::Manager() || !localBoardWorldView || !IsMine(attackerSide)) return;
+    OnAttackExecuted(attackerIndex);
+    Log::Info("[HUD/Combat] Attack completed - RefreshActionable: cell={0}", attackerIndex);
+}
+
+void BattleHUDController::OnAttackExecuted(int attackerIndex) {
+    const auto& input = LocalBattle::Input();
+    if (localBoardWorldView)
+        localBoardWorldView->RefreshUnitActionable(LocalBattle::Manager(), attackerIndex, input.IsMyTurn(),
+                                                   input.MySide());
+}
+
+void BattleHUDController::BindBoardView(BoardWorldView* view) {
+    if (!view) return;
+    localBoardWorldView = view;
+    combatController->SetLocalBoardView(view);
+    Log::Info("[HUD/Combat] BindBoardView: {0}", NameOf(*view));
+    SubscribeToVisualizerEvents();
+}
+
+void BattleHUDController::BindEnemyBoardView(BoardWorldView* view) {
+    if (!view) return;
+    enemyBoardWorldView = view;
+    combatController->SetEnemyBoardView(view);
+    Log::Info("[HUD/Combat] BindEnemyBoardView: {0}", NameOf(*view));
+}
+
 void BattleHUDController::SubscribeToBoardInput() {
     const Owner& owner = WhileEnabled();
     auto& boards = BoardSelectionManager::Instance();
@@ -154,10 +210,7 @@ void BattleHUDController::SubscribeToButtons() {
     Owner& owner = WhileEnabled();
     hands->OnSlotClicked.Subscribe(owner, [this](int slot) { cardInput->OnHandSlotClicked(slot); });
     enemyBaseButton.OnClick(owner, [this] { OnEnemyBaseButtonClicked(); });
-    combatCancelButton.OnClick(owner, [this] {
-        Log::Info("[HUD/Combat] Cancel button clicked");
-        ClearAllSelections();
-    });
+    combatCancelButton.OnClick(owner, [this] { OnCombatCancelButtonClicked(); });
     endTurnButton.OnClick(owner, [this] { OnEndTurnClicked(); });
 }
 
@@ -166,7 +219,7 @@ void BattleHUDController::LateUpdate() {
     const bool canProcessInput = LocalBattle::CanProcessInput();
     if (std::exchange(couldProcessInput, canProcessInput) == canProcessInput) return;
     RefreshAll();
-    if (canProcessInput) RefreshActionableUnits();
+    if (canProcessInput) RefreshActionableUnitsOnTurnChange(LocalBattle::Input().IsMyTurn());
 }
 
 // Before the battle is spawned only the hand and the energy have anything to show.
@@ -201,11 +254,15 @@ void BattleHUDController::OnStateManager_TurnChanged(bool isMyTurn) {
     if (!hasPlayStarted || !LocalBattle::IsPlaying())
         return Log::Info("[HUD] Skipping turn notification during coin flip / mulligan");
     discardPileView->Hide();
+    status->BeginTurn(isMyTurn);
+    OnMyTurnChangedCombat(isMyTurn);
+    notices->ShowTurnNotification(isMyTurn);
+}
+
+void BattleHUDController::OnMyTurnChangedCombat(bool isMyTurn) {
     if (!isMyTurn) ClearAllSelections();
     hands->ResetHandSlideImmediate();
-    status->BeginTurn(isMyTurn);
-    RefreshActionableUnits();
-    notices->ShowTurnNotification(isMyTurn);
+    RefreshActionableUnitsOnTurnChange(isMyTurn);
 }
 
 void BattleHUDController::OnOverflowFx(int side, CardId card) {
@@ -223,17 +280,16 @@ void BattleHUDController::OnLocal_MatchEnded(bool didIWin) {
     discardPileView->Hide();
     ClearAllSelections();
     RefreshAll();
-    RefreshActionableUnits();
+    RefreshActionableUnitsOnTurnChange(LocalBattle::Input().IsMyTurn());
     closing->Conclude(didIWin);
 }
 
-void BattleHUDController::RefreshActionableUnits() const {
-    const auto& input = LocalBattle::Input();
-    if (auto* board = LocalBattle::Board(BoardSide::Local))
-        board->RefreshActionableUnits(LocalBattle::Manager(), input.IsMyTurn(), input.MySide());
-    if (auto* enemy = LocalBattle::Board(BoardSide::Enemy)) enemy->ClearActionableUnits();
-    Log::Info("[HUD/Combat] RefreshActionableUnits: isMyTurn={0}, localSide={1}", input.IsMyTurn(),
-              input.MySide());
+void BattleHUDController::RefreshActionableUnitsOnTurnChange(bool isMyTurn) const {
+    const int localSide = LocalBattle::Input().MySide();
+    if (localBoardWorldView)
+        localBoardWorldView->RefreshActionableUnits(LocalBattle::Manager(), isMyTurn, localSide);
+    if (enemyBoardWorldView) enemyBoardWorldView->ClearActionableUnits();
+    Log::Info("[HUD/Combat] RefreshActionableUnits: isMyTurn={0}, localSide={1}", isMyTurn, localSide);
 }
 
 // A tap has one owner, chosen by what was selected before it. The unit's card is shown besides, unless the
@@ -248,7 +304,8 @@ void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
         else
             combatController->HandleCellClick(side, cell);
     }
-    if (const auto* gm = LocalBattle::Manager(); gm && gm->IsOccupied(LocalBattle::SideOf(side), cell))
+    if (const auto* gm = LocalBattle::Manager();
+        gm && IsOccupied(gm->Rules().GetCell(LocalBattle::SideOf(side), cell)))
         Log::Info("[Input] ShowUnitInfo: ({0},{1})", LocalBattle::SideOf(side), cell);
     if (selection.Type() != SelectionType::None)
         unitSelectionManager->ShowUnitInfo(side, cell);
@@ -266,12 +323,13 @@ void BattleHUDController::EnterAttackMode() {
     if (combatController->IsInAttackMode()) return Log::Info("[HUD/Combat] Already in AttackReady");
     ClearAllSelections();
     combatController->EnterCombatMode();
+    combatController->SetAttacking(true);
     hands->UpdateHandSlideForCombatMode(true);
     Log::Info("[HUD/Combat] EnterAttackMode completed");
 }
 
 void BattleHUDController::ToggleAttackMode() {
-    if (combatController->attacking)
+    if (combatController->IsInAttackMode())
         ClearAllSelections();
     else
         EnterAttackMode();
@@ -283,11 +341,39 @@ void BattleHUDController::OnAttackModeButtonClicked() {
 
 void BattleHUDController::OnEnemyBaseButtonClicked() {
     Log::Info("[HUD/Combat] Enemy base button clicked");
-    if (!LocalBattle::CanProcessInput()) return;
-    if (LocalBattle::Input().Selection().HasCard())
-        cardInput->HandleEnemyBaseClick();
+    if (cardInput->CanTargetEnemyBase())
+        OnEnemyPortraitClicked();
     else
         combatController->OnEnemyBaseClicked();
+}
+
+// The base as the target of an attack, or of an effect that may hit it.
+void BattleHUDController::OnEnemyPortraitClicked() {
+    if (!LocalBattle::CanProcessInput()) return;
+    if (LocalBattle::Input().Selection().Type() == SelectionType::AttackReady)
+        combatController->OnEnemyBaseClicked();
+    else
+        cardInput->HandleEnemyBaseClick();
+}
+
+bool BattleHUDController::CanUnitAttack(int side, int cell) const {
+    const auto* gm = LocalBattle::Manager();
+    return gm && gm->CanUnitAttack(side, cell);
+}
+
+bool BattleHUDController::IsDamageEffectType(EffectType type) {
+    const CardDef oneEffect{.effects = {{.type = type, .targetingMode = TargetingMode::Select}}};
+    return oneEffect.IsSelectEffectDamageType();
+}
+
+void BattleHUDController::OnBoardCellSelected(int) {
+    Log::Warning(
+        "[HUD] OnBoardCellSelected called (legacy) - FSM should handle this via OnBSM_LocalCellClicked");
+}
+
+void BattleHUDController::OnCombatCancelButtonClicked() {
+    Log::Info("[HUD/Combat] Cancel button clicked");
+    ClearAllSelections();
 }
 
 void BattleHUDController::OnEndTurnClicked() {

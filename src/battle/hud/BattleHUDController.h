@@ -1,8 +1,10 @@
 #pragma once
 
 #include "actionqueue/BattleViews.h"
+#include "actionqueue/BoardCell.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardId.h"
+#include "content/effects/EffectTypes.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"
@@ -12,6 +14,7 @@
 namespace tessivar {
 
 class BattleStatusView;
+class BoardWorldView;
 class CardPlayInput;
 class CombatInputController;
 class DiscardPileView;
@@ -52,6 +55,24 @@ public:
     void OnAttackModeButtonClicked();
     void SwitchToCardMode() { ClearAllSelections(); }
     void SwitchToCombatMode() { EnterAttackMode(); }
+    // The scene has no attack-mode button, so there is nothing to bring up to date.
+    void RefreshAttackModeButton() {}
+
+    // The board binder's, once each board knows its side. A null view is ignored.
+    void BindBoardView(BoardWorldView* view);
+    void BindEnemyBoardView(BoardWorldView* view);
+
+    // Brings the attacker's mark for being able to act up to date, once its attack has played.
+    void OnAttackExecuted(int attackerIndex);
+
+    static bool IsOccupied(const BoardCell& cell) { return cell.IsOccupied(); }
+    bool CanUnitAttack(int side, int cell) const;
+    // Whether an effect of this type harms what it hits, which gives its area preview the harmful colour.
+    static bool IsDamageEffectType(EffectType type);
+    // The enemy base's tint already follows every change of the selection.
+    void ShowBaseAttackHighlightIfPossible() {}
+    // Taps come from the tap selection, by board; a bare cell index says too little.
+    void OnBoardCellSelected(int cell);
 
 private:
     void OnEnable() override;
@@ -66,6 +87,9 @@ private:
     void SubscribeToBattle();
     void SubscribeToBoardInput();
     void SubscribeToButtons();
+    void SubscribeToVisualizerEvents();
+    void OnVisualizerUnitSpawned(int side, int cell, int unitType);
+    void OnVisualizerAttackCompleted(int attackerSide, int attackerIndex);
 
     void OnLocal_SideConfirmed(int side);
     void StartPlayingPhase();
@@ -76,10 +100,13 @@ private:
     void OnGM_CardPlayedFx(int side, CardId card);
     void OnGM_SearchFailedFx(int side, const std::string& message);
     void OnOverflowFx(int side, CardId card);
-    void RefreshActionableUnits() const;
+    void OnMyTurnChangedCombat(bool isMyTurn);
+    void RefreshActionableUnitsOnTurnChange(bool isMyTurn) const;
 
     void HandleBoardClick(BoardSide side, int cell);
     void OnEnemyBaseButtonClicked();
+    void OnCombatCancelButtonClicked();
+    void OnEnemyPortraitClicked();
     void OnEndTurnClicked();
 
     void RefreshSelectionHighlights();
@@ -87,8 +114,11 @@ private:
     void CancelAction();
     void ClearAllSelections();
 
+    Ref<BoardWorldView> localBoardWorldView;
+    Ref<BoardWorldView> enemyBoardWorldView;
     bool hasPlayStarted = false;
     bool couldProcessInput = false;
+    bool isSubscribedToVisualizer = false;
 };
 
 } // namespace tessivar

@@ -18,7 +18,7 @@ BattleHUDController {
     discardPileView: discardPile
     endTurnButton: endTurn
     enemyBaseButton: enemy.tapArea
-    combatCancelButton: attackBar.cancelButton
+    combatCancelButton: attackBar.cancelControl
 
     BattleStateManager {}
     BattleWorld {}

@@ -35,6 +35,11 @@ public:
     void CompleteTutorial();
     // The player has pressed End Turn, which also completes a step that asks for a card or an attack.
     void NotifyEndTurn();
+    // The hand's choices. No step waits for a card to be chosen, only for its play.
+    void NotifyCardSelected() {}
+    void NotifyCardDeselected() {}
+    // A step moves on when its pages close or its action is done; nothing else moves it.
+    void OnManualAdvance() {}
 
     bool IsActive() const { return isActive; }
     // The match must wait: from the start of a tutorial match until its steps are done, but for each

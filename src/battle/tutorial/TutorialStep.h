@@ -27,15 +27,24 @@ struct TutorialStep {
     TutorialAction allowedActions = TutorialAction::None;
     // Framed while the step waits for its action.
     HighlightTarget highlightTarget = HighlightTarget::None;
+    // An item within the framed area. Every step frames a whole area and leaves it at -1.
+    int highlightIndex = -1;
     bool blockSpells = false;
     bool blockUnits = false;
     float delayBefore = 0.3f;
     bool waitForMyTurn = true;
+    // A step of one page, written without a page list.
+    std::string instructionText{};
+    std::string subText{};
+    std::string tutorialImage{};
+    std::string tutorialImageName{};
 
     bool HasModal() const { return !pages.empty(); }
     bool HasMission() const { return !missionText.empty(); }
     bool IsActionStep() const { return trigger != TutorialTrigger::Manual; }
     int PageCount() const { return static_cast<int>(pages.size()); }
+    // The first page's picture, or else the step's own.
+    const std::string& GetImage() { return pages.empty() ? tutorialImage : pages.front().GetImage(); }
 };
 
 // The steps of the tutorial battle, in the current language. Their pages count on `TutorialDeck`.

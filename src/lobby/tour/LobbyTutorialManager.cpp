@@ -15,11 +15,11 @@ void LobbyTutorialManager::Awake() {
 }
 
 std::vector<LobbyTutorialManager::LobbyStep> LobbyTutorialManager::BuildSteps() {
-    return {{Loc::Get("ltut.welcome"), Loc::Get("ltut.tap_continue")},
-            {Loc::Get("ltut.deck_edit"), Loc::Get("ltut.deck_limit")},
-            {Loc::Get("ltut.shop"), Loc::Get("ltut.shop_sub")},
-            {Loc::Get("ltut.ready"), ""},
-            {Loc::Get("ltut.glhf"), ""}};
+    return {{Loc::Get("ltut.welcome"), Loc::Get("ltut.tap_continue"), HighlightTarget::None},
+            {Loc::Get("ltut.deck_edit"), Loc::Get("ltut.deck_limit"), HighlightTarget::DeckEditButton},
+            {Loc::Get("ltut.shop"), Loc::Get("ltut.shop_sub"), HighlightTarget::ShopButton},
+            {Loc::Get("ltut.ready"), "", HighlightTarget::BattleButton},
+            {Loc::Get("ltut.glhf"), "", HighlightTarget::None}};
 }
 
 void LobbyTutorialManager::StartIfNeeded() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/tutorial/overlay/HighlightTarget.h"
 #include "platform/runtime/Singleton.h"
 #include "platform/runtime/TaskFwd.h"
 #include "ui/scene/SceneComponent.h"
@@ -33,9 +34,11 @@ public:
     Task<> CompleteTutorial();
 
 private:
+    // The highlight says what the message is about; messages open without one.
     struct LobbyStep {
         std::string text;
         std::string subText;
+        HighlightTarget highlight = HighlightTarget::None;
     };
 
     void Awake() override;

@@ -67,8 +67,16 @@ bool Stage::eventFilter(QObject* watched, QEvent* event) {
             OnKey(static_cast<Qt::Key>(press.key()));
         break;
     case QEvent::MouseButtonPress:
+        if (watched != window()) break;
+        CommitComposition(*window());
+        if (const auto& press = static_cast<const QMouseEvent&>(*event); press.button() == Qt::LeftButton)
+            OnPress(press.scenePosition());
+        break;
     case QEvent::TouchBegin:
-        if (watched == window()) CommitComposition(*window());
+        if (watched != window()) break;
+        CommitComposition(*window());
+        if (const auto& touch = static_cast<const QTouchEvent&>(*event); !touch.points().empty())
+            OnPress(touch.points().front().scenePosition());
         break;
     case QEvent::InputMethod:
         // The filter sees every window's events; only this one's fields are followed.

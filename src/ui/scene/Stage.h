@@ -36,6 +36,9 @@ public:
     Event<Qt::Key> OnKey;
     // Every touch, press, move of the pointer, wheel turn and key in the window.
     Event<> OnInput;
+    // Every press of the left button or first touch in the window, with its place there, before any item
+    // takes it.
+    Event<QPointF> OnPress;
 
     Q_SIGNAL void pixelScaleChanged();
     Q_SIGNAL void ambientClockChanged();

@@ -32,7 +32,7 @@ struct HudTest : testing::TestWithParam<int> {
     int CardsShown(std::string_view hand) const {
         int count = 0;
         for (int slot = 0; slot < MaxHandSize; ++slot)
-            count += pilot.Find(Format("{0}.{1}", hand, slot)) != nullptr;
+            count += pilot.Find(Format("{0}/HandCard_{1}", hand, slot)) != nullptr;
         return count;
     }
     int Hp(int side, int cell) const { return match.State().board[side][cell].hp; }

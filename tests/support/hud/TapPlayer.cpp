@@ -123,7 +123,7 @@ void TapPlayer::Attack(const Move& move) {
 
 // In a full hand only the left edge of a card shows.
 void TapPlayer::TapCard(int slot) {
-    const auto& card = pilot.Expect(Format("hand.{0}", slot));
+    const auto& card = pilot.Expect(Format("hand/HandCard_{0}", slot));
     pilot.TapAt(card.mapToScene({card.width() * 0.25, card.height() * 0.15}));
     pilot.Wait(BetweenTapsSeconds);
 }

@@ -54,9 +54,19 @@ QQuickItem* Pilot::Find(std::string_view name, std::string_view text) const {
         skip = ParseInt(name.substr(bracket + 1, name.size() - bracket - 2)).value_or(-1);
         name = name.substr(0, bracket);
     }
+    QString within;
+    if (const auto slash = name.rfind('/'); slash != name.npos) {
+        within = ToQt(name.substr(0, slash));
+        name = name.substr(slash + 1);
+    }
     const auto wanted = ToQt(name);
+    const auto isWithin = [&](const QQuickItem& item) {
+        for (const auto* outer = item.parentItem(); outer; outer = outer->parentItem())
+            if (outer->objectName() == within) return true;
+        return within.isEmpty();
+    };
     const auto matches = [&](QQuickItem& item) {
-        return text.empty() || TextOf(item).find(text) != text.npos;
+        return (text.empty() || TextOf(item).find(text) != text.npos) && isWithin(item);
     };
     for (auto* item : ShownItems(*screen.Window().contentItem()))
         if (item->objectName() == wanted && matches(*item) && skip-- == 0) return item;

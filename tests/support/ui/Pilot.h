@@ -15,7 +15,8 @@ struct PilotError : std::runtime_error {
 };
 
 // Uses a virtual screen as a player would. Items go by `objectName`; "name[2]" is the third shown item of
-// that name. Whatever fails throws `PilotError`.
+// that name, and "outer/name" one of that name inside an item named "outer". Whatever fails throws
+// `PilotError`.
 class Pilot {
 public:
     Pilot(VirtualScreen& screen, Runtime& runtime) : screen(screen), runtime(runtime) {}

@@ -67,7 +67,7 @@ const std::vector<BattleCardView*>& BattleHandView::GetSlotViews() {
     while (std::ssize(slotViews) < slotCount) {
         auto* slot = slotTemplate.Instantiate(Self());
         if (!slot) break;
-        slot->Self().SetName(Format("{0}.{1}", Self().Name(), slotViews.size()));
+        slot->Self().SetName(Format("HandCard_{0}", slotViews.size()));
         slot->SetActive(false);
         slotViews.push_back(slot);
     }

@@ -55,7 +55,7 @@ public:
 
     BattleHandFanLayout& FanLayout() { return fanLayout; }
     bool IsAnimating() const { return isAnimating; }
-    // They start hidden, and are named after the view: "hand.0", "hand.1" and so on.
+    // They start hidden, and are named "HandCard_0", "HandCard_1" and so on in either hand.
     const std::vector<BattleCardView*>& GetSlotViews();
 
     void RefreshLayout(bool animate = true, float duration = 0.12f);

@@ -38,8 +38,6 @@ void HandPresenter::Awake() {
     handView->OnAnimComplete.Subscribe(*this, &HandPresenter::OnHandView_AnimComplete);
 
     enemyHandView->FanLayout().SetMirrorX(true);
-    for (auto* view : enemyHandView->GetSlotViews())
-        view->SetBack(false);
 }
 
 // The slots stay hidden until the hand is revealed.
@@ -83,6 +81,7 @@ void HandPresenter::RefreshSlot(int slot, bool canInteract) {
     else if (!view.IsActiveSelf())
         view.Self().SetAlpha(0);
     view.SetActive(true);
+    view.ClearMulliganState();
     view.SetCard(*card, slot == input.SelectedCardIndex(), canInteract, input.CanAfford(slot));
 }
 
@@ -91,9 +90,17 @@ void HandPresenter::RefreshEnemyHandUI() {
     if (!gm || !LocalBattle::Input().IsSideConfirmed()) return;
     const int count = gm->GetHandCount(LocalBattle::SideOf(BoardSide::Enemy));
     if (std::exchange(enemyHandCount, count) == count) return;
+    SetEnemyHandBack(*enemyHandView, count);
     for (int slot = 0; auto* view : enemyHandView->GetSlotViews())
         view->SetActive(slot++ < count);
     enemyHandView->RefreshLayout(true, EnemyLayoutSeconds);
+}
+
+// The opponent's cards are never shown face up.
+void HandPresenter::SetEnemyHandBack(BattleHandView& view, int activeCount) {
+    const auto& slots = view.GetSlotViews();
+    for (int slot = 0; slot < std::min(activeCount, static_cast<int>(slots.size())); ++slot)
+        slots[slot]->SetBack(false);
 }
 
 void HandPresenter::OnHandSlotLongPress(int slot) {
@@ -122,6 +129,7 @@ void HandPresenter::ShowDraw(int side, int drawCount, int prevHandCount) {
     if (!input.IsSideConfirmed()) return;
     const int activeCount = prevHandCount + drawCount;
     if (side != input.MySide()) {
+        SetEnemyHandBack(*enemyHandView, activeCount);
         enemyHandView->PlayDrawSingle(activeCount, drawCount);
         enemyHandCount = activeCount;
     } else if (handRevealed) {
@@ -178,9 +186,24 @@ void HandPresenter::ShowBurntCard(const CardDef& card) {
 
 void HandPresenter::UpdateHandSlideForCombatMode(bool away) {
     if (std::exchange(isSlidAway, away) == away) return;
-    Log::Info(away ? "[HUD/Combat] Hands sliding for combat mode"
-                   : "[HUD/Combat] Hands sliding back to original");
-    const float share = away ? 1 : 0;
+    if (away)
+        SlideHandsForCombat();
+    else
+        SlideHandsToOriginal();
+}
+
+void HandPresenter::SlideHandsForCombat() {
+    Log::Info("[HUD/Combat] Hands sliding for combat mode");
+    SlideHands(1);
+}
+
+void HandPresenter::SlideHandsToOriginal() {
+    Log::Info("[HUD/Combat] Hands sliding back to original");
+    SlideHands(0);
+}
+
+// Each hand moves from the place that its layout gives it, so that place needs no recording.
+void HandPresenter::SlideHands(float share) {
     slide.Kill();
     slide = Sequence(*this)
                 .Append(Tween(handView->Self().Offset(), {0, -share * handSlideOffset}, handSlideDuration))

@@ -50,6 +50,8 @@ public:
 
     // Moves both hands out of the way of an attack, or back.
     void UpdateHandSlideForCombatMode(bool away);
+    void SlideHandsForCombat();
+    void SlideHandsToOriginal();
     void ResetHandSlideImmediate();
 
 private:
@@ -60,6 +62,8 @@ private:
     void OnHandView_AnimComplete() { RefreshHandUI(); }
     void RefreshSlot(int slot, bool canInteract);
     bool IsDiscarding() const { return discardingSlotIndex >= 0; }
+    static void SetEnemyHandBack(BattleHandView& view, int activeCount);
+    void SlideHands(float share);
     void OnHandSlotLongPress(int slot);
     void OnHandSlotLongPressRelease();
     Routine DeferredMyDrawFxCo(int activeCount, int drawCount);

@@ -12,14 +12,6 @@ Aim Unconditional(const CardDef& spell) {
     return {spell.GetTargetFilter(), spell.GetSelectPattern(), spell.IsSelectEffectDamageType()};
 }
 
-bool MeetsCondition(const Aim& aim, const BoardCell& unit) {
-    switch (aim.condition) {
-    case EffectCondition::TargetHpBelow: return unit.hp <= aim.conditionValue;
-    case EffectCondition::TargetAtkBelow: return unit.atk <= aim.conditionValue;
-    default: return true;
-    }
-}
-
 bool IsValidTarget(const Aim& aim, const AttackRules& rules, int casterSide, int side, int cell) {
     using enum TargetFilter;
     switch (aim.filter) {
@@ -30,7 +22,7 @@ bool IsValidTarget(const Aim& aim, const AttackRules& rules, int casterSide, int
     case EnemyUnit:
     case AnyUnit:
     case EnemyUnitOrBase:
-        if (!MeetsCondition(aim, rules.GetCell(side, cell))) return false;
+        if (!aim.MeetsSpellTargetCondition(rules.GetCell(side, cell))) return false;
         [[fallthrough]];
     default: return IsValidSpellTargetOnServer(rules, casterSide, side, cell, aim.filter);
     }
@@ -50,6 +42,14 @@ std::optional<Aim> Aim::Of(const CardDef& card) {
     aim.condition = card.GetTargetCondition();
     aim.conditionValue = card.GetTargetConditionValue();
     return aim;
+}
+
+bool Aim::MeetsSpellTargetCondition(const BoardCell& unit) const {
+    switch (condition) {
+    case EffectCondition::TargetHpBelow: return unit.hp <= conditionValue;
+    case EffectCondition::TargetAtkBelow: return unit.atk <= conditionValue;
+    default: return true;
+    }
 }
 
 CellSet Aim::Targets(const AttackRules& rules, int casterSide, int side) const {

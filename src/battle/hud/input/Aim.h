@@ -7,6 +7,7 @@
 namespace tessivar {
 
 class AttackRules;
+struct BoardCell;
 struct CardDef;
 
 // What a card asks the player to choose: a spell's target, or that of its unit's Play effect.
@@ -20,6 +21,8 @@ struct Aim {
     CellSet BaseCells(const AttackRules& rules, int casterSide, int side) const;
     bool ReachesBase() const { return filter == TargetFilter::EnemyUnitOrBase; }
     bool HasValidTargets(const AttackRules& rules, int casterSide) const;
+    // Whether a unit passes the condition, which only spells set: hit points or attack at most the value.
+    bool MeetsSpellTargetCondition(const BoardCell& unit) const;
 
     TargetFilter filter = TargetFilter::None;
     PatternId pattern = PatternId::Single;

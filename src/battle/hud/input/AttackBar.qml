@@ -6,12 +6,14 @@ import Tessivar.Ui
 CombatInputController {
     id: bar
 
-    readonly property alias cancelButton: cancel
+    // For the HUD, whose full clear the same button also runs.
+    readonly property alias cancelControl: cancel
 
     width: 1040
     height: Theme.touch
     statusText: instruction
     attackBaseButton: attackBase
+    cancelButton: cancel
 
     Row {
         spacing: Theme.gapSmall

@@ -3,6 +3,7 @@
 #include "battle/hud/LocalBattle.h"
 #include "battle/hud/hand/HandPresenter.h"
 #include "battle/hud/status/NoticeView.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "battle/views/board/BoardSelectionManager.h"
 #include "battle/views/board/BoardWorldView.h"
 #include "battle/views/input/BattleStateManager.h"
@@ -38,7 +39,7 @@ CellSet BaseCellsOn(BoardSide side, const Aim& aim) {
                          LocalBattle::SideOf(side));
 }
 
-bool HasValidTargets(const Aim& aim) {
+bool HasAnyTarget(const Aim& aim) {
     return aim.HasValidTargets(LocalBattle::Manager()->Rules(), LocalBattle::Input().MySide());
 }
 
@@ -89,7 +90,23 @@ void CardPlayInput::OnHandSlotClicked(int slot) {
         TryPlaySelectedCard();
     } else {
         input.DeselectCard();
+        if (auto* tutorial = TutorialManager::Find()) tutorial->NotifyCardDeselected();
     }
+}
+
+void CardPlayInput::OnHandCardClicked(int handIndex) {
+    auto& input = LocalBattle::Input();
+    if (!LocalBattle::CanProcessInput() || input.GetCard(handIndex) == CardId::None) return;
+    if (handIndex == input.SelectedCardIndex()) {
+        if (SelectedCard().IsSummonCard() || SelectedCard().RequiresSelection()) return input.DeselectCard();
+        return ExecuteSpellCard(-1, -1);
+    }
+    if (!input.CanAfford(handIndex)) return notices->ShowToast("Not enough mana");
+    input.SelectCard(handIndex);
+    if (const auto aim = Aim::Of(SelectedCard()); aim && !SelectedCard().IsSummonCard())
+        input.BeginSpellTargeting(aim->filter);
+    else if (SelectedCard().IsSpellCard())
+        ShowPreviewMask(SelectedCard().GetPreviewFilter());
 }
 
 void CardPlayInput::SelectCard(int slot) {
@@ -97,13 +114,14 @@ void CardPlayInput::SelectCard(int slot) {
     if (!input.CanAfford(slot)) return notices->ShowToast(Loc::Get("battle.toast.not_enough_mana"));
     input.ClearTargetableMask();
     input.SelectCard(slot);
+    if (auto* tutorial = TutorialManager::Find()) tutorial->NotifyCardSelected();
     if (SelectedCard().IsSummonCard()) return notices->ShowToast(Loc::Get("battle.toast.select_summon_pos"));
 
     const auto aim = Aim::Of(SelectedCard());
     if (!aim) return notices->ShowToast(Loc::Get("battle.toast.confirm_use"));
     if (aim->condition != EffectCondition::Always)
         Log::Info("[HUD] Spell target condition: {0} ≤ {1}", aim->condition, aim->conditionValue);
-    if (HasValidTargets(*aim)) {
+    if (HasValidSpellTargets(*aim)) {
         input.BeginSpellTargeting(aim->filter);
         notices->ShowToast(Loc::Get("battle.toast.select_target"));
     } else {
@@ -116,10 +134,27 @@ void CardPlayInput::SelectCard(int slot) {
 void CardPlayInput::HandleCellClick(BoardSide side, int cell) {
     if (const auto aim = CurrentAim())
         HandleTargetingClick({side, cell}, *aim);
-    else if (SelectedCard().IsSummonCard())
-        HandleSummonCardClick({side, cell}, SelectedCard());
     else
-        Log::Info("[Input] Instant-cast spell: click card again to cast");
+        HandleCardSelectedClick({side, cell});
+}
+
+void CardPlayInput::HandleCardSelectedClick(Place place) {
+    const auto* card = CardContent::TryGet(LocalBattle::Input().SelectedCardId());
+    if (!card)
+        LocalBattle::Input().CancelCurrentAction();
+    else if (card->IsSummonCard())
+        HandleSummonCardClick(place, *card);
+    else
+        HandleSpellCardClick(place, *card);
+}
+
+// A spell that needs a target is aimed as soon as it is chosen; one that is not aimed yet is aimed here, and
+// the tap goes on as the first tap of its aim.
+void CardPlayInput::HandleSpellCardClick(Place place, const CardDef& spell) {
+    const auto aim = Aim::Of(spell);
+    if (!aim) return Log::Info("[Input] Instant-cast spell: click card again to cast");
+    LocalBattle::Input().BeginSpellTargeting(aim->filter);
+    HandleTargetingClick(place, *aim);
 }
 
 void CardPlayInput::HandleSummonCardClick(Place place, const CardDef& card) {
@@ -147,13 +182,13 @@ void CardPlayInput::HandleSummonCardClick(Place place, const CardDef& card) {
                       : "[Input] Summon position set: {0}, no Play - executing immediately",
                   place.cell);
         input.SetSummonPosition(place.cell, false, TargetFilter::None);
-        ExecuteCard();
+        ExecuteSummonCard();
     }
 }
 
 void CardPlayInput::HandleTargetingClick(Place place, const Aim& aim) {
     const bool isBase = BaseCellsOn(place.side, aim)[place.cell];
-    if (!isBase && !TargetsOn(place.side, aim)[place.cell])
+    if (!IsValidTarget(place.side, place.cell, aim))
         Log::Info("[Input] Invalid target for filter={0}", aim.filter);
     else if (aim.pattern != PatternId::Single && previewed != place)
         ShowPatternPreview(place, aim);
@@ -161,6 +196,10 @@ void CardPlayInput::HandleTargetingClick(Place place, const Aim& aim) {
         if (isBase) Log::Info("[Input] EnemyUnitOrBase: empty cell → base target (255)");
         ExecuteAt(place.side, isBase ? TargetIndexNone : place.cell);
     }
+}
+
+bool CardPlayInput::IsValidTarget(BoardSide side, int cell, const Aim& aim) const {
+    return BaseCellsOn(side, aim)[cell] || TargetsOn(side, aim)[cell];
 }
 
 bool CardPlayInput::CanTargetEnemyBase() const {
@@ -178,13 +217,28 @@ void CardPlayInput::ShowHighlights() {
     ClearSpellPatternPreview();
     const auto& selection = LocalBattle::Input().Selection();
     if (!selection.HasCard()) return;
-    if (const auto aim = CurrentAim()) {
+    if (const auto aim = CurrentAim(); aim && SelectedCard().IsSummonCard())
         ShowTargetingMask(*aim);
-        Log::Info("[HUD] Showing spell targetable cells (filter={0})", aim->filter);
-    } else if (SelectedCard().IsSummonCard())
+    else if (aim)
+        ShowSpellTargetableCells(*aim);
+    else if (SelectedCard().IsSummonCard())
         ShowSummonableCells();
     if (auto* board = LocalBattle::Board(BoardSide::Local); board && selection.HasSummonPosition())
         board->SelectCell(selection.SummonPosition());
+}
+
+bool CardPlayInput::HasValidSpellTargets(const Aim& spell) const {
+    return HasAnyTarget(spell);
+}
+
+// A Play effect's condition never narrows its choice, so its aim carries none.
+bool CardPlayInput::HasValidTargets(const Aim& play) const {
+    return HasAnyTarget(play);
+}
+
+void CardPlayInput::ShowSpellTargetableCells(const Aim& spell) const {
+    ShowTargetingMask(spell);
+    Log::Info("[HUD] Showing spell targetable cells (filter={0})", spell.filter);
 }
 
 void CardPlayInput::ShowTargetingMask(const Aim& aim) const {
@@ -199,6 +253,15 @@ void CardPlayInput::ShowTargetingMask(const Aim& aim) const {
 void CardPlayInput::ShowSummonableCells() const {
     ShowTargetingMask(SummonCell);
     Log::Info("[HUD] Showing summonable cells (green highlight)");
+}
+
+// The cells that a spell would affect: as targets on the own board, as attack targets on the enemy's.
+void CardPlayInput::ShowPreviewMask(TargetFilter filter) const {
+    const Aim affected{filter};
+    if (auto* board = LocalBattle::Board(BoardSide::Local))
+        board->SetTargetableMask(TargetsOn(BoardSide::Local, affected));
+    if (auto* board = LocalBattle::Board(BoardSide::Enemy))
+        board->SetAttackTargetMask(TargetsOn(BoardSide::Enemy, affected));
 }
 
 void CardPlayInput::SetSpellTargetPreview(int cell, BoardSide side) {
@@ -227,24 +290,37 @@ void CardPlayInput::ShowPatternPreview(Place place, const Aim& aim) {
 }
 
 void CardPlayInput::ExecuteAt(BoardSide side, int targetIndex) {
-    LocalBattle::Input().SetTarget(LocalBattle::SideOf(side), targetIndex);
-    ExecuteCard();
+    auto& input = LocalBattle::Input();
+    input.SetTarget(LocalBattle::SideOf(side), targetIndex);
+    if (input.HasSummonPosition())
+        ExecuteSummonCard();
+    else
+        ExecuteSpellCard(LocalBattle::SideOf(side), targetIndex);
 }
 
 // The selection goes whether or not the battle accepts the request; hand and boards follow what it decides.
-void CardPlayInput::ExecuteCard() {
+void CardPlayInput::ExecuteSummonCard() {
     auto& input = LocalBattle::Input();
     const auto play = input.Selection().GetSummonData();
     input.CancelCurrentAction();
+    if (play.cardId == CardId::None || play.summonPosition < 0)
+        return Log::Warning("[Input] ExecuteSummonCard: invalid state");
     if (!input.CanAfford(play.cardId)) return Log::Info("[Input] Not enough energy");
-    if (play.summonPosition >= 0)
-        Log::Info("[Input] ExecuteSummon: card={0} pos={1} bt=({2},{3})", play.cardId, play.summonPosition,
-                  play.targetSide, play.targetIndex);
-    else
-        Log::Info("[Input] ExecuteSpell: card={0} target=({1},{2})", play.cardId, play.targetSide,
-                  play.targetIndex);
+    Log::Info("[Input] ExecuteSummon: card={0} pos={1} bt=({2},{3})", play.cardId, play.summonPosition,
+              play.targetSide, play.targetIndex);
     LocalBattle::Manager()->RequestPlayCardWithPlay(play.cardId, play.summonPosition, play.handIndex,
                                                     play.targetSide, play.targetIndex);
+}
+
+void CardPlayInput::ExecuteSpellCard(int targetSide, int targetIndex) {
+    auto& input = LocalBattle::Input();
+    const auto spell = input.Selection().GetSpellData();
+    if (spell.cardId == CardId::None) return Log::Warning("[Input] ExecuteSpellCard: no card selected");
+    input.CancelCurrentAction();
+    if (!input.CanAfford(spell.cardId)) return Log::Info("[Input] Not enough energy");
+    Log::Info("[Input] ExecuteSpell: card={0} target=({1},{2})", spell.cardId, targetSide, targetIndex);
+    LocalBattle::Manager()->RequestPlayCardWithPlay(spell.cardId, TargetIndexNone, spell.handIndex,
+                                                    targetSide, targetIndex);
 }
 
 void CardPlayInput::TryPlaySelectedCard() {

@@ -22,11 +22,21 @@ public:
     SCENE_REF(Link<NoticeView>, notices);
 
     void OnHandSlotClicked(int slot);
+    // An older handler of a tap on a slot, which nothing binds: it casts a spell that needs no target as one
+    // aimed at nothing, and lights the cells that such a spell affects.
+    void OnHandCardClicked(int handIndex);
     // These two are for while a card is selected and the player may act.
     void HandleCellClick(BoardSide side, int cell);
     void HandleEnemyBaseClick();
 
     bool CanTargetEnemyBase() const;
+    bool HasValidSpellTargets(const Aim& spell) const;
+    bool HasValidTargets(const Aim& play) const;
+    // An empty enemy cell is valid for an aim that may take the enemy base.
+    bool IsValidTarget(BoardSide side, int cell, const Aim& aim) const;
+    bool IsValidSpellTarget(BoardSide side, int cell, const Aim& aim) const {
+        return IsValidTarget(side, cell, aim);
+    }
     // Lights the cells that the selected card may go to next, on boards that were just cleared.
     void ShowHighlights();
     // The area that the spell would cover if it were aimed there. A tap on the same cell confirms it.
@@ -43,13 +53,18 @@ private:
     };
 
     void SelectCard(int slot);
+    void HandleCardSelectedClick(Place place);
     void HandleSummonCardClick(Place place, const CardDef& card);
+    void HandleSpellCardClick(Place place, const CardDef& spell);
     void HandleTargetingClick(Place place, const Aim& aim);
+    void ShowSpellTargetableCells(const Aim& spell) const;
     void ShowTargetingMask(const Aim& aim) const;
     void ShowSummonableCells() const;
+    void ShowPreviewMask(TargetFilter filter) const;
     void ShowPatternPreview(Place place, const Aim& aim);
     void ExecuteAt(BoardSide side, int targetIndex);
-    void ExecuteCard();
+    void ExecuteSummonCard();
+    void ExecuteSpellCard(int targetSide, int targetIndex);
     void TryPlaySelectedCard();
 
     double lastCardClickTime = -1;

@@ -20,6 +20,10 @@ const SelectionContext& Selection() {
     return LocalBattle::Input().Selection();
 }
 
+std::string NameOf(const BoardWorldView* view) {
+    return view ? view->GetBoardName() : "null";
+}
+
 CellSet RowOf(int cell) {
     return CellSet((1u << BoardCols) - 1) << (static_cast<std::size_t>(cell / BoardCols) * BoardCols);
 }
@@ -28,11 +32,22 @@ CellSet RowOf(int cell) {
 
 void CombatInputController::Awake() {
     attackBaseButton.OnClick(*this, &CombatInputController::OnEnemyBaseClicked);
+    cancelButton.OnClick(*this, &CombatInputController::CancelAttackMode);
     Stage::Current().OnKey.Subscribe(*this, [this](Qt::Key key) {
         if (key == Qt::Key_Escape && IsInAttackMode()) CancelAttackMode();
     });
     BattleNetGameManager::Instance().OnAttackExecuted.Subscribe(
         *this, [this](int, int attacker, int, int target, auto...) { OnAttackExecuted(attacker, target); });
+}
+
+void CombatInputController::SetLocalBoardView(BoardWorldView* view) {
+    localBoardView = view;
+    Log::Info("[CombatInput] SetLocalBoardView: {0}", NameOf(view));
+}
+
+void CombatInputController::SetEnemyBoardView(BoardWorldView* view) {
+    enemyBoardView = view;
+    Log::Info("[CombatInput] SetEnemyBoardView: {0}", NameOf(view));
 }
 
 int CombatInputController::SelectedAttackerIndex() const {
@@ -51,9 +66,6 @@ bool CombatInputController::CanClickEnemyBase() const {
 
 void CombatInputController::EnterCombatMode() {
     Log::Info("[CombatInput] EnterCombatMode - waiting for attacker selection");
-    SetAttacking(true);
-    attackBaseButton.SetActive(false);
-    statusText.SetKey("battle.combat.select_attacker");
 }
 
 void CombatInputController::ForceIdle() {
@@ -138,7 +150,7 @@ void CombatInputController::ShowHighlights() {
     SetAttacking(true);
 
     const int attacker = SelectedAttackerIndex();
-    if (auto* board = LocalBattle::Board(BoardSide::Local)) {
+    if (auto* board = localBoardView.Get()) {
         markedAttacker = board->GetUnitByDataIndex(attacker);
         if (markedAttacker) markedAttacker->SetSelected(true);
         board->SelectCell(attacker);
@@ -152,11 +164,11 @@ void CombatInputController::ShowHighlights() {
 }
 
 void CombatInputController::HighlightTarget(int cell) const {
-    if (auto* board = LocalBattle::Board(BoardSide::Enemy)) board->SelectCell(cell);
+    if (enemyBoardView) enemyBoardView->SelectCell(cell);
 }
 
 void CombatInputController::ApplyTargetHighlights(int attacker) const {
-    auto* board = LocalBattle::Board(BoardSide::Enemy);
+    auto* board = enemyBoardView.Get();
     const auto* gm = LocalBattle::Manager();
     if (!board || !gm)
         return Log::Error(

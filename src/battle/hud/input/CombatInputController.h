@@ -8,6 +8,7 @@
 
 namespace tessivar {
 
+class BoardWorldView;
 class NoticeView;
 class UnitView;
 
@@ -19,9 +20,11 @@ class CombatInputController : public tessivar::SceneComponent {
 
 public:
     SCENE_REF(Button, attackBaseButton);
+    SCENE_REF(Button, cancelButton);
     SCENE_REF(Label, statusText);
     SCENE_REF(Link<NoticeView>, notices);
-    // Also from `EnterCombatMode` until the attacker is chosen.
+    // Shows the bar with its cancel button; also from the HUD's entry into attack mode until the attacker is
+    // chosen.
     SCENE_VALUE(bool, attacking, SetAttacking);
 
     Event<int /*attacker*/> OnAttackerSelected;
@@ -30,7 +33,13 @@ public:
     // Of either side.
     Event<int /*attacker*/, int /*target*/> OnAttackExecuted;
 
+    // The HUD hands them over once the boards know their sides.
+    void SetLocalBoardView(BoardWorldView* view);
+    void SetEnemyBoardView(BoardWorldView* view);
+
     bool IsInAttackMode() const { return SelectedAttackerIndex() >= 0; }
+    bool IsInCombatMode() const { return IsInAttackMode(); }
+    bool IsSelectingTarget() const { return IsInAttackMode() && SelectedAttackerIndex() >= 0; }
     int SelectedAttackerIndex() const;
     int SelectedTargetIndex() const;
     bool CanClickEnemyBase() const;
@@ -40,7 +49,7 @@ public:
     void OnEnemyCellSelected(int cell);
     void OnEnemyBaseClicked();
 
-    // Asks for an attacker before one is tapped.
+    // Attack mode begins with the attacker's choice, so entering it only waits for that.
     void EnterCombatMode();
     void CancelAttackMode();
     // Takes the bar and the attacker's mark away, and leaves the selection alone.
@@ -58,6 +67,8 @@ private:
     void ExecuteAttack(int target);
     void ApplyTargetHighlights(int attacker) const;
 
+    Ref<BoardWorldView> localBoardView;
+    Ref<BoardWorldView> enemyBoardView;
     Ref<UnitView> markedAttacker;
 };
 

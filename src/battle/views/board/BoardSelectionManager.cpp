@@ -5,6 +5,8 @@
 #include "battle/views/unit/UnitView.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SceneManager.h"
+#include "ui/camera/Camera.h"
+#include "ui/scene/Stage.h"
 
 namespace tessivar {
 namespace {
@@ -34,7 +36,20 @@ std::string NameOf(const BoardWorldView* board) {
 
 void BoardSelectionManager::Awake() {
     if (!ClaimInstance(this)) return Log::Warning("[BoardSelectionManager] Duplicate instance destroyed");
-    OnPressed.Subscribe(*this, &BoardSelectionManager::HandlePress);
+    raycastCamera = FindComponent<Camera>();
+    Stage::Current().OnPress.Subscribe(*this, [this](QPointF place) { pressAbove = place; });
+    OnPressed.Subscribe(*this, [this](QPointF place) {
+        pressAbove.reset();
+        HandlePress(place);
+    });
+}
+
+// By the next frame the window has handed the press to whatever takes it.
+void BoardSelectionManager::Update() {
+    const auto place = std::exchange(pressAbove, std::nullopt);
+    if (!place || !inputEnabled) return;
+    if (ignoreUIClicks) return lines.Info("Click ignored - over UI");
+    HandlePress(*place);
 }
 
 BoardWorldCellView* BoardSelectionManager::CellAt(QPointF windowPlace) {
@@ -43,7 +58,11 @@ BoardWorldCellView* BoardSelectionManager::CellAt(QPointF windowPlace) {
 
 void BoardSelectionManager::HandlePress(QPointF windowPlace) {
     if (!inputEnabled) return;
-    const auto [board, cell] = HitAt(windowPlace);
+    if (!raycastCamera) raycastCamera = FindComponent<Camera>();
+    if (!raycastCamera) return;
+    auto [board, cell] = HitAt(windowPlace);
+    if (cell && (cell->WorldPosition() - raycastCamera->Position().get()).Length() > raycastMaxDistance)
+        cell = nullptr;
     if (!cell) {
         lines.Info("Empty click (raycast miss)");
         local.lastClickedIndex = enemy.lastClickedIndex = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "actionqueue/BattleViews.h"
 #include "actionqueue/CellSet.h"
 #include "platform/runtime/Event.h"
@@ -10,11 +12,12 @@
 namespace tessivar {
 
 class BoardWorldCellView;
+class Camera;
 class BoardWorldView;
 class UnitView;
 
-// Turns a press that no control took into a tap on a cell, or on nothing. A unit's figure counts as its
-// cell. What a tap means is for the subscribers to decide. All indexes are data indexes.
+// Turns a press into a tap on a cell, or on nothing. A unit's figure counts as its cell. What a tap means is
+// for the subscribers to decide. All indexes are data indexes.
 class BoardSelectionManager : public tessivar::PointerArea, public Singleton<BoardSelectionManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +25,10 @@ class BoardSelectionManager : public tessivar::PointerArea, public Singleton<Boa
 public:
     using PointerArea::PointerArea;
 
+    // A cell farther than this from the camera, in world units, is out of reach, and a tap on it a miss.
+    SCENE_SETTING(float, raycastMaxDistance) = 200;
+    // A press that a control above the boards takes is no tap. Off, it taps the boards beneath as well.
+    SCENE_SETTING(bool, ignoreUIClicks) = true;
     SCENE_SETTING(bool, logClicks) = true;
 
     Event<int, BoardWorldCellView*> OnLocalCellClicked;
@@ -62,12 +69,17 @@ private:
     };
 
     void Awake() override;
+    void Update() override;
     void HandlePress(QPointF windowPlace);
     static void Select(Seat& seat, int dataIndex);
     static void Deselect(Seat& seat);
 
+    // The scene's first, unless the scene sets another. Without one no press is a tap.
+    Ref<Camera> raycastCamera;
     Seat local, enemy;
     bool inputEnabled = true;
+    // A press in the window that has not come down to this area, which lies under every control.
+    std::optional<QPointF> pressAbove;
     SwitchedLog lines{logClicks, "[BoardSelectionManager] "};
 };
 

@@ -103,7 +103,7 @@ struct HandView : testing::Test, TestScreen {
             EXPECT_NEAR(Slot(index).Position().get().x, -Slot(count - 1 - index).Position().get().x, 0.01);
             EXPECT_EQ(Slot(index).Alpha().get(), 1);
             EXPECT_EQ(Slot(index).Scale().get(), Slot(0).Scale().get());
-            pilot.Tap(Format("hand.{0}", index));
+            pilot.Tap(Format("hand/HandCard_{0}", index));
             EXPECT_THAT(std::exchange(taps, {}), ElementsAre(index));
         }
     }

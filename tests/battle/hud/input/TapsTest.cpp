@@ -129,10 +129,12 @@ TEST_P(Taps, ShowAUnitsCardWhereItCoversNoCell) {
 TEST_P(Taps, LeaveTheHitPointsOfAFullHandInView) {
     hud.Arrange(std::vector(10, CardOf(Squire)));
     for (int slot = 0; slot < 9; ++slot) {
-        const auto* gem = pilot.Expect(Format("hand.{0}", slot)).findChild<QQuickItem*>("card.hitPoints");
+        const auto* gem =
+            pilot.Expect(Format("hand/HandCard_{0}", slot)).findChild<QQuickItem*>("card.hitPoints");
         ASSERT_TRUE(gem);
         const QPointF numberEnd(gem->width() * 0.8, gem->height() / 2);
-        EXPECT_LT(gem->mapToItem(&pilot.Expect(Format("hand.{0}", slot + 1)), numberEnd).x(), 0) << slot;
+        EXPECT_LT(gem->mapToItem(&pilot.Expect(Format("hand/HandCard_{0}", slot + 1)), numberEnd).x(), 0)
+            << slot;
     }
 }
 
@@ -223,8 +225,8 @@ TEST_P(Taps, PreviewAnAreaBeforeCastingAndObeyTheCondition) {
 
 TEST_P(Taps, CastADrawSpellOnTheSecondTapAndShowEveryCard) {
     hud.Arrange({Bolt, Insight, Hex});
-    pilot.Tap("hand.1");
-    pilot.Tap("hand.1");
+    pilot.Tap("hand/HandCard_1");
+    pilot.Tap("hand/HandCard_1");
     hud.Settle();
     EXPECT_EQ(match.State().handCount[me], 3) << "a bounce of the finger casts nothing";
     hud.TapCard(1);
@@ -232,7 +234,7 @@ TEST_P(Taps, CastADrawSpellOnTheSecondTapAndShowEveryCard) {
 
     ASSERT_EQ(CardsShown("hand"), 4);
     for (int slot = 0; slot < 4; ++slot) {
-        const auto& card = dynamic_cast<BattleCardView&>(pilot.Expect(Format("hand.{0}", slot)));
+        const auto& card = dynamic_cast<BattleCardView&>(pilot.Expect(Format("hand/HandCard_{0}", slot)));
         EXPECT_EQ(card.cardId, ToInt(LocalBattle::Input().GetCard(slot)));
         EXPECT_TRUE(card.opacity() == 1 && card.isEnabled() && card.IsInteractable()) << slot;
     }
@@ -243,8 +245,8 @@ TEST_P(Taps, CloseTheOtherCardsWhileACastCardFliesAway) {
     hud.Arrange({Bolt, Insight, Hex});
     hud.TapCard(1);
     pilot.Wait(0.2);
-    pilot.Tap("hand.1");
-    const auto& other = dynamic_cast<BattleCardView&>(pilot.Expect("hand.0"));
+    pilot.Tap("hand/HandCard_1");
+    const auto& other = dynamic_cast<BattleCardView&>(pilot.Expect("hand/HandCard_0"));
     EXPECT_TRUE(pilot.WaitUntil([&] { return !other.IsInteractable(); }, 0.2));
     hud.Settle();
     EXPECT_TRUE(other.IsInteractable());
@@ -267,7 +269,7 @@ TEST_P(Taps, OnlyInspectDuringTheOpponentsTurn) {
     hud.TapCell(me, 0);
     EXPECT_FALSE(Shows("unitCard"));
 
-    const auto place = pilot.Reach("hand.0");
+    const auto place = pilot.Reach("hand/HandCard_0");
     hud.screen.Press(place);
     EXPECT_TRUE(Awaits("heldCard"));
     hud.screen.Release(place);
