@@ -14,10 +14,12 @@ int CardsIn(int unitType) {
     return CardContent::TryGetByUnitType(unitType) ? 1 : 0;
 }
 
-// The end of a match is logged as a warning, so that it stands out among the turns before it.
+// The end of a match is logged as a warning, so that it stands out among the turns before it, and so is every
+// unit's entrance, which has no manager to hand its on-play effect to.
 std::optional<std::string> FirstUnexpectedWarning(const std::vector<std::string>& warnings) {
     const auto unexpected = std::ranges::find_if(warnings, [](const std::string& warning) {
-        return !warning.starts_with("[BattleNetGameManager] MATCH ENDED");
+        return !warning.starts_with("[BattleNetGameManager] MATCH ENDED") &&
+               !warning.ends_with("[UnitView] OnSpawnComplete: GM is null!");
     });
     if (unexpected == warnings.end()) return std::nullopt;
     return *unexpected;

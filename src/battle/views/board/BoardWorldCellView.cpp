@@ -8,12 +8,21 @@ namespace tessivar {
 
 void BoardWorldCellView::Initialize(int viewIndex) {
     dataIndex = viewIndex;
+    tag.dataIndex = viewIndex;
     if (unitView) unitView->ForceHide();
     ClearAll();
 }
 
 UnitView* BoardWorldCellView::GetUnitView() const {
     return unitView.Get();
+}
+
+void BoardWorldCellView::SetUnitViewCache(UnitView* view) {
+    unitView = view;
+}
+
+void BoardWorldCellView::RefreshUnitViewCache() {
+    unitView = findChild<UnitView*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void BoardWorldCellView::SetAttackTarget(bool value, bool useHighlight) {

@@ -8,6 +8,11 @@ namespace tessivar {
 class UnitView;
 struct EffectClip;
 
+// Marks a cell with its index. Nothing reads it.
+struct BoardWorldCellTag {
+    int dataIndex = -1;
+};
+
 // One tile of a board, with its highlights and the view of whichever unit stands on it.
 class BoardWorldCellView : public tessivar::GroundItem {
     Q_OBJECT
@@ -25,12 +30,23 @@ public:
     SCENE_VALUE(bool, beckons, SetBeckons);
     SCENE_VALUE(bool, showsArrow, SetShowsArrow);
     SCENE_VALUE(bool, tileLit, SetTileLit);
+    // Drawing order within the cell: the target lies just above the highlight, and the arrow above both.
+    SCENE_VALUE(int, tileOrder, SetTileOrder);
+    SCENE_VALUE(int, highlightOrder, SetHighlightOrder);
 
     void Initialize(int viewIndex);
     // The cell's place in its board's view order, which `GetMirroredDataIndex` takes to the battle's.
     int DataIndex() const { return dataIndex; }
     // The same view for the whole battle, hidden while the cell is empty.
     UnitView* GetUnitView() const;
+    // Finds the unit view among the cell's own objects again, or takes the one given.
+    void RefreshUnitViewCache();
+    void SetUnitViewCache(UnitView* view);
+    void SetSortingOrder(int tile, int highlight) {
+        SetTileOrder(tile);
+        SetHighlightOrder(highlight);
+    }
+    BoardWorldCellTag Tag() const { return tag; }
 
     CellState CurrentState() const { return look.State(); }
     bool IsSummonable() const { return look.isSummonable; }
@@ -58,6 +74,7 @@ private:
 
     CellLook look;
     int dataIndex = -1;
+    BoardWorldCellTag tag;
 };
 
 } // namespace tessivar

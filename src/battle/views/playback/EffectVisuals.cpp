@@ -18,7 +18,7 @@ void ShowBuff(const BattleVFXManager& vfx, UnitView& unit, int atkChange, int hp
     const bool isGain = atkChange > 0 || hpChange > 0;
     isGain ? vfx.PlayBuffFX(unit) : vfx.PlayDebuffFX(unit);
     AudioManager::Play(isGain ? SFXType::SpellBuff : SFXType::SpellDebuff);
-    unit.ApplyBuff(atkChange, hpChange);
+    unit.ApplyBuff(hpChange, atkChange);
 }
 
 void ShowEffectOnUnit(const BattleVFXManager& vfx, const GameAction& action, UnitView& unit) {
