@@ -24,7 +24,7 @@ std::string_view SignOf(StatPopupType type) {
 
 } // namespace
 
-void FloatingText::PlayAnimation(std::string_view words, Color tint, float size, const Motion& motion) {
+void FloatingText::PlayAnimation(std::string_view words, Color tint, float size) {
     if (!popupText.Item()) return;
     animSequence.Kill();
     SetText(ToQt(words));
@@ -32,18 +32,16 @@ void FloatingText::PlayAnimation(std::string_view words, Color tint, float size,
     SetShownFontSize(size);
     popupText.SetAlpha(1);
 
-    const auto rise = [this, from = WorldPosition(), by = motion.riseHeight](float t) {
+    const auto rise = [this, from = WorldPosition(), by = riseHeight](float t) {
         SetWorldPosition(from + Vec3{0, by * t, 0});
     };
     animSequence = Sequence(*this);
-    animSequence.Append(Tween::Over(*this, motion.duration, rise))
-        .Insert(motion.fadeDelay,
-                Tween(popupText.Alpha(), 0, motion.duration - motion.fadeDelay).SetEase(Ease::InQuad))
+    animSequence.Append(Tween::Over(*this, duration, rise))
+        .Insert(fadeDelay, Tween(popupText.Alpha(), 0, duration - fadeDelay).SetEase(Ease::InQuad))
         .OnComplete(*this, [this] { Destroy(); });
-    if (motion.usePunchScale) {
+    if (usePunchScale) {
         popupText.SetScale(1);
-        animSequence.Insert(0,
-                            Tween::Punch(popupText.Scale(), motion.punchStrength, motion.punchDuration, 5));
+        animSequence.Insert(0, Tween::Punch(popupText.Scale(), punchStrength, punchDuration, 5));
     }
 }
 
@@ -71,13 +69,15 @@ void DamagePopup::ShowMiss() {
 }
 
 void DamagePopup::Show(std::string_view words, Color tint, float size) {
-    PlayAnimation(words, tint, size,
-                  {.riseHeight = riseHeight,
-                   .duration = duration,
-                   .fadeDelay = fadeDelay,
-                   .usePunchScale = usePunchScale,
-                   .punchStrength = punchStrength,
-                   .punchDuration = punchDuration});
+    PlayAnimation(words, tint, size);
+}
+
+StatPopup::StatPopup(QQuickItem* parent) : FloatingText(parent) {
+    riseHeight = 0.8f;
+    duration = 0.7f;
+    fadeDelay = 0.25f;
+    punchStrength = 0.25f;
+    punchDuration = 0.12f;
 }
 
 StatPopup* StatPopup::CreateDynamic(Vec3 position) {
@@ -109,13 +109,7 @@ void StatPopup::ApplyHorizontalOffset(int index, int total) {
 void StatPopup::ShowStat(StatPopupType type, int amount, std::string_view statLabel) {
     amount = std::abs(amount);
     PlayAnimation(Format(statLabel.empty() ? "{0}{1}" : "{0}{1} {2}", SignOf(type), amount, statLabel),
-                  GetColor(type), amount >= LargeAmount ? largeFontSize : fontSize,
-                  {.riseHeight = riseHeight,
-                   .duration = duration,
-                   .fadeDelay = fadeDelay,
-                   .usePunchScale = usePunchScale,
-                   .punchStrength = punchStrength,
-                   .punchDuration = punchDuration});
+                  GetColor(type), amount >= LargeAmount ? largeFontSize : fontSize);
 }
 
 } // namespace tessivar

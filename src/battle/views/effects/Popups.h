@@ -19,15 +19,18 @@ public:
     SCENE_VALUE(QColor, color, SetColor);
     SCENE_VALUE(float, shownFontSize, SetShownFontSize);
 
-protected:
-    struct Motion {
-        float riseHeight, duration, fadeDelay;
-        bool usePunchScale;
-        float punchStrength, punchDuration;
-    };
+    // World units it rises, over the whole animation of `duration` seconds; it fades after `fadeDelay`. These
+    // are a damage popup's; a stat popup has its own.
+    SCENE_SETTING(float, riseHeight) = 1.2f;
+    SCENE_SETTING(float, duration) = 0.8f;
+    SCENE_SETTING(float, fadeDelay) = 0.3f;
+    SCENE_SETTING(bool, usePunchScale) = true;
+    SCENE_SETTING(float, punchStrength) = 0.3f;
+    SCENE_SETTING(float, punchDuration) = 0.15f;
 
+protected:
     // Nothing happens without a text to show it on.
-    void PlayAnimation(std::string_view words, Color tint, float size, const Motion& motion);
+    void PlayAnimation(std::string_view words, Color tint, float size);
 
 private:
     Sequence animSequence;
@@ -47,13 +50,6 @@ public:
     // Damage is written on a burst.
     SCENE_VALUE(bool, isDamage, SetIsDamage);
 
-    // World units it rises, over the whole animation of `duration` seconds; it fades after `fadeDelay`.
-    SCENE_SETTING(float, riseHeight) = 1.2f;
-    SCENE_SETTING(float, duration) = 0.8f;
-    SCENE_SETTING(float, fadeDelay) = 0.3f;
-    SCENE_SETTING(bool, usePunchScale) = true;
-    SCENE_SETTING(float, punchStrength) = 0.3f;
-    SCENE_SETTING(float, punchDuration) = 0.15f;
     SCENE_SETTING(QColor, damageColor) = ToQt(Color{1, 0.2f, 0.2f});
     SCENE_SETTING(QColor, healColor) = ToQt(Color{0.2f, 1, 0.2f});
     SCENE_SETTING(QColor, criticalColor) = ToQt(Color{1, 0.8f, 0});
@@ -78,19 +74,13 @@ class StatPopup : public tessivar::FloatingText {
     QML_ELEMENT
 
 public:
-    using FloatingText::FloatingText;
+    explicit StatPopup(QQuickItem* parent = nullptr);
 
     // Not yet shown. Null in a scene without a `PopupLayer`.
     static StatPopup* CreateDynamic(Vec3 position);
     // A copy of the given template, or without one the scene's own.
     static StatPopup* Create(const Template<StatPopup>& popupTemplate, Vec3 position);
 
-    SCENE_SETTING(float, riseHeight) = 0.8f;
-    SCENE_SETTING(float, duration) = 0.7f;
-    SCENE_SETTING(float, fadeDelay) = 0.25f;
-    SCENE_SETTING(bool, usePunchScale) = true;
-    SCENE_SETTING(float, punchStrength) = 0.25f;
-    SCENE_SETTING(float, punchDuration) = 0.12f;
     SCENE_SETTING(float, horizontalSpread) = 0.3f;
     SCENE_SETTING(QColor, atkBuffColor) = ToQt(Color{1, 0.85f, 0.2f});
     SCENE_SETTING(QColor, atkDebuffColor) = ToQt(Color{1, 0.5f, 0.2f});
