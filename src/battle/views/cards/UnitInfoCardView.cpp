@@ -57,7 +57,7 @@ bool UnitInfoCardView::Toggle(const CardDef& cardDef) {
 
 void UnitInfoCardView::ShowAsPlayedCard(const CardDef& cardDef, bool playSound) {
     Reveal(cardDef, DisplayMode::PlayedCard, playSound ? playedCardSound : QString());
-    autoHide = StartRoutine(After(playedCardHoldDuration, [this] { FadeOut(); }));
+    autoHide = StartRoutine(AutoHideAfterDelay(playedCardHoldDuration));
     Log::Info("[UnitInfoCardView] ShowAsPlayedCard: {0}", cardDef.LocalizedName());
 }
 
@@ -74,7 +74,7 @@ void UnitInfoCardView::GiveWay() {
     const float shrunk = useScaleAnimation ? scaleFrom : 1;
     const Vec2 place = compactPlace.CenterIn(Self());
     const float scale = CompactScale();
-    motion.Kill();
+    KillAllTweens();
     motion = Sequence(*this)
                  .Append(Tween(body.Alpha(), 0, fadeDuration).SetEase(Ease::InQuad))
                  .Join(Tween(body.Scale(), shrunk, fadeDuration).SetEase(Ease::InQuad))
@@ -96,8 +96,22 @@ float UnitInfoCardView::CompactScale() {
     return width > 0 ? compactPlace.SizeIn(Self()).x / width : 1;
 }
 
-void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
+Routine UnitInfoCardView::AutoHideAfterDelay(float delay) {
+    co_await Seconds(delay);
+    if (isShowing) FadeOut();
+}
+
+void UnitInfoCardView::StopAutoHide() {
     autoHide.Stop();
+}
+
+void UnitInfoCardView::KillAllTweens() {
+    motion.Kill();
+}
+
+void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
+    StopAutoHide();
+    KillAllTweens();
     AudioManager::Instance().PlaySFXClip(FromQt(sound));
     SetCardInfo(cardDef);
     ShowInternal(cardDef.Id(), mode);
@@ -132,10 +146,10 @@ void UnitInfoCardView::Hide() {
 }
 
 void UnitInfoCardView::FadeOut() {
-    autoHide.Stop();
+    StopAutoHide();
     isShowing = false;
     currentCardId = CardId::None;
-    motion.Kill();
+    KillAllTweens();
     motion = Sequence(*this).Append(Tween(body.Alpha(), 0, fadeDuration).SetEase(Ease::InQuad));
     const float scale = hasGivenWay ? CompactScale() : 1;
     if (useScaleAnimation)
@@ -145,7 +159,7 @@ void UnitInfoCardView::FadeOut() {
 
 void UnitInfoCardView::FlyToDiscard() {
     const Vec2 target = discardTargetPoint ? discardTargetPoint.CenterIn(Self()) : DefaultDiscardFlight;
-    motion.Kill();
+    KillAllTweens();
     motion = Sequence(*this)
                  .Append(Tween(body.Position(), target, discardFlyDuration).SetEase(Ease::InBack))
                  .Join(Tween(body.Rotation(), -45, discardFlyDuration))
@@ -155,7 +169,7 @@ void UnitInfoCardView::FlyToDiscard() {
 }
 
 void UnitInfoCardView::HideImmediate() {
-    autoHide.Stop();
+    StopAutoHide();
     isShowing = false;
     currentCardId = CardId::None;
     ResetToOriginal();
@@ -164,7 +178,7 @@ void UnitInfoCardView::HideImmediate() {
 }
 
 void UnitInfoCardView::ResetToOriginal() {
-    motion.Kill();
+    KillAllTweens();
     hasGivenWay = false;
     body.SetAlpha(0);
     body.SetPosition({});

@@ -74,6 +74,11 @@ private:
     void SetUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk);
     void ShowInternal(CardId card, DisplayMode mode);
     void Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound);
+    // Fades the card out after the delay, if it still shows by then.
+    Routine AutoHideAfterDelay(float delay);
+    void StopAutoHide();
+    // Stops them where they are.
+    void KillAllTweens();
     void FadeOut();
     void FlyToDiscard();
     void ResetToOriginal();
