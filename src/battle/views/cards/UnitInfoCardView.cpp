@@ -3,7 +3,9 @@
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardDef.h"
 #include "content/text/Loc.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
+#include "ui/cards/CardSummary.h"
 
 namespace tessivar {
 namespace {
@@ -26,8 +28,8 @@ void UnitInfoCardView::ShowUnitOnly(std::string_view unitName, std::string_view 
                                     int maxHp, int currentAtk, int baseAtk, Tribe tribe) {
     SetFace({{"name", ToQt(unitName.empty() ? Loc::Get("battle.card.unknown_unit") : unitName)},
              {"artwork", ToQt(unitSprite)},
-             {"rules", ToQt(Loc::Format("battle.card.base_stats", baseAtk, maxHp))},
-             {"tribe", ToQt(EnumName(tribe))}});
+             {"rules", ToQt(Loc::Format("battle.card.base_stats", baseAtk, maxHp))}});
+    SetTribe(tribe);
     ShowInternal(CardId::None, DisplayMode::Info);
     SetUnitStats(currentHp, maxHp, currentAtk, baseAtk);
 }
@@ -121,6 +123,31 @@ void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QS
 void UnitInfoCardView::SetCardInfo(const CardDef& cardDef) {
     const QString rules = ToQt(cardDef.GetEffectDescription()).toHtmlEscaped().replace('\n', "<br>");
     SetFace({{"cardId", cardDef.cardId}, {"cost", std::max(cardDef.cost, 0)}, {"rules", rules}});
+    SetTribe(cardDef.GetTribe());
+    ApplyEffectIcons(cardDef);
+}
+
+// A card of no tribe shows no tribe panel.
+void UnitInfoCardView::SetTribe(Tribe tribe) {
+    auto next = face;
+    next["tribe"] = ToQt(EnumName(tribe));
+    SetFace(next);
+}
+
+void UnitInfoCardView::ApplyEffectIcons(const CardDef& cardDef) {
+    HideEffectIcons();
+    QVariantList icons;
+    for (const std::string& sprite : CardSummary::OfCard(cardDef.cardId).effectIcons)
+        icons.append(ToQt(sprite));
+    auto next = face;
+    next["effectIcons"] = icons;
+    SetFace(next);
+}
+
+void UnitInfoCardView::HideEffectIcons() {
+    auto next = face;
+    next["effectIcons"] = QVariantList();
+    SetFace(next);
 }
 
 void UnitInfoCardView::ShowInternal(CardId card, DisplayMode mode) {
@@ -172,6 +199,7 @@ void UnitInfoCardView::HideImmediate() {
     StopAutoHide();
     isShowing = false;
     currentCardId = CardId::None;
+    HideEffectIcons();
     ResetToOriginal();
     SetBlocksTouches(false);
     SetActive(false);
