@@ -69,7 +69,7 @@ TEST(UnitViews, PopUpEachChangedNumberWithHitPointsOnTheLeft) {
     EXPECT_EQ(unit.DisplayedAtk(), 0);
 }
 
-TEST(UnitViews, ShowOneEffectAtATimeAndLeaveNoneToTheNextUnit) {
+TEST(UnitViews, ShowOneEffectAtATimeAndStopOnlyTheirOwn) {
     WorldMatch world(Showing::WorldAlone);
     const auto& clips = BattleVFXManager::Instance().Clips();
     const BoardWorldCellView& cell = *world.Board(world.match.Host(), 0).GetCell(4);
@@ -81,8 +81,11 @@ TEST(UnitViews, ShowOneEffectAtATimeAndLeaveNoneToTheNextUnit) {
     unit.PlayFX(clips.Find("buff", Element::Fire));
     unit.PlayFX(clips.Find("heal", Element::Fire));
     EXPECT_EQ(playing(), 2);
-    // The unit's clip goes with it; the cell's, on the same spot, stays.
+    // A summon's clip runs on over the newcomer's set-up.
     unit.ShowUnit(*UnitContent::TryGetDef(Machine), 3, 2);
+    EXPECT_EQ(playing(), 2);
+    // The cell's clip, on the same spot, stays.
+    unit.StopFX();
     EXPECT_EQ(playing(), 1);
 }
 

@@ -84,7 +84,7 @@ void UnitView::Setup(const UnitDef& def, int hp, int atk) {
 
 void UnitView::Setup(const std::string& sprite, int hp, int atk, int baseHpValue, int baseAtkValue,
                      float spriteCellSize, const UnitController* animOverride) {
-    StopFX();
+    // A clip that plays on the unit goes on: a summon's is timed to run over the entrance.
     const float cellSize = spriteCellSize > 0 ? spriteCellSize : UnitDef::DefaultSpriteCellSize;
     if (!sprite.empty()) {
         figure->SetSprite(ToQt(sprite));
