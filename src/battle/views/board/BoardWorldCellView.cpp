@@ -61,6 +61,13 @@ void BoardWorldCellView::Mark(bool& flag, bool value) {
 
 void BoardWorldCellView::UpdateVisualState() {
     constexpr Color Off{0, 0, 0, 0};
+    look.colors = {FromQt(colorSummonable),    FromQt(colorEnemyTargetable),
+                   FromQt(colorAttackTarget),  FromQt(colorSelected),
+                   FromQt(colorPattern),       FromQt(colorPatternOrigin),
+                   FromQt(colorPatternDamage), FromQt(colorPatternDamageOrigin),
+                   FromQt(colorPatternBuff),   FromQt(colorPatternBuffOrigin),
+                   FromQt(colorBaseAttack),    FromQt(colorTauntUnit),
+                   FromQt(colorProtected)};
     const auto target = look.TargetLit();
     const auto highlight = look.HighlightLit();
     SetHighlightColor(ToQt(highlight ? highlight->color : Off));

@@ -24,6 +24,21 @@ public:
 
     SCENE_REF(Link<UnitView>, unitView);
 
+    // The colours of the marks, by default those of `CellColors`.
+    SCENE_SETTING(QColor, colorSummonable) = ToQt(CellColors{}.colorSummonable);
+    SCENE_SETTING(QColor, colorEnemyTargetable) = ToQt(CellColors{}.colorEnemyTargetable);
+    SCENE_SETTING(QColor, colorAttackTarget) = ToQt(CellColors{}.colorAttackTarget);
+    SCENE_SETTING(QColor, colorSelected) = ToQt(CellColors{}.colorSelected);
+    SCENE_SETTING(QColor, colorPattern) = ToQt(CellColors{}.colorPattern);
+    SCENE_SETTING(QColor, colorPatternOrigin) = ToQt(CellColors{}.colorPatternOrigin);
+    SCENE_SETTING(QColor, colorPatternDamage) = ToQt(CellColors{}.colorPatternDamage);
+    SCENE_SETTING(QColor, colorPatternDamageOrigin) = ToQt(CellColors{}.colorPatternDamageOrigin);
+    SCENE_SETTING(QColor, colorPatternBuff) = ToQt(CellColors{}.colorPatternBuff);
+    SCENE_SETTING(QColor, colorPatternBuffOrigin) = ToQt(CellColors{}.colorPatternBuffOrigin);
+    SCENE_SETTING(QColor, colorBaseAttack) = ToQt(CellColors{}.colorBaseAttack);
+    SCENE_SETTING(QColor, colorTauntUnit) = ToQt(CellColors{}.colorTauntUnit);
+    SCENE_SETTING(QColor, colorProtected) = ToQt(CellColors{}.colorProtected);
+
     // These two are transparent while they are off.
     SCENE_VALUE(QColor, highlightColor, SetHighlightColor);
     SCENE_VALUE(QColor, targetColor, SetTargetColor);
