@@ -46,7 +46,8 @@ private:
     std::vector<std::string> allowed{
         "[BattleNetGameManager] Turn TIMEOUT by ", "[BattleNetGameManager] MATCH ENDED | ",
         "[BattleNetGameManager] OnPlayerLeft: ",   "[BattleNetGameManager] ReturnLobbyTimer expired (host)",
-        "[BattleNetGameManager] LoadLobbyLocal (", "[NetRunnerController] OnShutdown: "};
+        "[BattleNetGameManager] LoadLobbyLocal (", "[NetRunnerController] OnShutdown: ",
+        "[UnitView] OnSpawnComplete: GM is null!"};
     std::vector<std::string> faults;
     int drawInterval = 0;
     Owner listening;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace tessivar {
 
 enum class BGMType { None = 0, MainMenu = 1, Battle = 10, BattleIntense = 11, Victory = 20, Defeat = 21 };
@@ -51,5 +54,8 @@ enum class SFXType {
     LevelUp = 820,
     Reward = 821,
 };
+
+// The cue of that name, case ignored.
+std::optional<SFXType> CueNamed(std::string_view name);
 
 } // namespace tessivar

@@ -280,15 +280,17 @@ TEST_F(TwoPeerPlayback, EachActionSoundsItsOwnCuesAndABlowOnABaseOnlyOnce) {
     }
 }
 
-TEST_F(TwoPeerPlayback, AUnitsOwnPopupsTellWhatItReallyLostOrRegained) {
+TEST_F(TwoPeerPlayback, AUnitsOwnPopupsTellTheDamageDealtAndWhatAHealRestored) {
     UnitView& guard = world.Unit(1, 3);
     guard.HealWithPopup(1);
     guard.TakeDamageWithPopup(0);
     guard.TakeDamageWithPopup(3);
     guard.HealWithPopup(9);
     guard.UpdateAtkWithPopup(3);
+    guard.TakeDamageWithPopup(9);
     host.ReadPopups();
-    EXPECT_THAT(host.popups, ElementsAre("-3", "+3 HP", "+2 ATK"));
+    EXPECT_THAT(host.popups, ElementsAre("-3", "+3 HP", "+2 ATK", "-9"));
+    EXPECT_EQ(guard.DisplayedHp(), 0);
 }
 
 TEST_F(TwoPeerPlayback, TheBarTurnsRedAtAndBelowThirtyPercent) {

@@ -17,26 +17,32 @@ int CardsIn(int unitType) {
 
 // Warnings that a sound match logs in ordinary play. The end of a match stands out among the turns before
 // it; the client's player does not apply draw reactions and area or pattern effects to its mirror, nor a
-// stealth break for an effect's base damage, which has no unit; and a summon finds the board full.
+// stealth break for an effect's base damage, which has no unit; a summon finds the board full; and every
+// unit's entrance has no manager to hand its on-play effect to.
 struct ExpectedWarning {
     std::string_view text;
-    // The rest of the line tells which one, or how many.
-    bool isPrefix = false;
+    // The rest of the line tells which one, or how many; or, for a unit's line, which unit.
+    enum class Match { Whole, Start, End } match = Match::Whole;
 };
 
-constexpr std::array<ExpectedWarning, 7> ExpectedWarnings{{
-    {"[BattleNetGameManager] MATCH ENDED", true},
+constexpr std::array<ExpectedWarning, 8> ExpectedWarnings{{
+    {"[BattleNetGameManager] MATCH ENDED", ExpectedWarning::Match::Start},
     {"[StreamPlayer] Unhandled action type: OnCardDrawTrigger"},
     {"[StreamPlayer] Unhandled action type: PatternFX"},
     {"[StreamPlayer] Unhandled action type: AreaFX"},
     {"[ClientGameState] Invalid index: -1"},
-    {"[ActionQueue] SummonToken: no empty cell for token ", true},
+    {"[ActionQueue] SummonToken: no empty cell for token ", ExpectedWarning::Match::Start},
     {"[ActionQueue] SummonRandom: no empty cell"},
+    {"[UnitView] OnSpawnComplete: GM is null!", ExpectedWarning::Match::End},
 }};
 
 bool IsExpected(std::string_view warning) {
     return std::ranges::any_of(ExpectedWarnings, [&](const ExpectedWarning& expected) {
-        return expected.isPrefix ? warning.starts_with(expected.text) : warning == expected.text;
+        switch (expected.match) {
+        case ExpectedWarning::Match::Start: return warning.starts_with(expected.text);
+        case ExpectedWarning::Match::End: return warning.ends_with(expected.text);
+        default: return warning == expected.text;
+        }
     });
 }
 

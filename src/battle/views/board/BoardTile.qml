@@ -15,6 +15,7 @@ BoardWorldCellView {
 
     Picture {
         anchors.fill: parent
+        z: tile.tileOrder
         visible: tile.tileLit && !highlight.visible
         sprite: "Battle/TileLight"
         color: Theme.goldBright
@@ -23,6 +24,7 @@ BoardWorldCellView {
     Picture {
         id: highlight
         anchors.fill: parent
+        z: tile.highlightOrder
         visible: tile.highlightColor.a > 0
         sprite: "Battle/TileLight"
         color: Qt.lighter(tile.solid(tile.highlightColor), 1.25)
@@ -30,6 +32,7 @@ BoardWorldCellView {
     }
     Picture {
         anchors.fill: parent
+        z: tile.highlightOrder + 1
         visible: tile.targetColor.a > 0
         sprite: "Battle/TileTarget"
         color: tile.solid(tile.targetColor)
@@ -39,6 +42,7 @@ BoardWorldCellView {
         y: 50
         width: 100
         height: 125
+        z: tile.highlightOrder + 2
         visible: tile.showsArrow
         sprite: "Battle/Arrow"
         opacity: 0.9

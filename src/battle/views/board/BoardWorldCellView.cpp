@@ -8,12 +8,21 @@ namespace tessivar {
 
 void BoardWorldCellView::Initialize(int viewIndex) {
     dataIndex = viewIndex;
+    tag.dataIndex = viewIndex;
     if (unitView) unitView->ForceHide();
     ClearAll();
 }
 
 UnitView* BoardWorldCellView::GetUnitView() const {
     return unitView.Get();
+}
+
+void BoardWorldCellView::SetUnitViewCache(UnitView* view) {
+    unitView = view;
+}
+
+void BoardWorldCellView::RefreshUnitViewCache() {
+    unitView = findChild<UnitView*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void BoardWorldCellView::SetAttackTarget(bool value, bool useHighlight) {
@@ -52,6 +61,13 @@ void BoardWorldCellView::Mark(bool& flag, bool value) {
 
 void BoardWorldCellView::UpdateVisualState() {
     constexpr Color Off{0, 0, 0, 0};
+    look.colors = {FromQt(colorSummonable),    FromQt(colorEnemyTargetable),
+                   FromQt(colorAttackTarget),  FromQt(colorSelected),
+                   FromQt(colorPattern),       FromQt(colorPatternOrigin),
+                   FromQt(colorPatternDamage), FromQt(colorPatternDamageOrigin),
+                   FromQt(colorPatternBuff),   FromQt(colorPatternBuffOrigin),
+                   FromQt(colorBaseAttack),    FromQt(colorTauntUnit),
+                   FromQt(colorProtected)};
     const auto target = look.TargetLit();
     const auto highlight = look.HighlightLit();
     SetHighlightColor(ToQt(highlight ? highlight->color : Off));

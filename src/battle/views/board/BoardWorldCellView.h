@@ -8,6 +8,11 @@ namespace tessivar {
 class UnitView;
 struct EffectClip;
 
+// Marks a cell with its index. Nothing reads it.
+struct BoardWorldCellTag {
+    int dataIndex = -1;
+};
+
 // One tile of a board, with its highlights and the view of whichever unit stands on it.
 class BoardWorldCellView : public tessivar::GroundItem {
     Q_OBJECT
@@ -19,18 +24,44 @@ public:
 
     SCENE_REF(Link<UnitView>, unitView);
 
+    // The colours of the marks, by default those of `CellColors`.
+    SCENE_SETTING(QColor, colorSummonable) = ToQt(CellColors{}.colorSummonable);
+    SCENE_SETTING(QColor, colorEnemyTargetable) = ToQt(CellColors{}.colorEnemyTargetable);
+    SCENE_SETTING(QColor, colorAttackTarget) = ToQt(CellColors{}.colorAttackTarget);
+    SCENE_SETTING(QColor, colorSelected) = ToQt(CellColors{}.colorSelected);
+    SCENE_SETTING(QColor, colorPattern) = ToQt(CellColors{}.colorPattern);
+    SCENE_SETTING(QColor, colorPatternOrigin) = ToQt(CellColors{}.colorPatternOrigin);
+    SCENE_SETTING(QColor, colorPatternDamage) = ToQt(CellColors{}.colorPatternDamage);
+    SCENE_SETTING(QColor, colorPatternDamageOrigin) = ToQt(CellColors{}.colorPatternDamageOrigin);
+    SCENE_SETTING(QColor, colorPatternBuff) = ToQt(CellColors{}.colorPatternBuff);
+    SCENE_SETTING(QColor, colorPatternBuffOrigin) = ToQt(CellColors{}.colorPatternBuffOrigin);
+    SCENE_SETTING(QColor, colorBaseAttack) = ToQt(CellColors{}.colorBaseAttack);
+    SCENE_SETTING(QColor, colorTauntUnit) = ToQt(CellColors{}.colorTauntUnit);
+    SCENE_SETTING(QColor, colorProtected) = ToQt(CellColors{}.colorProtected);
+
     // These two are transparent while they are off.
     SCENE_VALUE(QColor, highlightColor, SetHighlightColor);
     SCENE_VALUE(QColor, targetColor, SetTargetColor);
     SCENE_VALUE(bool, beckons, SetBeckons);
     SCENE_VALUE(bool, showsArrow, SetShowsArrow);
     SCENE_VALUE(bool, tileLit, SetTileLit);
+    // Drawing order within the cell: the target lies just above the highlight, and the arrow above both.
+    SCENE_VALUE(int, tileOrder, SetTileOrder);
+    SCENE_VALUE(int, highlightOrder, SetHighlightOrder);
 
     void Initialize(int viewIndex);
     // The cell's place in its board's view order, which `GetMirroredDataIndex` takes to the battle's.
     int DataIndex() const { return dataIndex; }
     // The same view for the whole battle, hidden while the cell is empty.
     UnitView* GetUnitView() const;
+    // Finds the unit view among the cell's own objects again, or takes the one given.
+    void RefreshUnitViewCache();
+    void SetUnitViewCache(UnitView* view);
+    void SetSortingOrder(int tile, int highlight) {
+        SetTileOrder(tile);
+        SetHighlightOrder(highlight);
+    }
+    BoardWorldCellTag Tag() const { return tag; }
 
     CellState CurrentState() const { return look.State(); }
     bool IsSummonable() const { return look.isSummonable; }
@@ -58,6 +89,7 @@ private:
 
     CellLook look;
     int dataIndex = -1;
+    BoardWorldCellTag tag;
 };
 
 } // namespace tessivar

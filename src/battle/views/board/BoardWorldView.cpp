@@ -20,7 +20,7 @@ UnitDef StandInFor(BoardCell cell) {
 
 void ShowOccupant(UnitView& unit, BoardCell cell, bool withPopups) {
     if (withPopups && unit.IsAlive() && unit.UnitType() == cell.unitType)
-        unit.UpdateStatsWithPopup(cell.hp, cell.atk);
+        unit.UpdateStatsWithPopup(cell.hp, cell.atk, true, true, cell.hp < unit.DisplayedHp());
     else if (const UnitDef* def = UnitContent::TryGetDef(cell.unitType))
         unit.ShowUnit(*def, cell.hp, cell.atk);
     else

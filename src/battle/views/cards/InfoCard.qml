@@ -33,6 +33,7 @@ UnitInfoCardView {
             elementForNoTribe: false
             artwork: view.given.artwork ?? ""
             tribe: view.given.tribe ?? card.tribe
+            effectIcons: view.given.effectIcons ?? card.effectIcons
             attack: view.given.attack ?? -1
             attackColor: view.given.attackColor ?? "white"
             hitPoints: view.given.hitPoints ?? -1

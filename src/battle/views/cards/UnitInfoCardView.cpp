@@ -3,7 +3,9 @@
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardDef.h"
 #include "content/text/Loc.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
+#include "ui/cards/CardSummary.h"
 
 namespace tessivar {
 namespace {
@@ -26,8 +28,8 @@ void UnitInfoCardView::ShowUnitOnly(std::string_view unitName, std::string_view 
                                     int maxHp, int currentAtk, int baseAtk, Tribe tribe) {
     SetFace({{"name", ToQt(unitName.empty() ? Loc::Get("battle.card.unknown_unit") : unitName)},
              {"artwork", ToQt(unitSprite)},
-             {"rules", ToQt(Loc::Format("battle.card.base_stats", baseAtk, maxHp))},
-             {"tribe", ToQt(EnumName(tribe))}});
+             {"rules", ToQt(Loc::Format("battle.card.base_stats", baseAtk, maxHp))}});
+    SetTribe(tribe);
     ShowInternal(CardId::None, DisplayMode::Info);
     SetUnitStats(currentHp, maxHp, currentAtk, baseAtk);
 }
@@ -57,7 +59,7 @@ bool UnitInfoCardView::Toggle(const CardDef& cardDef) {
 
 void UnitInfoCardView::ShowAsPlayedCard(const CardDef& cardDef, bool playSound) {
     Reveal(cardDef, DisplayMode::PlayedCard, playSound ? playedCardSound : QString());
-    autoHide = StartRoutine(After(playedCardHoldDuration, [this] { FadeOut(); }));
+    autoHide = StartRoutine(AutoHideAfterDelay(playedCardHoldDuration));
     Log::Info("[UnitInfoCardView] ShowAsPlayedCard: {0}", cardDef.LocalizedName());
 }
 
@@ -74,7 +76,7 @@ void UnitInfoCardView::GiveWay() {
     const float shrunk = useScaleAnimation ? scaleFrom : 1;
     const Vec2 place = compactPlace.CenterIn(Self());
     const float scale = CompactScale();
-    motion.Kill();
+    KillAllTweens();
     motion = Sequence(*this)
                  .Append(Tween(body.Alpha(), 0, fadeDuration).SetEase(Ease::InQuad))
                  .Join(Tween(body.Scale(), shrunk, fadeDuration).SetEase(Ease::InQuad))
@@ -96,8 +98,22 @@ float UnitInfoCardView::CompactScale() {
     return width > 0 ? compactPlace.SizeIn(Self()).x / width : 1;
 }
 
-void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
+Routine UnitInfoCardView::AutoHideAfterDelay(float delay) {
+    co_await Seconds(delay);
+    if (isShowing) FadeOut();
+}
+
+void UnitInfoCardView::StopAutoHide() {
     autoHide.Stop();
+}
+
+void UnitInfoCardView::KillAllTweens() {
+    motion.Kill();
+}
+
+void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
+    StopAutoHide();
+    KillAllTweens();
     AudioManager::Instance().PlaySFXClip(FromQt(sound));
     SetCardInfo(cardDef);
     ShowInternal(cardDef.Id(), mode);
@@ -107,6 +123,31 @@ void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QS
 void UnitInfoCardView::SetCardInfo(const CardDef& cardDef) {
     const QString rules = ToQt(cardDef.GetEffectDescription()).toHtmlEscaped().replace('\n', "<br>");
     SetFace({{"cardId", cardDef.cardId}, {"cost", std::max(cardDef.cost, 0)}, {"rules", rules}});
+    SetTribe(cardDef.GetTribe());
+    ApplyEffectIcons(cardDef);
+}
+
+// A card of no tribe shows no tribe panel.
+void UnitInfoCardView::SetTribe(Tribe tribe) {
+    auto next = face;
+    next["tribe"] = ToQt(EnumName(tribe));
+    SetFace(next);
+}
+
+void UnitInfoCardView::ApplyEffectIcons(const CardDef& cardDef) {
+    HideEffectIcons();
+    QVariantList icons;
+    for (const std::string& sprite : CardSummary::OfCard(cardDef.cardId).effectIcons)
+        icons.append(ToQt(sprite));
+    auto next = face;
+    next["effectIcons"] = icons;
+    SetFace(next);
+}
+
+void UnitInfoCardView::HideEffectIcons() {
+    auto next = face;
+    next["effectIcons"] = QVariantList();
+    SetFace(next);
 }
 
 void UnitInfoCardView::ShowInternal(CardId card, DisplayMode mode) {
@@ -132,10 +173,10 @@ void UnitInfoCardView::Hide() {
 }
 
 void UnitInfoCardView::FadeOut() {
-    autoHide.Stop();
+    StopAutoHide();
     isShowing = false;
     currentCardId = CardId::None;
-    motion.Kill();
+    KillAllTweens();
     motion = Sequence(*this).Append(Tween(body.Alpha(), 0, fadeDuration).SetEase(Ease::InQuad));
     const float scale = hasGivenWay ? CompactScale() : 1;
     if (useScaleAnimation)
@@ -145,7 +186,7 @@ void UnitInfoCardView::FadeOut() {
 
 void UnitInfoCardView::FlyToDiscard() {
     const Vec2 target = discardTargetPoint ? discardTargetPoint.CenterIn(Self()) : DefaultDiscardFlight;
-    motion.Kill();
+    KillAllTweens();
     motion = Sequence(*this)
                  .Append(Tween(body.Position(), target, discardFlyDuration).SetEase(Ease::InBack))
                  .Join(Tween(body.Rotation(), -45, discardFlyDuration))
@@ -155,16 +196,17 @@ void UnitInfoCardView::FlyToDiscard() {
 }
 
 void UnitInfoCardView::HideImmediate() {
-    autoHide.Stop();
+    StopAutoHide();
     isShowing = false;
     currentCardId = CardId::None;
+    HideEffectIcons();
     ResetToOriginal();
     SetBlocksTouches(false);
     SetActive(false);
 }
 
 void UnitInfoCardView::ResetToOriginal() {
-    motion.Kill();
+    KillAllTweens();
     hasGivenWay = false;
     body.SetAlpha(0);
     body.SetPosition({});

@@ -71,9 +71,18 @@ private:
     void Awake() override { HideImmediate(); }
 
     void SetCardInfo(const CardDef& cardDef);
+    void SetTribe(Tribe tribe);
+    // At most three, each once: on-play and testament effects, then taunt, charge and stealth.
+    void ApplyEffectIcons(const CardDef& cardDef);
+    void HideEffectIcons();
     void SetUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk);
     void ShowInternal(CardId card, DisplayMode mode);
     void Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound);
+    // Fades the card out after the delay, if it still shows by then.
+    Routine AutoHideAfterDelay(float delay);
+    void StopAutoHide();
+    // Stops them where they are.
+    void KillAllTweens();
     void FadeOut();
     void FlyToDiscard();
     void ResetToOriginal();

@@ -24,9 +24,9 @@ void ReadClip(AssetRecord& record, UnitClip& clip) {
     std::string sound;
     record.Read("sound", sound);
     if (sound.empty()) return;
-    const auto cue = EnumNames::Of<SFXType, 0, static_cast<int>(SFXType::Reward) + 1>().ValueOf(sound, true);
+    const auto cue = CueNamed(sound);
     if (!cue) record.Reject("sound", "\"" + sound + "\" is not a cue");
-    clip.sound = static_cast<SFXType>(*cue);
+    clip.sound = *cue;
 }
 
 void ReadController(AssetRecord& record, UnitController& controller) {

@@ -76,14 +76,14 @@ void EffectPlayer::PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3
 void EffectPlayer::PlayFor(const void* owner, const EffectClip* clip, Vec3 place) {
     auto* player = Find();
     if (!player || !clip) return;
-    std::erase_if(player->plays, [owner](const Play& play) { return play.owner == owner; });
+    StopFor(owner);
     PlayAt(clip, place);
     player->plays.back().owner = owner;
 }
 
-void EffectPlayer::StopAt(Vec3 place) {
+void EffectPlayer::StopFor(const void* owner) {
     if (auto* player = Find())
-        std::erase_if(player->plays, [place](const Play& play) { return play.place == place; });
+        std::erase_if(player->plays, [owner](const Play& play) { return play.owner == owner; });
 }
 
 const std::vector<QImage>& EffectPlayer::ImagesOf(const EffectClip& clip) {

@@ -32,7 +32,7 @@ public:
     static void PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3> origin = {});
     // The same, for an owner that shows one clip at a time: a clip it played before stops.
     static void PlayFor(const void* owner, const EffectClip* clip, Vec3 place);
-    static void StopAt(Vec3 place);
+    static void StopFor(const void* owner);
     int PlayingCount() const { return static_cast<int>(plays.size()); }
 
 private:

@@ -35,7 +35,7 @@ Item {
             id: label
             anchors.centerIn: parent
             text: words.popup.text
-            size: Math.max(1, words.popup.fontSize * words.magnification)
+            size: Math.max(1, words.popup.shownFontSize * words.magnification)
             color: words.burst ? Qt.darker(words.popup.color, 1.2) : Qt.lighter(words.popup.color, 1.4)
             bold: true
             outlined: true
@@ -52,6 +52,8 @@ Item {
         sourceItem: visible ? content : null
         hideSource: visible
         live: false
+        // The picture is shown as it is drawn, not turned over for a shader.
+        textureMirroring: ShaderEffectSource.NoMirroring
         textureSize.width: Math.ceil(width * Stage.pixelScale)
         textureSize.height: Math.ceil(height * Stage.pixelScale)
     }

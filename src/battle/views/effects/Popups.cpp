@@ -6,14 +6,12 @@
 namespace tessivar {
 namespace {
 
-constexpr float NormalFontSize = 36, CriticalFontSize = 48;
-constexpr float StatFontSize = 28, LargeStatFontSize = 36;
 constexpr int LargeAmount = 3;
 
 template <class Popup>
-Popup* Create(Template<Popup> PopupLayer::*source, Vec3 position) {
+Popup* CopyAt(const Template<Popup>& source, Vec3 position) {
     auto* layer = PopupLayer::Find();
-    Popup* popup = layer ? (layer->*source).Instantiate(layer) : nullptr;
+    Popup* popup = layer ? source.Instantiate(layer) : nullptr;
     if (popup) popup->SetWorldPosition(position);
     return popup;
 }
@@ -26,69 +24,80 @@ std::string_view SignOf(StatPopupType type) {
 
 } // namespace
 
-void FloatingText::PlayAnimation(std::string_view words, Color tint, float size, const Motion& motion) {
+void FloatingText::PlayAnimation(std::string_view words, Color tint, float size) {
+    if (!popupText.Item()) return;
     animSequence.Kill();
     SetText(ToQt(words));
     SetColor(ToQt(tint));
-    SetFontSize(size);
+    SetShownFontSize(size);
     popupText.SetAlpha(1);
-    popupText.SetScale(1);
 
-    const auto rise = [this, from = WorldPosition(), by = motion.riseHeight](float t) {
+    const auto rise = [this, from = WorldPosition(), by = riseHeight](float t) {
         SetWorldPosition(from + Vec3{0, by * t, 0});
     };
     animSequence = Sequence(*this);
-    animSequence.Append(Tween::Over(*this, motion.duration, rise))
-        .Join(Tween::Punch(popupText.Scale(), motion.punchStrength, motion.punchDuration, 5))
-        .Insert(motion.fadeDelay,
-                Tween(popupText.Alpha(), 0, motion.duration - motion.fadeDelay).SetEase(Ease::InQuad))
+    animSequence.Append(Tween::Over(*this, duration, rise))
+        .Insert(fadeDelay, Tween(popupText.Alpha(), 0, duration - fadeDelay).SetEase(Ease::InQuad))
         .OnComplete(*this, [this] { Destroy(); });
+    if (usePunchScale) {
+        popupText.SetScale(1);
+        animSequence.Insert(0, Tween::Punch(popupText.Scale(), punchStrength, punchDuration, 5));
+    }
 }
 
 DamagePopup* DamagePopup::CreateDynamic(Vec3 position) {
-    return Create(&PopupLayer::damagePopupTemplate, position);
+    auto* layer = PopupLayer::Find();
+    return layer ? CopyAt(layer->damagePopupTemplate, position) : nullptr;
 }
 
 void DamagePopup::ShowDamage(int damage, bool isCritical) {
     SetIsDamage(true);
-    Show(Format("-{0}", damage), isCritical ? Color{1, 0.8f, 0} : Color{1, 0.2f, 0.2f},
-         isCritical ? CriticalFontSize : NormalFontSize);
+    Show(Format("-{0}", damage), FromQt(isCritical ? criticalColor : damageColor),
+         isCritical ? criticalFontSize : normalFontSize);
 }
 
 void DamagePopup::ShowHeal(int amount) {
-    ShowCustom(Format("+{0}", amount), {0.2f, 1, 0.2f});
+    ShowCustom(Format("+{0}", amount), FromQt(healColor));
 }
 
 void DamagePopup::ShowCustom(std::string_view words, Color tint) {
-    Show(words, tint, NormalFontSize);
+    Show(words, tint, normalFontSize);
 }
 
 void DamagePopup::ShowMiss() {
-    Show(Loc::Get("battle.vfx.miss"), {0.7f, 0.7f, 0.7f}, 0.8f * NormalFontSize);
+    Show(Loc::Get("battle.vfx.miss"), FromQt(missColor), 0.8f * normalFontSize);
 }
 
 void DamagePopup::Show(std::string_view words, Color tint, float size) {
-    PlayAnimation(words, tint, size,
-                  {.riseHeight = 1.2f,
-                   .duration = 0.8f,
-                   .fadeDelay = 0.3f,
-                   .punchStrength = 0.3f,
-                   .punchDuration = 0.15f});
+    PlayAnimation(words, tint, size);
+}
+
+StatPopup::StatPopup(QQuickItem* parent) : FloatingText(parent) {
+    riseHeight = 0.8f;
+    duration = 0.7f;
+    fadeDelay = 0.25f;
+    punchStrength = 0.25f;
+    punchDuration = 0.12f;
 }
 
 StatPopup* StatPopup::CreateDynamic(Vec3 position) {
-    return Create(&PopupLayer::statPopupTemplate, position);
+    auto* layer = PopupLayer::Find();
+    return layer ? CopyAt(layer->statPopupTemplate, position) : nullptr;
 }
 
-Color StatPopup::GetColor(StatPopupType type) {
+StatPopup* StatPopup::Create(const Template<StatPopup>& popupTemplate, Vec3 position) {
+    return popupTemplate ? CopyAt(popupTemplate, position) : CreateDynamic(position);
+}
+
+Color StatPopup::GetColor(StatPopupType type) const {
     switch (type) {
-    case StatPopupType::AtkBuff: return {1, 0.85f, 0.2f};
-    case StatPopupType::AtkDebuff: return {1, 0.5f, 0.2f};
-    case StatPopupType::HpBuff: return {0.2f, 1, 0.4f};
-    case StatPopupType::HpDamage: return {1, 0.2f, 0.2f};
-    case StatPopupType::HpHeal: return {0.4f, 1, 0.6f};
+    case StatPopupType::AtkBuff: return FromQt(atkBuffColor);
+    case StatPopupType::AtkDebuff: return FromQt(atkDebuffColor);
+    case StatPopupType::HpBuff: return FromQt(hpBuffColor);
+    case StatPopupType::HpDamage: return FromQt(hpDamageColor);
+    case StatPopupType::HpHeal: return FromQt(hpHealColor);
     }
-    return {};
+    return {1, 1, 1, 1};
 }
 
 void StatPopup::ApplyHorizontalOffset(int index, int total) {
@@ -100,12 +109,7 @@ void StatPopup::ApplyHorizontalOffset(int index, int total) {
 void StatPopup::ShowStat(StatPopupType type, int amount, std::string_view statLabel) {
     amount = std::abs(amount);
     PlayAnimation(Format(statLabel.empty() ? "{0}{1}" : "{0}{1} {2}", SignOf(type), amount, statLabel),
-                  GetColor(type), amount >= LargeAmount ? LargeStatFontSize : StatFontSize,
-                  {.riseHeight = 0.8f,
-                   .duration = 0.7f,
-                   .fadeDelay = 0.25f,
-                   .punchStrength = 0.25f,
-                   .punchDuration = 0.12f});
+                  GetColor(type), amount >= LargeAmount ? largeFontSize : fontSize);
 }
 
 } // namespace tessivar

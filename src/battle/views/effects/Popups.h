@@ -2,6 +2,7 @@
 
 #include "battle/views/world/WorldItem.h"
 #include "platform/runtime/Singleton.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 
@@ -16,14 +17,20 @@ public:
     SCENE_REF(Widget, popupText);
     SCENE_VALUE(QString, text, SetText);
     SCENE_VALUE(QColor, color, SetColor);
-    SCENE_VALUE(float, fontSize, SetFontSize);
+    SCENE_VALUE(float, shownFontSize, SetShownFontSize);
+
+    // World units it rises, over the whole animation of `duration` seconds; it fades after `fadeDelay`. These
+    // are a damage popup's; a stat popup has its own.
+    SCENE_SETTING(float, riseHeight) = 1.2f;
+    SCENE_SETTING(float, duration) = 0.8f;
+    SCENE_SETTING(float, fadeDelay) = 0.3f;
+    SCENE_SETTING(bool, usePunchScale) = true;
+    SCENE_SETTING(float, punchStrength) = 0.3f;
+    SCENE_SETTING(float, punchDuration) = 0.15f;
 
 protected:
-    struct Motion {
-        float riseHeight, duration, fadeDelay, punchStrength, punchDuration;
-    };
-
-    void PlayAnimation(std::string_view words, Color tint, float size, const Motion& motion);
+    // Nothing happens without a text to show it on.
+    void PlayAnimation(std::string_view words, Color tint, float size);
 
 private:
     Sequence animSequence;
@@ -43,6 +50,13 @@ public:
     // Damage is written on a burst.
     SCENE_VALUE(bool, isDamage, SetIsDamage);
 
+    SCENE_SETTING(QColor, damageColor) = ToQt(Color{1, 0.2f, 0.2f});
+    SCENE_SETTING(QColor, healColor) = ToQt(Color{0.2f, 1, 0.2f});
+    SCENE_SETTING(QColor, criticalColor) = ToQt(Color{1, 0.8f, 0});
+    SCENE_SETTING(QColor, missColor) = ToQt(Color{0.7f, 0.7f, 0.7f});
+    SCENE_SETTING(float, normalFontSize) = 36;
+    SCENE_SETTING(float, criticalFontSize) = 48;
+
     void ShowDamage(int damage, bool isCritical = false);
     void ShowHeal(int amount);
     void ShowCustom(std::string_view words, Color tint);
@@ -60,13 +74,25 @@ class StatPopup : public tessivar::FloatingText {
     QML_ELEMENT
 
 public:
-    using FloatingText::FloatingText;
+    explicit StatPopup(QQuickItem* parent = nullptr);
 
     // Not yet shown. Null in a scene without a `PopupLayer`.
     static StatPopup* CreateDynamic(Vec3 position);
-    static Color GetColor(StatPopupType type);
+    // A copy of the given template, or without one the scene's own.
+    static StatPopup* Create(const Template<StatPopup>& popupTemplate, Vec3 position);
 
     SCENE_SETTING(float, horizontalSpread) = 0.3f;
+    SCENE_SETTING(QColor, atkBuffColor) = ToQt(Color{1, 0.85f, 0.2f});
+    SCENE_SETTING(QColor, atkDebuffColor) = ToQt(Color{1, 0.5f, 0.2f});
+    SCENE_SETTING(QColor, hpBuffColor) = ToQt(Color{0.2f, 1, 0.4f});
+    SCENE_SETTING(QColor, hpDamageColor) = ToQt(Color{1, 0.2f, 0.2f});
+    SCENE_SETTING(QColor, hpHealColor) = ToQt(Color{0.4f, 1, 0.6f});
+    // For amounts of 0 to 2, and of 3 or more.
+    SCENE_SETTING(float, fontSize) = 28;
+    SCENE_SETTING(float, largeFontSize) = 36;
+
+    // White for a type it does not know.
+    Color GetColor(StatPopupType type) const;
 
     // Takes its place in a row of popups that appear together. Call it before showing.
     void ApplyHorizontalOffset(int index, int total);

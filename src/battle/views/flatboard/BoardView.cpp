@@ -16,6 +16,16 @@ constexpr Color FrontLight{0.1f, 0.1f, 0.1f, 0};
 } // namespace
 
 void BoardView::Awake() {
+    BuildIfNeeded(false);
+}
+
+void BoardView::BuildIfNeeded(bool force) {
+    if (!force && cells.back().Item()) return;
+    for (const Button& cell : cells)
+        cell.Destroy();
+    cache = {};
+    cachedSide.reset();
+    selectedDisplayIndex = selectedDataIndex = -1;
     for (int index = 0; index < CellCount; ++index)
         CreateCell(index);
 }
@@ -67,7 +77,12 @@ void BoardView::RedrawDisplayCell(int displayIndex) {
     const bool selected =
         displayIndex == selectedDisplayIndex && manager && ResolveViewedSide() == manager->GetLocalSide();
     if (selected && cell.IsOccupied()) return ClearSelection();
+    ApplyCellVisual(ResolveViewedSide(), displayIndex, cell);
+}
 
+void BoardView::ApplyCellVisual(int viewSideResolved, int displayIndex, const BoardCell& cell) const {
+    const bool selected =
+        displayIndex == selectedDisplayIndex && manager && viewSideResolved == manager->GetLocalSide();
     cells[displayIndex].SetText(LabelOf(displayIndex, cell));
     cells[displayIndex].SetColor(ColorOf(displayIndex, cell, selected));
     Toggle(cells[displayIndex].Item()).SetValueWithoutNotify(selected);

@@ -64,10 +64,13 @@ private:
     void Awake() override;
     void Update() override;
 
+    // Unless forced, only when the cells are not there yet.
+    void BuildIfNeeded(bool force);
     void CreateCell(int index);
     bool IsReady() const;
     BoardCell ReadCell(int displayIndex) const;
     void RedrawDisplayCell(int displayIndex);
+    void ApplyCellVisual(int viewSideResolved, int displayIndex, const BoardCell& cell) const;
     std::string LabelOf(int displayIndex, const BoardCell& cell) const;
     Color ColorOf(int displayIndex, const BoardCell& cell, bool selected) const;
 

@@ -11,15 +11,6 @@ void ShowPercent(const Label& label, float volume) {
     label.SetText(Format("{0}%", RoundToInt(volume * 100)));
 }
 
-// A toggle that is on means that the sound plays.
-void OnBGMMuteChanged(bool isOn) {
-    AudioManager::Instance().SetBGMMuted(!isOn);
-}
-
-void OnSFXMuteChanged(bool isOn) {
-    AudioManager::Instance().SetSFXMuted(!isOn);
-}
-
 } // namespace
 
 struct BattleSettingsPanel::Exit {
@@ -47,14 +38,36 @@ void BattleSettingsPanel::Awake() {
     closeButton.OnClick(*this, &BattleSettingsPanel::Hide);
     bgmSlider.OnValueChanged(*this, [this](float volume) { OnBGMSliderChanged(volume); });
     sfxSlider.OnValueChanged(*this, [this](float volume) { OnSFXSliderChanged(volume); });
-    bgmMuteToggle.OnValueChanged(*this, OnBGMMuteChanged);
-    sfxMuteToggle.OnValueChanged(*this, OnSFXMuteChanged);
-    for (const auto& exit : Exits())
-        (this->*exit.button).OnClick(*this, [this, &exit] { ShowConfirmDialog(exit); });
+    bgmMuteToggle.OnValueChanged(*this, &BattleSettingsPanel::OnBGMMuteChanged);
+    sfxMuteToggle.OnValueChanged(*this, &BattleSettingsPanel::OnSFXMuteChanged);
+    surrenderButton.OnClick(*this, &BattleSettingsPanel::OnSurrenderClicked);
+    campaignForfeitButton.OnClick(*this, &BattleSettingsPanel::OnCampaignForfeitClicked);
+    leaveButton.OnClick(*this, &BattleSettingsPanel::OnLeaveClicked);
     confirmYesButton.OnClick(*this, &BattleSettingsPanel::OnConfirmYes);
     confirmNoButton.OnClick(*this, &BattleSettingsPanel::HideConfirmDialog);
     HideConfirmDialog();
     SetActive(false);
+}
+
+// A toggle that is on means that the sound plays.
+void BattleSettingsPanel::OnBGMMuteChanged(bool isOn) {
+    AudioManager::Instance().SetBGMMuted(!isOn);
+}
+
+void BattleSettingsPanel::OnSFXMuteChanged(bool isOn) {
+    AudioManager::Instance().SetSFXMuted(!isOn);
+}
+
+void BattleSettingsPanel::OnSurrenderClicked() {
+    ShowConfirmDialog(Exits()[0]);
+}
+
+void BattleSettingsPanel::OnCampaignForfeitClicked() {
+    ShowConfirmDialog(Exits()[1]);
+}
+
+void BattleSettingsPanel::OnLeaveClicked() {
+    ShowConfirmDialog(Exits()[2]);
 }
 
 void BattleSettingsPanel::OnBGMSliderChanged(float volume) {

@@ -49,6 +49,11 @@ private:
     void Awake() override;
     void OnBGMSliderChanged(float volume);
     void OnSFXSliderChanged(float volume);
+    static void OnBGMMuteChanged(bool isOn);
+    static void OnSFXMuteChanged(bool isOn);
+    void OnSurrenderClicked();
+    void OnCampaignForfeitClicked();
+    void OnLeaveClicked();
     void ShowSound();
     void ShowConfirmDialog(const Exit& exit);
     void HideConfirmDialog();

@@ -39,6 +39,10 @@ void DiscardPileView::Awake() {
 }
 
 void DiscardPileView::Start() {
+    InitializePool();
+}
+
+void DiscardPileView::InitializePool() {
     for (int made = 0; made < poolSize; ++made)
         if (auto* row = CreatePoolItem()) pool.push_back(row);
     if (!pool.empty()) lines.Info("Pool initialized: {0} items", pool.size());
@@ -50,7 +54,7 @@ void DiscardPileView::Update() {
     if (!gm) return;
     manager = gm->Life();
     gm->CardPlayedFx.Subscribe(*this, &DiscardPileView::OnCardPlayed);
-    gm->DiscardRemovedFx.Subscribe(*this, &DiscardPileView::RemoveFromLocalCache);
+    gm->DiscardRemovedFx.Subscribe(*this, &DiscardPileView::OnDiscardRemoved);
 }
 
 void DiscardPileView::Show() {
@@ -107,12 +111,17 @@ void DiscardPileView::RefreshDisplay() {
     lines.Info("RefreshDisplay: side={0} ({1}) count={2}", side, titleText.Text(), cards.size());
 
     ReturnAllToPool();
+    emptyMessage.SetActive(false);
     for (const CardId card : cards) {
         DisplayCardItem(card);
         if (const auto* def = CardContent::TryGet(card))
             lines.Info("Display: {0} = {1} (side={2})", card, def->LocalizedName(), side);
     }
-    emptyMessage.SetActive(cards.empty());
+    if (cards.empty()) DisplayEmptyMessage();
+}
+
+void DiscardPileView::DisplayEmptyMessage() const {
+    emptyMessage.SetActive(true);
 }
 
 void DiscardPileView::DisplayCardItem(CardId cardId) {

@@ -58,7 +58,10 @@ private:
     void Start() override;
     void Update() override;
 
+    void InitializePool();
     void OnCardPlayed(int side, int /*handIndex*/, CardId cardId) { AddToLocalCache(side, cardId); }
+    void OnDiscardRemoved(int side, CardId cardId) { RemoveFromLocalCache(side, cardId); }
+    void DisplayEmptyMessage() const;
     void RefreshDisplay();
     void DisplayCardItem(CardId cardId);
     // Null without a card template.

@@ -31,8 +31,9 @@ std::string RecordLine(const UserProfileData& profile) {
 
 std::string RewardLine(const StageResult& clear) {
     if (clear.rewards.empty()) return {};
-    auto line = clear.IsNewClear() ? "* " + Loc::GetOr("campaign.first_clear_reward", "First Clear Reward")
-                                   : Loc::GetOr("campaign.retry_reward", "Retry Reward");
+    auto line = clear.IsNewClear()
+                    ? "* " + GameResultPanel::LocFallback("campaign.first_clear_reward", "First Clear Reward")
+                    : GameResultPanel::LocFallback("campaign.retry_reward", "Retry Reward");
     for (const auto& reward : clear.rewards) {
         const auto type = static_cast<std::size_t>(reward.type);
         line += Format("  {0}{1}", type < std::size(RewardSymbols) ? RewardSymbols[type] : "", reward.amount);
@@ -41,8 +42,11 @@ std::string RewardLine(const StageResult& clear) {
 }
 
 std::string UnlockLine(UnlockType unlocked) {
-    if (unlocked == UnlockType::Pvp) return Loc::GetOr("campaign.unlock_pvp", "PvP Unlocked!");
-    return unlocked == UnlockType::Shop ? Loc::GetOr("campaign.unlock_shop", "Shop Unlocked!") : "";
+    if (unlocked == UnlockType::Pvp)
+        return GameResultPanel::LocFallback("campaign.unlock_pvp", "PvP Unlocked!");
+    return unlocked == UnlockType::Shop
+               ? GameResultPanel::LocFallback("campaign.unlock_shop", "Shop Unlocked!")
+               : "";
 }
 
 } // namespace
@@ -76,7 +80,7 @@ void GameResultPanel::ShowCampaign(bool isVictory, const StageResult* result,
                                    std::string_view stageDisplayName) {
     if (isShowing) return;
     Open(isVictory, true, true);
-    const auto advice = Loc::GetOr("campaign.defeat_hint", "Edit your deck and try again!");
+    const auto advice = GameResultPanel::LocFallback("campaign.defeat_hint", "Edit your deck and try again!");
     resultSubtitleText.SetText(!isVictory                 ? advice
                                : stageDisplayName.empty() ? Loc::Get("result.stage_clear")
                                                           : Loc::Format("result.clear", stageDisplayName));

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/text/Loc.h"
 #include "platform/runtime/Event.h"
 #include "ui/scene/SceneComponent.h"
 
@@ -70,6 +71,10 @@ public:
     void ShowConnectionLost();
     void Hide();
     bool IsShowing() const { return isShowing; }
+    // The text of the key in the chosen language, or the fallback where there is none.
+    static std::string LocFallback(std::string_view key, std::string_view fallback) {
+        return Loc::GetOr(key, fallback);
+    }
 
 private:
     void Awake() override;

@@ -22,7 +22,7 @@ std::string_view NameOr(std::string_view name) {
 // A gain plays the buff clip; anything else, which is how a debuff arrives, the debuff clip.
 void ShowBuff(const ActionVisualizer& visualizer, UnitView& unit, int atkChange, int hpChange, bool isGain) {
     isGain ? visualizer.PlayBuffFX(unit) : visualizer.PlayDebuffFX(unit);
-    unit.ApplyBuff(atkChange, hpChange);
+    unit.ApplyBuff(hpChange, atkChange);
 }
 
 void ShowEffectOnUnit(const ActionVisualizer& visualizer, const GameAction& action, UnitView& unit) {

@@ -32,6 +32,8 @@ public:
     void NextAnim(int step);
     void Randomize();
     void PlayAnim(std::string_view state) const;
+    // A button of the scene's editing tools; a running game has nothing to grab.
+    void GrabFromEditor() const {}
 
 private:
     void Awake() override;

@@ -7,14 +7,6 @@
 namespace tessivar {
 namespace {
 
-constexpr Color HpNormalColor{1, 1, 1};
-constexpr Color HpLowColor{1, 0.3f, 0.3f};
-constexpr Color HpCriticalColor{1, 0, 0};
-constexpr Color MyTurnGlowColor{0.4f, 1, 0.5f, 0.8f};
-constexpr Color EnemyTurnGlowColor{0.5f, 0.5f, 0.5f, 0.3f};
-constexpr Color FlashColor{1, 0, 0, 0.5f};
-constexpr Color TargetableColor{1, 0.3f, 0.3f, 0.6f};
-
 // The alpha goes to the item's opacity, which can be animated without painting the picture again.
 void Paint(const Panel& image, Color color) {
     image.SetColor(color.WithAlpha(1));
@@ -25,7 +17,7 @@ void Paint(const Panel& image, Color color) {
 
 void PlayerPortraitView::Awake() {
     SetPortrait({});
-    Paint(flashOverlay, FlashColor.WithAlpha(0));
+    Paint(flashOverlay, FromQt(flashColor).WithAlpha(0));
     SetStartingHp(maxHp);
 }
 
@@ -69,9 +61,9 @@ void PlayerPortraitView::ShowHp(int hp) {
 
 void PlayerPortraitView::UpdateHpColor() {
     const float share = ShareOfMax(displayedHp);
-    const Color color = share <= criticalHpThreshold ? HpCriticalColor
-                        : share <= lowHpThreshold    ? HpLowColor
-                                                     : HpNormalColor;
+    const Color color = share <= criticalHpThreshold ? FromQt(hpCriticalColor)
+                        : share <= lowHpThreshold    ? FromQt(hpLowColor)
+                                                     : FromQt(hpNormalColor);
     hpText.SetColor(color);
     hpFill.SetColor(color);
 }
@@ -91,8 +83,8 @@ void PlayerPortraitView::PlayDamageEffect(int damage) {
 void PlayerPortraitView::Flash() {
     flashTween.Kill();
     flashOverlay.SetAlpha(0);
-    flashTween =
-        Tween(flashOverlay.Alpha(), FlashColor.a, flashDuration / 2).SetLoops(2 * flashCount, LoopType::Yoyo);
+    flashTween = Tween(flashOverlay.Alpha(), FromQt(flashColor).a, flashDuration / 2)
+                     .SetLoops(2 * flashCount, LoopType::Yoyo);
 }
 
 void PlayerPortraitView::PlayHealEffect(int amount) {
@@ -109,7 +101,7 @@ void PlayerPortraitView::UpdateTurnIndicator() {
     turnGlowTween.Kill();
     turnIndicator.SetActive(true);
     for (const auto& image : {turnGlowImage, borderImage})
-        Paint(image, isMyTurn ? MyTurnGlowColor : EnemyTurnGlowColor);
+        Paint(image, isMyTurn ? FromQt(myTurnGlowColor) : FromQt(enemyTurnGlowColor));
     if (isMyTurn && usePulseAnimation)
         turnGlowTween = PulseAlpha(turnGlowImage, pulseMinAlpha, pulseDuration);
 }
@@ -118,7 +110,7 @@ void PlayerPortraitView::SetTargetable(bool targetable) {
     targetableTween.Kill();
     targetableGlow.SetActive(targetable);
     if (!targetable) return;
-    Paint(targetableGlow, TargetableColor);
+    Paint(targetableGlow, FromQt(targetableColor));
     targetableTween = PulseAlpha(targetableGlow, 0.3f, 0.5f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/scene/SceneComponent.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 
@@ -27,6 +28,11 @@ public:
     SCENE_SETTING(int, maxHp) = 20;
     SCENE_SETTING(float, lowHpThreshold) = 0.5f;
     SCENE_SETTING(float, criticalHpThreshold) = 0.25f;
+    SCENE_SETTING(QColor, hpNormalColor) = ToQt(Color{1, 1, 1});
+    SCENE_SETTING(QColor, hpLowColor) = ToQt(Color{1, 0.3f, 0.3f});
+    SCENE_SETTING(QColor, hpCriticalColor) = ToQt(Color{1, 0, 0});
+    SCENE_SETTING(QColor, myTurnGlowColor) = ToQt(Color{0.4f, 1, 0.5f, 0.8f});
+    SCENE_SETTING(QColor, enemyTurnGlowColor) = ToQt(Color{0.5f, 0.5f, 0.5f, 0.3f});
     SCENE_SETTING(bool, usePulseAnimation) = true;
     SCENE_SETTING(float, pulseDuration) = 0.8f;
     SCENE_SETTING(float, pulseMinAlpha) = 0.4f;
@@ -38,6 +44,8 @@ public:
     SCENE_SETTING(bool, useFlashEffect) = true;
     SCENE_SETTING(float, flashDuration) = 0.15f;
     SCENE_SETTING(int, flashCount) = 2;
+    SCENE_SETTING(QColor, flashColor) = ToQt(Color{1, 0, 0, 0.5f});
+    SCENE_SETTING(QColor, targetableColor) = ToQt(Color{1, 0.3f, 0.3f, 0.6f});
     SCENE_SETTING(bool, usePunchScale) = true;
     SCENE_SETTING(float, punchStrength) = 0.1f;
     SCENE_SETTING(float, punchDuration) = 0.2f;

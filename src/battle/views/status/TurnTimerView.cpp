@@ -8,12 +8,6 @@ namespace tessivar {
 namespace {
 
 constexpr Color White{1, 1, 1};
-constexpr Color WarningColor{1, 0.8f, 0};
-constexpr Color CriticalColor{1, 0.2f, 0.2f};
-constexpr Color SpeedActiveColor{0.3f, 0.85f, 1};
-constexpr Color SpeedInactiveColor{0.4f, 0.4f, 0.4f};
-constexpr Color SpeedCriticalColor{1, 0.25f, 0.25f};
-constexpr Color SpeedEnemyActiveColor{1, 0.5f, 0.2f};
 
 } // namespace
 
@@ -27,8 +21,8 @@ void TurnTimerView::Initialize(float turnSeconds, bool myTurn) {
     speedTimerContainer.SetActive(true);
     myLabel.SetText(Loc::GetOr("timer.my", "MY"));
     enemyLabel.SetText(Loc::GetOr("timer.enemy", "ENEMY"));
-    myLabel.SetColor(myTurn ? White : SpeedInactiveColor);
-    enemyLabel.SetColor(myTurn ? SpeedInactiveColor : White);
+    myLabel.SetColor(myTurn ? White : FromQt(speedInactiveColor));
+    enemyLabel.SetColor(myTurn ? FromQt(speedInactiveColor) : White);
     UpdateSpeedMode();
 }
 
@@ -57,12 +51,12 @@ void TurnTimerView::UpdateNormalMode() {
 void TurnTimerView::UpdateSpeedMode() {
     const auto show = [this](const ProgressBar& bar, const Label& seconds, bool active, Color color) {
         bar.SetFill(active ? currentTime / maxTime : 0);
-        bar.SetColor(IsCritical() ? SpeedCriticalColor : color);
+        bar.SetColor(IsCritical() ? FromQt(speedCriticalColor) : color);
         seconds.SetText(active ? SecondsText() : "");
-        seconds.SetColor(IsCritical() ? SpeedCriticalColor : White);
+        seconds.SetColor(IsCritical() ? FromQt(speedCriticalColor) : White);
     };
-    show(myFillBar, myTimeText, isMyTurn, SpeedActiveColor);
-    show(enemyFillBar, enemyTimeText, !isMyTurn, SpeedEnemyActiveColor);
+    show(myFillBar, myTimeText, isMyTurn, FromQt(speedActiveColor));
+    show(enemyFillBar, enemyTimeText, !isMyTurn, FromQt(speedEnemyActiveColor));
     UpdateBlink(myFillBar);
 }
 
@@ -71,7 +65,7 @@ std::string TurnTimerView::SecondsText() const {
 }
 
 Color TurnTimerView::GetNormalTimeColor() const {
-    return IsCritical() ? CriticalColor : WarningColor;
+    return IsCritical() ? FromQt(criticalColor) : FromQt(warningColor);
 }
 
 void TurnTimerView::SetMyTurn(bool myTurn) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/scene/SceneComponent.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 
@@ -26,6 +27,12 @@ public:
     SCENE_SETTING(float, criticalThreshold) = 5;
     SCENE_SETTING(float, blinkInterval) = 0.5f;
     SCENE_SETTING(float, appearDuration) = 0.3f;
+    SCENE_SETTING(QColor, warningColor) = ToQt(Color{1, 0.8f, 0});
+    SCENE_SETTING(QColor, criticalColor) = ToQt(Color{1, 0.2f, 0.2f});
+    SCENE_SETTING(QColor, speedActiveColor) = ToQt(Color{0.3f, 0.85f, 1});
+    SCENE_SETTING(QColor, speedInactiveColor) = ToQt(Color{0.4f, 0.4f, 0.4f});
+    SCENE_SETTING(QColor, speedCriticalColor) = ToQt(Color{1, 0.25f, 0.25f});
+    SCENE_SETTING(QColor, speedEnemyActiveColor) = ToQt(Color{1, 0.5f, 0.2f});
 
     // At the start of every turn.
     void Initialize(float turnSeconds, bool myTurn);

@@ -7,6 +7,8 @@ UnitFigure {
     id: figure
 
     property alias glow: picture.glow
+    // A figure scaled to its cell still stands on its feet.
+    transformOrigin: Item.Bottom
 
     Picture {
         id: picture

@@ -13,11 +13,14 @@ UnitView {
 
     figure: picture
     body: trunk
+    shadowRenderer: plate
     statsUIRoot: numbers
     hpText: healthGem
     atkText: attackGem
     tapArea: outline
     pixelsPerUnit: 93
+    // Two popups at once stand clear of each other at the size they are drawn.
+    buffPopupHorizontalSpacing: 1.7
 
     Item {
         id: trunk
@@ -25,7 +28,7 @@ UnitView {
         Item {
             id: footing
 
-            Picture { x: -90; y: -45; width: 180; height: 80; sprite: "Battle/Footing@" + unit.tone }
+            Picture { id: plate; x: -90; y: -45; width: 180; height: 80; sprite: "Battle/Footing@" + unit.tone }
             Picture {
                 x: -92; y: -50; width: 184; height: 92
                 visible: unit.actionable || unit.selected

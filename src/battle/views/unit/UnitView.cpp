@@ -1,5 +1,6 @@
 #include "battle/views/unit/UnitView.h"
 
+#include "battle/views/clips/EffectClip.h"
 #include "battle/views/clips/UnitClips.h"
 #include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/effects/Popups.h"
@@ -8,10 +9,13 @@
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
+#include "net/BattleNetGameManager.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Text.h"
 #include "ui/camera/Camera.h"
 
 namespace tessivar {
@@ -27,6 +31,8 @@ constexpr float DeathFadeTime = 0.5f, SpawnGrowTime = 0.3f, SpawnFadeTime = 0.2f
 // An attacker stops this many world units short of its target, and passes in front of all other figures.
 constexpr float StrikingDistance = 0.9f;
 constexpr float LungeOrder = 1000;
+// The share of its own opacity that the ground keeps under a unit in stealth.
+constexpr float StealthShadowShare = 0.3f;
 
 void Punch(const Widget& number) {
     PunchScale(number, 0.3f, 0.2f, 5);
@@ -39,11 +45,8 @@ void PlaySound(const std::string& ownClip, SFXType fallback) {
         AudioManager::Instance().PlaySFXClip(ownClip);
 }
 
-std::function<void()> RaiseThen(const Event<>& event, UnitView::Callback callback) {
-    return [&event, callback = std::move(callback)] {
-        event();
-        if (callback) callback();
-    };
+std::string_view OrNull(const std::string& clip) {
+    return clip.empty() ? "NULL" : std::string_view(clip);
 }
 
 } // namespace
@@ -71,14 +74,36 @@ void UnitView::Setup(const UnitDef& def, int hp, int atk) {
     ForceHide();
     SetUnitType(def.unitType);
     SetSourceCardId(CardContent::GetCardIdByUnitType(unitType));
-    const UnitClips* clips = UnitClips::Shipped();
-    figure->SetController(clips ? clips->ControllerFor(def) : nullptr);
-    figure->SetSprite(ToQt(def.sprite));
     SetElement(ToQt(EnumName(def.element)));
     SetTaunt(def.hasTaunt);
-    baseHp = def.maxHp > 0 ? def.maxHp : hp;
-    baseAtk = def.atk >= 0 ? def.atk : atk;
+    const UnitClips* clips = UnitClips::Shipped();
+    // Every unit the board draws is drawn at the size of a cell of 100.
+    Setup(def.sprite, hp, atk, def.maxHp, def.atk, UnitDef::DefaultSpriteCellSize,
+          clips ? clips->ControllerFor(def) : nullptr);
+}
+
+void UnitView::Setup(const std::string& sprite, int hp, int atk, int baseHpValue, int baseAtkValue,
+                     float spriteCellSize, const UnitController* animOverride) {
+    // A clip that plays on the unit goes on: a summon's is timed to run over the entrance.
+    const float cellSize = spriteCellSize > 0 ? spriteCellSize : UnitDef::DefaultSpriteCellSize;
+    if (!sprite.empty()) {
+        figure->SetSprite(ToQt(sprite));
+        if (normalizeSpriteSize) figure->Self().SetScale(baseCellSize / cellSize);
+    }
+    if (animOverride) figure->SetController(animOverride);
+    baseHp = baseHpValue > 0 ? baseHpValue : hp;
+    baseAtk = baseAtkValue >= 0 ? baseAtkValue : atk;
     UpdateStats(hp, atk, false);
+    SetSelected(false);
+}
+
+void UnitView::SetUnitType(int type) {
+    unitType = type;
+    soundsCached = false;
+    cachedAttackSound.clear();
+    cachedHitSound.clear();
+    cachedDeathSound.clear();
+    cachedSummonSound.clear();
 }
 
 void UnitView::ShowUnit(const UnitDef& def, int hp, int atk) {
@@ -107,11 +132,14 @@ void UnitView::SetDyingState(bool dying) {
 void UnitView::ForceHide() {
     isDying = false;
     StopAnimation();
+    StopHitFlash();
     SetSelected(false);
     SetActionable(false);
     StoreStealthed(false);
     figure->Self().KillTweens();
     figure->Self().SetAlpha(1);
+    shadowRenderer.KillTweens();
+    shadowRenderer.SetAlpha(1);
     HideVisual();
     SetActive(false);
 }
@@ -133,10 +161,11 @@ void UnitView::UpdateStats(int hp, int atk, bool animate) {
     SetHpLow(hpFraction <= hpBarLowThreshold);
 }
 
-void UnitView::UpdateStatsWithPopup(int hp, int atk) {
+void UnitView::UpdateStatsWithPopup(int hp, int atk, bool animate, bool showPopup, bool /*isDamage*/) {
+    if (!showPopup || !showBuffPopups) return UpdateStats(hp, atk, animate);
     const int hpChange = hp - displayedHp;
     const int atkChange = atk - displayedAtk;
-    UpdateStats(hp, atk, true);
+    UpdateStats(hp, atk, animate);
 
     const int total = (hpChange != 0) + (atkChange != 0);
     if (auto* popup = hpChange != 0 ? SpawnPopup(0, total) : nullptr)
@@ -146,9 +175,9 @@ void UnitView::UpdateStatsWithPopup(int hp, int atk) {
 }
 
 StatPopup* UnitView::SpawnPopup(int index, int total) const {
-    auto* popup = StatPopup::CreateDynamic(WorldPosition() + BuffPopupOffset);
-    if (popup) popup->ApplyHorizontalOffset(index, total);
-    return popup;
+    const float fromMiddle = total > 1 ? static_cast<float>(index) - static_cast<float>(total - 1) / 2 : 0;
+    return StatPopup::CreateDynamic(WorldPosition() + BuffPopupOffset +
+                                    Vec3{fromMiddle * buffPopupHorizontalSpacing, 0, 0});
 }
 
 void UnitView::SetBaseStats(int hp, int atk) {
@@ -157,15 +186,18 @@ void UnitView::SetBaseStats(int hp, int atk) {
     UpdateStats(displayedHp, displayedAtk, false);
 }
 
-void UnitView::ApplyBuff(int atkChange, int hpChange) {
-    baseHp = std::clamp(baseHp + hpChange, 1, LargestStat);
-    baseAtk = std::clamp(baseAtk + atkChange, 0, LargestStat);
+// The numbers shown stay within what a cell holds: a buff never takes a unit below 1 hit point.
+void UnitView::ApplyBuff(int hpChange, int atkChange) {
+    if (hpChange != 0) baseHp = std::clamp(baseHp + hpChange, 1, LargestStat);
+    if (atkChange != 0) baseAtk = std::clamp(baseAtk + atkChange, 0, LargestStat);
     UpdateStatsWithPopup(std::clamp(displayedHp + hpChange, 1, LargestStat),
-                         std::clamp(displayedAtk + atkChange, 0, LargestStat));
+                         std::clamp(displayedAtk + atkChange, 0, LargestStat), true, true, hpChange < 0);
 }
 
+// No number falls below 0, as no cell's does.
 void UnitView::TakeDamage(int damage) {
     UpdateStats(std::clamp(displayedHp - damage, 0, displayedHp), displayedAtk, true);
+    PlayHitAnimation();
     BreakStealth();
 }
 
@@ -175,9 +207,8 @@ void UnitView::Heal(int amount) {
 
 void UnitView::TakeDamageWithPopup(int damage) {
     if (damage <= 0) return;
-    const int before = displayedHp;
-    TakeDamage(damage);
-    if (auto* popup = SpawnPopup()) popup->ShowHpDamage(before - displayedHp);
+    UpdateStats(std::max(displayedHp - damage, 0), displayedAtk, true);
+    if (auto* popup = SpawnPopup()) popup->ShowHpDamage(damage);
 }
 
 void UnitView::HealWithPopup(int amount) {
@@ -210,7 +241,14 @@ void UnitView::SetStealthed(bool value) {
     if (stealthed == value) return;
     StoreStealthed(value);
     Tween(figure->Self().Alpha(), value ? stealthAlpha : 1, stealthFadeDuration);
+    Tween(shadowRenderer.Alpha(), value ? StealthShadowShare : 1, stealthFadeDuration);
     Log::Info("[UnitView] Stealth {0}: {1}", value ? "ON" : "OFF", FromQt(objectName()));
+}
+
+void UnitView::SetSortingOrder(int order) const {
+    figure->Self().SetOrder(static_cast<float>(order));
+    figure->shadow.SetOrder(static_cast<float>(order - 1));
+    statsUIRoot.SetOrder(static_cast<float>(order));
 }
 
 void UnitView::SetActionable(bool value) {
@@ -221,7 +259,6 @@ void UnitView::SetActionable(bool value) {
 void UnitView::StopAnimation() {
     currentAnimation.Kill();
     SetLunging(false);
-    figure->SetFlash(0);
     figure->Rest();
     body.SetScale(1);
     body.SetAlpha(1);
@@ -247,41 +284,66 @@ Vec2 UnitView::ReachTo(Vec3 target) const {
 
 void UnitView::PlayAttackAnimation(Vec3 targetPosition, Callback onHit, Callback onComplete) {
     const Sequence animation = BeginAnimation();
+    pendingAttackHit = std::move(onHit);
+    pendingAttackEnd = std::move(onComplete);
     const float seconds = std::max(figure->GetAnimClipLength("Attack"), ShortestAttack);
     figure->Play("Attack", enableAttackLunge ? ReachTo(targetPosition) : Vec2{});
     SetLunging(true);
     animation.AppendInterval(seconds * ShareBeforeBlow)
-        .AppendCallback(RaiseThen(OnAttackHit, std::move(onHit)))
+        .AppendCallback([this] { InvokeAttackHit(); })
         .AppendInterval(seconds * (1 - ShareBeforeBlow))
         .AppendCallback([this] { SetLunging(false); })
-        .OnComplete(*this, RaiseThen(OnAttackEnd, std::move(onComplete)));
+        .OnComplete(*this, [this] { InvokeAttackEnd(); });
 }
 
+// Without a target the unit strikes where it stands.
+void UnitView::PlayAttackAnimation(Callback onComplete) {
+    PlayAttackAnimation(WorldPosition(), {}, std::move(onComplete));
+}
+
+void UnitView::StopHitFlash() {
+    hitFlash.Kill();
+    figure->SetFlash(0);
+}
+
+// The flash runs beside the reaction, and only the next blow or the death stops it.
 void UnitView::PlayHitAnimation(Callback onComplete) {
     const Sequence animation = BeginAnimation();
-    if (enableHitKnockback) figure->Play("Hit");
+    StopHitFlash();
+    pendingHitEnd = std::move(onComplete);
+    figure->Play("Hit");
+    const float flashTime = enableHitFlash ? HitFlashCycleTime * HitFlashCount : 0;
+    animation.AppendInterval(std::max({figure->GetAnimClipLength("Hit"), flashTime, ShortestHit}))
+        .OnComplete(*this, [this] { InvokeHitEnd(); });
+    if (!enableHitFlash) return;
     // Exactly none at the end, where the sine leaves a trace that would keep the tint drawn.
     const auto flash = [this](float t) {
         figure->SetFlash(t < 1 ? std::abs(std::sin(t * Pi * HitFlashCount)) : 0.f);
     };
-    animation.AppendInterval(std::max(figure->GetAnimClipLength("Hit"), ShortestHit))
-        .OnComplete(*this, RaiseThen(OnHitEnd, std::move(onComplete)));
-    if (enableHitFlash)
-        animation.Insert(0,
-                         Tween::Over(*this, HitFlashCycleTime * HitFlashCount, flash).SetEase(Ease::Linear));
+    hitFlash = Sequence(*this);
+    hitFlash.Append(Tween::Over(*this, flashTime, flash).SetEase(Ease::Linear));
+}
+
+// A blow looks the same from wherever it comes.
+void UnitView::PlayHitAnimation(Vec3 /*attackerPosition*/, Callback onComplete) {
+    PlayHitAnimation(std::move(onComplete));
 }
 
 void UnitView::PlayDeathAnimation(Callback onComplete) {
     const Sequence animation = BeginAnimation();
+    StopHitFlash();
+    deathEndInvoked = false;
     isDying = true;
+    pendingDeathEnd = std::move(onComplete);
     figure->Play("Death");
     animation.AppendInterval(figure->GetAnimClipLength("Death"))
         .Append(Tween(body.Scale(), 0, DeathFadeTime).SetEase(Ease::InBack))
         .Join(Tween(body.Alpha(), 0, DeathFadeTime).SetEase(Ease::InQuad))
         .Join(Tween(statsUIRoot.Alpha(), 0, DeathFadeTime / 2))
-        .OnComplete(*this, [this, ended = RaiseThen(OnDeathEnd, std::move(onComplete))] {
+        .OnComplete(*this, [this] {
+            // Hidden first: whoever waits for the death may already set the cell up for a newcomer.
             ForceHide();
-            ended();
+            SafeInvokeDeathEnd();
         });
 }
 
@@ -292,7 +354,61 @@ void UnitView::PlaySpawnAnimation() {
     statsUIRoot.SetAlpha(0);
     animation.Append(Tween(body.Scale(), 1, SpawnGrowTime).SetEase(Ease::OutBack))
         .Join(Tween(body.Alpha(), 1, SpawnFadeTime))
-        .Join(Tween(statsUIRoot.Alpha(), 1, SpawnGrowTime));
+        .Join(Tween(statsUIRoot.Alpha(), 1, SpawnGrowTime))
+        .OnComplete(*this, [this] { OnSpawnComplete(); });
+}
+
+void UnitView::Invoke(const Event<>& event, Callback& pending) {
+    event();
+    if (Callback callback = std::exchange(pending, {})) callback();
+}
+
+void UnitView::InvokeAttackHit() {
+    Invoke(OnAttackHit, pendingAttackHit);
+}
+
+void UnitView::InvokeAttackEnd() {
+    Invoke(OnAttackEnd, pendingAttackEnd);
+}
+
+void UnitView::InvokeHitEnd() {
+    Invoke(OnHitEnd, pendingHitEnd);
+}
+
+void UnitView::InvokeDeathEnd() {
+    Invoke(OnDeathEnd, pendingDeathEnd);
+}
+
+void UnitView::SafeInvokeDeathEnd() {
+    if (std::exchange(deathEndInvoked, true)) return;
+    InvokeDeathEnd();
+}
+
+void UnitView::OnAnimPlaySound(const std::string& soundName) const {
+    if (soundName.empty()) return;
+    const std::string lower = ToLower(soundName);
+    for (const std::string_view own : {"attack", "hit", "death", "summon", "spawn"})
+        if (lower == own) return;
+    if (const auto cue = CueNamed(soundName))
+        AudioManager::Play(*cue, 1);
+    else
+        Log::Warning("[UnitView] OnAnimPlaySound: Unknown sound '{0}'", soundName);
+}
+
+void UnitView::InjectGameManager(BattleNetGameManager* gm, int side, int cellIndex) {
+    gameManager = gm;
+    mySide = side;
+    myCellIndex = cellIndex;
+    Log::Info("[UnitView] GM injected: ({0},{1}) unitType={2}", side, cellIndex, unitType);
+}
+
+void UnitView::OnSpawnComplete() const {
+    if (!gameManager) return Log::Warning("[UnitView] OnSpawnComplete: GM is null!");
+    if (unitType <= 0) return Log::Info("[UnitView] OnSpawnComplete: No unitType set");
+    const auto effects = UnitContent::GetPlayEffects(unitType);
+    if (effects.empty()) return Log::Info("[UnitView] OnSpawnComplete: No play for unitType={0}", unitType);
+    for (const CardEffectEntry& effect : effects)
+        if (effect.RequiresSelection()) return gameManager->RequestPlayFromUnit();
 }
 
 void UnitView::PlayBounceAnimation(float seconds) {
@@ -304,27 +420,52 @@ void UnitView::PlayBounceAnimation(float seconds) {
 }
 
 void UnitView::PlayFX(const EffectClip* clip) const {
-    EffectPlayer::PlayAt(clip, WorldPosition());
+    if (logFX)
+        Log::Info("[UnitView.PlayFX] Called on {0}: clip={1}, active={2}, player={3}", FromQt(objectName()),
+                  clip ? Format("{0}s", clip->Length()) : "NULL", IsActiveSelf(),
+                  EffectPlayer::Find() != nullptr);
+    EffectPlayer::PlayFor(this, clip, WorldPosition());
 }
 
 void UnitView::StopFX() const {
-    EffectPlayer::StopAt(WorldPosition());
+    EffectPlayer::StopFor(this);
+}
+
+void UnitView::SetLastAttackDirection(Vec3 direction) {
+    lastAttackDirection = direction.Normalized();
+}
+
+void UnitView::CacheUnitSounds() const {
+    if (soundsCached || unitType <= 0) return;
+    cachedAttackSound = UnitContent::GetAttackSound(unitType);
+    cachedHitSound = UnitContent::GetHitSound(unitType);
+    cachedDeathSound = UnitContent::GetDeathSound(unitType);
+    cachedSummonSound = UnitContent::GetSummonSound(unitType);
+    soundsCached = true;
+    if (logFX)
+        Log::Info("[UnitView] Cached sounds for unitType={0}: attack={1}, hit={2}, death={3}, summon={4}",
+                  unitType, OrNull(cachedAttackSound), OrNull(cachedHitSound), OrNull(cachedDeathSound),
+                  OrNull(cachedSummonSound));
 }
 
 void UnitView::PlayAttackSound() const {
-    PlaySound(UnitContent::GetAttackSound(unitType), SFXType::Attack);
+    CacheUnitSounds();
+    PlaySound(cachedAttackSound, SFXType::Attack);
 }
 
 void UnitView::PlayHitSound() const {
-    PlaySound(UnitContent::GetHitSound(unitType), SFXType::Hit);
+    CacheUnitSounds();
+    PlaySound(cachedHitSound, SFXType::Hit);
 }
 
 void UnitView::PlayDeathSound() const {
-    PlaySound(UnitContent::GetDeathSound(unitType), SFXType::Death);
+    CacheUnitSounds();
+    PlaySound(cachedDeathSound, SFXType::Death);
 }
 
 void UnitView::PlaySummonSound() const {
-    PlaySound(UnitContent::GetSummonSound(unitType), SFXType::CardSummon);
+    CacheUnitSounds();
+    PlaySound(cachedSummonSound, SFXType::CardSummon);
 }
 
 } // namespace tessivar

@@ -9,9 +9,11 @@
 
 namespace tessivar {
 
+class BattleNetGameManager;
 class StatPopup;
 class UnitFigure;
 struct EffectClip;
+struct UnitController;
 
 // The unit that stands in one cell: its figure, its numbers and its animations. It lives as long as the
 // cell, is set up anew for each unit that comes, and is hidden in between. The item's centre is the unit's
@@ -31,6 +33,8 @@ public:
     SCENE_REF(Link<UnitFigure>, figure);
     // The figure with its shadow and marks: what appears, fades and shrinks.
     SCENE_REF(Widget, body);
+    // The ground under the figure, which pales with it in stealth.
+    SCENE_REF(Widget, shadowRenderer);
     // The numbers. They lie in a layer above all figures, and have this item's size.
     SCENE_REF(Widget, statsUIRoot);
     SCENE_REF(Widget, hpText);
@@ -43,6 +47,15 @@ public:
     SCENE_SETTING(bool, enableAttackLunge) = true;
     SCENE_SETTING(bool, enableHitKnockback) = true;
     SCENE_SETTING(bool, enableHitFlash) = true;
+    SCENE_SETTING(bool, enableHitShake) = false;
+    // Stat changes shown with popups, two of them side by side this many world units apart.
+    SCENE_SETTING(bool, showBuffPopups) = true;
+    SCENE_SETTING(float, buffPopupHorizontalSpacing) = 0.4f;
+    // The sprite is scaled by `baseCellSize` over the size of the cell it was drawn in.
+    SCENE_SETTING(bool, normalizeSpriteSize) = true;
+    SCENE_SETTING(float, baseCellSize) = 100;
+    // Diagnostic lines about the unit's effects and sounds.
+    SCENE_SETTING(bool, logFX) = true;
 
     SCENE_VALUE(int, displayedHp, SetDisplayedHp);
     SCENE_VALUE(int, displayedAtk, SetDisplayedAtk);
@@ -77,7 +90,13 @@ public:
 
     // Makes the view a fresh unit of this kind, without showing it.
     void Setup(const UnitDef& def, int hp, int atk);
-    void SetUnitType(int type) { unitType = type; }
+    // The same from the unit's parts: a base of 0 or less hit points is `hp`, a negative base attack `atk`,
+    // and a cell size of 0 or less 100. An empty sprite keeps the one before, and no controller the one
+    // before.
+    void Setup(const std::string& sprite, int hp, int atk, int baseHp, int baseAtk, float spriteCellSize,
+               const UnitController* animOverride);
+    // The unit's own sounds are fetched anew for the next type.
+    void SetUnitType(int type);
     void SetSourceCardId(CardId cardId) { sourceCardId = cardId; }
     // Sets the view up only if it does not show such a unit already.
     void ShowUnit(const UnitDef& def, int hp, int atk) override;
@@ -90,16 +109,19 @@ public:
     void SetDyingState(bool dying);
 
     void UpdateStats(int hp, int atk, bool animate) override;
-    void UpdateStatsWithPopup(int hp, int atk);
-    void UpdateHpWithPopup(int newHp) { UpdateStatsWithPopup(newHp, displayedAtk); }
-    void UpdateAtkWithPopup(int newAtk) { UpdateStatsWithPopup(displayedHp, newAtk); }
+    // Pops up each number that changed, hit points left of attack. `isDamage` changes nothing shown.
+    void UpdateStatsWithPopup(int hp, int atk, bool animate, bool showPopup, bool isDamage);
+    void UpdateHpWithPopup(int newHp, bool isDamage) {
+        UpdateStatsWithPopup(newHp, displayedAtk, true, true, isDamage);
+    }
+    void UpdateAtkWithPopup(int newAtk) { UpdateStatsWithPopup(displayedHp, newAtk, true, true, false); }
     void SetBaseStats(int hp, int atk);
     // Each of these changes the numbers exactly as the rules do.
-    void ApplyBuff(int atkChange, int hpChange);
+    void ApplyBuff(int hpChange, int atkChange);
     void TakeDamage(int damage);
     void Heal(int amount);
     void Silence();
-    // These pop up what was really lost or regained.
+    // The damage pops up as it is dealt, and a heal as far as it really restores.
     void TakeDamageWithPopup(int damage);
     void HealWithPopup(int amount);
 
@@ -108,41 +130,77 @@ public:
     void SetFlipY(bool flip) const;
     void SetStealthed(bool value);
     void BreakStealth() { SetStealthed(false); }
+    // Within its layer, the figure is drawn at this order, its ground just under it, and its numbers among
+    // the other units' numbers at the same order.
+    void SetSortingOrder(int order) const;
     void SetActionable(bool value);
 
-    // Without the lunge a unit attacks from where it stands, and without the knockback it takes a hit
-    // unmoved. The animations last as long either way.
+    // Without the lunge a unit attacks from where it stands. A hit plays the unit's own clip whatever the
+    // knockback switch says. The animations last as long either way.
     void SetAttackLungeEnabled(bool enabled) { enableAttackLunge = enabled; }
     void SetHitKnockbackEnabled(bool enabled) { enableHitKnockback = enabled; }
     void SetHitFlashEnabled(bool enabled) { enableHitFlash = enabled; }
+    // A hit does not shake the unit, whichever way this is set.
+    void SetHitShakeEnabled(bool enabled) { enableHitShake = enabled; }
     bool IsAttackLungeEnabled() const { return enableAttackLunge; }
     bool IsHitKnockbackEnabled() const { return enableHitKnockback; }
 
     // One animation runs at a time. The next stops it, and its callbacks then never run.
     void PlayAttackAnimation(Vec3 targetPosition, Callback onHit, Callback onComplete);
+    void PlayAttackAnimation(Callback onComplete);
     void PlayHitAnimation(Callback onComplete = {});
+    void PlayHitAnimation(Vec3 attackerPosition, Callback onComplete);
     // Ends with the view hidden.
     void PlayDeathAnimation(Callback onComplete = {});
     void PlaySpawnAnimation();
     // Shrinks the unit away, and ends with the view hidden.
     void PlayBounceAnimation(float seconds);
     // Effects overlap, and outlast the unit.
+    // The unit shows one effect clip at a time; the next replaces it. Effects outlast the unit.
     void PlayFX(const EffectClip* clip) const;
     void StopFX() const;
+    // Remembered for whoever asks; no animation reads it.
+    void SetLastAttackDirection(Vec3 direction);
+    Vec3 LastAttackDirection() const { return lastAttackDirection; }
 
     // The unit's own clip, or else the general cue.
     void PlayAttackSound() const;
     void PlayHitSound() const;
     void PlayDeathSound() const;
     void PlaySummonSound() const;
+    // Fetches the unit's own clips once for its type.
+    void CacheUnitSounds() const;
+
+    // What a clip of the unit's art calls at its moments. Each callback runs at most once, however many
+    // times its moment is reached; the event is raised every time.
+    void OnAnimAttackHit() { InvokeAttackHit(); }
+    void OnAnimAttackEnd() { InvokeAttackEnd(); }
+    void OnAnimHitEnd() { InvokeHitEnd(); }
+    void OnAnimDeathEnd() { SafeInvokeDeathEnd(); }
+    // A general cue by its name. The unit's own sounds are played by the unit itself, not by name.
+    void OnAnimPlaySound(const std::string& soundName) const;
+    void OnAnimPlayEffect(const std::string&) const {}
+    void InvokeAttackHit();
+    void InvokeAttackEnd();
+    void InvokeHitEnd();
+    void InvokeDeathEnd();
+    // The death's end once for each death, whoever reaches it first.
+    void SafeInvokeDeathEnd();
+
+    // A manager that would be asked to play the unit's chosen on-play effect once the unit has appeared.
+    // Nothing hands one over, so the entrance ends with a warning.
+    void InjectGameManager(BattleNetGameManager* gm, int side, int cellIndex);
+    void OnSpawnComplete() const;
 
     Event<> OnAttackHit, OnAttackEnd, OnHitEnd, OnDeathEnd;
 
 private:
     void Place(const Camera& view) override;
     StatPopup* SpawnPopup(int index = 0, int total = 1) const;
+    static void Invoke(const Event<>& event, Callback& pending);
     Sequence BeginAnimation();
     void StopAnimation();
+    void StopHitFlash();
     void SetLunging(bool value);
     Vec2 ReachTo(Vec3 target) const;
 
@@ -152,7 +210,14 @@ private:
     int baseAtk = 0;
     bool isDying = false;
     bool isLunging = false;
-    Sequence currentAnimation;
+    bool deathEndInvoked = false;
+    Sequence currentAnimation, hitFlash;
+    Callback pendingAttackHit, pendingAttackEnd, pendingHitEnd, pendingDeathEnd;
+    Vec3 lastAttackDirection;
+    mutable std::string cachedAttackSound, cachedHitSound, cachedDeathSound, cachedSummonSound;
+    mutable bool soundsCached = false;
+    BattleNetGameManager* gameManager = nullptr;
+    int mySide = -1, myCellIndex = -1;
 };
 
 } // namespace tessivar
