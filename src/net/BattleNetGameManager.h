@@ -5,13 +5,19 @@
 #include <optional>
 #include <span>
 
+#include "actionqueue/stream/IClientGameState.h"
 #include "content/effects/EffectList.h"
 #include "net/board/AttackRules.h"
 #include "net/board/ScanOrder.h"
+#include "net/cards/CardPlay.h"
 #include "net/cards/Hand.h"
+#include "net/cards/HandSync.h"
+#include "net/flow/TurnFlow.h"
+#include "net/opponent/ComputerOpponent.h"
 #include "net/state/BattleEvents.h"
 #include "net/state/BattleSettings.h"
 #include "net/state/ReplicatedBattle.h"
+#include "net/wire/StreamAssembler.h"
 #include "platform/realtime/NetworkObject.h"
 #include "platform/runtime/Singleton.h"
 
@@ -35,6 +41,33 @@ public:
     using CellFlags = tessivar::CellFlags;
     using GamePhase = tessivar::GamePhase;
     using HandOverflowRule = tessivar::HandOverflowRule;
+    using PendingPlayRequest = CardPlay::PendingPlayRequest;
+
+    // The battle's constants, each kept by the part that uses it.
+    static constexpr int AI_SIDE = tessivar::AI_SIDE;
+    static constexpr int BoardCols = tessivar::BoardCols;
+    static constexpr int BoardRows = tessivar::BoardRows;
+    static constexpr int CellCount = tessivar::CellCount;
+    static constexpr int MaxHandSize = tessivar::MaxHandSize;
+    static constexpr std::size_t MaxQueueSize = CardPlay::MaxQueueSize;
+    static constexpr int TargetIndexNone = tessivar::TargetIndexNone;
+    static constexpr int MaxAIActionsPerTurn = ComputerOpponent::MaxAIActionsPerTurn;
+    static constexpr float HandSyncRetryInterval = HandSync::HandSyncRetryInterval;
+    static constexpr int MaxHandSyncRetries = HandSync::MaxHandSyncRetries;
+    static constexpr float PendingHandSyncDelay = HandSync::PendingHandSyncDelay;
+    static constexpr int MaxQueueBlockBeforeForceReset = TurnFlow::MaxQueueBlockBeforeForceReset;
+    static constexpr std::uint8_t ReliableMsg_HandSyncPrivate = HandSync::ReliableMsg_HandSyncPrivate;
+    static constexpr std::size_t ReliableHandMsgSize = HandSync::ReliableHandMsgSize;
+    static constexpr std::size_t MAX_RPC_PAYLOAD = tessivar::MAX_RPC_PAYLOAD;
+    static constexpr std::size_t SNAPSHOT_SIZE = tessivar::SNAPSHOT_SIZE;
+    static constexpr int GOLD_FLOOR = OpponentProfile::GOLD_FLOOR;
+    static constexpr int DIAMOND_FLOOR = OpponentProfile::DIAMOND_FLOOR;
+    static constexpr float PlacementNoiseMin = OpponentProfile::PlacementNoiseMin;
+    static constexpr float PlacementNoiseMax = OpponentProfile::PlacementNoiseMax;
+    static constexpr float CardNoiseMin = OpponentProfile::CardNoiseMin;
+    static constexpr float CardNoiseMax = OpponentProfile::CardNoiseMax;
+    static constexpr int PoolSizeMin = OpponentProfile::PoolSizeMin;
+    static constexpr int PoolSizeMax = OpponentProfile::PoolSizeMax;
 
     explicit BattleNetGameManager(BattleSettings initialSettings = {});
     ~BattleNetGameManager() override;

@@ -87,11 +87,37 @@ TEST_F(ActionQueueTest, PauseHoldsTheNextActionButNotTheDrain) {
     EXPECT_EQ(battle.Trace(), attackTrace);
 }
 
+// Shows everything but a draw, which it cannot.
+struct DrawlessVisualizer : FakeVisualizer {
+    DrawlessVisualizer() : FakeVisualizer(0.5) {}
+    void Visualize(const GameAction& action) override {
+        if (action.type == GameActionType::DrawCard) throw std::runtime_error("no card art");
+        FakeVisualizer::Visualize(action);
+    }
+};
+
 TEST_F(ActionQueueTest, AFailingActionIsReportedAndTheQueueGoesOn) {
     battle.match.whileDrawing = [] { throw std::runtime_error("no deck"); };
     battle.Resolve({A::DrawCard(0, 1), attack});
     EXPECT_THAT(battle.runtime.errors, testing::ElementsAre(testing::HasSubstr("no deck")));
     EXPECT_EQ(battle.Trace(), attackTrace);
+}
+
+TEST_F(ActionQueueTest, AnAnimationThatFailsIsReportedAndTheQueueGoesOn) {
+    auto& visualizer = scene.Add<DrawlessVisualizer>();
+    queue.SetVisualizer(&visualizer);
+    std::vector<std::string> completed;
+    queue.OnActionCompleted.Subscribe(listener,
+                                      [&](const A& action) { completed.push_back(EnumName(action.type)); });
+
+    battle.Resolve({A::DrawCard(0, 1), attack});
+
+    EXPECT_THAT(battle.runtime.errors,
+                testing::ElementsAre(
+                    testing::AllOf(testing::HasSubstr("'DrawCard'"), testing::HasSubstr("no card art"))));
+    EXPECT_EQ(completed, (std::vector<std::string>{"Attack", "TakeDamage", "TakeDamage"}));
+    EXPECT_EQ(visualizer.shown.size(), 3u);
+    EXPECT_EQ(battle.Trace(), "DrawCard 0 1, " + attackTrace);
 }
 
 TEST_F(ActionQueueTest, CanBeRefilledWhenItRunsEmpty) {

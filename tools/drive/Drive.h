@@ -45,8 +45,14 @@ private:
     VirtualScreen screen;
     std::vector<std::string> allowed{
         "[BattleNetGameManager] Turn TIMEOUT by ", "[BattleNetGameManager] MATCH ENDED | ",
-        "[BattleNetGameManager] OnPlayerLeft: ",   "[BattleNetGameManager] ReturnLobbyTimer expired (host)",
+        "[BattleNetGameManager] OnPlayerLeft: ", "[BattleNetGameManager] ReturnLobbyTimer expired (host)",
         "[BattleNetGameManager] LoadLobbyLocal (", "[NetRunnerController] OnShutdown: ",
+        // The records that a client's mirror leaves to the views, and summons that find the board full.
+        "[StreamPlayer] Unhandled action type: OnCardDrawTrigger",
+        "[StreamPlayer] Unhandled action type: PatternFX", "[StreamPlayer] Unhandled action type: AreaFX",
+        "[ClientGameState] Invalid index: -1", "[ActionQueue] SummonToken: no empty cell for token ",
+        "[ActionQueue] SummonRandom: no empty cell",
+        // Every unit's entrance, which has no manager to hand its on-play effect to.
         "[UnitView] OnSpawnComplete: GM is null!"};
     std::vector<std::string> faults;
     int drawInterval = 0;
