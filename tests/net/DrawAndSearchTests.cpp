@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/cards/CardContent.h"
 #include "content/text/LocaleManager.h"
 #include "platform/runtime/Event.h"
 #include "support/net/PracticeCards.h"
@@ -143,6 +144,25 @@ TEST_F(Searches, AFullBoardLeavesThePileAlone) {
     StackDeck({CardOf(Guard)});
     EXPECT_EQ(parts.pileSearch.SummonFromDeck(0, CardSearchFilter::AnyCard(), -1), 0);
     EXPECT_EQ(deck.Count(), 1);
+}
+
+TEST_F(Searches, ACardThatSummonsNoUnitStaysInItsPile) {
+    // The guard's card as a slip in the content would leave it: a summon that names no unit type.
+    CardDef unitless = CardContent::Get(CardOf(Guard));
+    for (auto& effect : unitless.effects)
+        if (effect.IsSummon()) effect.value = 0;
+    CardContent::UpdateDef(ToInt(CardOf(Guard)), unitless);
+    Record(parts.events.SummonedFx, "summoned");
+    Record(parts.events.DiscardRemovedFx, "removed");
+    StackDeck({CardOf(Guard)});
+    discard.Push(CardOf(Guard));
+
+    EXPECT_EQ(parts.pileSearch.SummonFromDeck(0, CardSearchFilter::AnyCard(), 0), 0);
+    EXPECT_EQ(parts.pileSearch.SummonFromDiscard(0, CardSearchFilter::AnyCard(), 0), 0);
+    EXPECT_EQ(deck.Count(), 1);
+    EXPECT_EQ(discard.Count(), 1);
+    EXPECT_FALSE(parts.rules.IsOccupied(0, 0));
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 } // namespace

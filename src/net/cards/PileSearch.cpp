@@ -49,12 +49,15 @@ void PileSearch::Fail(const Kind& kind, int side, std::string_view why, std::str
     match.messenger.Send(wire::RPC_SearchFailedFx, side, Loc::Get(textKey));
 }
 
-CardId PileSearch::TakeOneOf(const Kind& kind, int side, std::span<const CardId> matches) {
-    const CardId card = Random(match.dealer.MakeSeed(side, kind.salt)).Pick(matches);
+CardId PileSearch::PickOneOf(const Kind& kind, int side, std::span<const CardId> matches) const {
+    return Random(match.dealer.MakeSeed(side, kind.salt)).Pick(matches);
+}
+
+void PileSearch::Take(const Kind& kind, int side, CardId card) {
     if (!kind.IsFromDeck()) {
         match.piles.RemoveCardFromDiscard(side, card);
         match.messenger.Send(wire::RPC_DiscardRemovedFx, side, card);
-        return card;
+        return;
     }
     const Pile& pile = match.piles.draw[side];
     Log::Info("[{0}] ★ BEFORE remove: side={1} card={2} deckSize={3} sameCardInDeck={4}", kind.logTag, side,
@@ -65,7 +68,6 @@ CardId PileSearch::TakeOneOf(const Kind& kind, int side, std::span<const CardId>
     else
         Log::Info("[{0}] ★ AFTER remove: side={1} card={2} deckSize={3} sameCardRemaining={4}", kind.logTag,
                   side, card, pile.Count(), pile.CountOf(card));
-    return card;
 }
 
 CardId PileSearch::Fetch(const Kind& kind, int side, const CardSearchFilter& filter) {
@@ -75,7 +77,8 @@ CardId PileSearch::Fetch(const Kind& kind, int side, const CardSearchFilter& fil
         return CardId::None;
     }
 
-    const CardId card = TakeOneOf(kind, side, matches);
+    const CardId card = PickOneOf(kind, side, matches);
+    Take(kind, side, card);
     if (match.dealer.TryAddGeneratedCardToHandIfAuthority(side, card, HandOverflowRule::Discard)) {
         match.log.Info("[{0}] side={1} {2}: {3}", kind.logTag, side,
                        kind.IsFromDeck() ? "found and added" : "recovered", card);
@@ -101,9 +104,12 @@ int PileSearch::Recruit(const Kind& kind, int side, CardSearchFilter filter, int
         return 0;
     }
 
-    const CardId card = TakeOneOf(kind, side, matches);
-    if (kind.IsFromDeck()) match.piles.PushDiscard(side, card);
+    // A card whose summon names no unit stays where it is, and nobody is told.
+    const CardId card = PickOneOf(kind, side, matches);
     const int unitType = CardContent::Get(card).SummonUnitType();
+    if (unitType <= 0) return 0;
+    Take(kind, side, card);
+    if (kind.IsFromDeck()) match.piles.PushDiscard(side, card);
     match.boards.SpawnUnitDirect(side, cell, unitType);
     match.log.Info("[{0}] side={1} cell={2} unit={3} (from {4})", kind.logTag, side, cell, unitType, card);
     match.messenger.Send(wire::RPC_SummonedFx, side, cell, unitType, kind.source);

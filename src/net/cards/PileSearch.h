@@ -28,7 +28,9 @@ private:
 
     CardId Fetch(const Kind& kind, int side, const CardSearchFilter& filter);
     int Recruit(const Kind& kind, int side, CardSearchFilter filter, int targetCell);
-    CardId TakeOneOf(const Kind& kind, int side, std::span<const CardId> matches);
+    CardId PickOneOf(const Kind& kind, int side, std::span<const CardId> matches) const;
+    // Out of its pile, with the deck's logs or the discard pile's message.
+    void Take(const Kind& kind, int side, CardId card);
     std::vector<CardId> FindMatches(const Kind& kind, int side, const CardSearchFilter& filter) const;
     void Fail(const Kind& kind, int side, std::string_view why, std::string_view textKey);
 
