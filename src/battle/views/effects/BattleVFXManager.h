@@ -48,12 +48,12 @@ public:
     void PlayKeywordFX(const UnitView& unit, std::string_view keywordClip) const {
         PlayOrBuff(unit, keywordClip);
     }
-    void PlaySpellFX(const UnitView& unit, Element element = Element::None) const {
-        PlayFXOnUnit(unit, "spell", element);
-    }
+    void PlaySpellFX(const UnitView& unit) const { PlayFXOnUnit(unit, "spell"); }
+    void PlaySpellFX(const UnitView& unit, Element element) const;
     void PlayImpactFX(const UnitView& unit, Tribe tribe, Element element) const;
-    // A bolt from a unit to the one that its effect hits.
-    void PlayLaunchFX(const UnitView& unit, const UnitView& target) const;
+    void PlayImpactFX(const UnitView& unit, Element element) const;
+    // The unit's own launch, or the default one.
+    void PlayLaunchFX(const UnitView& unit, const EffectClip* customClip = nullptr) const;
 
     // The first two need a unit in the cell.
     void PlayFXOnCell(int side, int index, std::string_view clip) const;
