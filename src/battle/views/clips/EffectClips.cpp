@@ -53,7 +53,8 @@ void AddClip(EffectClips& asset, const Entry& entry, Element element) {
                 Format("{0}@{1}", layer.sprite, isPlain ? entry.tone : std::string(EnumName(element)));
         clip.layers.push_back(std::move(layer));
     }
-    asset.clips[isPlain ? entry.name : Format("{0}.{1}", entry.name, element)] = std::move(clip);
+    clip.name = isPlain ? entry.name : Format("{0}.{1}", entry.name, element);
+    asset.clips[clip.name] = clip;
 }
 
 void ReadEntry(AssetRecord& record, EffectClips& asset) {

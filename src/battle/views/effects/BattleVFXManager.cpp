@@ -118,6 +118,24 @@ void BattleVFXManager::PlaySpellFX(const UnitView& unit, Element element) const 
     lines.Info("[BattleVFX] PlaySpellFX: element={0} on {1}", element, FromQt(unit.objectName()));
 }
 
+void BattleVFXManager::PlaySpellFX(const UnitView& unit, const EffectClip* cardSpellClip) const {
+    const EffectClip* clip = cardSpellClip ? cardSpellClip : Clips().Find("spell");
+    if (!clip) clip = Clips().Find("impact");
+    if (!clip) clip = Clips().Find("hit");
+    if (!clip) return;
+    unit.PlayFX(clip);
+    lines.Info("[BattleVFX] PlaySpellFX on {0}, clip={1}", FromQt(unit.objectName()), GetClipName(clip));
+}
+
+void BattleVFXManager::PlaySpellFX(const UnitView& unit, const EffectClip* cardSpellClip,
+                                   Element element) const {
+    const EffectClip* clip = cardSpellClip ? cardSpellClip : Clips().GetSpellClipByElement(element);
+    if (!clip) return;
+    unit.PlayFX(clip);
+    lines.Info("[BattleVFX] PlaySpellFX on {0}, customClip={1}, element={2}", FromQt(unit.objectName()),
+               GetClipName(cardSpellClip), element);
+}
+
 void BattleVFXManager::PlayImpactFX(const UnitView& unit, Tribe tribe, Element element) const {
     const EffectClip* clip = Clips().GetImpactClip(tribe, element);
     if (!clip) return;

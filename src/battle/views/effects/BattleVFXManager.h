@@ -52,6 +52,11 @@ public:
     void PlaySpellFX(const UnitView& unit, Element element) const;
     void PlayImpactFX(const UnitView& unit, Tribe tribe, Element element) const;
     void PlayImpactFX(const UnitView& unit, Element element) const;
+    // A card's own spell clip, or else the plain spell, the default impact or the hit, in that order.
+    void PlaySpellFX(const UnitView& unit, const EffectClip* cardSpellClip) const;
+    // A card's own spell clip, or else the element's.
+    void PlaySpellFX(const UnitView& unit, const EffectClip* cardSpellClip, Element element) const;
+    static std::string GetClipName(const EffectClip* clip) { return clip ? clip->name : "null"; }
     // The unit's own launch, or the default one.
     void PlayLaunchFX(const UnitView& unit, const EffectClip* customClip = nullptr) const;
 
