@@ -110,7 +110,7 @@ void BattleVFXManager::PlayOrBuff(const UnitView& unit, std::string_view clip) c
 }
 
 void BattleVFXManager::PlayDeathFX(const UnitView& unit) const {
-    PlayFXOnUnit(unit, "death", UnitContent::GetElement(unit.UnitType()));
+    PlayFXOnUnit(unit, "death");
 }
 
 void BattleVFXManager::PlaySpellFX(const UnitView& unit, Element element) const {
