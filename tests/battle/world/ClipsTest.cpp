@@ -61,5 +61,23 @@ TEST(EffectClips, AMissingClipFallsBack) {
     EXPECT_EQ(clips.GetImpactClip(Tribe::Beast, Element::Fire), clips.Find("hit"));
 }
 
+TEST(EffectClips, ABlowAsksOnlyItsTribesSetAndElseTakesTheDefaultImpact) {
+    EffectClips clips{
+        .clips = {
+            {"hit", {}}, {"impact", {}}, {"impact.Fire", {}}, {"blow.Beast", {}}, {"blow.Beast.Fire", {}}}};
+    const struct {
+        Tribe tribe;
+        Element element;
+        const char* clip;
+    } cases[] = {
+        {Tribe::Beast, Element::Fire, "blow.Beast.Fire"}, {Tribe::Beast, Element::None, "impact"},
+        {Tribe::Beast, Element::Water, "impact"},         {Tribe::Human, Element::Fire, "impact"},
+        {Tribe::None, Element::Fire, "impact.Fire"},      {Tribe::None, Element::None, "impact"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clips.GetImpactClip(c.tribe, c.element), clips.Find(c.clip))
+            << EnumName(c.tribe) << ' ' << EnumName(c.element);
+}
+
 } // namespace
 } // namespace tessivar

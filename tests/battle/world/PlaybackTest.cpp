@@ -2,6 +2,8 @@
 
 #include "battle/views/board/BoardWorldCellView.h"
 #include "battle/views/board/BoardWorldView.h"
+#include "battle/views/clips/EffectClips.h"
+#include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/effects/Popups.h"
 #include "battle/views/playback/ActionVisualizer.h"
 #include "battle/views/playback/CardPlayContext.h"
@@ -164,6 +166,33 @@ TEST_F(TwoPeerPlayback, BouncesTransformsAndKeywordsAreAnimatedOnBothPeers) {
     EXPECT_THAT(guest.popups, ElementsAre("Transform", "Taunt", "Bounce"));
     Run({GameAction::Summon(0, 3, Machine)});
     EXPECT_EQ(world.Unit(0, 3).body.Scale().get(), 1);
+}
+
+// What each action starts with: a unit of any element dies in the one death clip, and a silence or a
+// transformation begins with the debuff's.
+TEST_F(TwoPeerPlayback, EachActionStartsWithItsOwnClip) {
+    ASSERT_EQ(UnitContent::GetElement(Swordsman), Element::Fire);
+    const EffectClips& clips = *EffectClips::Shipped();
+    auto& visualizer = *host.peer.runtime.services.Find<ActionVisualizer>();
+    const auto& effects = *host.peer.runtime.services.Find<EffectPlayer>();
+    const struct {
+        GameAction action;
+        const char *clip, *notClip;
+    } cases[] = {
+        {GameAction::Transform(1, 3, Machine), "debuff", "transform"},
+        {GameAction::Silence(1, 3), "debuff", "silence"},
+        {GameAction::Bounce(1, 3), nullptr, "bounce"},
+        {GameAction::Death(0, 3, Swordsman), "death", "death.Fire"},
+    };
+    for (const auto& c : cases) {
+        world.match.RunFor(2);
+        ASSERT_EQ(effects.PlayingCount(), 0);
+        visualizer.Visualize(c.action);
+        if (c.clip) {
+            EXPECT_TRUE(effects.IsPlaying(clips.Find(c.clip))) << EnumName(c.action.type);
+        }
+        EXPECT_FALSE(effects.IsPlaying(clips.Find(c.notClip))) << EnumName(c.action.type);
+    }
 }
 
 TEST_F(TwoPeerPlayback, ARecruitIsShownAsItselfAndOnlyAfterWhatLedToIt) {

@@ -34,6 +34,8 @@ struct EffectLayer {
 struct EffectClip {
     float Length() const;
 
+    // As the clips name it, "spell.Fire" for an element's form.
+    std::string name;
     std::vector<EffectLayer> layers;
 };
 

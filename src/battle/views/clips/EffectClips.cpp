@@ -1,5 +1,7 @@
 #include "battle/views/clips/EffectClips.h"
 
+#include <algorithm>
+
 #include "content/data/AssetRecord.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -51,7 +53,8 @@ void AddClip(EffectClips& asset, const Entry& entry, Element element) {
                 Format("{0}@{1}", layer.sprite, isPlain ? entry.tone : std::string(EnumName(element)));
         clip.layers.push_back(std::move(layer));
     }
-    asset.clips[isPlain ? entry.name : Format("{0}.{1}", entry.name, element)] = std::move(clip);
+    clip.name = isPlain ? entry.name : Format("{0}.{1}", entry.name, element);
+    asset.clips[clip.name] = clip;
 }
 
 void ReadEntry(AssetRecord& record, EffectClips& asset) {
@@ -101,9 +104,15 @@ const EffectClip* EffectClips::GetSummonClip(Element element) const {
     return spell ? spell : Find("buff");
 }
 
+// Only the tribe's own set is asked, and only for one of the five elements; a unit of no tribe has the plain
+// impacts for its set. Anything else takes the default impact.
 const EffectClip* EffectClips::GetImpactClip(Tribe tribe, Element element) const {
-    const EffectClip* blow = Find(Format("blow.{0}", tribe), element);
-    return blow ? blow : GetImpactClipByElement(element);
+    const std::string set = tribe == Tribe::None ? "impact" : Format("blow.{0}", tribe);
+    const bool isElement = std::ranges::find(Elements, element) != Elements.end();
+    if (const EffectClip* own = isElement && Find(set) ? Find(Format("{0}.{1}", set, element)) : nullptr)
+        return own;
+    const EffectClip* fallback = Find("impact");
+    return fallback ? fallback : Find("hit");
 }
 
 const EffectClip* EffectClips::GetImpactClipByElement(Element element) const {

@@ -110,16 +110,52 @@ void BattleVFXManager::PlayOrBuff(const UnitView& unit, std::string_view clip) c
 }
 
 void BattleVFXManager::PlayDeathFX(const UnitView& unit) const {
-    PlayFXOnUnit(unit, "death", UnitContent::GetElement(unit.UnitType()));
+    PlayFXOnUnit(unit, "death");
+}
+
+void BattleVFXManager::PlaySpellFX(const UnitView& unit, Element element) const {
+    unit.PlayFX(Clips().GetSpellClipByElement(element));
+    lines.Info("[BattleVFX] PlaySpellFX: element={0} on {1}", element, FromQt(unit.objectName()));
+}
+
+void BattleVFXManager::PlaySpellFX(const UnitView& unit, const EffectClip* cardSpellClip) const {
+    const EffectClip* clip = cardSpellClip ? cardSpellClip : Clips().Find("spell");
+    if (!clip) clip = Clips().Find("impact");
+    if (!clip) clip = Clips().Find("hit");
+    if (!clip) return;
+    unit.PlayFX(clip);
+    lines.Info("[BattleVFX] PlaySpellFX on {0}, clip={1}", FromQt(unit.objectName()), GetClipName(clip));
+}
+
+void BattleVFXManager::PlaySpellFX(const UnitView& unit, const EffectClip* cardSpellClip,
+                                   Element element) const {
+    const EffectClip* clip = cardSpellClip ? cardSpellClip : Clips().GetSpellClipByElement(element);
+    if (!clip) return;
+    unit.PlayFX(clip);
+    lines.Info("[BattleVFX] PlaySpellFX on {0}, customClip={1}, element={2}", FromQt(unit.objectName()),
+               GetClipName(cardSpellClip), element);
 }
 
 void BattleVFXManager::PlayImpactFX(const UnitView& unit, Tribe tribe, Element element) const {
-    unit.PlayFX(Clips().GetImpactClip(tribe, element));
+    const EffectClip* clip = Clips().GetImpactClip(tribe, element);
+    if (!clip) return;
+    unit.PlayFX(clip);
+    lines.Info("[BattleVFX] PlayImpactFX: Tribe={0}, Element={1} on {2}", tribe, element,
+               FromQt(unit.objectName()));
 }
 
-void BattleVFXManager::PlayLaunchFX(const UnitView& unit, const UnitView& target) const {
-    EffectPlayer::PlayAt(Clips().Find("launch", UnitContent::GetElement(unit.UnitType())),
-                         target.WorldPosition(), unit.WorldPosition());
+void BattleVFXManager::PlayImpactFX(const UnitView& unit, Element element) const {
+    const EffectClip* clip = Clips().GetImpactClipByElement(element);
+    if (!clip) return;
+    unit.PlayFX(clip);
+    lines.Info("[BattleVFX] PlayImpactFX: Element={0} on {1}", element, FromQt(unit.objectName()));
+}
+
+void BattleVFXManager::PlayLaunchFX(const UnitView& unit, const EffectClip* customClip) const {
+    const EffectClip* clip = customClip ? customClip : Clips().Find("launch");
+    if (!clip) return;
+    unit.PlayFX(clip);
+    lines.Info("[BattleVFX] PlayLaunchFX on {0}", FromQt(unit.objectName()));
 }
 
 void BattleVFXManager::PlayFXOnCell(int side, int index, std::string_view clip) const {
@@ -136,10 +172,20 @@ void BattleVFXManager::PlayFXOnCellPosition(int side, int index, std::string_vie
 }
 
 void BattleVFXManager::PlayFXAtPosition(Vec3 position, std::string_view clip, Element element) const {
-    EffectPlayer::PlayAt(Clips().Find(clip, element), position);
+    const EffectClip* found = Clips().Find(clip, element);
+    if (!found) return Log::Warning("[BattleVFX] PlayFXAtPosition: clip is null!");
+    EffectPlayer::PlayAt(found, position);
 }
 
 void BattleVFXManager::PlayAreaSpellFX(int side, Element element, bool skipOccupied) const {
+    if (!GetBoardView(side)) {
+        const auto* local = LocalPlayerState::Find();
+        return Log::Warning("[BattleVFX] PlayAreaSpellFX: BoardView null for side={0}! local={1} mySide={2}",
+                            side, local != nullptr, local ? local->MySide() : -1);
+    }
+    if (!Clips().GetSpellClipByElement(element))
+        return Log::Warning("[BattleVFX] PlayAreaSpellFX: No clip for element={0}! spellClip도 null",
+                            element);
     const Played count = PlayOnCells(side, CellSet().set(), element, skipOccupied);
     lines.Info("[BattleVFX] PlayAreaSpellFX: side={0}, element={1}, played={2}, skipped={3}", side, element,
                count.played, count.skipped);
@@ -160,6 +206,8 @@ void BattleVFXManager::PlayFilteredAreaFX(int casterSide, TargetFilter filter, E
 
 void BattleVFXManager::PlayPatternFX(int side, int originCell, PatternId pattern, Element element,
                                      bool skipOccupied) const {
+    if (!Clips().GetSpellClipByElement(element))
+        return Log::Warning("[BattleVFX] PlayPatternFX: No clip for element={0}! spellClip도 null", element);
     const Played count = PlayOnCells(side, PatternCells(originCell, pattern), element, skipOccupied);
     lines.Info("[BattleVFX] PlayPatternFX: side={0}, origin={1}, pattern={2}, element={3}, played={4}, "
                "skipped={5}",
@@ -171,8 +219,12 @@ auto BattleVFXManager::PlayOnCells(int side, CellSet cells, Element element, boo
     -> Played {
     Played count;
     for (int index = 0; index < CellCount; ++index) {
-        const auto* cell = cells[index] ? GetTargetCell(side, index) : nullptr;
-        if (!cell) continue;
+        if (!cells[index]) continue;
+        const auto* cell = GetTargetCell(side, index);
+        if (!cell) {
+            Log::Warning("[BattleVFX] PlayPatternFX: GetTargetCell({0},{1}) returned null!", side, index);
+            continue;
+        }
         if (const UnitView& unit = *cell->GetUnitView(); !unit.IsShown()) {
             cell->PlayCellFX(Clips().Find("spellOnGround", element));
         } else if (skipOccupied) {

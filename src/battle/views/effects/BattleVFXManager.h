@@ -48,12 +48,17 @@ public:
     void PlayKeywordFX(const UnitView& unit, std::string_view keywordClip) const {
         PlayOrBuff(unit, keywordClip);
     }
-    void PlaySpellFX(const UnitView& unit, Element element = Element::None) const {
-        PlayFXOnUnit(unit, "spell", element);
-    }
+    void PlaySpellFX(const UnitView& unit) const { PlayFXOnUnit(unit, "spell"); }
+    void PlaySpellFX(const UnitView& unit, Element element) const;
     void PlayImpactFX(const UnitView& unit, Tribe tribe, Element element) const;
-    // A bolt from a unit to the one that its effect hits.
-    void PlayLaunchFX(const UnitView& unit, const UnitView& target) const;
+    void PlayImpactFX(const UnitView& unit, Element element) const;
+    // A card's own spell clip, or else the plain spell, the default impact or the hit, in that order.
+    void PlaySpellFX(const UnitView& unit, const EffectClip* cardSpellClip) const;
+    // A card's own spell clip, or else the element's.
+    void PlaySpellFX(const UnitView& unit, const EffectClip* cardSpellClip, Element element) const;
+    static std::string GetClipName(const EffectClip* clip) { return clip ? clip->name : "null"; }
+    // The unit's own launch, or the default one.
+    void PlayLaunchFX(const UnitView& unit, const EffectClip* customClip = nullptr) const;
 
     // The first two need a unit in the cell.
     void PlayFXOnCell(int side, int index, std::string_view clip) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -34,6 +35,9 @@ public:
     static void PlayFor(const void* owner, const EffectClip* clip, Vec3 place);
     static void StopFor(const void* owner);
     int PlayingCount() const { return static_cast<int>(plays.size()); }
+    bool IsPlaying(const EffectClip* clip) const {
+        return std::ranges::any_of(plays, [clip](const Play& play) { return play.clip == clip; });
+    }
 
 private:
     struct Play {
