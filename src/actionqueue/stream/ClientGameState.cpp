@@ -81,12 +81,12 @@ void ClientGameState::SpawnUnit(int side, int index, int unitType, int hp, int a
 }
 
 // The view is left alone: the visualizer adds a buff to the numbers on screen itself.
-void ClientGameState::ApplyBuff(int side, int index, int atkChange, int hpChange) {
+void ClientGameState::ApplyBuff(int side, int index, UnitStats change) {
     CellState* unit = FindUnit(side, index);
     if (!unit) return;
     const CellState before = *unit;
-    unit->hp = ToWord(std::max(1, unit->hp + hpChange));
-    unit->atk = ToWord(unit->atk + atkChange);
+    unit->hp = ToWord(std::max(1, unit->hp + change.hp));
+    unit->atk = ToWord(unit->atk + change.attack);
     unit->maxHp = std::max(unit->maxHp, unit->hp);
     lines.Info("ApplyBuff: ({0},{1}) atk {2}->{3} hp {4}->{5}", side, index, before.atk, unit->atk, before.hp,
                unit->hp);

@@ -130,7 +130,7 @@ struct TwoPeerPlayback : testing::Test {
 
 TEST_F(TwoPeerPlayback, ALethalHitPlaysOneDeathAndTheEmptiedCellNothingMore) {
     Run({GameAction::TakeDamage(1, 3, 9, Guard, true, 0, 3), GameAction::TakeDamage(1, 3, 1, 0, false, 0, 3),
-         GameAction::Transform(1, 3, Machine), GameAction::ApplyBuff(1, 3, 1, 1),
+         GameAction::Transform(1, 3, Machine), GameAction::ApplyBuff(1, 3, {.attack = 1, .hp = 1}),
          GameAction::TakeHeal(1, 3, 2, 0), GameAction::Silence(1, 3), GameAction::Bounce(1, 3),
          GameAction::GrantKeyword(1, 3, 2)});
     EXPECT_EQ(host.deaths, 1);
@@ -145,11 +145,11 @@ TEST_F(TwoPeerPlayback, ANewcomerDoesNotDieInTheOldUnitsPlace) {
 }
 
 TEST_F(TwoPeerPlayback, BuffsDebuffsHealsAndSilenceShowWhatTheRulesHold) {
-    Run({GameAction::ApplyBuff(1, 3, 2, 3)});
+    Run({GameAction::ApplyBuff(1, 3, {.attack = 2, .hp = 3})});
     Run({GameAction::TakeDamage(1, 3, 5, Guard, false, 0, -1), GameAction::Silence(1, 3)});
     EXPECT_EQ(world.Unit(1, 3).BaseHp(), 4);
     Run({GameAction::TakeHeal(1, 3, 9999, Guard)});
-    Run({GameAction::ApplyDebuff(1, 3, 5, 9)});
+    Run({GameAction::ApplyDebuff(1, 3, {.attack = 5, .hp = 9})});
     EXPECT_THAT(host.popups, ElementsAre("+3 HP", "+2 ATK", "-5", "Silence", "+2", "MAX", "-3", "-1 ATK"));
 }
 
@@ -169,7 +169,7 @@ TEST_F(TwoPeerPlayback, ARecruitIsShownAsItselfAndOnlyAfterWhatLedToIt) {
 }
 
 TEST_F(TwoPeerPlayback, TheOtherPeerDoesNotRunAheadOfAStreamThatIsStillToCome) {
-    world.Enqueue(GameAction::ApplyBuff(0, 3, 1, 0));
+    world.Enqueue(GameAction::ApplyBuff(0, 3, {.attack = 1}));
     world.match.RunUntil([&] { return !host.peer.State().isQueueProcessing; });
     Run({GameAction::TakeDamage(1, 3, 3, Guard, false, 0, -1)});
     EXPECT_EQ(guest.deaths, 0);
@@ -206,9 +206,9 @@ TEST_F(TwoPeerPlayback, EveryActionIsHeardAndABlowOnABaseOnlyOnce) {
     auto& heard = static_cast<Ear&>(ear).heard;
     for (const GameAction& action :
          {GameAction::TakeDamage(1, 3, 1, Guard, false, 0, 3), GameAction::TakeHeal(1, 3, 1, Guard),
-          GameAction::ApplyBuff(1, 3, 1, 1), GameAction::GrantKeyword(1, 3, 1), GameAction::Silence(1, 3),
-          GameAction::Transform(1, 3, Machine), GameAction::Bounce(1, 3), GameAction::Summon(1, 3, Guard),
-          GameAction::Death(1, 3, Guard), GameAction::AttackBase(0, 3, 1)}) {
+          GameAction::ApplyBuff(1, 3, {.attack = 1, .hp = 1}), GameAction::GrantKeyword(1, 3, 1),
+          GameAction::Silence(1, 3), GameAction::Transform(1, 3, Machine), GameAction::Bounce(1, 3),
+          GameAction::Summon(1, 3, Guard), GameAction::Death(1, 3, Guard), GameAction::AttackBase(0, 3, 1)}) {
         heard.clear();
         Run({action});
         EXPECT_THAT(heard, Not(IsEmpty())) << EnumName(action.type);

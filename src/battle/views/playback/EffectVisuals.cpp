@@ -14,11 +14,11 @@ constexpr float SummonAnimDuration = 0.3f, SpellAnimDuration = 0.4f, BuffAnimDur
 constexpr float PopupDuration = 0.3f, AreaSpellDelay = 0.3f;
 constexpr float BounceDuration = 0.3f, PauseAfterBounce = 0.1f, TransformLead = 0.2f;
 
-void ShowBuff(const BattleVFXManager& vfx, UnitView& unit, int atkChange, int hpChange) {
-    const bool isGain = atkChange > 0 || hpChange > 0;
+void ShowBuff(const BattleVFXManager& vfx, UnitView& unit, UnitStats change) {
+    const bool isGain = change.attack > 0 || change.hp > 0;
     isGain ? vfx.PlayBuffFX(unit) : vfx.PlayDebuffFX(unit);
     AudioManager::Play(isGain ? SFXType::SpellBuff : SFXType::SpellDebuff);
-    unit.ApplyBuff(atkChange, hpChange);
+    unit.ApplyBuff(change);
 }
 
 void ShowEffectOnUnit(const BattleVFXManager& vfx, const GameAction& action, UnitView& unit) {
@@ -27,10 +27,10 @@ void ShowEffectOnUnit(const BattleVFXManager& vfx, const GameAction& action, Uni
     case Heal: vfx.SpawnHealPopup(unit.WorldPosition(), action.effectValue); return vfx.PlayHealFX(unit);
     case BuffAtk:
     case BuffHp:
-    case BuffBoth: return ShowBuff(vfx, unit, action.effectValue, action.effectValue2);
+    case BuffBoth: return ShowBuff(vfx, unit, {.attack = action.effectValue, .hp = action.effectValue2});
     case DebuffAtk:
     case DebuffHp:
-    case DebuffBoth: return ShowBuff(vfx, unit, -action.effectValue, -action.effectValue2);
+    case DebuffBoth: return ShowBuff(vfx, unit, {.attack = -action.effectValue, .hp = -action.effectValue2});
     default: return;
     }
 }
@@ -87,7 +87,7 @@ Routine VisualizeAreaFX(Playback& playback, const GameAction& action) {
 }
 
 Routine VisualizeApplyBuff(Playback& playback, const GameAction& action, UnitView& unit) {
-    ShowBuff(playback.vfx, unit, action.value, action.value2);
+    ShowBuff(playback.vfx, unit, action.Buff());
     co_await Seconds(BuffAnimDuration);
     Log::Info("[ActionVisualizer] ApplyBuff complete: ({0},{1}) ATK+{2}/HP+{3}", action.targetSide,
               action.targetIndex, action.value, action.value2);

@@ -157,11 +157,11 @@ void UnitView::SetBaseStats(int hp, int atk) {
     UpdateStats(displayedHp, displayedAtk, false);
 }
 
-void UnitView::ApplyBuff(int atkChange, int hpChange) {
-    baseHp = std::clamp(baseHp + hpChange, 1, LargestStat);
-    baseAtk = std::clamp(baseAtk + atkChange, 0, LargestStat);
-    UpdateStatsWithPopup(std::clamp(displayedHp + hpChange, 1, LargestStat),
-                         std::clamp(displayedAtk + atkChange, 0, LargestStat));
+void UnitView::ApplyBuff(UnitStats change) {
+    baseHp = std::clamp(baseHp + change.hp, 1, LargestStat);
+    baseAtk = std::clamp(baseAtk + change.attack, 0, LargestStat);
+    UpdateStatsWithPopup(std::clamp(displayedHp + change.hp, 1, LargestStat),
+                         std::clamp(displayedAtk + change.attack, 0, LargestStat));
 }
 
 void UnitView::TakeDamage(int damage) {

@@ -5,6 +5,7 @@
 #include "actionqueue/BattleViews.h"
 #include "battle/views/world/WorldItem.h"
 #include "content/cards/CardId.h"
+#include "content/cards/UnitStats.h"
 #include "platform/runtime/Event.h"
 
 namespace tessivar {
@@ -95,7 +96,7 @@ public:
     void UpdateAtkWithPopup(int newAtk) { UpdateStatsWithPopup(displayedHp, newAtk); }
     void SetBaseStats(int hp, int atk);
     // Each of these changes the numbers exactly as the rules do.
-    void ApplyBuff(int atkChange, int hpChange);
+    void ApplyBuff(UnitStats change);
     void TakeDamage(int damage);
     void Heal(int amount);
     void Silence();
