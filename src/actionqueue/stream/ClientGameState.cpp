@@ -277,7 +277,7 @@ IUnitView* ClientGameState::GetUnitView(int side, int index) const {
 void ClientGameState::UpdateCellUI(int side, int index) {
     const CellState& cell = sides[side].cells[index];
     IUnitView* view = GetUnitView(side, index);
-    if (view && cell.IsOccupied()) view->UpdateStats(cell.hp, cell.atk, true);
+    if (view && cell.IsOccupied()) view->UpdateStats({.attack = cell.atk, .hp = cell.hp}, true);
 }
 
 void ClientGameState::RedrawCell(int side, int index) {
@@ -287,7 +287,7 @@ void ClientGameState::RedrawCell(int side, int index) {
     if (!cell.IsOccupied())
         view->ForceHide();
     else if (const UnitDef* def = UnitContent::TryGetDef(cell.unitType))
-        view->ShowUnit(*def, cell.hp, cell.atk);
+        view->ShowUnit(*def, {.attack = cell.atk, .hp = cell.hp});
 }
 
 } // namespace tessivar

@@ -230,8 +230,8 @@ TEST_F(TwoPeerPlayback, AUnitsOwnPopupsTellWhatItReallyLostOrRegained) {
 TEST_F(TwoPeerPlayback, TheBarTurnsRedAtAndBelowThirtyPercent) {
     UnitView& guard = world.Unit(1, 3);
     const auto barColour = [&](int hp, int baseHp) {
-        guard.SetBaseStats(baseHp, guard.BaseAtk());
-        guard.UpdateStats(hp, guard.DisplayedAtk(), false);
+        guard.SetBaseStats({.attack = guard.BaseAtk(), .hp = baseHp});
+        guard.UpdateStats({.attack = guard.DisplayedAtk(), .hp = hp}, false);
         const auto* bar = guard.statsUIRoot.Item()->findChild<QQuickItem*>(guard.objectName() + ".bar");
         return bar ? bar->property("color").value<QColor>() : QColor();
     };

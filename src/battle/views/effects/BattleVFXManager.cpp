@@ -180,7 +180,7 @@ Routine BattleVFXManager::PlayEntrance(UnitView* unit, int unitType) const {
     }
     if (!def) co_return;
     // The board may have shown the unit meanwhile, with newer values.
-    if (!unit->IsAlive()) unit->ShowUnit(*def, def->maxHp, def->atk);
+    if (!unit->IsAlive()) unit->ShowUnit(*def, {.attack = def->atk, .hp = def->maxHp});
     unit->PlaySpawnAnimation();
     unit->PlaySummonSound();
 }

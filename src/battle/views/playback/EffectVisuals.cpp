@@ -119,7 +119,7 @@ Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitVie
 
     if (const UnitDef* def = UnitContent::TryGetDef(action.unitType)) {
         const bool wasActionable = unit.actionable;
-        unit.Setup(*def, def->maxHp, def->atk);
+        unit.Setup(*def, {.attack = def->atk, .hp = def->maxHp});
         unit.Show();
         unit.SetActionable(wasActionable);
         unit.SetStealthed(def->hasStealth);

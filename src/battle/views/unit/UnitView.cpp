@@ -67,7 +67,7 @@ void UnitView::Place(const Camera& view) {
     if (isLunging) Self().SetOrder(LungeOrder);
 }
 
-void UnitView::Setup(const UnitDef& def, int hp, int atk) {
+void UnitView::Setup(const UnitDef& def, UnitStats shown) {
     ForceHide();
     SetUnitType(def.unitType);
     SetSourceCardId(CardContent::GetCardIdByUnitType(unitType));
@@ -76,14 +76,14 @@ void UnitView::Setup(const UnitDef& def, int hp, int atk) {
     figure->SetSprite(ToQt(def.sprite));
     SetElement(ToQt(EnumName(def.element)));
     SetTaunt(def.hasTaunt);
-    baseHp = def.maxHp > 0 ? def.maxHp : hp;
-    baseAtk = def.atk >= 0 ? def.atk : atk;
-    UpdateStats(hp, atk, false);
+    baseHp = def.maxHp > 0 ? def.maxHp : shown.hp;
+    baseAtk = def.atk >= 0 ? def.atk : shown.attack;
+    UpdateStats(shown, false);
 }
 
-void UnitView::ShowUnit(const UnitDef& def, int hp, int atk) {
-    if (IsAlive() && unitType == def.unitType) return UpdateStats(hp, atk, true);
-    Setup(def, hp, atk);
+void UnitView::ShowUnit(const UnitDef& def, UnitStats shown) {
+    if (IsAlive() && unitType == def.unitType) return UpdateStats(shown, true);
+    Setup(def, shown);
     Show();
 }
 
@@ -121,7 +121,8 @@ void UnitView::HideVisual() {
     statsUIRoot.SetActive(false);
 }
 
-void UnitView::UpdateStats(int hp, int atk, bool animate) {
+void UnitView::UpdateStats(UnitStats shown, bool animate) {
+    const auto [atk, hp] = shown;
     if (animate && hp != displayedHp) Punch(hpText);
     if (animate && atk != displayedAtk) Punch(atkText);
     SetDisplayedHp(hp);
@@ -133,10 +134,10 @@ void UnitView::UpdateStats(int hp, int atk, bool animate) {
     SetHpLow(hpFraction <= hpBarLowThreshold);
 }
 
-void UnitView::UpdateStatsWithPopup(int hp, int atk) {
-    const int hpChange = hp - displayedHp;
-    const int atkChange = atk - displayedAtk;
-    UpdateStats(hp, atk, true);
+void UnitView::UpdateStatsWithPopup(UnitStats shown) {
+    const int hpChange = shown.hp - displayedHp;
+    const int atkChange = shown.attack - displayedAtk;
+    UpdateStats(shown, true);
 
     const int total = (hpChange != 0) + (atkChange != 0);
     if (auto* popup = hpChange != 0 ? SpawnPopup(0, total) : nullptr)
@@ -151,26 +152,27 @@ StatPopup* UnitView::SpawnPopup(int index, int total) const {
     return popup;
 }
 
-void UnitView::SetBaseStats(int hp, int atk) {
-    baseHp = hp;
-    baseAtk = atk;
-    UpdateStats(displayedHp, displayedAtk, false);
+void UnitView::SetBaseStats(UnitStats base) {
+    baseHp = base.hp;
+    baseAtk = base.attack;
+    UpdateStats({.attack = displayedAtk, .hp = displayedHp}, false);
 }
 
 void UnitView::ApplyBuff(UnitStats change) {
     baseHp = std::clamp(baseHp + change.hp, 1, LargestStat);
     baseAtk = std::clamp(baseAtk + change.attack, 0, LargestStat);
-    UpdateStatsWithPopup(std::clamp(displayedHp + change.hp, 1, LargestStat),
-                         std::clamp(displayedAtk + change.attack, 0, LargestStat));
+    UpdateStatsWithPopup({.attack = std::clamp(displayedAtk + change.attack, 0, LargestStat),
+                          .hp = std::clamp(displayedHp + change.hp, 1, LargestStat)});
 }
 
 void UnitView::TakeDamage(int damage) {
-    UpdateStats(std::clamp(displayedHp - damage, 0, displayedHp), displayedAtk, true);
+    UpdateStats({.attack = displayedAtk, .hp = std::clamp(displayedHp - damage, 0, displayedHp)}, true);
     BreakStealth();
 }
 
 void UnitView::Heal(int amount) {
-    UpdateStats(std::min(displayedHp + amount, std::max(baseHp, displayedHp)), displayedAtk, true);
+    UpdateStats({.attack = displayedAtk, .hp = std::min(displayedHp + amount, std::max(baseHp, displayedHp))},
+                true);
 }
 
 void UnitView::TakeDamageWithPopup(int damage) {
@@ -191,8 +193,8 @@ void UnitView::HealWithPopup(int amount) {
 void UnitView::Silence() {
     const UnitDef* def = UnitContent::TryGetDef(unitType);
     if (!def) return;
-    SetBaseStats(def->maxHp, def->atk);
-    UpdateStats(std::min(displayedHp, def->maxHp), def->atk, true);
+    SetBaseStats({.attack = def->atk, .hp = def->maxHp});
+    UpdateStats({.attack = def->atk, .hp = std::min(displayedHp, def->maxHp)}, true);
     SetTaunt(def->hasTaunt);
     BreakStealth();
 }

@@ -77,11 +77,11 @@ public:
     bool Covers(QPointF windowPlace) const;
 
     // Makes the view a fresh unit of this kind, without showing it.
-    void Setup(const UnitDef& def, int hp, int atk);
+    void Setup(const UnitDef& def, UnitStats shown);
     void SetUnitType(int type) { unitType = type; }
     void SetSourceCardId(CardId cardId) { sourceCardId = cardId; }
     // Sets the view up only if it does not show such a unit already.
-    void ShowUnit(const UnitDef& def, int hp, int atk) override;
+    void ShowUnit(const UnitDef& def, UnitStats shown) override;
     // `Show` and `Hide` leave a dying unit alone.
     void Show();
     void Hide();
@@ -90,11 +90,11 @@ public:
     void HideVisual();
     void SetDyingState(bool dying);
 
-    void UpdateStats(int hp, int atk, bool animate) override;
-    void UpdateStatsWithPopup(int hp, int atk);
-    void UpdateHpWithPopup(int newHp) { UpdateStatsWithPopup(newHp, displayedAtk); }
-    void UpdateAtkWithPopup(int newAtk) { UpdateStatsWithPopup(displayedHp, newAtk); }
-    void SetBaseStats(int hp, int atk);
+    void UpdateStats(UnitStats shown, bool animate) override;
+    void UpdateStatsWithPopup(UnitStats shown);
+    void UpdateHpWithPopup(int newHp) { UpdateStatsWithPopup({.attack = displayedAtk, .hp = newHp}); }
+    void UpdateAtkWithPopup(int newAtk) { UpdateStatsWithPopup({.attack = newAtk, .hp = displayedHp}); }
+    void SetBaseStats(UnitStats base);
     // Each of these changes the numbers exactly as the rules do.
     void ApplyBuff(UnitStats change);
     void TakeDamage(int damage);
