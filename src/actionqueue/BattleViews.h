@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "content/cards/UnitStats.h"
+
 namespace tessivar {
 
 struct GameAction;
@@ -28,8 +30,8 @@ protected:
 class IUnitView {
 public:
     // Sets the view up for the unit, with the definition's values as its base values, and shows it.
-    virtual void ShowUnit(const UnitDef& def, int hp, int atk) = 0;
-    virtual void UpdateStats(int hp, int atk, bool animate) = 0;
+    virtual void ShowUnit(const UnitDef& def, UnitStats shown) = 0;
+    virtual void UpdateStats(UnitStats shown, bool animate) = 0;
     // Hides the view at once, even in the middle of dying.
     virtual void ForceHide() = 0;
 

@@ -197,12 +197,16 @@ GameAction GameAction::DiscardFromHand(int side, int count) {
     return OfSide(Type::DiscardFromHand, side, count);
 }
 
-GameAction GameAction::ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) {
-    return OnCell(Type::ApplyBuff, side, cellIndex, atkBuff, hpBuff);
+GameAction GameAction::ApplyBuff(int side, int cellIndex, UnitStats buff) {
+    return OnCell(Type::ApplyBuff, side, cellIndex, buff.attack, buff.hp);
 }
 
-GameAction GameAction::ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff) {
-    return ApplyBuff(side, cellIndex, -std::abs(atkDebuff), -std::abs(hpDebuff));
+GameAction GameAction::ApplyDebuff(int side, int cellIndex, UnitStats debuff) {
+    return ApplyBuff(side, cellIndex, {.attack = -std::abs(debuff.attack), .hp = -std::abs(debuff.hp)});
+}
+
+UnitStats GameAction::Buff() const {
+    return {.attack = value, .hp = value2};
 }
 
 GameAction GameAction::Silence(int targetSide, int targetIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/cards/CardId.h"
+#include "content/cards/UnitStats.h"
 #include "content/effects/CardEffectEntry.h"
 
 #include <cstdint>
@@ -148,9 +149,9 @@ struct GameAction {
     static GameAction DiscardFromDeck(int side, int count);
     static GameAction DiscardFromHand(int side, int count);
 
-    static GameAction ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff);
+    static GameAction ApplyBuff(int side, int cellIndex, UnitStats buff);
     // Lowers both values, whatever their signs.
-    static GameAction ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff);
+    static GameAction ApplyDebuff(int side, int cellIndex, UnitStats debuff);
     static GameAction Silence(int targetSide, int targetIndex);
     static GameAction Bounce(int targetSide, int targetIndex);
     static GameAction Transform(int targetSide, int targetIndex, int newUnitType);
@@ -168,6 +169,8 @@ struct GameAction {
     // A pending copy aimed elsewhere, without the search filter and the derived actions.
     GameAction WithTarget(int side, int index) const;
     bool RequiresTargetSelection() const;
+    // What an ApplyBuff action adds, negative for a debuff.
+    UnitStats Buff() const;
     void SetCreatedTimeNow();
     std::string ToString() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionqueue/CellSet.h"
+#include "content/cards/UnitStats.h"
 #include "content/effects/EffectList.h"
 
 #include <vector>
@@ -40,7 +41,7 @@ public:
     virtual void SummonUnitForQueue(int side, int cellIndex, int unitType) = 0;
     virtual void IncrementAttacksUsed(int side, int index) = 0;
     virtual void ApplyHeal(int side, int cellIndex, int amount) = 0;
-    virtual void ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) = 0;
+    virtual void ApplyBuff(int side, int cellIndex, UnitStats buff) = 0;
     virtual void BreakStealth(int side, int index) = 0;
     virtual void SilenceUnit(int side, int index) = 0;
     // Answers the card that went to the hand.

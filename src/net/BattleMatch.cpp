@@ -8,7 +8,7 @@ namespace tessivar {
 
 BattleMatch::BattleMatch(BattleNetGameManager& manager, BattleState& state)
     : manager(manager), network(manager), state(state), settings(manager.settings), events(manager),
-      rules(manager.Rules()) {
+      rules(manager.Rules()), whileSpawned(manager.WhileSpawned()) {
     RouteEffectMessages(*this);
 }
 
@@ -55,7 +55,6 @@ void BattleMatch::HandOverToLocalPlayer() {
 
 void BattleMatch::Despawn() {
     if (auto* localPlayer = LocalPlayerState::Find()) localPlayer->OnGameManagerDespawned();
-    whileSpawned.Release();
     effects.CleanupEffectSystem();
     stream.CleanupActionStream();
     resolution.CleanupActionQueueSystem();

@@ -53,7 +53,8 @@ public:
     BattleEvents& events;
     const AttackRules& rules;
     SwitchedLog log{settings.log};
-    Owner whileSpawned;
+    // The battle's routines and subscriptions, which end as it despawns.
+    Owner& whileSpawned;
 
     Seating seating{state, network};
     Messenger messenger{network, seating};

@@ -175,20 +175,20 @@ void BattleNetGameManager::BounceUnit(int side, int cellIndex) {
     if (HasStateAuthority()) match->resolution.Context().BounceUnitToHand(side, cellIndex);
 }
 
-void BattleNetGameManager::ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) {
+void BattleNetGameManager::ApplyBuff(int side, int cellIndex, UnitStats buff) {
     BoardCell* unit = match->boards.FindUnit(side, cellIndex);
     if (!unit) return;
-    if (atkBuff >= 1) unit->atk = static_cast<std::uint8_t>(std::min(255, unit->atk + atkBuff));
-    if (hpBuff >= 1) unit->hp = static_cast<std::uint8_t>(std::min(255, unit->hp + hpBuff));
+    if (buff.attack >= 1) unit->atk = static_cast<std::uint8_t>(std::min(255, unit->atk + buff.attack));
+    if (buff.hp >= 1) unit->hp = static_cast<std::uint8_t>(std::min(255, unit->hp + buff.hp));
 }
 
-void BattleNetGameManager::ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff) {
+void BattleNetGameManager::ApplyDebuff(int side, int cellIndex, UnitStats debuff) {
     BoardCell* unit = match->boards.FindUnit(side, cellIndex);
     if (!unit) return;
-    if (atkDebuff >= 1) unit->atk = static_cast<std::uint8_t>(std::max(0, unit->atk - atkDebuff));
-    if (hpDebuff < 1) return;
-    if (unit->hp > hpDebuff) {
-        unit->hp = static_cast<std::uint8_t>(unit->hp - hpDebuff);
+    if (debuff.attack >= 1) unit->atk = static_cast<std::uint8_t>(std::max(0, unit->atk - debuff.attack));
+    if (debuff.hp < 1) return;
+    if (unit->hp > debuff.hp) {
+        unit->hp = static_cast<std::uint8_t>(unit->hp - debuff.hp);
         return;
     }
     unit->unitType = 0;

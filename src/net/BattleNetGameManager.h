@@ -6,6 +6,7 @@
 #include <span>
 
 #include "actionqueue/stream/IClientGameState.h"
+#include "content/cards/UnitStats.h"
 #include "content/effects/EffectList.h"
 #include "net/board/AttackRules.h"
 #include "net/board/ScanOrder.h"
@@ -179,8 +180,8 @@ public:
 
     // Stat changes straight on a cell, outside the queue and its triggers; the most a stat holds is 255.
     // A debuff that leaves no hit points removes the unit.
-    void ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff);
-    void ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff);
+    void ApplyBuff(int side, int cellIndex, UnitStats buff);
+    void ApplyDebuff(int side, int cellIndex, UnitStats debuff);
 
     // Null on the other peer.
     ActionQueueManager* ActionQueue() const;

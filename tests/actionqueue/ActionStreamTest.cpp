@@ -62,7 +62,7 @@ TEST_F(ActionStreamTest, RoundTripsAndIgnoresTrailingBytes) {
 }
 
 TEST_F(ActionStreamTest, NumbersThatDoNotFitAreSaturated) {
-    A action = A::ApplyBuff(-1, -5, 40000, -40000);
+    A action = A::ApplyBuff(-1, -5, {.attack = 40000, .hp = -40000});
     action.sourceIndex = 300;
     action.cardId = 70000;
 

@@ -54,10 +54,11 @@ struct ReplayTest : testing::Test {
 TEST_F(ReplayTest, TheMirrorEndsWhereTheAuthorityDid) {
     authority.Resolve(
         {PlayOnCell5(), A::Summon(1, 0, CardUnit), A::Summon(1, 1, Token), A::Summon(1, 2, Token)});
-    authority.Resolve({A::Summon(0, 5, Token), A::ApplyBuff(0, 5, 1, 4), A::Attack(0, 5, 1, 0, 3),
-                       A::Bounce(1, 1), A::Transform(1, 2, CardUnit)});
-    authority.Resolve({A::TakeHeal(0, 5, 1, 0), A::TakeHeal(1, 0, 5, 0), A::ApplyBuff(1, 1, 1, 1),
-                       A::Transform(1, 7, Token), A::Death(1, 2, CardUnit), A::Summon(1, 2, Token)});
+    authority.Resolve({A::Summon(0, 5, Token), A::ApplyBuff(0, 5, {.attack = 1, .hp = 4}),
+                       A::Attack(0, 5, 1, 0, 3), A::Bounce(1, 1), A::Transform(1, 2, CardUnit)});
+    authority.Resolve({A::TakeHeal(0, 5, 1, 0), A::TakeHeal(1, 0, 5, 0),
+                       A::ApplyBuff(1, 1, {.attack = 1, .hp = 1}), A::Transform(1, 7, Token),
+                       A::Death(1, 2, CardUnit), A::Summon(1, 2, Token)});
     ASSERT_EQ(authority.Boards(), "0:5=3/6 1:2=1/1");
 
     for (const ActionStream& stream : authority.match.streams)
@@ -139,7 +140,7 @@ TEST_F(ReplayTest, AnAnimationIsAwaitedUpToALimit) {
 TEST_F(ReplayTest, TheMirrorKeepsItsNumbersWithinBounds) {
     const auto stats = [&] { return Format("{0}/{1}", mirror.GetCellAtk(0, 0), mirror.GetCellHp(0, 0)); };
     mirror.SpawnUnit(0, 0, CardUnit, 7, 5);
-    mirror.ApplyBuff(0, 0, -9, -9);
+    mirror.ApplyBuff(0, 0, {.attack = -9, .hp = -9});
     EXPECT_EQ(stats(), "0/1");
     mirror.ApplyHeal(0, 0, 9999);
     EXPECT_EQ(stats(), "0/7");

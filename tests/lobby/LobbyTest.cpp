@@ -122,7 +122,8 @@ TEST_F(Lobby, AFullServerStartsTheFallbackOnce) {
     EXPECT_EQ(MatchContext::AiDifficulty(), 0);
 }
 
-// Without the fallback to the computer, a join whose session fails ends the search, and the player sees why.
+// Without the fallback to the computer, a join whose session fails ends the search, and the player sees why:
+// this join's reason, or none, never the last one's.
 TEST_F(Lobby, AFailedJoinSaysWhyAndEndsTheSearch) {
     const struct {
         const char* link;
@@ -131,6 +132,7 @@ TEST_F(Lobby, AFailedJoinSaysWhyAndEndsTheSearch) {
     } cases[] = {
         {"full server", std::make_shared<MemoryNetwork>(0, 0), "The server is full. Please try again later."},
         {"silent server", std::make_shared<MemoryNetwork>(20), "The connection timed out."},
+        {"absent opponent", std::make_shared<MemoryNetwork>(0, 2), "Could not connect to the game server."},
     };
     drive.Allow("MaxCcu");
     drive.Allow("ConnectionTimeout");

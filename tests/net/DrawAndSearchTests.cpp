@@ -134,7 +134,7 @@ TEST_F(Searches, ARecruitTakesTheFirstFreeCellAndWaitsUnlessItHasCharge) {
     EXPECT_TRUE(parts.rules.CanUnitAttack(0, 7));
     EXPECT_TRUE(discard.IsEmpty());
 
-    parts.boards.ApplyBuff(0, 1, 0, 2);
+    parts.boards.ApplyBuff(0, 1, {.hp = 2});
     EXPECT_EQ(parts.state.board[0][1].maxHp, 6) << "a recruit's maximum is its type's";
 }
 

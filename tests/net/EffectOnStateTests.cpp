@@ -23,14 +23,14 @@ protected:
 
 TEST_F(EffectsOnState, BuffsAndHealsStayWithinTheCellsLimits) {
     match.Place(1, 5, Guard);
-    context.ApplyBuff(1, 5, 300, 300);
+    context.ApplyBuff(1, 5, {.attack = 300, .hp = 300});
     EXPECT_EQ(Stats(), std::tuple(255, 255, 255));
     context.SilenceUnit(1, 5);
     EXPECT_EQ(Stats(), std::tuple(1, 4, 4));
     unit.hp = 1;
     context.ApplyHeal(1, 5, 9);
     EXPECT_EQ(Stats(), std::tuple(1, 4, 4));
-    context.ApplyBuff(1, 5, -9, -9);
+    context.ApplyBuff(1, 5, {.attack = -9, .hp = -9});
     EXPECT_EQ(Stats(), std::tuple(0, 1, 1));
 }
 
@@ -120,7 +120,7 @@ TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
     direct.FullHeal(1, 5);
     direct.FullHeal(1, 5);
     EXPECT_EQ(healed, 2);
-    direct.ApplyDebuff(1, 5, 0, 4);
+    direct.ApplyDebuff(1, 5, {.hp = 4});
     EXPECT_EQ(unit, BoardCell{});
 }
 

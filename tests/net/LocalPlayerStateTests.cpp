@@ -70,6 +70,23 @@ TEST_F(LocalPlayer, HoldsAQueuedHandBackUntilItIsCommitted) {
     EXPECT_EQ(match.Host().OwnHand(), (Hand{CardOf(Squire), CardOf(Guard)}));
 }
 
+// Nothing in the game resets it yet. Whoever does must find it as a battle scene that has just loaded would.
+TEST_F(LocalPlayer, AResetForgetsTheBattleItSaw) {
+    const std::string unseen = "[LocalPlayerState Side=-1 Turn=False Hand=0 Energy=0/0]";
+    match.SetHand(0, {CardOf(Guard)});
+    local.QueueHand(std::vector{CardOf(Squire)});
+    match.RunFor(0.1);
+    ASSERT_NE(local.ToString(), unseen);
+
+    local.ResetState();
+    EXPECT_EQ(local.ToString(), unseen);
+    EXPECT_EQ(local.GetHandSnapshot(), Hand{});
+    EXPECT_EQ(std::pair(local.MyBaseHP(), local.EnemyBaseHP()), std::pair(0, 0));
+    EXPECT_FALSE(local.HasQueuedHand());
+    EXPECT_FALSE(local.CommitQueuedHand());
+    EXPECT_EQ(local.GM(), nullptr);
+}
+
 TEST(LateInputState, ReceivesTheHandThatCameBeforeIt) {
     auto setup = TwoPeers();
     setup.prepare = [](TestPeer& peer) {

@@ -306,6 +306,21 @@ TEST_F(RunningServer, ADamagedDocumentIsSkippedByQueriesAndReportedOnce) {
     EXPECT_EQ(log.find("globalMail/broken", log.find("globalMail/broken") + 1), std::string::npos) << log;
 }
 
+// A server on a database file of its own, and one player signed in to it.
+struct ServedFile {
+    ReplyBody SetGold(int gold) {
+        return client.Ask(session.token, WriteBatch().Set(profile, {{"gold", gold}}));
+    }
+
+    const TemporaryFolder folder;
+    const std::string file = folder / "server.db";
+    ServerProcess server{file};
+    EventLoop loop;
+    RawClient client{loop, server.url, Route::ServiceTarget()};
+    const reply::Session session = client.SignIn();
+    const DocumentPath profile = Collection("users").Document(session.user.id);
+};
+
 // A database that is removed, replaced, emptied or overwritten under a running server is noticed before the
 // next write is answered, and from then on no write is acknowledged that a restart could not find.
 TEST(DamagedWhileServing, IsReportedAndNoWriteIsAcknowledgedAfterIt) {
@@ -326,49 +341,36 @@ TEST(DamagedWhileServing, IsReportedAndNoWriteIsAcknowledgedAfterIt) {
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
-        const TemporaryFolder folder;
-        const auto file = folder / "server.db";
-        ServerProcess server(file);
-        EventLoop loop;
-        RawClient client(loop, server.url, Route::ServiceTarget());
-        const auto session = client.SignIn();
-        const auto profile = Collection("users").Document(session.user.id);
-        ASSERT_TRUE(std::holds_alternative<reply::Done>(
-            client.Ask(session.token, WriteBatch().Set(profile, {{"gold", 1}}))));
+        ServedFile served;
+        ASSERT_TRUE(std::holds_alternative<reply::Done>(served.SetGold(1)));
 
-        damage(file);
+        damage(served.file);
         for (int gold = 2; gold < 40; ++gold) {
-            const auto reply = client.Ask(session.token, WriteBatch().Set(profile, {{"gold", gold}}));
+            const auto reply = served.SetGold(gold);
             ASSERT_TRUE(std::holds_alternative<reply::Failure>(reply)) << gold;
             EXPECT_THAT(std::get<reply::Failure>(reply).message, HasSubstr("takes no changes"));
             std::this_thread::sleep_for(50ms);
         }
-        EXPECT_THAT(server.AwaitLine("the database failed", 5), HasSubstr("restore it"));
+        EXPECT_THAT(served.server.AwaitLine("the database failed", 5), HasSubstr("restore it"));
     }
 }
 
 // An operator's command may change the database while the server serves it: each keeps to its own locks, so
 // neither takes the other's changes for damage, and the file stays whole.
 TEST(DamagedWhileServing, NotByAnOperatorsChange) {
-    const TemporaryFolder folder;
-    const auto file = folder / "server.db";
-    ServerProcess server(file);
-    EventLoop loop;
-    RawClient client(loop, server.url, Route::ServiceTarget());
-    const auto session = client.SignIn();
-    const auto profile = Collection("users").Document(session.user.id);
+    ServedFile served;
+    const auto& profile = served.profile;
     for (int round = 1; round <= 4; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(std::holds_alternative<reply::Done>(
-            client.Ask(session.token, WriteBatch().Set(profile, {{"gold", round}}))));
+        ASSERT_TRUE(std::holds_alternative<reply::Done>(served.SetGold(round)));
         std::this_thread::sleep_for(1100ms);
         ChildProcess command({ServerProgram(), "set", profile.ToString() + "/mail/m" + std::to_string(round),
-                              R"({"title": "Gift"})", "--database", file});
+                              R"({"title": "Gift"})", "--database", served.file});
         ASSERT_EQ(command.Wait(), 0) << command.output;
-        const auto mail = client.Ask(session.token, Query(profile.Collection("mail")));
+        const auto mail = served.client.Ask(served.session.token, Query(profile.Collection("mail")));
         ASSERT_FALSE(std::holds_alternative<reply::Failure>(mail)) << std::get<reply::Failure>(mail).message;
     }
-    ChildProcess check({ServerProgram(), "check", "--database", file});
+    ChildProcess check({ServerProgram(), "check", "--database", served.file});
     EXPECT_EQ(check.Wait(), 0) << check.output;
 }
 

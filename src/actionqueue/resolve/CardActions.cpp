@@ -64,7 +64,7 @@ void ApplySpellEffect(ActionStep& step, const Caster& caster, const CardEffectEn
 
     const EffectTargets targets = ResolveTargets(step, caster, effect);
     if (targets.empty() && mode != TargetingMode::Select) return;
-    TryAddPatternFXAction(step, effect, caster.side, caster.selected.index, spell);
+    TryAddPatternFXAction(step, effect, caster.side, caster.selected.index, ToCardId(spell));
     GenerateEffectActions(step, caster, effect, targets);
     if (targets.empty())
         step.log.Info("[ActionQueue] CardEffect: {0} no targets but PatternFX played at ({1},{2})",

@@ -79,11 +79,13 @@ void GenerateEffectActions(ActionStep& step, const CardEffectEntry& effect, cons
 }
 
 void TryAddPatternFXAction(ActionStep& step, const CardEffectEntry& effect, int casterSide, int originCell,
-                           int cardId) {
+                           CardId card) {
     if (effect.type != EffectType::Damage && effect.type != EffectType::Kill) return;
     const TargetingMode mode = effect.targetingMode;
     const TargetFilter filter = effect.targetFilter;
-    const auto element = [&] { return cardId > 0 ? CardContent::Get(cardId).GetElement() : Element::None; };
+    const auto element = [&] {
+        return ToInt(card) > 0 ? CardContent::Get(card).GetElement() : Element::None;
+    };
 
     if (effect.pattern == PatternId::Single) {
         if (mode != TargetingMode::All) return;
@@ -103,8 +105,8 @@ void TryAddPatternFXAction(ActionStep& step, const CardEffectEntry& effect, int 
 }
 
 void GenerateEffectWithPatternFX(ActionStep& step, const Caster& caster, const CardEffectEntry& effect,
-                                 const EffectTargets& targets, int fxOriginCell, int cardId) {
-    TryAddPatternFXAction(step, effect, caster.side, fxOriginCell, cardId);
+                                 const EffectTargets& targets, int fxOriginCell, CardId card) {
+    TryAddPatternFXAction(step, effect, caster.side, fxOriginCell, card);
     GenerateEffectActions(step, caster, effect, targets);
 }
 
@@ -113,7 +115,8 @@ void GenerateEffectWithPatternFX(ActionStep& step, const Caster& caster, const C
     const bool isAroundCaster =
         effect.targetingMode == TargetingMode::All || effect.targetingMode == TargetingMode::Self;
     GenerateEffectWithPatternFX(step, caster, effect, targets,
-                                isAroundCaster ? caster.cell : caster.selected.index, caster.cardId);
+                                isAroundCaster ? caster.cell : caster.selected.index,
+                                ToCardId(caster.cardId));
 }
 
 std::size_t ApplyEffect(ActionStep& step, const Caster& caster, const CardEffectEntry& effect) {
@@ -138,12 +141,12 @@ std::optional<GameAction> CreateEffectAction(const ActionStep& step, const Caste
     case Heal: return CreateHealAction(caster, value, target);
     case FullHeal: return CreateHealAction(caster, FullHealAmount, target);
     case Draw: return GameAction::DrawCard(own, value);
-    case BuffAtk: return GameAction::ApplyBuff(side, index, value, 0);
-    case BuffHp: return GameAction::ApplyBuff(side, index, 0, value);
-    case BuffBoth: return GameAction::ApplyBuff(side, index, value, effect.value2);
-    case DebuffAtk: return GameAction::ApplyDebuff(side, index, value, 0);
-    case DebuffHp: return GameAction::ApplyDebuff(side, index, 0, value);
-    case DebuffBoth: return GameAction::ApplyDebuff(side, index, value, effect.value2);
+    case BuffAtk: return GameAction::ApplyBuff(side, index, {.attack = value});
+    case BuffHp: return GameAction::ApplyBuff(side, index, {.hp = value});
+    case BuffBoth: return GameAction::ApplyBuff(side, index, {.attack = value, .hp = effect.value2});
+    case DebuffAtk: return GameAction::ApplyDebuff(side, index, {.attack = value});
+    case DebuffHp: return GameAction::ApplyDebuff(side, index, {.hp = value});
+    case DebuffBoth: return GameAction::ApplyDebuff(side, index, {.attack = value, .hp = effect.value2});
     case Kill: return CreateKillAction(step, target);
     case Silence: return GameAction::Silence(side, index);
     case Transform: return GameAction::Transform(side, index, value);

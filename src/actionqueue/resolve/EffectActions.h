@@ -15,11 +15,11 @@ void GenerateEffectActions(ActionStep& step, const CardEffectEntry& effect, cons
 
 // Adds the marker that shows a damaging area or pattern, in the colour of the card's element.
 void TryAddPatternFXAction(ActionStep& step, const CardEffectEntry& effect, int casterSide, int originCell,
-                           int cardId);
+                           CardId card);
 
 // The marker around the origin, then the actions when there are targets.
 void GenerateEffectWithPatternFX(ActionStep& step, const Caster& caster, const CardEffectEntry& effect,
-                                 const EffectTargets& targets, int fxOriginCell, int cardId);
+                                 const EffectTargets& targets, int fxOriginCell, CardId card);
 // With the caster's card, and a pattern around the caster for All and Self, else around the selection.
 void GenerateEffectWithPatternFX(ActionStep& step, const Caster& caster, const CardEffectEntry& effect,
                                  const EffectTargets& targets);

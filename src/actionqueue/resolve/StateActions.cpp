@@ -11,8 +11,7 @@ bool HitsUnit(const ActionStep& step) {
 
 void ExecuteApplyBuff(ActionStep& step) {
     const GameAction& action = step.action;
-    if (HitsUnit(step))
-        step.match.ApplyBuff(action.targetSide, action.targetIndex, action.value, action.value2);
+    if (HitsUnit(step)) step.match.ApplyBuff(action.targetSide, action.targetIndex, action.Buff());
     step.log.Info("[ActionQueue] ApplyBuff: ({0},{1}) atk+{2} hp+{3}", action.targetSide, action.targetIndex,
                   action.value, action.value2);
 }

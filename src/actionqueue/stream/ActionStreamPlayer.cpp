@@ -45,7 +45,7 @@ bool ApplyToMirror(IClientGameState& mirror, const GameAction& action) {
     case DiscardCard: mirror.DiscardCard(source, action.sourceIndex); break;
     case DiscardFromDeck: mirror.DiscardFromDeck(source, action.value); break;
     case DiscardFromHand: mirror.DiscardFromHand(source, action.value); break;
-    case ApplyBuff: mirror.ApplyBuff(side, index, action.value, action.value2); break;
+    case ApplyBuff: mirror.ApplyBuff(side, index, action.Buff()); break;
     case Silence: mirror.SilenceUnit(side, index); break;
     case Bounce: mirror.BounceUnit(side, index); break;
     case Transform: mirror.TransformUnit(side, index, action.unitType); break;

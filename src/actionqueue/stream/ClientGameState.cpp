@@ -81,12 +81,12 @@ void ClientGameState::SpawnUnit(int side, int index, int unitType, int hp, int a
 }
 
 // The view is left alone: the visualizer adds a buff to the numbers on screen itself.
-void ClientGameState::ApplyBuff(int side, int index, int atkChange, int hpChange) {
+void ClientGameState::ApplyBuff(int side, int index, UnitStats change) {
     CellState* unit = FindUnit(side, index);
     if (!unit) return;
     const CellState before = *unit;
-    unit->hp = ToWord(std::max(1, unit->hp + hpChange));
-    unit->atk = ToWord(unit->atk + atkChange);
+    unit->hp = ToWord(std::max(1, unit->hp + change.hp));
+    unit->atk = ToWord(unit->atk + change.attack);
     unit->maxHp = std::max(unit->maxHp, unit->hp);
     lines.Info("ApplyBuff: ({0},{1}) atk {2}->{3} hp {4}->{5}", side, index, before.atk, unit->atk, before.hp,
                unit->hp);
@@ -277,7 +277,7 @@ IUnitView* ClientGameState::GetUnitView(int side, int index) const {
 void ClientGameState::UpdateCellUI(int side, int index) {
     const CellState& cell = sides[side].cells[index];
     IUnitView* view = GetUnitView(side, index);
-    if (view && cell.IsOccupied()) view->UpdateStats(cell.hp, cell.atk, true);
+    if (view && cell.IsOccupied()) view->UpdateStats({.attack = cell.atk, .hp = cell.hp}, true);
 }
 
 void ClientGameState::RedrawCell(int side, int index) {
@@ -287,7 +287,7 @@ void ClientGameState::RedrawCell(int side, int index) {
     if (!cell.IsOccupied())
         view->ForceHide();
     else if (const UnitDef* def = UnitContent::TryGetDef(cell.unitType))
-        view->ShowUnit(*def, cell.hp, cell.atk);
+        view->ShowUnit(*def, {.attack = cell.atk, .hp = cell.hp});
 }
 
 } // namespace tessivar

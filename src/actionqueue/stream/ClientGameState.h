@@ -40,7 +40,7 @@ public:
     void ApplyHeal(int side, int index, int amount) override;
     void ClearCell(int side, int index) override;
     void SpawnUnit(int side, int index, int unitType, int hp, int atk) override;
-    void ApplyBuff(int side, int index, int atkChange, int hpChange) override;
+    void ApplyBuff(int side, int index, UnitStats change) override;
 
     void ApplyBaseDamage(int side, int damage) override;
     void ApplyBaseHeal(int side, int amount) override;

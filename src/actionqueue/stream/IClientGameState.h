@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "content/cards/UnitStats.h"
+
 namespace tessivar {
 
 // Both bases, both energies and both energy caps, then six values for each cell of side 0 and of side 1:
@@ -18,7 +20,7 @@ public:
     virtual void ApplyHeal(int side, int index, int amount) = 0;
     virtual void ClearCell(int side, int index) = 0;
     virtual void SpawnUnit(int side, int index, int unitType, int hp, int atk) = 0;
-    virtual void ApplyBuff(int side, int index, int atkChange, int hpChange) = 0;
+    virtual void ApplyBuff(int side, int index, UnitStats change) = 0;
 
     virtual void ApplyBaseDamage(int side, int damage) = 0;
     virtual void ApplyBaseHeal(int side, int amount) = 0;

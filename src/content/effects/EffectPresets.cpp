@@ -61,12 +61,12 @@ CardEffectEntry FullHealSelect() {
     return Make(EffectType::FullHeal, 0, TargetingMode::Select, AllyUnit);
 }
 
-CardEffectEntry BuffSelect(int atk, int hp) {
-    return Make(EffectType::BuffBoth, atk, TargetingMode::Select, AllyUnit, hp);
+CardEffectEntry BuffSelect(UnitStats buff) {
+    return Make(EffectType::BuffBoth, buff.attack, TargetingMode::Select, AllyUnit, buff.hp);
 }
 
-CardEffectEntry BuffAllAllies(int atk, int hp) {
-    return Make(EffectType::BuffBoth, atk, TargetingMode::All, AllyUnit, hp);
+CardEffectEntry BuffAllAllies(UnitStats buff) {
+    return Make(EffectType::BuffBoth, buff.attack, TargetingMode::All, AllyUnit, buff.hp);
 }
 
 CardEffectEntry Draw(int count) {
@@ -111,12 +111,12 @@ CardEffectEntry PlayDraw(int count) {
     return Draw(count);
 }
 
-CardEffectEntry PlayBuffSelect(int atk, int hp) {
-    return BuffSelect(atk, hp);
+CardEffectEntry PlayBuffSelect(UnitStats buff) {
+    return BuffSelect(buff);
 }
 
-CardEffectEntry PlayBuffAllAllies(int atk, int hp) {
-    return BuffAllAllies(atk, hp);
+CardEffectEntry PlayBuffAllAllies(UnitStats buff) {
+    return BuffAllAllies(buff);
 }
 
 CardEffectEntry PlaySearchByTribe(Tribe tribe) {

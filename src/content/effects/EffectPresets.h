@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cards/UnitStats.h"
 #include "content/effects/CardEffectEntry.h"
 
 // Ready-made effect records, for definitions that are written in code.
@@ -14,8 +15,8 @@ CardEffectEntry DamageAll(int amount);
 CardEffectEntry HealSelect(int amount);
 CardEffectEntry HealAllAllies(int amount);
 CardEffectEntry FullHealSelect();
-CardEffectEntry BuffSelect(int atk, int hp);
-CardEffectEntry BuffAllAllies(int atk, int hp);
+CardEffectEntry BuffSelect(UnitStats buff);
+CardEffectEntry BuffAllAllies(UnitStats buff);
 CardEffectEntry Draw(int count);
 CardEffectEntry Kill();
 CardEffectEntry GrantCharge();
@@ -27,8 +28,8 @@ CardEffectEntry PlayDamageRandom(int amount);
 CardEffectEntry PlayDamageRandomWithBase(int amount);
 CardEffectEntry PlayDamageAllEnemies(int amount);
 CardEffectEntry PlayDraw(int count);
-CardEffectEntry PlayBuffSelect(int atk, int hp);
-CardEffectEntry PlayBuffAllAllies(int atk, int hp);
+CardEffectEntry PlayBuffSelect(UnitStats buff);
+CardEffectEntry PlayBuffAllAllies(UnitStats buff);
 CardEffectEntry PlaySearchByTribe(Tribe tribe);
 CardEffectEntry PlaySearchByElement(Element element);
 

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int MaxStat = 255;
 
-CardEffectExecutor::IGameContext::Cell WithStats(CardEffectExecutor::IGameContext::Cell unit, int atk,
-                                                 int hp) {
-    unit.atk = static_cast<std::uint8_t>(std::clamp(atk, 0, MaxStat));
-    unit.hp = static_cast<std::uint8_t>(std::clamp(hp, 1, MaxStat));
+CardEffectExecutor::IGameContext::Cell WithStats(CardEffectExecutor::IGameContext::Cell unit,
+                                                 UnitStats stats) {
+    unit.atk = static_cast<std::uint8_t>(std::clamp(stats.attack, 0, MaxStat));
+    unit.hp = static_cast<std::uint8_t>(std::clamp(stats.hp, 1, MaxStat));
     return unit;
 }
 
@@ -33,12 +33,14 @@ void EffectApplier::Apply(const CardEffectEntry& effect) {
     case EffectType::Damage: return Damage(effect);
     case EffectType::Heal: return ForEachUnit(&EffectApplier::HealUnit, value);
     case EffectType::FullHeal: return ForEachUnit(&EffectApplier::FullHealUnit);
-    case EffectType::BuffAtk: return ForEachUnit(&EffectApplier::BuffUnit, value, 0);
-    case EffectType::BuffHp: return ForEachUnit(&EffectApplier::BuffUnit, 0, value);
-    case EffectType::BuffBoth: return ForEachUnit(&EffectApplier::BuffUnit, value, effect.value2);
-    case EffectType::DebuffAtk: return ForEachUnit(&EffectApplier::DebuffUnit, value, 0);
-    case EffectType::DebuffHp: return ForEachUnit(&EffectApplier::DebuffUnit, 0, value);
-    case EffectType::DebuffBoth: return ForEachUnit(&EffectApplier::DebuffUnit, value, effect.value2);
+    case EffectType::BuffAtk: return ForEachUnit(&EffectApplier::BuffUnit, UnitStats{.attack = value});
+    case EffectType::BuffHp: return ForEachUnit(&EffectApplier::BuffUnit, UnitStats{.hp = value});
+    case EffectType::BuffBoth:
+        return ForEachUnit(&EffectApplier::BuffUnit, UnitStats{.attack = value, .hp = effect.value2});
+    case EffectType::DebuffAtk: return ForEachUnit(&EffectApplier::DebuffUnit, UnitStats{.attack = value});
+    case EffectType::DebuffHp: return ForEachUnit(&EffectApplier::DebuffUnit, UnitStats{.hp = value});
+    case EffectType::DebuffBoth:
+        return ForEachUnit(&EffectApplier::DebuffUnit, UnitStats{.attack = value, .hp = effect.value2});
     case EffectType::Kill: return ForEachUnit(&EffectApplier::KillUnit);
     case EffectType::GrantKeyword: return ForEachUnit(&EffectApplier::GrantKeyword, value);
     case EffectType::Silence:
@@ -78,13 +80,13 @@ void EffectApplier::DamageUnit(TargetPosition at, Cell unit, int amount) {
         Remove(at);
         return cast.log.Info("Unit at ({0},{1}) killed", at.side, at.cell);
     }
-    game.SetCell(at.side, at.cell, WithStats(unit, unit.atk, hp));
+    game.SetCell(at.side, at.cell, WithStats(unit, {.attack = unit.atk, .hp = hp}));
     cast.log.Info("Unit at ({0},{1}) took {2} damage, hp={3}->{4}", at.side, at.cell, amount, unit.hp, hp);
 }
 
 void EffectApplier::HealUnit(TargetPosition at, Cell unit, int amount) {
-    const auto healed =
-        WithStats(unit, unit.atk, std::min(unit.hp + amount, game.GetUnitMaxHp(unit.unitType)));
+    const auto healed = WithStats(
+        unit, {.attack = unit.atk, .hp = std::min(unit.hp + amount, game.GetUnitMaxHp(unit.unitType))});
     const int gained = healed.hp - unit.hp;
     if (gained <= 0) return;
     game.SetCell(at.side, at.cell, healed);
@@ -100,20 +102,22 @@ void EffectApplier::FullHealUnit(TargetPosition at, Cell unit) {
     cast.log.Info("FullHeal at ({0},{1}) hp={2}->{3}", at.side, at.cell, unit.hp, maxHp);
 }
 
-void EffectApplier::BuffUnit(TargetPosition at, Cell unit, int atk, int hp) {
-    game.SetCell(at.side, at.cell, WithStats(unit, unit.atk + atk, unit.hp + hp));
+void EffectApplier::BuffUnit(TargetPosition at, Cell unit, UnitStats buff) {
+    game.SetCell(at.side, at.cell,
+                 WithStats(unit, {.attack = unit.atk + buff.attack, .hp = unit.hp + buff.hp}));
     ++result.targetsHit;
     ++result.unitsBuffed;
-    cast.log.Info("Unit at ({0},{1}) buffed ATK+{2} HP+{3}", at.side, at.cell, atk, hp);
+    cast.log.Info("Unit at ({0},{1}) buffed ATK+{2} HP+{3}", at.side, at.cell, buff.attack, buff.hp);
 }
 
-void EffectApplier::DebuffUnit(TargetPosition at, Cell unit, int atk, int hp) {
-    if (unit.hp <= hp) {
+void EffectApplier::DebuffUnit(TargetPosition at, Cell unit, UnitStats debuff) {
+    if (unit.hp <= debuff.hp) {
         Remove(at);
         return cast.log.Info("Unit at ({0},{1}) killed by debuff", at.side, at.cell);
     }
-    game.SetCell(at.side, at.cell, WithStats(unit, unit.atk - atk, unit.hp - hp));
-    cast.log.Info("Unit at ({0},{1}) debuffed ATK-{2} HP-{3}", at.side, at.cell, atk, hp);
+    game.SetCell(at.side, at.cell,
+                 WithStats(unit, {.attack = unit.atk - debuff.attack, .hp = unit.hp - debuff.hp}));
+    cast.log.Info("Unit at ({0},{1}) debuffed ATK-{2} HP-{3}", at.side, at.cell, debuff.attack, debuff.hp);
 }
 
 void EffectApplier::KillUnit(TargetPosition at, Cell) {

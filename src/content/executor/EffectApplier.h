@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cards/UnitStats.h"
 #include "content/executor/CardEffectExecutor.h"
 #include "platform/runtime/Log.h"
 
@@ -32,8 +33,8 @@ private:
     void DamageUnit(TargetPosition at, Cell unit, int amount);
     void HealUnit(TargetPosition at, Cell unit, int amount);
     void FullHealUnit(TargetPosition at, Cell unit);
-    void BuffUnit(TargetPosition at, Cell unit, int atk, int hp);
-    void DebuffUnit(TargetPosition at, Cell unit, int atk, int hp);
+    void BuffUnit(TargetPosition at, Cell unit, UnitStats buff);
+    void DebuffUnit(TargetPosition at, Cell unit, UnitStats debuff);
     void KillUnit(TargetPosition at, Cell unit);
     void GrantKeyword(TargetPosition at, Cell unit, int keywordId);
     void AlterUnits(const CardEffectEntry& effect);

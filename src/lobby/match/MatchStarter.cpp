@@ -133,7 +133,6 @@ Task<> MatchStarter::OnClickQuickMatch() {
         co_return GiveUp(Worded("lobby.match.no_system"), Worded("lobby.match.unavailable"));
     }
     isSearching = true;
-    sessionFailure = {};
     status->SetBusy(true);
     status->SetStatus(Worded("lobby.match.searching"));
     AudioManager::Play(SFXType::MatchSearching);

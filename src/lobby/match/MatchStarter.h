@@ -70,7 +70,8 @@ private:
     RoutineHandle joining;
     // From the start of a search until it ends, or both players are in the session.
     bool isSearching = false;
-    // Why the session of a join failed, when it said.
+    // Why the session of a join failed, when it said. Set as the session fails, which ends the start that the
+    // join awaits, and taken by the join as it gives up.
     StatusText sessionFailure;
     int curPlayers = 0;
     int expPlayers = 0;

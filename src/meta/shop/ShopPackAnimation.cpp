@@ -1,5 +1,8 @@
 #include "meta/shop/ShopPackAnimation.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "backend/economy/PackPurchase.h"
 #include "backend/player/UserDataManager.h"
 #include "content/audio/AudioManager.h"
@@ -89,7 +92,6 @@ void ShopPackAnimation::ResetToIdle() {
 void ShopPackAnimation::KillCurrentSequence() {
     show.Release();
     isPurchasing = false;
-    faceDown.clear();
     turnsUnderWay = 0;
 }
 
@@ -154,10 +156,11 @@ void ShopPackAnimation::DealPack(PackResult pack) {
     else
         status.Info("무료팩 사용 (남은: {0})", GachaSystem::FreePackCount());
     status.Info("팩 결과: 신규={0}, 중복={1}", currentPack.NewCardCount(), currentPack.DuplicateCount());
-    for (int index = 0; index < SlotCount() && index < std::ssize(currentPack.cards); ++index) {
+    faceDown.resize(
+        static_cast<std::size_t>(std::min(SlotCount(), static_cast<int>(currentPack.cards.size()))));
+    std::iota(faceDown.begin(), faceDown.end(), 0);
+    for (const int index : faceDown)
         Slot(index).SetCardResult(currentPack.cards[static_cast<std::size_t>(index)]);
-        faceDown.push_back(index);
-    }
     SetState(ShopState::Shaking);
     AudioManager::Play(SFXType::CardPlay);
     PlayShakeAndSpread();

@@ -91,7 +91,8 @@ private:
     ShopState state = ShopState::Idle;
     bool isPurchasing = false;
     PackResult currentPack;
-    // The slots whose turn has not begun. A card leaves once, so it cannot be counted twice.
+    // The slots of the pack dealt whose turn has not begun. A card leaves once, so it cannot be counted
+    // twice.
     std::vector<int> faceDown;
     int turnsUnderWay = 0;
     // Owns the wait for the purchase and every sequence of the opening.

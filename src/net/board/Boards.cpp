@@ -95,13 +95,13 @@ void Boards::ApplyHeal(int side, int index, int amount) {
              unit->hp, unit->maxHp);
 }
 
-void Boards::ApplyBuff(int side, int index, int atkBuff, int hpBuff) {
+void Boards::ApplyBuff(int side, int index, UnitStats buff) {
     auto* unit = FindUnit(side, index);
     if (!unit) return;
-    unit->atk = ToCellValue(unit->atk + atkBuff);
-    unit->maxHp = ToCellValue(MaxHpOf(*unit) + hpBuff, 1);
-    unit->hp = ToCellValue(unit->hp + hpBuff, 1);
-    log.Info("[GM] ApplyBuff: ({0},{1}) atk+{2} hp+{3}", side, index, atkBuff, hpBuff);
+    unit->atk = ToCellValue(unit->atk + buff.attack);
+    unit->maxHp = ToCellValue(MaxHpOf(*unit) + buff.hp, 1);
+    unit->hp = ToCellValue(unit->hp + buff.hp, 1);
+    log.Info("[GM] ApplyBuff: ({0},{1}) atk+{2} hp+{3}", side, index, buff.attack, buff.hp);
 }
 
 void Boards::SilenceUnit(int side, int index) {

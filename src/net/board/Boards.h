@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "content/cards/UnitStats.h"
 #include "net/state/BattleState.h"
 #include "platform/runtime/Log.h"
 
@@ -53,7 +54,7 @@ public:
 
     void ApplyHeal(int side, int index, int amount);
     // Negative values weaken the unit, but never kill it.
-    void ApplyBuff(int side, int index, int atkBuff, int hpBuff);
+    void ApplyBuff(int side, int index, UnitStats buff);
     void SilenceUnit(int side, int index);
     void BreakStealth(int side, int index);
     // False for a keyword that cannot be granted.

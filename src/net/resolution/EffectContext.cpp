@@ -183,17 +183,17 @@ void EffectContext::BuffHp(int side, int cellIndex, int amount) {
     match.log.Info("[Effects] BuffHp: ({0},{1}) +{2} hp={3}", side, cellIndex, amount, unit->hp);
 }
 
-void EffectContext::ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) {
-    if (atkBuff > 0) BuffAtk(side, cellIndex, atkBuff);
-    if (hpBuff > 0) BuffHp(side, cellIndex, hpBuff);
+void EffectContext::ApplyBuff(int side, int cellIndex, UnitStats buff) {
+    if (buff.attack > 0) BuffAtk(side, cellIndex, buff.attack);
+    if (buff.hp > 0) BuffHp(side, cellIndex, buff.hp);
 }
 
-void EffectContext::ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff) {
+void EffectContext::ApplyDebuff(int side, int cellIndex, UnitStats debuff) {
     auto* unit = EditUnit(side, cellIndex);
     if (!unit) return;
-    if (hpDebuff >= unit->hp) return KillUnit(side, cellIndex);
-    if (atkDebuff > 0) BuffAtk(side, cellIndex, -atkDebuff);
-    if (hpDebuff > 0) BuffHp(side, cellIndex, -hpDebuff);
+    if (debuff.hp >= unit->hp) return KillUnit(side, cellIndex);
+    if (debuff.attack > 0) BuffAtk(side, cellIndex, -debuff.attack);
+    if (debuff.hp > 0) BuffHp(side, cellIndex, -debuff.hp);
 }
 
 void EffectContext::KillUnit(int side, int cellIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cards/UnitStats.h"
 #include "content/executor/CardEffectExecutor.h"
 
 namespace tessivar {
@@ -55,8 +56,8 @@ public:
     void BuffAtk(int side, int cellIndex, int amount);
     void BuffHp(int side, int cellIndex, int amount);
     // These two ignore negative amounts; a debuff can kill.
-    void ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff);
-    void ApplyDebuff(int side, int cellIndex, int atkDebuff, int hpDebuff);
+    void ApplyBuff(int side, int cellIndex, UnitStats buff);
+    void ApplyDebuff(int side, int cellIndex, UnitStats debuff);
     void KillUnit(int side, int cellIndex);
     void DamageBase(int side, int damage);
     void HealBase(int side, int amount);

@@ -46,8 +46,8 @@ void QueueContext::ApplyHeal(int side, int cellIndex, int amount) {
     match.boards.ApplyHeal(side, cellIndex, amount);
 }
 
-void QueueContext::ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) {
-    match.boards.ApplyBuff(side, cellIndex, atkBuff, hpBuff);
+void QueueContext::ApplyBuff(int side, int cellIndex, UnitStats buff) {
+    match.boards.ApplyBuff(side, cellIndex, buff);
 }
 
 void QueueContext::BreakStealth(int side, int index) {

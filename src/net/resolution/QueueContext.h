@@ -22,7 +22,7 @@ public:
     void SummonUnitForQueue(int side, int cellIndex, int unitType) override;
     void IncrementAttacksUsed(int side, int index) override;
     void ApplyHeal(int side, int cellIndex, int amount) override;
-    void ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) override;
+    void ApplyBuff(int side, int cellIndex, UnitStats buff) override;
     void BreakStealth(int side, int index) override;
     void SilenceUnit(int side, int index) override;
     int BounceUnitToHand(int side, int index) override;

@@ -8,6 +8,7 @@
 #include "platform/realtime/NetMessage.h"
 #include "platform/realtime/PlayerRef.h"
 #include "platform/realtime/SessionListener.h"
+#include "platform/runtime/Owner.h"
 
 namespace tessivar {
 
@@ -32,6 +33,9 @@ public:
     // Null unless spawned; still set during `OnDespawned`.
     SessionRunner* Runner() const { return runner; }
     bool IsSpawned() const { return runner != nullptr; }
+    // What belongs to one spawn: its routines and subscriptions end as the object despawns, before
+    // `OnDespawned`, even though the object stays in its scene.
+    Owner& WhileSpawned() { return whileSpawned; }
     bool HasStateAuthority() const { return hasAuthority; }
     PlayerRef StateAuthority() const;
 
@@ -90,6 +94,7 @@ private:
     SessionRunner* runner = nullptr;
     ObjectReplicator* replicator = nullptr;
     bool hasAuthority = false;
+    Owner whileSpawned;
 };
 
 } // namespace tessivar

@@ -59,6 +59,7 @@ void ObjectReplicator::Despawn() {
     SendBlockChanges();
     auto* leaving = std::exchange(object, nullptr);
     runner.RemoveListener(*leaving);
+    leaving->whileSpawned.Release();
     leaving->OnDespawned();
     leaving->runner = nullptr;
     leaving->replicator = nullptr;

@@ -136,7 +136,7 @@ struct TwoPeerPlayback : testing::Test {
 
 TEST_F(TwoPeerPlayback, ALethalHitPlaysOneDeathAndTheEmptiedCellNothingMore) {
     Run({GameAction::TakeDamage(1, 3, 9, Guard, true, 0, 3), GameAction::TakeDamage(1, 3, 1, 0, false, 0, 3),
-         GameAction::Transform(1, 3, Machine), GameAction::ApplyBuff(1, 3, 1, 1),
+         GameAction::Transform(1, 3, Machine), GameAction::ApplyBuff(1, 3, {.attack = 1, .hp = 1}),
          GameAction::TakeHeal(1, 3, 2, 0), GameAction::Silence(1, 3), GameAction::Bounce(1, 3),
          GameAction::GrantKeyword(1, 3, 2)});
     EXPECT_EQ(host.deaths, 1);
@@ -151,11 +151,11 @@ TEST_F(TwoPeerPlayback, ANewcomerDoesNotDieInTheOldUnitsPlace) {
 }
 
 TEST_F(TwoPeerPlayback, BuffsDebuffsHealsAndSilenceShowWhatTheRulesHold) {
-    Run({GameAction::ApplyBuff(1, 3, 2, 3)});
+    Run({GameAction::ApplyBuff(1, 3, {.attack = 2, .hp = 3})});
     Run({GameAction::TakeDamage(1, 3, 5, Guard, false, 0, -1), GameAction::Silence(1, 3)});
     EXPECT_EQ(world.Unit(1, 3).BaseHp(), 4);
     Run({GameAction::TakeHeal(1, 3, 9999, Guard)});
-    Run({GameAction::ApplyDebuff(1, 3, 5, 9)});
+    Run({GameAction::ApplyDebuff(1, 3, {.attack = 5, .hp = 9})});
     EXPECT_THAT(host.popups, ElementsAre("+3 HP", "+2 ATK", "-5", "Silence", "+2", "MAX", "-3", "-1 ATK"));
     // The full heal's mark stands just above its amount.
     EXPECT_NEAR(host.heights[5] - host.heights[4], 0.4f, 0.01f);
@@ -204,7 +204,7 @@ TEST_F(TwoPeerPlayback, ARecruitIsShownAsItselfAndOnlyAfterWhatLedToIt) {
 }
 
 TEST_F(TwoPeerPlayback, TheOtherPeerDoesNotRunAheadOfAStreamThatIsStillToCome) {
-    world.Enqueue(GameAction::ApplyBuff(0, 3, 1, 0));
+    world.Enqueue(GameAction::ApplyBuff(0, 3, {.attack = 1}));
     world.match.RunUntil([&] { return !host.peer.State().isQueueProcessing; });
     Run({GameAction::TakeDamage(1, 3, 3, Guard, false, 0, -1)});
     EXPECT_EQ(guest.deaths, 0);
@@ -254,9 +254,9 @@ TEST_F(TwoPeerPlayback, EachActionWaitsItsOwnTimeAndShowsOnTheBoardOfItsSide) {
     } cases[] = {
         {GameAction::DrawCard(local, 1), 0, 3, 1},
         {GameAction::TurnStart(local), frame, 3, 1},
-        {GameAction::ApplyBuff(local, 3, 1, 0), 0.2, 4, 1},
-        {GameAction::ApplyBuff(enemy, 3, 1, 0), 0.2, 4, 2},
-        {GameAction::ApplyBuff(-1, 3, 1, 0), 0.2, 4, 3},
+        {GameAction::ApplyBuff(local, 3, {.attack = 1}), 0.2, 4, 1},
+        {GameAction::ApplyBuff(enemy, 3, {.attack = 1}), 0.2, 4, 2},
+        {GameAction::ApplyBuff(-1, 3, {.attack = 1}), 0.2, 4, 3},
         {GameAction::TakeHeal(enemy, 3, 1, Guard), 0.3, 4, 3},
         {GameAction::SearchDeck(local, CardSearchFilter::AnyCard(), 1), 0.4, 4, 3},
         {GameAction::AttackBase(local, -1, 2), 0.2, 4, 3},
@@ -269,7 +269,7 @@ TEST_F(TwoPeerPlayback, EachActionWaitsItsOwnTimeAndShowsOnTheBoardOfItsSide) {
     }
     EXPECT_FALSE(theirs.IsShown());
     visualizer.buffAnimDuration = 0.5f;
-    EXPECT_NEAR(PlayingSeconds(world.match, GameAction::ApplyBuff(local, 3, 1, 0)), 0.5, 2 * frame);
+    EXPECT_NEAR(PlayingSeconds(world.match, GameAction::ApplyBuff(local, 3, {.attack = 1})), 0.5, 2 * frame);
 }
 
 // A unit's own sound is one clip, named by its definition; the cues are named here. A blow on a base is also
@@ -288,7 +288,7 @@ TEST_F(TwoPeerPlayback, EachActionSoundsItsOwnCuesAndABlowOnABaseOnlyOnce) {
     } cases[] = {
         {GameAction::TakeDamage(1, 3, 1, Guard, false, 0, 3), 1, nullptr},
         {GameAction::TakeHeal(1, 3, 1, Guard), 0, nullptr},
-        {GameAction::ApplyBuff(1, 3, 1, 1), 0, nullptr},
+        {GameAction::ApplyBuff(1, 3, {.attack = 1, .hp = 1}), 0, nullptr},
         {GameAction::Silence(1, 3), 1, "Audio/Effects/SpellDebuff"},
         {GameAction::Transform(1, 3, Machine), 0, nullptr},
         {GameAction::Bounce(1, 3), 1, "Audio/Effects/CardDraw"},
@@ -325,8 +325,8 @@ TEST_F(TwoPeerPlayback, AUnitsOwnPopupsTellTheDamageDealtAndWhatAHealRestored) {
 TEST_F(TwoPeerPlayback, TheBarTurnsRedAtAndBelowThirtyPercent) {
     UnitView& guard = world.Unit(1, 3);
     const auto barColour = [&](int hp, int baseHp) {
-        guard.SetBaseStats(baseHp, guard.BaseAtk());
-        guard.UpdateStats(hp, guard.DisplayedAtk(), false);
+        guard.SetBaseStats({.attack = guard.BaseAtk(), .hp = baseHp});
+        guard.UpdateStats({.attack = guard.DisplayedAtk(), .hp = hp}, false);
         const auto* bar = guard.statsUIRoot.Item()->findChild<QQuickItem*>(guard.objectName() + ".bar");
         return bar ? bar->property("color").value<QColor>() : QColor();
     };

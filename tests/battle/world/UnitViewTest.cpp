@@ -46,7 +46,7 @@ TEST(UnitViews, PopUpEachChangedNumberWithHitPointsOnTheLeft) {
     const float middle = unit.WorldPosition().x, apart = unit.buffPopupHorizontalSpacing;
     NewPopups();
 
-    unit.UpdateStatsWithPopup(6, 3, true, true, false);
+    unit.UpdateStatsWithPopup({.attack = 3, .hp = 6}, true, true, false);
     const auto both = NewPopups();
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[0].text, "+2 HP");
@@ -54,16 +54,16 @@ TEST(UnitViews, PopUpEachChangedNumberWithHitPointsOnTheLeft) {
     EXPECT_FLOAT_EQ(both[0].x, middle - apart / 2);
     EXPECT_FLOAT_EQ(both[1].x, middle + apart / 2);
 
-    unit.UpdateStatsWithPopup(6, 1, true, true, false);
+    unit.UpdateStatsWithPopup({.attack = 1, .hp = 6}, true, true, false);
     const auto one = NewPopups();
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].text, "-2 ATK");
     EXPECT_FLOAT_EQ(one[0].x, middle);
 
-    unit.UpdateStatsWithPopup(6, 1, true, true, false);
-    unit.UpdateStatsWithPopup(2, 1, true, false, true);
+    unit.UpdateStatsWithPopup({.attack = 1, .hp = 6}, true, true, false);
+    unit.UpdateStatsWithPopup({.attack = 1, .hp = 2}, true, false, true);
     unit.showBuffPopups = false;
-    unit.UpdateStatsWithPopup(1, 0, true, true, true);
+    unit.UpdateStatsWithPopup({.attack = 0, .hp = 1}, true, true, true);
     EXPECT_THAT(NewPopups(), IsEmpty());
     EXPECT_EQ(unit.DisplayedHp(), 1);
     EXPECT_EQ(unit.DisplayedAtk(), 0);
@@ -74,7 +74,7 @@ TEST(UnitViews, ShowOneEffectAtATimeAndStopOnlyTheirOwn) {
     const auto& clips = BattleVFXManager::Instance().Clips();
     const BoardWorldCellView& cell = *world.Board(world.match.Host(), 0).GetCell(4);
     UnitView& unit = *cell.GetUnitView();
-    unit.ShowUnit(*UnitContent::TryGetDef(Guard), 4, 1);
+    unit.ShowUnit(*UnitContent::TryGetDef(Guard), {.attack = 1, .hp = 4});
     const auto playing = [] { return EffectPlayer::Instance().PlayingCount(); };
 
     cell.PlayCellFX(clips.Find("spellOnGround", Element::Fire));
@@ -82,7 +82,7 @@ TEST(UnitViews, ShowOneEffectAtATimeAndStopOnlyTheirOwn) {
     unit.PlayFX(clips.Find("heal", Element::Fire));
     EXPECT_EQ(playing(), 2);
     // A summon's clip runs on over the newcomer's set-up.
-    unit.ShowUnit(*UnitContent::TryGetDef(Machine), 3, 2);
+    unit.ShowUnit(*UnitContent::TryGetDef(Machine), {.attack = 2, .hp = 3});
     EXPECT_EQ(playing(), 2);
     // The cell's clip, on the same spot, stays.
     unit.StopFX();

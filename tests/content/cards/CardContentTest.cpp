@@ -174,6 +174,17 @@ TEST_F(CardContentTest, WithoutTheDatabaseLookupsAreEmptyButPicturesAreStillFoun
     EXPECT_EQ(runtime.errors.size(), 2u);
 }
 
+TEST_F(CardContentTest, AReloadWithoutTheFileKeepsNoCardAndNoHandOfTheLastOne) {
+    runtime.assets.Put("Databases/CardDatabase.json", R"({"cards": [{"cardId": 1001}]})");
+    ASSERT_THAT(CardContent::DefaultHand3(), ElementsAre(ToCardId(1001)));
+
+    runtime.assets.Put("Databases/CardDatabase.json", std::nullopt);
+    CardContent::ForceReload();
+    EXPECT_FALSE(CardContent::Has(ToCardId(1001)));
+    EXPECT_TRUE(CardContent::DefaultHand().empty());
+    EXPECT_EQ(CardContent::GetDefaultHandCard(0), CardId::None);
+}
+
 TEST_F(CardContentTest, AMalformedDatabaseIsReportedByTheCardAndTheField) {
     runtime.assets.Put("Databases/CardDatabase.json", R"({"cards": [{"cardId": 1062, "rarity": "Mythic"}]})");
 

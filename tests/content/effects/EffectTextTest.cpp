@@ -47,7 +47,7 @@ TEST_F(EffectText, IsComposedOfTriggerConditionDeedAndPattern) {
         {DamageRandom(1, 1), "Deal 1 damage to a random enemy unit"},
         {DamageRandom(1, 3), "Deal 1 damage to a random enemy unit, 3 times"},
         {OnTurnEndHealSelf(2), "End of your turn: Restore 2 Health to this unit"},
-        {BuffAllAllies(1, 2), "Give your units +1/+2"},
+        {BuffAllAllies({.attack = 1, .hp = 2}), "Give your units +1/+2"},
         {GrantTaunt(), "Give an ally Taunt"},
         {{.type = EffectType::DamageBase, .value = 2}, "Deal 2 damage to the enemy base"},
         {{.type = EffectType::HealBase, .value = 2}, "Restore 2 Health to your base"},

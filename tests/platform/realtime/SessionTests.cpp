@@ -4,6 +4,7 @@
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/SessionRunner.h"
 #include "platform/realtime/TickTimer.h"
+#include "platform/runtime/Routine.h"
 #include "support/runtime/TestRuntime.h"
 
 namespace tessivar {
@@ -43,6 +44,13 @@ private:
 
     Diary& diary;
 };
+
+Routine CountFrames(int& frames) {
+    for (;;) {
+        ++frames;
+        co_await NextFrame();
+    }
+}
 
 struct Peer {
     explicit Peer(MemoryNetwork& network) {
@@ -158,6 +166,20 @@ TEST_F(Session, TheSurvivorInheritsTheLastBlockBeforeItHearsOfTheLeaving) {
     network.Sever(1);
     Run();
     EXPECT_THAT(other.Heard(), ElementsAre("disconnected 77", "shutdown 77", "despawned 77"));
+}
+
+TEST_F(Session, WhatASpawnStartedEndsWithItThoughTheObjectStays) {
+    StartBattle();
+    int frames = 0;
+    master.object->WhileSpawned().StartRoutine(CountFrames(frames));
+    Run(3);
+    ASSERT_GT(frames, 1);
+
+    master.runner.Shutdown();
+    const int framesWhileSpawned = frames;
+    Run();
+    EXPECT_THAT(master.Heard(), ElementsAre("shutdown 10", "despawned 10"));
+    EXPECT_EQ(frames, framesWhileSpawned);
 }
 
 TEST_F(Session, TicksFollowRealTimeAndTheOtherPeersNeverGoBack) {

@@ -33,11 +33,11 @@ void FakeMatch::ApplyHeal(int side, int cellIndex, int amount) {
     cell.hp = std::min(Byte(cell.hp + amount), cell.maxHp);
 }
 
-void FakeMatch::ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) {
+void FakeMatch::ApplyBuff(int side, int cellIndex, UnitStats buff) {
     BoardCell& cell = At(side, cellIndex);
-    cell.atk = Byte(cell.atk + atkBuff);
-    cell.hp = Byte(cell.hp + hpBuff, 1);
-    cell.maxHp = Byte(cell.maxHp + hpBuff, 1);
+    cell.atk = Byte(cell.atk + buff.attack);
+    cell.hp = Byte(cell.hp + buff.hp, 1);
+    cell.maxHp = Byte(cell.maxHp + buff.hp, 1);
 }
 
 int FakeMatch::BounceUnitToHand(int side, int index) {

@@ -36,7 +36,7 @@ public:
     void SummonUnitForQueue(int side, int cellIndex, int unitType) override;
     void IncrementAttacksUsed(int side, int index) override { Note("attacked", side, index); }
     void ApplyHeal(int side, int cellIndex, int amount) override;
-    void ApplyBuff(int side, int cellIndex, int atkBuff, int hpBuff) override;
+    void ApplyBuff(int side, int cellIndex, UnitStats buff) override;
     void BreakStealth(int side, int index) override { At(side, index).flags &= ~CellFlags::Stealthed; }
     void SilenceUnit(int side, int index) override { Note("silence", side, index); }
     int BounceUnitToHand(int side, int index) override;

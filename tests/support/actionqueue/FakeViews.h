@@ -30,10 +30,12 @@ struct FakeVisualizer : Component, IActionVisualizer {
 };
 
 struct FakeUnitView final : IUnitView {
-    void ShowUnit(const UnitDef& def, int hp, int atk) override {
-        calls.push_back(Format("show #{0} {1}/{2}", def.unitType, atk, hp));
+    void ShowUnit(const UnitDef& def, UnitStats shown) override {
+        calls.push_back(Format("show #{0} {1}/{2}", def.unitType, shown.attack, shown.hp));
     }
-    void UpdateStats(int hp, int atk, bool) override { calls.push_back(Format("stats {0}/{1}", atk, hp)); }
+    void UpdateStats(UnitStats shown, bool) override {
+        calls.push_back(Format("stats {0}/{1}", shown.attack, shown.hp));
+    }
     void ForceHide() override { calls.emplace_back("hide"); }
 
     std::vector<std::string> calls;

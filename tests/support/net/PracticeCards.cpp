@@ -39,7 +39,7 @@ CardDatabaseSO Cards() {
     add(Bolt, Damage(3, TargetFilter::EnemyUnit));
     add(Fireball, Damage(4, TargetFilter::EnemyUnitOrBase));
     add(Insight, EffectPresets::Draw(2));
-    add(Blessing, EffectPresets::BuffSelect(1, 2));
+    add(Blessing, EffectPresets::BuffSelect({.attack = 1, .hp = 2}));
     add(Muster, EffectPresets::SummonByCost(10));
     add(Storm, EffectPresets::DamageAllEnemies(2));
     add(Hex, Damage(1, TargetFilter::AnyUnit));

@@ -20,13 +20,14 @@ UnitDef StandInFor(BoardCell cell) {
 
 void ShowOccupant(UnitView& unit, BoardCell cell, bool withPopups) {
     if (withPopups && unit.IsAlive() && unit.UnitType() == cell.unitType)
-        unit.UpdateStatsWithPopup(cell.hp, cell.atk, true, true, cell.hp < unit.DisplayedHp());
+        unit.UpdateStatsWithPopup({.attack = cell.atk, .hp = cell.hp}, true, true,
+                                  cell.hp < unit.DisplayedHp());
     else if (const UnitDef* def = UnitContent::TryGetDef(cell.unitType))
-        unit.ShowUnit(*def, cell.hp, cell.atk);
+        unit.ShowUnit(*def, {.attack = cell.atk, .hp = cell.hp});
     else
-        unit.ShowUnit(StandInFor(cell), cell.hp, cell.atk);
+        unit.ShowUnit(StandInFor(cell), {.attack = cell.atk, .hp = cell.hp});
     // A unit that came straight from a pile carries no maximum of its own.
-    if (cell.maxHp > 0) unit.SetBaseStats(cell.maxHp, unit.BaseAtk());
+    if (cell.maxHp > 0) unit.SetBaseStats({.attack = unit.BaseAtk(), .hp = cell.maxHp});
 }
 
 } // namespace

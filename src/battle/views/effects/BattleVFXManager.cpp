@@ -249,7 +249,7 @@ Routine BattleVFXManager::PlayEntrance(UnitView* unit, int side, int index, int 
     }
     if (!def) co_return;
     // The board may have shown the unit meanwhile, with newer values.
-    if (!unit->IsAlive()) unit->ShowUnit(*def, def->maxHp, def->atk);
+    if (!unit->IsAlive()) unit->ShowUnit(*def, {.attack = def->atk, .hp = def->maxHp});
     const auto* local = LocalPlayerState::Find();
     unit->SetFlipX(local && local->MySide() != side);
     unit->PlaySpawnAnimation();
@@ -306,7 +306,7 @@ void BattleVFXManager::OnFullHeal(int side, int cellIndex, int healAmount) const
     if (UnitView* unit = cell->GetUnitView()) {
         PlayHealFX(*unit);
         if (const UnitDef* def = unit->UnitType() > 0 ? UnitContent::TryGetDef(unit->UnitType()) : nullptr)
-            unit->UpdateStats(def->maxHp, unit->DisplayedAtk(), true);
+            unit->UpdateStats({.attack = unit->DisplayedAtk(), .hp = def->maxHp}, true);
     }
     AudioManager::Play(SFXType::SpellHeal);
     lines.Info("[BattleVFX] FullHeal: ({0},{1}) +{2}", side, cellIndex, healAmount);

@@ -20,9 +20,9 @@ std::string_view NameOr(std::string_view name) {
 }
 
 // A gain plays the buff clip; anything else, which is how a debuff arrives, the debuff clip.
-void ShowBuff(const ActionVisualizer& visualizer, UnitView& unit, int atkChange, int hpChange, bool isGain) {
+void ShowBuff(const ActionVisualizer& visualizer, UnitView& unit, UnitStats change, bool isGain) {
     isGain ? visualizer.PlayBuffFX(unit) : visualizer.PlayDebuffFX(unit);
-    unit.ApplyBuff(hpChange, atkChange);
+    unit.ApplyBuff(change);
 }
 
 void ShowEffectOnUnit(const ActionVisualizer& visualizer, const GameAction& action, UnitView& unit) {
@@ -33,10 +33,12 @@ void ShowEffectOnUnit(const ActionVisualizer& visualizer, const GameAction& acti
         return visualizer.PlayHealFX(unit);
     case BuffAtk:
     case BuffHp:
-    case BuffBoth: return ShowBuff(visualizer, unit, action.effectValue, action.effectValue2, true);
+    case BuffBoth:
+        return ShowBuff(visualizer, unit, {.attack = action.effectValue, .hp = action.effectValue2}, true);
     case DebuffAtk:
     case DebuffHp:
-    case DebuffBoth: return ShowBuff(visualizer, unit, -action.effectValue, -action.effectValue2, false);
+    case DebuffBoth:
+        return ShowBuff(visualizer, unit, {.attack = -action.effectValue, .hp = -action.effectValue2}, false);
     default: return;
     }
 }
@@ -83,7 +85,7 @@ Routine VisualizeSpawnVisual(Playback& playback, const GameAction& action) {
     }
     // The board may have shown the unit meanwhile, with newer values.
     if (def && !unit->IsAlive()) {
-        unit->ShowUnit(*def, def->maxHp, def->atk);
+        unit->ShowUnit(*def, {.attack = def->atk, .hp = def->maxHp});
         playback.Lines().Info(
             "[ActionVisualizer] SpawnVisual: Setup unit type={0} sprite={1} animOverride={2}", unitType,
             NameOr(def->sprite), NameOr(def->animatorOverride));
@@ -128,7 +130,8 @@ Routine VisualizeAreaFX(Playback& playback, const GameAction& action) {
 }
 
 Routine VisualizeApplyBuff(Playback& playback, const GameAction& action, UnitView& unit) {
-    ShowBuff(playback.visualizer, unit, action.value, action.value2, action.value > 0 || action.value2 > 0);
+    const UnitStats change = action.Buff();
+    ShowBuff(playback.visualizer, unit, change, change.attack > 0 || change.hp > 0);
     co_await playback.Wait(playback.visualizer.buffAnimDuration);
     playback.Lines().Info("[ActionVisualizer] ApplyBuff complete: ({0},{1}) ATK+{2}/HP+{3}",
                           action.targetSide, action.targetIndex, action.value, action.value2);
@@ -160,7 +163,7 @@ Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitVie
 
     if (const UnitDef* def = UnitContent::TryGetDef(action.unitType)) {
         const bool wasActionable = unit.actionable;
-        unit.Setup(*def, def->maxHp, def->atk);
+        unit.Setup(*def, {.attack = def->atk, .hp = def->maxHp});
         unit.Show();
         unit.SetActionable(wasActionable);
         unit.SetStealthed(def->hasStealth);

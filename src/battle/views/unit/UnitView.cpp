@@ -70,7 +70,7 @@ void UnitView::Place(const Camera& view) {
     if (isLunging) Self().SetOrder(LungeOrder);
 }
 
-void UnitView::Setup(const UnitDef& def, int hp, int atk) {
+void UnitView::Setup(const UnitDef& def, UnitStats shown) {
     ForceHide();
     SetUnitType(def.unitType);
     SetSourceCardId(CardContent::GetCardIdByUnitType(unitType));
@@ -78,12 +78,12 @@ void UnitView::Setup(const UnitDef& def, int hp, int atk) {
     SetTaunt(def.hasTaunt);
     const UnitClips* clips = UnitClips::Shipped();
     // Every unit the board draws is drawn at the size of a cell of 100.
-    Setup(def.sprite, hp, atk, def.maxHp, def.atk, UnitDef::DefaultSpriteCellSize,
+    Setup(def.sprite, shown, {.attack = def.atk, .hp = def.maxHp}, UnitDef::DefaultSpriteCellSize,
           clips ? clips->ControllerFor(def) : nullptr);
 }
 
-void UnitView::Setup(const std::string& sprite, int hp, int atk, int baseHpValue, int baseAtkValue,
-                     float spriteCellSize, const UnitController* animOverride) {
+void UnitView::Setup(const std::string& sprite, UnitStats shown, UnitStats base, float spriteCellSize,
+                     const UnitController* animOverride) {
     // A clip that plays on the unit goes on: a summon's is timed to run over the entrance.
     const float cellSize = spriteCellSize > 0 ? spriteCellSize : UnitDef::DefaultSpriteCellSize;
     if (!sprite.empty()) {
@@ -91,9 +91,9 @@ void UnitView::Setup(const std::string& sprite, int hp, int atk, int baseHpValue
         if (normalizeSpriteSize) figure->Self().SetScale(baseCellSize / cellSize);
     }
     if (animOverride) figure->SetController(animOverride);
-    baseHp = baseHpValue > 0 ? baseHpValue : hp;
-    baseAtk = baseAtkValue >= 0 ? baseAtkValue : atk;
-    UpdateStats(hp, atk, false);
+    baseHp = base.hp > 0 ? base.hp : shown.hp;
+    baseAtk = base.attack >= 0 ? base.attack : shown.attack;
+    UpdateStats(shown, false);
     SetSelected(false);
 }
 
@@ -106,9 +106,9 @@ void UnitView::SetUnitType(int type) {
     cachedSummonSound.clear();
 }
 
-void UnitView::ShowUnit(const UnitDef& def, int hp, int atk) {
-    if (IsAlive() && unitType == def.unitType) return UpdateStats(hp, atk, true);
-    Setup(def, hp, atk);
+void UnitView::ShowUnit(const UnitDef& def, UnitStats shown) {
+    if (IsAlive() && unitType == def.unitType) return UpdateStats(shown, true);
+    Setup(def, shown);
     Show();
 }
 
@@ -149,7 +149,8 @@ void UnitView::HideVisual() {
     statsUIRoot.SetActive(false);
 }
 
-void UnitView::UpdateStats(int hp, int atk, bool animate) {
+void UnitView::UpdateStats(UnitStats shown, bool animate) {
+    const auto [atk, hp] = shown;
     if (animate && hp != displayedHp) Punch(hpText);
     if (animate && atk != displayedAtk) Punch(atkText);
     SetDisplayedHp(hp);
@@ -161,11 +162,11 @@ void UnitView::UpdateStats(int hp, int atk, bool animate) {
     SetHpLow(hpFraction <= hpBarLowThreshold);
 }
 
-void UnitView::UpdateStatsWithPopup(int hp, int atk, bool animate, bool showPopup, bool /*isDamage*/) {
-    if (!showPopup || !showBuffPopups) return UpdateStats(hp, atk, animate);
-    const int hpChange = hp - displayedHp;
-    const int atkChange = atk - displayedAtk;
-    UpdateStats(hp, atk, animate);
+void UnitView::UpdateStatsWithPopup(UnitStats shown, bool animate, bool showPopup, bool /*isDamage*/) {
+    if (!showPopup || !showBuffPopups) return UpdateStats(shown, animate);
+    const int hpChange = shown.hp - displayedHp;
+    const int atkChange = shown.attack - displayedAtk;
+    UpdateStats(shown, animate);
 
     const int total = (hpChange != 0) + (atkChange != 0);
     if (auto* popup = hpChange != 0 ? SpawnPopup(0, total) : nullptr)
@@ -180,34 +181,36 @@ StatPopup* UnitView::SpawnPopup(int index, int total) const {
                                     Vec3{fromMiddle * buffPopupHorizontalSpacing, 0, 0});
 }
 
-void UnitView::SetBaseStats(int hp, int atk) {
-    baseHp = hp;
-    baseAtk = atk;
-    UpdateStats(displayedHp, displayedAtk, false);
+void UnitView::SetBaseStats(UnitStats base) {
+    baseHp = base.hp;
+    baseAtk = base.attack;
+    UpdateStats({.attack = displayedAtk, .hp = displayedHp}, false);
 }
 
 // The numbers shown stay within what a cell holds: a buff never takes a unit below 1 hit point.
-void UnitView::ApplyBuff(int hpChange, int atkChange) {
-    if (hpChange != 0) baseHp = std::clamp(baseHp + hpChange, 1, LargestStat);
-    if (atkChange != 0) baseAtk = std::clamp(baseAtk + atkChange, 0, LargestStat);
-    UpdateStatsWithPopup(std::clamp(displayedHp + hpChange, 1, LargestStat),
-                         std::clamp(displayedAtk + atkChange, 0, LargestStat), true, true, hpChange < 0);
+void UnitView::ApplyBuff(UnitStats change) {
+    if (change.hp != 0) baseHp = std::clamp(baseHp + change.hp, 1, LargestStat);
+    if (change.attack != 0) baseAtk = std::clamp(baseAtk + change.attack, 0, LargestStat);
+    UpdateStatsWithPopup({.attack = std::clamp(displayedAtk + change.attack, 0, LargestStat),
+                          .hp = std::clamp(displayedHp + change.hp, 1, LargestStat)},
+                         true, true, change.hp < 0);
 }
 
 // No number falls below 0, as no cell's does.
 void UnitView::TakeDamage(int damage) {
-    UpdateStats(std::clamp(displayedHp - damage, 0, displayedHp), displayedAtk, true);
+    UpdateStats({.attack = displayedAtk, .hp = std::clamp(displayedHp - damage, 0, displayedHp)}, true);
     PlayHitAnimation();
     BreakStealth();
 }
 
 void UnitView::Heal(int amount) {
-    UpdateStats(std::min(displayedHp + amount, std::max(baseHp, displayedHp)), displayedAtk, true);
+    UpdateStats({.attack = displayedAtk, .hp = std::min(displayedHp + amount, std::max(baseHp, displayedHp))},
+                true);
 }
 
 void UnitView::TakeDamageWithPopup(int damage) {
     if (damage <= 0) return;
-    UpdateStats(std::max(displayedHp - damage, 0), displayedAtk, true);
+    UpdateStats({.attack = displayedAtk, .hp = std::max(displayedHp - damage, 0)}, true);
     if (auto* popup = SpawnPopup()) popup->ShowHpDamage(damage);
 }
 
@@ -222,8 +225,8 @@ void UnitView::HealWithPopup(int amount) {
 void UnitView::Silence() {
     const UnitDef* def = UnitContent::TryGetDef(unitType);
     if (!def) return;
-    SetBaseStats(def->maxHp, def->atk);
-    UpdateStats(std::min(displayedHp, def->maxHp), def->atk, true);
+    SetBaseStats({.attack = def->atk, .hp = def->maxHp});
+    UpdateStats({.attack = def->atk, .hp = std::min(displayedHp, def->maxHp)}, true);
     SetTaunt(def->hasTaunt);
     BreakStealth();
 }

@@ -5,6 +5,7 @@
 #include "actionqueue/BattleViews.h"
 #include "battle/views/world/WorldItem.h"
 #include "content/cards/CardId.h"
+#include "content/cards/UnitStats.h"
 #include "platform/runtime/Event.h"
 
 namespace tessivar {
@@ -89,17 +90,17 @@ public:
     bool Covers(QPointF windowPlace) const;
 
     // Makes the view a fresh unit of this kind, without showing it.
-    void Setup(const UnitDef& def, int hp, int atk);
-    // The same from the unit's parts: a base of 0 or less hit points is `hp`, a negative base attack `atk`,
-    // and a cell size of 0 or less 100. An empty sprite keeps the one before, and no controller the one
-    // before.
-    void Setup(const std::string& sprite, int hp, int atk, int baseHp, int baseAtk, float spriteCellSize,
+    void Setup(const UnitDef& def, UnitStats shown);
+    // The same from the unit's parts: a base of 0 or less hit points is the shown one, a negative base attack
+    // the shown one, and a cell size of 0 or less 100. An empty sprite keeps the one before, and no
+    // controller the one before.
+    void Setup(const std::string& sprite, UnitStats shown, UnitStats base, float spriteCellSize,
                const UnitController* animOverride);
     // The unit's own sounds are fetched anew for the next type.
     void SetUnitType(int type);
     void SetSourceCardId(CardId cardId) { sourceCardId = cardId; }
     // Sets the view up only if it does not show such a unit already.
-    void ShowUnit(const UnitDef& def, int hp, int atk) override;
+    void ShowUnit(const UnitDef& def, UnitStats shown) override;
     // `Show` and `Hide` leave a dying unit alone.
     void Show();
     void Hide();
@@ -108,16 +109,18 @@ public:
     void HideVisual();
     void SetDyingState(bool dying);
 
-    void UpdateStats(int hp, int atk, bool animate) override;
+    void UpdateStats(UnitStats shown, bool animate) override;
     // Pops up each number that changed, hit points left of attack. `isDamage` changes nothing shown.
-    void UpdateStatsWithPopup(int hp, int atk, bool animate, bool showPopup, bool isDamage);
+    void UpdateStatsWithPopup(UnitStats shown, bool animate, bool showPopup, bool isDamage);
     void UpdateHpWithPopup(int newHp, bool isDamage) {
-        UpdateStatsWithPopup(newHp, displayedAtk, true, true, isDamage);
+        UpdateStatsWithPopup({.attack = displayedAtk, .hp = newHp}, true, true, isDamage);
     }
-    void UpdateAtkWithPopup(int newAtk) { UpdateStatsWithPopup(displayedHp, newAtk, true, true, false); }
-    void SetBaseStats(int hp, int atk);
+    void UpdateAtkWithPopup(int newAtk) {
+        UpdateStatsWithPopup({.attack = newAtk, .hp = displayedHp}, true, true, false);
+    }
+    void SetBaseStats(UnitStats base);
     // Each of these changes the numbers exactly as the rules do.
-    void ApplyBuff(int hpChange, int atkChange);
+    void ApplyBuff(UnitStats change);
     void TakeDamage(int damage);
     void Heal(int amount);
     void Silence();
