@@ -20,9 +20,12 @@
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
+#include "content/text/LocaleManager.h"
 #include "net/BattleNetGameManager.h"
 #include "net/LocalPlayerState.h"
+#include "net/MatchContext.h"
 #include "platform/runtime/Log.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {
@@ -33,10 +36,56 @@ bool IsMine(int side) {
 
 } // namespace
 
+void BattleHUDController::Awake() {
+    ResolveRefs();
+    OnLocaleChanged(LocaleManager::Instance().CurrentLanguage());
+}
+
 void BattleHUDController::OnEnable() {
+    ResolveRefs();
     SubscribeToEvents();
     RefreshAll();
+    LocaleManager::OnLocaleChanged().Subscribe(localeEvents,
+                                               [this](GameLanguage lang) { OnLocaleChanged(lang); });
     opening->Begin();
+}
+
+void BattleHUDController::OnDisable() {
+    UnsubscribeFromEvents();
+    UnsubscribeFromVisualizerEvents();
+    localeEvents.Release();
+}
+
+void BattleHUDController::OnDestroy() {
+    UnsubscribeFromEvents();
+    UnsubscribeFromVisualizerEvents();
+    StopEndTurnButtonGlow();
+}
+
+void BattleHUDController::ResolveRefs() {
+    if (!gm) gm = BattleNetGameManager::Find();
+    if (!local) local = LocalPlayerState::Find();
+    if (!stateManager) stateManager = BattleStateManager::Find();
+    if (!boardSelectionManager) boardSelectionManager = BoardSelectionManager::Find();
+}
+
+void BattleHUDController::Bind(BattleNetGameManager* newGm, LocalPlayerState* newLocal) {
+    UnsubscribeFromEvents();
+    gm = newGm;
+    local = newLocal;
+    ResolveRefs();
+    SubscribeToEvents();
+    RefreshAll();
+}
+
+void BattleHUDController::OnLocaleChanged(GameLanguage) {
+    status->endTurnActiveText =
+        ToQt(Loc::Get(MatchContext::IsSpeedMode() ? "battle.btn.attack_mode" : "battle.btn.end_turn"));
+    status->endTurnInactiveText = ToQt(Loc::Get("battle.btn.enemy_turn"));
+}
+
+void BattleHUDController::StopEndTurnButtonGlow() {
+    status->SetEndTurnGlowing(false);
 }
 
 void BattleHUDController::SubscribeToEvents() {
@@ -44,23 +93,32 @@ void BattleHUDController::SubscribeToEvents() {
     SubscribeToBattle();
     SubscribeToBoardInput();
     SubscribeToButtons();
-    opening->OnBattleReady.Subscribe(WhileEnabled(), [this] {
+    opening->OnBattleReady.Subscribe(events, [this] {
         status->SetupPlayerPortraits();
         RefreshAll();
     });
-    opening->OnPlayStarted.Subscribe(WhileEnabled(), [this] { StartPlayingPhase(); });
-    opening->OnRefreshWanted.Subscribe(WhileEnabled(), [this] { RefreshAll(); });
+    opening->OnPlayStarted.Subscribe(events, [this] { StartPlayingPhase(); });
+    opening->OnRefreshWanted.Subscribe(events, [this] { RefreshAll(); });
     // An attacker chosen since keeps its mark. The own attack is told while its attacker is still chosen.
-    combatController->OnAttackExecuted.Subscribe(WhileEnabled(), [this](int attacker, int target) {
+    combatController->OnAttackExecuted.Subscribe(events, [this](int attacker, int target) {
         const auto& selection = LocalBattle::Input().Selection();
         if (selection.Type() == SelectionType::None || selection.AttackerIndex() == attacker)
             unitSelectionManager->OnAttackExecuted(attacker, target);
     });
 }
 
+void BattleHUDController::UnsubscribeFromEvents() {
+    events.Release();
+}
+
+void BattleHUDController::UnsubscribeFromVisualizerEvents() {
+    visualizerEvents.Release();
+}
+
 void BattleHUDController::SubscribeToInputState() {
-    const Owner& owner = WhileEnabled();
-    auto& input = LocalBattle::Input();
+    if (!stateManager) return;
+    const Owner& owner = events;
+    auto& input = *stateManager;
     input.OnHandChanged.Subscribe(owner, [this] { OnStateManager_HandChanged(); });
     input.OnEnergyChanged.Subscribe(owner, [this](int, int) { OnStateManager_EnergyChanged(); });
     input.OnSelectionChanged.Subscribe(owner, [this] { OnStateManager_SelectionChanged(); });
@@ -94,28 +152,31 @@ void BattleHUDController::OnStateManager_ModeChanged(BattleStateManager::InputMo
 }
 
 void BattleHUDController::SubscribeToBattle() {
-    const Owner& owner = WhileEnabled();
-    auto& local = LocalPlayerState::Instance();
-    local.OnSideConfirmed.Subscribe(owner, [this](int side) { OnLocal_SideConfirmed(side); });
-    local.OnBaseHPChanged.Subscribe(owner, [this](int, int) { OnLocal_BaseHPChanged(); });
-    local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnLocal_MatchEnded(didIWin); });
+    const Owner& owner = events;
+    if (local) {
+        local->OnSideConfirmed.Subscribe(owner, [this](int side) { OnLocal_SideConfirmed(side); });
+        local->OnBaseHPChanged.Subscribe(owner, [this](int, int) { OnLocal_BaseHPChanged(); });
+        local->OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnLocal_MatchEnded(didIWin); });
+    }
+    if (gm) {
+        gm->DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
+            OnGM_DrawHandFx(side, drawCount, prevHandCount);
+        });
+        gm->CardPlayedFx.Subscribe(owner,
+                                   [this](int side, int, CardId card) { OnGM_CardPlayedFx(side, card); });
+        gm->OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
+        gm->SearchFailedFx.Subscribe(
+            owner, [this](int side, const std::string& message) { OnGM_SearchFailedFx(side, message); });
+    }
 
-    auto& gm = BattleNetGameManager::Instance();
-    gm.DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
-        OnGM_DrawHandFx(side, drawCount, prevHandCount);
-    });
-    gm.CardPlayedFx.Subscribe(owner, [this](int side, int, CardId card) { OnGM_CardPlayedFx(side, card); });
-    gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
-    gm.SearchFailedFx.Subscribe(
-        owner, [this](int side, const std::string& message) { OnGM_SearchFailedFx(side, message); });
-
+    UnsubscribeFromVisualizerEvents();
     auto& visualizer = ActionVisualizer::Instance();
-    visualizer.OnUnitSpawned.Subscribe(owner, [this](int side, int cell, int unitType) {
+    visualizer.OnUnitSpawned.Subscribe(visualizerEvents, [this](int side, int cell, int unitType) {
         RefreshActionableUnits();
         if (IsMine(side) && LocalBattle::Input().IsMyTurn() && UnitContent::HasCharge(unitType))
             Log::Info("[HUD/Combat] Charge unit spawned - Actionable: side={0} cell={1}", side, cell);
     });
-    visualizer.OnAttackCompleted.Subscribe(owner, [this](int side, int cell) {
+    visualizer.OnAttackCompleted.Subscribe(visualizerEvents, [this](int side, int cell) {
         RefreshActionableUnits();
         if (IsMine(side)) Log::Info("[HUD/Combat] Attack completed - RefreshActionable: cell={0}", cell);
     });
@@ -140,8 +201,12 @@ void BattleHUDController::OnGM_SearchFailedFx(int side, const std::string& messa
 }
 
 void BattleHUDController::SubscribeToBoardInput() {
-    const Owner& owner = WhileEnabled();
-    auto& boards = BoardSelectionManager::Instance();
+    if (!boardSelectionManager) {
+        Log::Error("[HUD] BoardSelectionManager not found!");
+        return;
+    }
+    const Owner& owner = events;
+    auto& boards = *boardSelectionManager;
     boards.OnLocalCellClicked.Subscribe(
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Local, cell); });
     boards.OnEnemyCellClicked.Subscribe(
@@ -151,7 +216,7 @@ void BattleHUDController::SubscribeToBoardInput() {
 }
 
 void BattleHUDController::SubscribeToButtons() {
-    Owner& owner = WhileEnabled();
+    Owner& owner = events;
     hands->OnSlotClicked.Subscribe(owner, [this](int slot) { cardInput->OnHandSlotClicked(slot); });
     enemyBaseButton.OnClick(owner, [this] { OnEnemyBaseButtonClicked(); });
     combatCancelButton.OnClick(owner, [this] {

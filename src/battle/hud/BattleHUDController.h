@@ -3,6 +3,7 @@
 #include "actionqueue/BattleViews.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardId.h"
+#include "content/text/GameLanguage.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"
@@ -11,11 +12,14 @@
 
 namespace tessivar {
 
+class BattleNetGameManager;
 class BattleStatusView;
+class BoardSelectionManager;
 class CardPlayInput;
 class CombatInputController;
 class DiscardPileView;
 class HandPresenter;
+class LocalPlayerState;
 class MatchClosing;
 class MatchOpening;
 class NoticeView;
@@ -41,7 +45,18 @@ public:
     SCENE_REF(Button, enemyBaseButton);
     SCENE_REF(Button, combatCancelButton);
 
+    // The battle's own objects; any left empty is looked up when the screen wakes, is shown, or is bound.
+    BattleNetGameManager* gm = nullptr;
+    LocalPlayerState* local = nullptr;
+    BattleStateManager* stateManager = nullptr;
+    BoardSelectionManager* boardSelectionManager = nullptr;
+
+    // Follows another battle: drops every subscription, takes the two objects and subscribes anew.
+    void Bind(BattleNetGameManager* newGm, LocalPlayerState* newLocal);
     void RefreshAll();
+    // The end-turn labels in the current language; the button shows them from its next refresh on.
+    void OnLocaleChanged(GameLanguage lang);
+    void StopEndTurnButtonGlow();
     // Every board highlight, the marked cells and the enemy portrait's target mark.
     void ClearTargetHighlights();
 
@@ -54,10 +69,16 @@ public:
     void SwitchToCombatMode() { EnterAttackMode(); }
 
 private:
+    void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
+    void ResolveRefs();
     void SubscribeToEvents();
+    void UnsubscribeFromEvents();
+    void UnsubscribeFromVisualizerEvents();
     void SubscribeToInputState();
     void OnStateManager_HandChanged();
     void OnStateManager_EnergyChanged();
@@ -87,6 +108,9 @@ private:
     void CancelAction();
     void ClearAllSelections();
 
+    Owner events;
+    Owner visualizerEvents;
+    Owner localeEvents;
     bool hasPlayStarted = false;
     bool couldProcessInput = false;
 };

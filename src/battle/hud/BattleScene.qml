@@ -78,7 +78,8 @@ BattleHUDController {
     EndTurnButton {
         id: endTurn
         anchors { horizontalCenter: energy.horizontalCenter; bottom: energy.top; bottomMargin: Theme.gap }
-        textKey: statusView.endTurnKey
+        text: statusView.endTurnText
+        glowing: statusView.endTurnGlowing
         visible: !mulliganScreen.visible
     }
     EnergyMeter {
