@@ -136,6 +136,7 @@ void BattleHUDController::OnStateManager_EnergyChanged() {
 }
 
 void BattleHUDController::OnStateManager_SelectionChanged() {
+    if (!stateManager || stateManager->SelectedCardIndex() < 0) cardInput->ClearSpellTargetPreview();
     RefreshSelectionHighlights();
 }
 
@@ -370,6 +371,20 @@ void BattleHUDController::ClearTargetHighlights() {
     if (auto* enemy = boards.GetBoard(BoardSide::Enemy)) enemy->ClearBaseAttackMask();
     status->SetEnemyPortraitTargetable(false);
     cardInput->ClearSpellPatternPreview();
+}
+
+void BattleHUDController::ShowAttackTargetMask() {
+    auto* enemy = LocalBattle::Board(BoardSide::Enemy);
+    const auto* gm = LocalBattle::Manager();
+    if (!enemy || !gm) return;
+    CellSet occupied;
+    for (int cell = 0; cell < CellCount; ++cell)
+        occupied[cell] = gm->IsOccupied(LocalBattle::SideOf(BoardSide::Enemy), cell);
+    enemy->SetAttackTargetMask(occupied);
+}
+
+void BattleHUDController::HighlightAttackTarget(int cellIndex) {
+    if (auto* enemy = LocalBattle::Board(BoardSide::Enemy)) enemy->SelectCell(cellIndex);
 }
 
 // Everything lit is painted anew from the selection: what a card may reach, then what an attacker may.

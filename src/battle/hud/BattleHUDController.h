@@ -60,6 +60,10 @@ public:
     // Every board highlight, the marked cells and the enemy portrait's target mark.
     void ClearTargetHighlights();
 
+    // Every occupied enemy cell, hidden units' too, as a target of an attack; and one enemy cell selected.
+    void ShowAttackTargetMask();
+    void HighlightAttackTarget(int cellIndex);
+
     // Drops what is selected and asks for an attacker. A tap on an own unit begins an attack without this.
     void EnterAttackMode();
     void ToggleAttackMode();

@@ -165,6 +165,6 @@ BattleHUDController {
         enemyNameText: enemy.nameLabel
         aiDefaultPortrait: "Icons/robot-golem@Silver"
     }
-    CardPlayInput { id: cardPlayInput; hands: handPresenter; notices: noticeView }
+    CardPlayInput { id: cardPlayInput; hands: handPresenter; notices: noticeView; unitSelectionManager: unitSelection }
     UnitSelectionManager { id: unitSelection; unitInfoCardView: unitCard }
 }
