@@ -22,9 +22,12 @@
 #include "content/cards/CardDef.h"
 #include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
+#include "content/text/LocaleManager.h"
 #include "net/BattleNetGameManager.h"
 #include "net/LocalPlayerState.h"
+#include "net/MatchContext.h"
 #include "platform/runtime/Log.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {
@@ -39,11 +42,57 @@ std::string NameOf(const BoardWorldView& view) {
 
 } // namespace
 
+void BattleHUDController::Awake() {
+    ResolveRefs();
+    OnLocaleChanged(LocaleManager::Instance().CurrentLanguage());
+}
+
 void BattleHUDController::OnEnable() {
     isSubscribedToVisualizer = false;
+    ResolveRefs();
     SubscribeToEvents();
     RefreshAll();
+    LocaleManager::OnLocaleChanged().Subscribe(localeEvents,
+                                               [this](GameLanguage lang) { OnLocaleChanged(lang); });
     opening->Begin();
+}
+
+void BattleHUDController::OnDisable() {
+    UnsubscribeFromEvents();
+    UnsubscribeFromVisualizerEvents();
+    localeEvents.Release();
+}
+
+void BattleHUDController::OnDestroy() {
+    UnsubscribeFromEvents();
+    UnsubscribeFromVisualizerEvents();
+    StopEndTurnButtonGlow();
+}
+
+void BattleHUDController::ResolveRefs() {
+    if (!gm) gm = BattleNetGameManager::Find();
+    if (!local) local = LocalPlayerState::Find();
+    if (!stateManager) stateManager = BattleStateManager::Find();
+    if (!boardSelectionManager) boardSelectionManager = BoardSelectionManager::Find();
+}
+
+void BattleHUDController::Bind(BattleNetGameManager* newGm, LocalPlayerState* newLocal) {
+    UnsubscribeFromEvents();
+    gm = newGm;
+    local = newLocal;
+    ResolveRefs();
+    SubscribeToEvents();
+    RefreshAll();
+}
+
+void BattleHUDController::OnLocaleChanged(GameLanguage) {
+    status->endTurnActiveText =
+        ToQt(Loc::Get(MatchContext::IsSpeedMode() ? "battle.btn.attack_mode" : "battle.btn.end_turn"));
+    status->endTurnInactiveText = ToQt(Loc::Get("battle.btn.enemy_turn"));
+}
+
+void BattleHUDController::StopEndTurnButtonGlow() {
+    status->SetEndTurnGlowing(false);
 }
 
 void BattleHUDController::SubscribeToEvents() {
@@ -52,7 +101,7 @@ void BattleHUDController::SubscribeToEvents() {
     SubscribeToBoardInput();
     SubscribeToButtons();
     if (auto* binder = BoardWorldViewBinder::Find()) {
-        binder->OnBound.Subscribe(WhileEnabled(), [this](BoardWorldView* local, BoardWorldView* enemy) {
+        binder->OnBound.Subscribe(events, [this](BoardWorldView* local, BoardWorldView* enemy) {
             BindBoardView(local);
             BindEnemyBoardView(enemy);
         });
@@ -61,23 +110,33 @@ void BattleHUDController::SubscribeToEvents() {
             BindEnemyBoardView(binder->enemyView.Get());
         }
     }
-    opening->OnBattleReady.Subscribe(WhileEnabled(), [this] {
+    opening->OnBattleReady.Subscribe(events, [this] {
         status->SetupPlayerPortraits();
         RefreshAll();
     });
-    opening->OnPlayStarted.Subscribe(WhileEnabled(), [this] { StartPlayingPhase(); });
-    opening->OnRefreshWanted.Subscribe(WhileEnabled(), [this] { RefreshAll(); });
+    opening->OnPlayStarted.Subscribe(events, [this] { StartPlayingPhase(); });
+    opening->OnRefreshWanted.Subscribe(events, [this] { RefreshAll(); });
     // An attacker chosen since keeps its mark. The own attack is told while its attacker is still chosen.
-    combatController->OnAttackExecuted.Subscribe(WhileEnabled(), [this](int attacker, int target) {
+    combatController->OnAttackExecuted.Subscribe(events, [this](int attacker, int target) {
         const auto& selection = LocalBattle::Input().Selection();
         if (selection.Type() == SelectionType::None || selection.AttackerIndex() == attacker)
             unitSelectionManager->OnAttackExecuted(attacker, target);
     });
 }
 
+void BattleHUDController::UnsubscribeFromEvents() {
+    events.Release();
+}
+
+void BattleHUDController::UnsubscribeFromVisualizerEvents() {
+    visualizerEvents.Release();
+    isSubscribedToVisualizer = false;
+}
+
 void BattleHUDController::SubscribeToInputState() {
-    const Owner& owner = WhileEnabled();
-    auto& input = LocalBattle::Input();
+    if (!stateManager) return;
+    const Owner& owner = events;
+    auto& input = *stateManager;
     input.OnHandChanged.Subscribe(owner, [this] { OnStateManager_HandChanged(); });
     input.OnEnergyChanged.Subscribe(owner, [this](int, int) { OnStateManager_EnergyChanged(); });
     input.OnSelectionChanged.Subscribe(owner, [this] { OnStateManager_SelectionChanged(); });
@@ -95,6 +154,7 @@ void BattleHUDController::OnStateManager_EnergyChanged() {
 }
 
 void BattleHUDController::OnStateManager_SelectionChanged() {
+    if (!stateManager || stateManager->SelectedCardIndex() < 0) cardInput->ClearSpellTargetPreview();
     RefreshSelectionHighlights();
 }
 
@@ -111,20 +171,22 @@ void BattleHUDController::OnStateManager_ModeChanged(BattleStateManager::InputMo
 }
 
 void BattleHUDController::SubscribeToBattle() {
-    const Owner& owner = WhileEnabled();
-    auto& local = LocalPlayerState::Instance();
-    local.OnSideConfirmed.Subscribe(owner, [this](int side) { OnLocal_SideConfirmed(side); });
-    local.OnBaseHPChanged.Subscribe(owner, [this](int, int) { OnLocal_BaseHPChanged(); });
-    local.OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnLocal_MatchEnded(didIWin); });
-
-    auto& gm = BattleNetGameManager::Instance();
-    gm.DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
-        OnGM_DrawHandFx(side, drawCount, prevHandCount);
-    });
-    gm.CardPlayedFx.Subscribe(owner, [this](int side, int, CardId card) { OnGM_CardPlayedFx(side, card); });
-    gm.OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
-    gm.SearchFailedFx.Subscribe(
-        owner, [this](int side, const std::string& message) { OnGM_SearchFailedFx(side, message); });
+    const Owner& owner = events;
+    if (local) {
+        local->OnSideConfirmed.Subscribe(owner, [this](int side) { OnLocal_SideConfirmed(side); });
+        local->OnBaseHPChanged.Subscribe(owner, [this](int, int) { OnLocal_BaseHPChanged(); });
+        local->OnMatchEnded.Subscribe(owner, [this](bool didIWin) { OnLocal_MatchEnded(didIWin); });
+    }
+    if (gm) {
+        gm->DrawHandFx.Subscribe(owner, [this](int side, int drawCount, int prevHandCount, int) {
+            OnGM_DrawHandFx(side, drawCount, prevHandCount);
+        });
+        gm->CardPlayedFx.Subscribe(owner,
+                                   [this](int side, int, CardId card) { OnGM_CardPlayedFx(side, card); });
+        gm->OverflowFx.Subscribe(owner, [this](int side, CardId card) { OnOverflowFx(side, card); });
+        gm->SearchFailedFx.Subscribe(
+            owner, [this](int side, const std::string& message) { OnGM_SearchFailedFx(side, message); });
+    }
 }
 
 // Until the HUD is disabled: the units' marks are drawn on the local board, which comes with the binding.
@@ -132,11 +194,11 @@ void BattleHUDController::SubscribeToVisualizerEvents() {
     auto* visualizer = ActionVisualizer::Find();
     if (isSubscribedToVisualizer || !visualizer) return;
     isSubscribedToVisualizer = true;
-    visualizer->OnUnitSpawned.Subscribe(WhileEnabled(), [this](int side, int cell, int unitType) {
+    visualizer->OnUnitSpawned.Subscribe(visualizerEvents, [this](int side, int cell, int unitType) {
         OnVisualizerUnitSpawned(side, cell, unitType);
     });
     visualizer->OnAttackCompleted.Subscribe(
-        WhileEnabled(), [this](int side, int cell) { OnVisualizerAttackCompleted(side, cell); });
+        visualizerEvents, [this](int side, int cell) { OnVisualizerAttackCompleted(side, cell); });
     Log::Info("[HUD/Combat] Subscribed to ActionVisualizer events");
 }
 
@@ -196,8 +258,12 @@ void BattleHUDController::BindEnemyBoardView(BoardWorldView* view) {
 }
 
 void BattleHUDController::SubscribeToBoardInput() {
-    const Owner& owner = WhileEnabled();
-    auto& boards = BoardSelectionManager::Instance();
+    if (!boardSelectionManager) {
+        Log::Error("[HUD] BoardSelectionManager not found!");
+        return;
+    }
+    const Owner& owner = events;
+    auto& boards = *boardSelectionManager;
     boards.OnLocalCellClicked.Subscribe(
         owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Local, cell); });
     boards.OnEnemyCellClicked.Subscribe(
@@ -207,7 +273,7 @@ void BattleHUDController::SubscribeToBoardInput() {
 }
 
 void BattleHUDController::SubscribeToButtons() {
-    Owner& owner = WhileEnabled();
+    Owner& owner = events;
     hands->OnSlotClicked.Subscribe(owner, [this](int slot) { cardInput->OnHandSlotClicked(slot); });
     enemyBaseButton.OnClick(owner, [this] { OnEnemyBaseButtonClicked(); });
     combatCancelButton.OnClick(owner, [this] { OnCombatCancelButtonClicked(); });
@@ -391,6 +457,20 @@ void BattleHUDController::ClearTargetHighlights() {
     if (auto* enemy = boards.GetBoard(BoardSide::Enemy)) enemy->ClearBaseAttackMask();
     status->SetEnemyPortraitTargetable(false);
     cardInput->ClearSpellPatternPreview();
+}
+
+void BattleHUDController::ShowAttackTargetMask() {
+    auto* enemy = LocalBattle::Board(BoardSide::Enemy);
+    const auto* gm = LocalBattle::Manager();
+    if (!enemy || !gm) return;
+    CellSet occupied;
+    for (int cell = 0; cell < CellCount; ++cell)
+        occupied[cell] = gm->IsOccupied(LocalBattle::SideOf(BoardSide::Enemy), cell);
+    enemy->SetAttackTargetMask(occupied);
+}
+
+void BattleHUDController::HighlightAttackTarget(int cellIndex) {
+    if (auto* enemy = LocalBattle::Board(BoardSide::Enemy)) enemy->SelectCell(cellIndex);
 }
 
 // Everything lit is painted anew from the selection: what a card may reach, then what an attacker may.

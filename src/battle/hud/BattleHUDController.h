@@ -5,6 +5,7 @@
 #include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardId.h"
 #include "content/effects/EffectTypes.h"
+#include "content/text/GameLanguage.h"
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"
@@ -13,12 +14,15 @@
 
 namespace tessivar {
 
+class BattleNetGameManager;
 class BattleStatusView;
 class BoardWorldView;
+class BoardSelectionManager;
 class CardPlayInput;
 class CombatInputController;
 class DiscardPileView;
 class HandPresenter;
+class LocalPlayerState;
 class MatchClosing;
 class MatchOpening;
 class NoticeView;
@@ -44,9 +48,24 @@ public:
     SCENE_REF(Button, enemyBaseButton);
     SCENE_REF(Button, combatCancelButton);
 
+    // The battle's own objects; any left empty is looked up when the screen wakes, is shown, or is bound.
+    BattleNetGameManager* gm = nullptr;
+    LocalPlayerState* local = nullptr;
+    BattleStateManager* stateManager = nullptr;
+    BoardSelectionManager* boardSelectionManager = nullptr;
+
+    // Follows another battle: drops every subscription, takes the two objects and subscribes anew.
+    void Bind(BattleNetGameManager* newGm, LocalPlayerState* newLocal);
     void RefreshAll();
+    // The end-turn labels in the current language; the button shows them from its next refresh on.
+    void OnLocaleChanged(GameLanguage lang);
+    void StopEndTurnButtonGlow();
     // Every board highlight, the marked cells and the enemy portrait's target mark.
     void ClearTargetHighlights();
+
+    // Every occupied enemy cell, hidden units' too, as a target of an attack; and one enemy cell selected.
+    void ShowAttackTargetMask();
+    void HighlightAttackTarget(int cellIndex);
 
     // Drops what is selected and asks for an attacker. A tap on an own unit begins an attack without this.
     void EnterAttackMode();
@@ -75,10 +94,16 @@ public:
     void OnBoardCellSelected(int cell);
 
 private:
+    void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
+    void ResolveRefs();
     void SubscribeToEvents();
+    void UnsubscribeFromEvents();
+    void UnsubscribeFromVisualizerEvents();
     void SubscribeToInputState();
     void OnStateManager_HandChanged();
     void OnStateManager_EnergyChanged();
@@ -116,6 +141,9 @@ private:
 
     Ref<BoardWorldView> localBoardWorldView;
     Ref<BoardWorldView> enemyBoardWorldView;
+    Owner events;
+    Owner visualizerEvents;
+    Owner localeEvents;
     bool hasPlayStarted = false;
     bool couldProcessInput = false;
     bool isSubscribedToVisualizer = false;

@@ -78,7 +78,8 @@ BattleHUDController {
     EndTurnButton {
         id: endTurn
         anchors { horizontalCenter: energy.horizontalCenter; bottom: energy.top; bottomMargin: Theme.gap }
-        textKey: statusView.endTurnKey
+        text: statusView.endTurnText
+        glowing: statusView.endTurnGlowing
         visible: !mulliganScreen.visible
     }
     EnergyMeter {
@@ -164,6 +165,6 @@ BattleHUDController {
         enemyNameText: enemy.nameLabel
         aiDefaultPortrait: "Icons/robot-golem@Silver"
     }
-    CardPlayInput { id: cardPlayInput; hands: handPresenter; notices: noticeView }
+    CardPlayInput { id: cardPlayInput; hands: handPresenter; notices: noticeView; unitSelectionManager: unitSelection }
     UnitSelectionManager { id: unitSelection; unitInfoCardView: unitCard }
 }

@@ -34,6 +34,7 @@ CardDetailPanel {
             width: 470
             cardId: detail.cardId
             effectIcons: detail.effectIcons
+            elementForNoTribe: false
 
             Halo { color: Qt.alpha(detail.rarityColor, 0.6) }
         }

@@ -29,7 +29,7 @@ CollectionCardSlot {
 
         Picture { anchors.fill: parent; sprite: "Cards/Frame/Rim@" + (face.card.rarity || "Common") }
     }
-    CardFace { id: face; width: parent.width; cardId: slot.cardId; greyscale: slot.craftCost > 0; highlighted: slot.lifted; highlightColor: Theme.gold }
+    CardFace { id: face; width: parent.width; cardId: slot.cardId; greyscale: slot.craftCost > 0; highlighted: slot.lifted; highlightColor: Theme.gold; elementForNoTribe: false }
     Box {
         anchors { fill: face; margins: 0.025 * face.width }
         visible: slot.exhausted

@@ -28,7 +28,7 @@ GachaCardSlot {
         anchors.fill: parent
         visible: false
 
-        CardFace { width: slot.width; cardId: slot.cardId; cached: true; rules: slot.effectText; rulesGiven: true; effectIcons: [] }
+        CardFace { width: slot.width; cardId: slot.cardId; cached: true; rules: slot.effectText; rulesGiven: true; effectIcons: []; elementForNoTribe: false }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.gap }
             spacing: Theme.gapSmall

@@ -1,29 +1,26 @@
 #include "ui/cards/CardSummary.h"
 
 #include "content/cards/CardContent.h"
+#include "content/cards/CardEffectQueries.h"
 #include "content/cards/UnitContent.h"
-#include "content/effects/PatternResolver.h"
 #include "content/text/Loc.h"
 
 #include <QString>
 
 #include <algorithm>
-#include <utility>
+#include <initializer_list>
+#include <vector>
 
 namespace tessivar {
 namespace {
 
-std::string Escaped(const std::string& text) {
-    return QString::fromStdString(text).toHtmlEscaped().toStdString();
-}
-
-std::string Bold(const std::string& text) {
-    return "<b>" + Escaped(text) + "</b>";
-}
-
-void AddRule(CardSummary& card, const std::string& line) {
-    if (!card.rules.empty()) card.rules += "<br>";
-    card.rules += line;
+// The description of each effect but Summon, a line each, in the order given.
+std::string RulesOf(std::initializer_list<EffectSpan> lists) {
+    std::vector<CardEffectEntry> effects;
+    for (const EffectSpan list : lists)
+        effects.insert(effects.end(), list.begin(), list.end());
+    const auto text = QString::fromStdString(CardEffectQueries::DescribeAbilities(effects)).toHtmlEscaped();
+    return QString(text).replace('\n', "<br>").toStdString();
 }
 
 void AddIcon(CardSummary& card, const std::string& sprite) {
@@ -32,29 +29,12 @@ void AddIcon(CardSummary& card, const std::string& sprite) {
         icons.push_back(sprite);
 }
 
-// All that a spell does happens when it is played, so only a unit's play effects say so.
-std::string RuleFor(CardEffectEntry effect, bool onUnit) {
-    const std::string lead = onUnit || effect.IsTriggered() ? Bold(effect.GetTriggerText()) + ' ' : "";
-    effect.trigger = EffectTrigger::OnPlay;
-    return lead + Escaped(effect.GetDescription()) + '.';
-}
-
-void AddEffects(CardSummary& card, EffectSpan effects) {
+void AddEffectIcons(CardSummary& card, EffectSpan effects) {
     for (const auto& effect : effects) {
         if (!effect.IsValid() || effect.IsSummon()) continue;
-        AddRule(card, RuleFor(effect, card.isUnit));
         if (effect.IsPlay() || effect.trigger == EffectTrigger::OnSummoned) AddIcon(card, "Effects/Play");
         if (effect.IsTestament()) AddIcon(card, "Effects/Testament");
     }
-}
-
-// The attack pattern gets a line of its own, since its bare name says little among the keywords.
-void AddAbilities(CardSummary& card, UnitDef unit) {
-    const PatternId pattern = std::exchange(unit.attackPattern, PatternId::Single);
-    if (const auto keywords = unit.GetAbilitiesText(); !keywords.empty()) AddRule(card, Bold(keywords));
-    if (pattern == PatternId::Single) return;
-    AddRule(card, Bold(Loc::Get("kit.attack_pattern")) + ' ' +
-                      Escaped(PatternResolver::GetPatternDisplayName(pattern)));
 }
 
 CardSummary UnitSummary(const UnitDef& unit, EffectSpan cardEffects) {
@@ -68,9 +48,9 @@ CardSummary UnitSummary(const UnitDef& unit, EffectSpan cardEffects) {
     card.attack = unit.atk;
     card.hitPoints = unit.maxHp;
 
-    AddAbilities(card, unit);
-    AddEffects(card, cardEffects);
-    AddEffects(card, unit.effects);
+    card.rules = RulesOf({cardEffects, unit.effects});
+    AddEffectIcons(card, cardEffects);
+    AddEffectIcons(card, unit.effects);
     if (unit.hasTaunt) AddIcon(card, "Effects/Taunt");
     if (unit.hasCharge) AddIcon(card, "Effects/Charge");
     if (unit.hasStealth) AddIcon(card, "Effects/Stealth");
@@ -81,7 +61,8 @@ CardSummary SpellSummary(const CardDef& spell) {
     CardSummary card;
     card.artwork = CardContent::GetCardSprite(spell.cardId);
     card.typeName = Loc::Get("kit.spell");
-    AddEffects(card, spell.effects);
+    card.rules = RulesOf({spell.effects});
+    AddEffectIcons(card, spell.effects);
     return card;
 }
 

@@ -16,7 +16,7 @@ struct CardSummary {
     std::string artwork;
     // The tribe's name, or the word for a spell.
     std::string typeName;
-    // Styled text: the unit's keywords, then a line for each effect with its trigger in bold.
+    // Styled text: a line for each effect, the card's own first; keywords are marks only.
     std::string rules;
     // Sprite paths, in the order they are shown.
     std::vector<std::string> effectIcons;

@@ -7,11 +7,14 @@
 #include "meta/collection/CardDetailPanel.h"
 #include "meta/collection/CollectionCardSlot.h"
 #include "meta/collection/CollectionPaginationView.h"
+#include "meta/collection/TraitTexts.h"
 #include "meta/decks/DeckBrowserController.h"
 #include "meta/decks/DeckManagerController.h"
 #include "meta/decks/DeckPanelExpander.h"
 #include "platform/runtime/Text.h"
 #include "support/ui/Visibility.h"
+#include "ui/cards/CardFaceData.h"
+#include "ui/widgets/Convert.h"
 
 namespace tessivar {
 namespace {
@@ -348,6 +351,39 @@ TEST_F(DeckScreens, TheDetailPanelShowsAUnitsEffectsAlone) {
     const auto rules = ShownItemsNamed(detail, "detail.effects");
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules.front()->property("text").toString().toStdString(), Join(lines, "<br>"));
+    // The card drawn beside it reads the same.
+    const auto faceRules = ShownItemsNamed(detail, "card.rules");
+    ASSERT_EQ(faceRules.size(), 1u);
+    EXPECT_EQ(faceRules.front()->property("text").toString().toStdString(),
+              KeepWordsWhole(ToQt(Join(lines, "<br>"))).toStdString());
+}
+
+// A card in the grid or the detail panel writes its effects alone, a line each, and a card without one of the
+// tribes shows no badge where a tribe's would be.
+TEST_F(DeckScreens, CardsOutsideBattleShowTheirEffectsAloneAndNoBadgeWithoutATribe) {
+    Tap("decks.edit");
+    auto& detail = *FindComponent<CardDetailPanel>();
+    const auto hasBadge = [](const CardDef& card) {
+        return card.IsSummonCard() && card.GetTribe() >= Tribe::Human && card.GetTribe() <= Tribe::Demon;
+    };
+    int spells = 0;
+    for (int index = 0; index < CollectionPaginationView::CardsPerPage; ++index) {
+        auto* slot =
+            qobject_cast<CollectionCardSlot*>(pilot.Find("collection.card[" + std::to_string(index) + "]"));
+        if (!slot || slot->IsEmpty()) continue;
+        const auto& card = CardContent::Get(slot->cardId);
+        spells += card.IsSummonCard() ? 0 : 1;
+        const auto* rules = slot->findChild<QQuickItem*>("card.rules");
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(rules->property("text").toString().toStdString(),
+                  KeepWordsWhole(ToQt(CardEffectText(card))).toStdString())
+            << card.cardId;
+        EXPECT_EQ(ShownItemsNamed(*slot, "card.tribe").size(), hasBadge(card) ? 1u : 0u) << card.cardId;
+    }
+    EXPECT_GT(spells, 0);
+    detail.Show(ToInt(CardId::FireBolt), 1);
+    pilot.Wait(0.5);
+    EXPECT_EQ(ShownItemsNamed(detail, "card.tribe").size(), 0u);
 }
 
 } // namespace

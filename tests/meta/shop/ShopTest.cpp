@@ -146,7 +146,8 @@ TEST_F(Shop, TheSummaryListsOnlyWhatThePackBrought) {
     EXPECT_EQ(BuildSummaryText({{GachaCardResult()}, 0, 100}), "Added to your collection");
 }
 
-// A turned card reads its effects as the card detail panel does, a line each, and carries no marks.
+// A turned card reads its effects as the card detail panel does, a line each, and carries no marks; only a
+// unit of one of the tribes wears a badge.
 TEST_F(Shop, ATurnedCardReadsItsEffectsAsTheDetailPanelDoes) {
     BuyAndSpread();
     pilot.Tap("shop.openAll");
@@ -154,18 +155,22 @@ TEST_F(Shop, ATurnedCardReadsItsEffectsAsTheDetailPanelDoes) {
     for (const auto& slot : shop.cardSlots) {
         const auto& card = CardContent::Get(slot->CardResult().cardId);
         std::vector<std::string> shownRules, marks;
+        int badges = 0;
         const std::function<void(QQuickItem&)> visit = [&](QQuickItem& item) {
             if (!item.isVisible()) return;
             if (item.objectName() == "card.rules")
                 shownRules.push_back(item.property("text").toString().toStdString());
             if (item.objectName() == "card.effectIcon")
                 marks.push_back(item.property("sprite").toString().toStdString());
+            if (item.objectName() == "card.tribe") ++badges;
             for (auto* child : item.childItems())
                 visit(*child);
         };
         visit(*slot.Get());
         EXPECT_EQ(shownRules, std::vector{CardEffectText(card)}) << card.cardId;
         EXPECT_EQ(marks, std::vector<std::string>()) << card.cardId;
+        const bool tribal = card.GetTribe() >= Tribe::Human && card.GetTribe() <= Tribe::Demon;
+        EXPECT_EQ(badges, card.IsSummonCard() && tribal ? 1 : 0) << card.cardId;
     }
 }
 

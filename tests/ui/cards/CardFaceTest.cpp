@@ -25,7 +25,7 @@ struct CardFace : testing::Test, TestScreen {
     }
 };
 
-TEST_F(CardFace, ListsAbilitiesWithAtMostThreeIconsEachOnce) {
+TEST_F(CardFace, ListsEffectsALineEachWithAtMostThreeIconsEachOnce) {
     auto unit = UnitContent::GetDef(100).value();
     unit.hasTaunt = unit.hasCharge = true;
     unit.effects = {EffectPresets::PlayDraw(1), EffectPresets::TestamentDraw(1), EffectPresets::PlayDraw(2)};
@@ -33,8 +33,10 @@ TEST_F(CardFace, ListsAbilitiesWithAtMostThreeIconsEachOnce) {
 
     const auto card = CardSummary::OfCard(100);
     EXPECT_THAT(card.effectIcons, ElementsAre("Effects/Play", "Effects/Testament", "Effects/Taunt"));
-    EXPECT_THAT(card.rules, StartsWith("<b>" + unit.GetAbilitiesText() + "</b><br><b>Play:</b> " +
-                                       unit.effects[0].GetDescription() + ".<br><b>Testament:</b> "));
+    // Keywords are marks only; a trigger is named where it is not the play.
+    EXPECT_EQ(card.rules, unit.effects[0].GetDescription() + "<br>" + unit.effects[1].GetDescription() +
+                              "<br>" + unit.effects[2].GetDescription());
+    EXPECT_THAT(unit.effects[1].GetDescription(), StartsWith(unit.effects[1].GetTriggerText() + ' '));
 }
 
 TEST_F(CardFace, TellsPlainUnitsSpellsTokensAndUnknownCardsApart) {
@@ -45,7 +47,7 @@ TEST_F(CardFace, TellsPlainUnitsSpellsTokensAndUnknownCardsApart) {
 
     const auto spell = CardSummary::OfCard(1001);
     EXPECT_FALSE(spell.isUnit);
-    EXPECT_EQ(spell.rules, CardContent::Get(1001).GetEffectDescription() + ".");
+    EXPECT_EQ(spell.rules, CardContent::Get(1001).GetEffectDescription());
 
     const auto token = CardSummary::OfUnit(UnitId::Skeleton);
     EXPECT_TRUE(token.isUnit);

@@ -124,6 +124,7 @@ Routine MatchOpening::DelayedRefreshCo() {
             co_await LocalGameStartSequence();
     }
     co_await WaitUntil(LocalBattle::IsPlaying);
+    if (IsCoinPlaying()) co_await WaitForCoinThenStartPlaying();
     localSequenceStarted = false;
     hands->RevealHand();
     OnPlayStarted();
@@ -190,8 +191,7 @@ void MatchOpening::OnGM_PhaseChanged(GamePhase phase) {
         HideLoadingImages();
         break;
     case GamePhase::Playing: {
-        const auto* coin = coinFlipEffect.Get();
-        const bool isCoinPlaying = coin && coin->IsPlaying();
+        const bool isCoinPlaying = IsCoinPlaying();
         Log::Info("[HUD] Playing phase started, coinPlaying={0}", isCoinPlaying);
         HideLoadingImages();
         if (isCoinPlaying) Log::Info("[HUD] Coin still playing, waiting for completion...");
@@ -261,8 +261,7 @@ Routine MatchOpening::ShowCoinFlip(bool isFirst) {
         const double started = Time::Now();
         if (auto* still = coinFlipEffect.Get()) still->PlayCoinFlip(isFirst);
         co_await NextFrame();
-        const auto hasLanded = [this] { return !coinFlipEffect.Get() || !coinFlipEffect->IsPlaying(); };
-        co_await WaitUntil(hasLanded, CoinWaitSeconds);
+        co_await WaitUntil([this] { return !IsCoinPlaying(); }, CoinWaitSeconds);
         Log::Info("[HUD] Coin flip completed in {0:F2}s", Time::Now() - started);
     } else if (coinFlipFirstImage || coinFlipSecondImage) {
         Log::Info("[HUD] Using legacy coin flip");
@@ -270,6 +269,19 @@ Routine MatchOpening::ShowCoinFlip(bool isFirst) {
     } else {
         Log::Warning("[HUD] No coin flip effect assigned!");
     }
+}
+
+bool MatchOpening::IsCoinPlaying() const {
+    const auto* coin = coinFlipEffect.Get();
+    return coin && coin->IsPlaying();
+}
+
+// Play begins once a coin still in the air has landed, or after a few seconds at most.
+Routine MatchOpening::WaitForCoinThenStartPlaying() {
+    Log::Info("[HUD] WaitForCoinThenStartPlaying started");
+    const double started = Time::Now();
+    co_await WaitUntil([this] { return !IsCoinPlaying(); }, CoinWaitSeconds);
+    Log::Info("[HUD] Coin completed after {0:F2}s, starting Playing phase", Time::Now() - started);
 }
 
 // The result as a still picture, for a scene that has no coin to toss.

@@ -61,6 +61,8 @@ private:
     void LogInputState() const;
     Routine LocalGameStartSequence();
     Routine ShowCoinFlip(bool isFirst);
+    bool IsCoinPlaying() const;
+    Routine WaitForCoinThenStartPlaying();
     Routine CoinFlipCo_Legacy(bool isFirst);
     void SubscribeToPhases();
     void OnGM_PhaseChanged(GamePhase phase);

@@ -30,6 +30,8 @@ public:
     // Shows the kept and the new cards, and takes no more taps.
     void Complete();
     void RefreshMulliganCardsFromHand();
+    // Marks nothing: a card is marked or unmarked by its own tap.
+    void ToggleMulliganCardSelection(int) {}
 
 private:
     void Awake() override;

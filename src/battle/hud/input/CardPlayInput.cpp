@@ -2,6 +2,7 @@
 
 #include "battle/hud/LocalBattle.h"
 #include "battle/hud/hand/HandPresenter.h"
+#include "battle/hud/input/UnitSelectionManager.h"
 #include "battle/hud/status/NoticeView.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "battle/views/board/BoardSelectionManager.h"
@@ -265,9 +266,19 @@ void CardPlayInput::ShowPreviewMask(TargetFilter filter) const {
 }
 
 void CardPlayInput::SetSpellTargetPreview(int cell, BoardSide side) {
-    BoardSelectionManager::Instance().ClearAllSelections();
+    ClearSpellTargetPreview();
+    previewedSpellTargetIndex = cell;
+    previewedSpellTargetSide = side;
     if (auto* board = LocalBattle::Board(side)) board->SelectCell(cell);
     notices->ShowToast(Loc::Get("battle.toast.action_required"));
+}
+
+void CardPlayInput::ClearSpellTargetPreview() {
+    if (previewedSpellTargetIndex < 0) return;
+    if (auto* board = LocalBattle::Board(previewedSpellTargetSide)) board->ClearSelection();
+    if (auto* units = unitSelectionManager.Get()) units->HideCardView();
+    previewedSpellTargetIndex = -1;
+    previewedSpellTargetSide = BoardSide::Local;
 }
 
 void CardPlayInput::ShowSpellPatternPreview(BoardSide side, int cell, const CardDef& spell) {

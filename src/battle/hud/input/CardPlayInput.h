@@ -9,6 +9,7 @@ namespace tessivar {
 
 class HandPresenter;
 class NoticeView;
+class UnitSelectionManager;
 
 // Turns taps into the play of a card: choosing it in the hand, then its unit's cell and its target.
 class CardPlayInput : public tessivar::SceneComponent {
@@ -20,6 +21,7 @@ public:
 
     SCENE_REF(Link<HandPresenter>, hands);
     SCENE_REF(Link<NoticeView>, notices);
+    SCENE_REF(Link<UnitSelectionManager>, unitSelectionManager);
 
     void OnHandSlotClicked(int slot);
     // An older handler of a tap on a slot, which nothing binds: it casts a spell that needs no target as one
@@ -44,6 +46,12 @@ public:
     void ClearSpellPatternPreview() { previewed.reset(); }
     // Marks a cell and asks the player to act on it, until the selection changes.
     void SetSpellTargetPreview(int cell, BoardSide side);
+    // Unmarks that cell and hides the unit card, when a cell is marked.
+    void ClearSpellTargetPreview();
+
+    // The marked cell, -1 while none is.
+    int previewedSpellTargetIndex = -1;
+    BoardSide previewedSpellTargetSide = BoardSide::Local;
 
 private:
     struct Place {

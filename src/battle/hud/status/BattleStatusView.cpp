@@ -66,10 +66,10 @@ void BattleStatusView::RefreshTurnUI() {
     const bool isMyTurn = LocalBattle::Input().IsMyTurn();
     SetTurn(!LocalBattle::IsPlaying() ? Waiting : isMyTurn ? Mine : Theirs);
     SetLocalTurn(isMyTurn);
-    SetEndTurnKey(!isMyTurn                     ? "battle.btn.enemy_turn"
-                  : MatchContext::IsSpeedMode() ? "battle.btn.attack_mode"
-                                                : "battle.btn.end_turn");
-    endTurnButton.SetInteractable(LocalBattle::CanProcessInput());
+    SetEndTurnText(isMyTurn ? endTurnActiveText : endTurnInactiveText);
+    const bool canEndTurn = LocalBattle::CanProcessInput();
+    endTurnButton.SetInteractable(canEndTurn);
+    SetEndTurnGlowing(canEndTurn);
 }
 
 void BattleStatusView::RefreshEnergyUI() {

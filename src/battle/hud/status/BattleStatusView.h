@@ -30,9 +30,15 @@ public:
     SCENE_VALUE(Turn, turn, SetTurn);
     // Whose turn it is, also before play and after the end: the own board glows on the own turn.
     SCENE_VALUE(bool, localTurn, SetLocalTurn);
-    SCENE_VALUE(QString, endTurnKey, SetEndTurnKey);
+    // The end-turn button's label and whether it glows, as of the last refresh.
+    SCENE_VALUE(QString, endTurnText, SetEndTurnText);
+    SCENE_VALUE(bool, endTurnGlowing, SetEndTurnGlowing);
     SCENE_VALUE(int, energy, SetEnergy);
     SCENE_VALUE(int, energyCap, SetEnergyCap);
+
+    // The end-turn labels on the own turn and on the opponent's, which the owner sets in its language.
+    QString endTurnActiveText = "End Turn";
+    QString endTurnInactiveText = "Enemy Turn";
 
     // Pictures, names and full bases. Only the first call on a spawned battle counts.
     void SetupPlayerPortraits();

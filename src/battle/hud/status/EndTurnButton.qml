@@ -5,6 +5,8 @@ import Tessivar.Ui
 PrimaryButton {
     id: button
 
+    property bool glowing: enabled
+
     objectName: "battle.endTurn"
     width: 264
     height: 108
@@ -13,7 +15,7 @@ PrimaryButton {
     silent: true
 
     Halo {
-        visible: button.enabled
+        visible: button.enabled && button.glowing
         // From 0.25 to 1 and back in 1.6 seconds, easing in and out.
         opacity: visible ? 0.625 - 0.375 * Math.cos(Stage.ambientClock / 1.6 * 2 * Math.PI) : 0
     }

@@ -50,6 +50,8 @@ public:
 
     void ClearMulliganState() { SetMulliganSelected(false); }
     bool IsMulliganSelected() const { return mulliganSelected; }
+    // What takes the card's taps and presses: the card itself.
+    PointerArea& Button() { return *this; }
     SCENE_VALUE(bool, mulliganSelected, SetMulliganSelected);
 
     // 0 while it shows no face.

@@ -7,6 +7,8 @@
 #include "battle/views/status/PlayerPortraitView.h"
 #include "content/audio/AudioDevice.h"
 #include "content/audio/AudioManager.h"
+#include "content/text/Loc.h"
+#include "content/text/LocaleManager.h"
 #include "platform/realtime/RelayFrame.h"
 #include "platform/realtime/SessionPacket.h"
 #include "platform/runtime/Clock.h"
@@ -151,6 +153,20 @@ TEST_P(MatchFlow, TheSideNotToMoveSeesTheOpponentsTurn) {
     match.PeerOf(foe)->RequestEndTurn();
     expectTurn(true);
     EXPECT_EQ(ear.turnCues, 1);
+}
+
+// The end-turn button takes a new language at its next refresh, as the turn changes.
+TEST_P(MatchFlow, TheEndTurnLabelTakesANewLanguageAtTheNextTurn) {
+    hud.Arrange({});
+    ASSERT_TRUE(Awaits("battle.endTurn", "End Turn"));
+    LocaleManager::Instance().SetLocale(GameLanguage::Ko);
+    hud.Settle();
+    EXPECT_TRUE(Shows("battle.endTurn", "End Turn"));
+    pilot.Tap("battle.endTurn");
+    EXPECT_TRUE(Awaits("battle.endTurn", Loc::Get("battle.btn.enemy_turn")));
+    match.PeerOf(foe)->RequestEndTurn();
+    EXPECT_TRUE(Awaits("battle.endTurn", Loc::Get("battle.btn.end_turn")));
+    EXPECT_NE(Loc::Get("battle.btn.end_turn"), "End Turn");
 }
 
 TEST_P(MatchFlow, SurrenderingIsADefeat) {
