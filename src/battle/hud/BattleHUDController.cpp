@@ -500,6 +500,7 @@ void BattleHUDController::CancelAction() {
 // selection alone leaves the card to the unit selection; clearing everything puts it away.
 void BattleHUDController::ClearAllSelections() {
     LocalBattle::Input().CancelCurrentAction();
+    cardInput->ClearSpellTargetPreview();
     unitSelectionManager->HideCardView();
     RefreshSelectionHighlights();
     Log::Info("[HUD/Combat] ClearAllSelections completed");
