@@ -94,6 +94,8 @@ void UnitView::Setup(const std::string& sprite, int hp, int atk, int baseHpValue
     baseHp = baseHpValue > 0 ? baseHpValue : hp;
     baseAtk = baseAtkValue >= 0 ? baseAtkValue : atk;
     UpdateStats(hp, atk, false);
+    // The numbers lie in their own layer, so they come only with a figure that is drawn.
+    statsUIRoot.SetActive(!hideStatsUI && body.IsActive());
     SetSelected(false);
 }
 
