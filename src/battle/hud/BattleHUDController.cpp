@@ -101,9 +101,12 @@ void BattleHUDController::SubscribeToEvents() {
     SubscribeToBoardInput();
     SubscribeToButtons();
     if (auto* binder = BoardWorldViewBinder::Find()) {
+        // The binder's own account of the binding: the line is its, said while it hands the boards over.
         binder->OnBound.Subscribe(events, [this](BoardWorldView* local, BoardWorldView* enemy) {
             BindBoardView(local);
             BindEnemyBoardView(enemy);
+            Log::Info("[BoardWorldViewBinder] HUD bound: local={0}, enemy={1}",
+                      local ? NameOf(*local) : "null", enemy ? NameOf(*enemy) : "null");
         });
         if (binder->IsBound()) {
             BindBoardView(binder->localView.Get());

@@ -21,6 +21,9 @@ Item {
     property bool rulesGiven: false
     property string artwork
     property string tribe: card.tribe
+    // The emblem in the corner: the tribe's, or the element's for a card of no tribe.
+    readonly property string defaultTribeSprite: tribe === "None" ? "Elements/" + card.element : "Tribes/" + tribe
+    property string tribeSprite: defaultTribeSprite
     // The element whose landscape is drawn behind the art, and the rarity of the rim and gem.
     property string elementBackground: card.element
     property string rarity: card.rarity
@@ -235,7 +238,7 @@ Item {
                 height: width
                 objectName: "card.tribe"
                 visible: face.tribe !== "None" || face.elementForNoTribe
-                sprite: face.tribe === "None" ? "Elements/" + face.card.element : "Tribes/" + face.tribe
+                sprite: face.tribeSprite
             }
             Column {
                 x: 6

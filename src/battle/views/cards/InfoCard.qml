@@ -33,6 +33,9 @@ UnitInfoCardView {
             elementForNoTribe: false
             artwork: view.given.artwork ?? ""
             tribe: view.given.tribe ?? card.tribe
+            tribeSprite: view.given.tribeSprite ?? cardFace.defaultTribeSprite
+            elementBackground: view.given.elementBackground ?? card.element
+            rarity: view.given.rarity ?? card.rarity
             effectIcons: view.given.effectIcons ?? card.effectIcons
             attack: view.given.attack ?? -1
             attackColor: view.given.attackColor ?? "white"

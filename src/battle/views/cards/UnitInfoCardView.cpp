@@ -30,6 +30,7 @@ void UnitInfoCardView::ShowUnitOnly(std::string_view unitName, std::string_view 
              {"artwork", ToQt(unitSprite)},
              {"rules", ToQt(Loc::Format("battle.card.base_stats", baseAtk, maxHp))}});
     SetTribe(tribe);
+    HideRarity();
     ShowInternal(CardId::None, DisplayMode::Info);
     SetUnitStats(currentHp, maxHp, currentAtk, baseAtk);
 }
@@ -124,13 +125,44 @@ void UnitInfoCardView::SetCardInfo(const CardDef& cardDef) {
     const QString rules = ToQt(cardDef.GetEffectDescription()).toHtmlEscaped().replace('\n', "<br>");
     SetFace({{"cardId", cardDef.cardId}, {"cost", std::max(cardDef.cost, 0)}, {"rules", rules}});
     SetTribe(cardDef.GetTribe());
+    ApplyElementBackground(cardDef.GetElement());
     ApplyEffectIcons(cardDef);
+    ApplyRarity(cardDef.rarity);
 }
 
 // A card of no tribe shows no tribe panel.
 void UnitInfoCardView::SetTribe(Tribe tribe) {
     auto next = face;
     next["tribe"] = ToQt(EnumName(tribe));
+    next["tribeSprite"] = ToQt(GetTribeSprite(tribe));
+    SetFace(next);
+}
+
+std::string UnitInfoCardView::GetTribeSprite(Tribe tribe) {
+    if (tribe < Tribe::Human || tribe > Tribe::Demon) return {};
+    return "Tribes/" + std::string(EnumName(tribe));
+}
+
+void UnitInfoCardView::ApplyElementBackground(Element element) {
+    const bool drawn = element >= Element::Light && element <= Element::Nature;
+    auto next = face;
+    next["elementBackground"] = ToQt(EnumName(drawn ? element : Element::None));
+    SetFace(next);
+}
+
+void UnitInfoCardView::HideElementBackground() {
+    ApplyElementBackground(Element::None);
+}
+
+void UnitInfoCardView::ApplyRarity(Rarity rarity) {
+    auto next = face;
+    next["rarity"] = ToQt(EnumName(rarity));
+    SetFace(next);
+}
+
+void UnitInfoCardView::HideRarity() {
+    auto next = face;
+    next["rarity"] = QString();
     SetFace(next);
 }
 
@@ -200,6 +232,7 @@ void UnitInfoCardView::HideImmediate() {
     isShowing = false;
     currentCardId = CardId::None;
     HideEffectIcons();
+    HideElementBackground();
     ResetToOriginal();
     SetBlocksTouches(false);
     SetActive(false);

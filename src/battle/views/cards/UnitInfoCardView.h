@@ -4,6 +4,8 @@
 #include "content/cards/CardTraits.h"
 #include "ui/scene/SceneComponent.h"
 
+#include <string>
+
 namespace tessivar {
 
 struct CardDef;
@@ -63,6 +65,22 @@ public:
     void HideImmediate();
     void ForceHide() { HideImmediate(); }
 
+    // The face's parts, one by one, for whoever draws a card without the whole display.
+    void SetCardInfo(const CardDef& cardDef);
+    void SetTribe(Tribe tribe);
+    // Empty for no tribe and for all of them.
+    static std::string GetTribeSprite(Tribe tribe);
+    // Any element but the five, none included, has the plain background.
+    void ApplyElementBackground(Element element);
+    void HideElementBackground();
+    // At most three, each once: on-play and testament effects, then taunt, charge and stealth.
+    void ApplyEffectIcons(const CardDef& cardDef);
+    void HideEffectIcons();
+    void ApplyRarity(Rarity rarity);
+    // No gem, and the rim of a common card.
+    void HideRarity();
+    void SetUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk);
+
     bool IsShowing() const { return isShowing; }
     CardId CurrentCardId() const { return currentCardId; }
     DisplayMode CurrentMode() const { return currentMode; }
@@ -70,12 +88,6 @@ public:
 private:
     void Awake() override { HideImmediate(); }
 
-    void SetCardInfo(const CardDef& cardDef);
-    void SetTribe(Tribe tribe);
-    // At most three, each once: on-play and testament effects, then taunt, charge and stealth.
-    void ApplyEffectIcons(const CardDef& cardDef);
-    void HideEffectIcons();
-    void SetUnitStats(int currentHp, int maxHp, int currentAtk, int baseAtk);
     void ShowInternal(CardId card, DisplayMode mode);
     void Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound);
     // Fades the card out after the delay, if it still shows by then.

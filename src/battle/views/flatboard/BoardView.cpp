@@ -22,12 +22,16 @@ void BoardView::Awake() {
 void BoardView::BuildIfNeeded(bool force) {
     if (!force && cells.back().Item()) return;
     for (const Button& cell : cells)
-        cell.Destroy();
+        DestroySafe(cell);
     cache = {};
     cachedSide.reset();
     selectedDisplayIndex = selectedDataIndex = -1;
     for (int index = 0; index < CellCount; ++index)
         CreateCell(index);
+}
+
+void BoardView::DestroySafe(const Widget& object) {
+    object.Destroy();
 }
 
 void BoardView::CreateCell(int index) {

@@ -59,6 +59,9 @@ public:
     static std::string_view UnitShortName(int unitType);
     // Whether the two look the same here.
     static bool CellEquals(const BoardCell& a, const BoardCell& b);
+    // Takes an object out of the scene at the end of the frame, so that a handler still running on it is
+    // safe.
+    static void DestroySafe(const Widget& object);
 
 private:
     void Awake() override;

@@ -129,7 +129,11 @@ void DiscardPileView::DisplayCardItem(CardId cardId) {
     if (auto* row = def ? GetPoolItem() : nullptr)
         row->SetCard(*def, false, false, true);
     else
-        textRows.emplace_back(textItemTemplate.Instantiate(contentParent)).SetMarkup(TextRow(cardId));
+        SetItemText(textRows.emplace_back(textItemTemplate.Instantiate(contentParent)), TextRow(cardId));
+}
+
+void DiscardPileView::SetItemText(const Label& item, std::string_view text) {
+    item.SetMarkup(text);
 }
 
 BattleCardView* DiscardPileView::CreatePoolItem() const {

@@ -68,6 +68,8 @@ private:
     BattleCardView* CreatePoolItem() const;
     BattleCardView* GetPoolItem();
     void ReturnAllToPool();
+    // A row whose template made no label is left as it is.
+    static void SetItemText(const Label& item, std::string_view text);
 
     SwitchedLog lines{logEvents, "[DiscardPile] "};
     Lifetime manager;

@@ -94,6 +94,8 @@ void UnitView::Setup(const std::string& sprite, UnitStats shown, UnitStats base,
     baseHp = base.hp > 0 ? base.hp : shown.hp;
     baseAtk = base.attack >= 0 ? base.attack : shown.attack;
     UpdateStats(shown, false);
+    // The numbers lie in their own layer, so they come only with a figure that is drawn.
+    statsUIRoot.SetActive(!hideStatsUI && body.IsActive());
     SetSelected(false);
 }
 

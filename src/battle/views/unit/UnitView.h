@@ -38,6 +38,8 @@ public:
     SCENE_REF(Widget, shadowRenderer);
     // The numbers. They lie in a layer above all figures, and have this item's size.
     SCENE_REF(Widget, statsUIRoot);
+    // Keeps the numbers away when the unit is set up; showing the unit shows them all the same.
+    SCENE_SETTING(bool, hideStatsUI) = false;
     SCENE_REF(Widget, hpText);
     SCENE_REF(Widget, atkText);
     SCENE_REF(Widget, tapArea);

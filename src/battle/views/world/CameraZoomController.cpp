@@ -27,12 +27,19 @@ void CameraZoomController::OnEnable() {
     WhileEnabled().StartRoutine(SubscribeToEvents());
 }
 
+void CameraZoomController::OnDisable() {
+    UnsubscribeFromEvents();
+    zoom.Kill();
+}
+
 Routine CameraZoomController::SubscribeToEvents() {
+    if (isSubscribed) co_return;
     while (!BattleStateManager::HasInstance())
         co_await Seconds(0.1);
     auto& input = BattleStateManager::Instance();
-    input.OnModeChanged.Subscribe(WhileEnabled(), [this](auto mode) { OnModeChanged(mode); });
-    input.OnSelectionChanged.Subscribe(WhileEnabled(), [this] { UpdateCameraPosition(); });
+    input.OnModeChanged.Subscribe(inputEvents, [this](auto mode) { OnModeChanged(mode); });
+    input.OnSelectionChanged.Subscribe(inputEvents, [this] { UpdateCameraPosition(); });
+    isSubscribed = true;
     const bool attackMode = IsInAttackMode(input);
     ApplyImmediatePosition(attackMode);
     if (logChanges) {
@@ -40,6 +47,11 @@ Routine CameraZoomController::SubscribeToEvents() {
         Log::Info("[CameraZoomController] Immediate position Y={0}, Z={1}, RotX={2}, attackMode={3}", at.y,
                   at.z, mainCamera->Pitch().get(), attackMode);
     }
+}
+
+void CameraZoomController::UnsubscribeFromEvents() {
+    if (!std::exchange(isSubscribed, false)) return;
+    inputEvents.Release();
 }
 
 void CameraZoomController::ApplyImmediatePosition(bool attackMode) {

@@ -44,14 +44,18 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { zoom.Kill(); }
+    void OnDisable() override;
 
     Routine SubscribeToEvents();
+    void UnsubscribeFromEvents();
     void OnModeChanged(BattleStateManager::InputMode mode);
     void UpdateCameraPosition();
     void AnimateToPosition(bool attackMode);
     void ApplyImmediatePosition(bool attackMode);
 
+    // What the input state tells the camera; empty while not subscribed.
+    Owner inputEvents;
+    bool isSubscribed = false;
     Sequence zoom;
     Tween shake;
     bool wasInAttackMode = false;
