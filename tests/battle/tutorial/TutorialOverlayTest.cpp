@@ -75,6 +75,17 @@ TEST_F(TutorialOverlay, PagesOpenedWhileOthersFadeStayOpen) {
     EXPECT_EQ(closings, 0);
 }
 
+TEST_F(TutorialOverlay, ClosedOrHiddenPagesAreLetGoAtOnce) {
+    Open({"one", "two", "three"});
+    ASSERT_EQ(overlay->PageCount(), 3);
+    pilot.Tap("tutorial.close");
+    EXPECT_EQ(overlay->PageCount(), 0);
+
+    Open({"again"});
+    overlay->HideAll();
+    EXPECT_EQ(overlay->PageCount(), 0);
+}
+
 TEST_F(TutorialOverlay, TheFrameFollowsItsAreaAndLetsTapsThrough) {
     overlay->ShowToast("Press it");
     overlay->ApplyHighlight(HighlightTarget::EndTurnButton);

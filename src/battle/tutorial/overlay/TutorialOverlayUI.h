@@ -75,6 +75,9 @@ public:
     void HideAll();
     void Hide() { HideAll(); }
 
+    // The pages of the open modal. Closing or hiding lets go of them at once, before the fade has ended.
+    int PageCount() const { return static_cast<int>(pages.size()); }
+
 private:
     void Awake() override;
     void LateUpdate() override;

@@ -105,6 +105,24 @@ TEST_P(Taps, CancelAnAttackerForGood) {
     }
 }
 
+// The input state changes its mode before it tells of the turn, and that clears the HUD too; the HUD must not
+// lean on it. So the turn notice comes here alone.
+TEST_P(Taps, DropTheAttackerAndItsCardWhenTheTurnIsTakenAway) {
+    hud.Arrange({});
+    match.Place(me, 5, Squire);
+    hud.Settle();
+    hud.TapCell(me, 5);
+    pilot.Wait(0.5);
+    ASSERT_TRUE(Selection().HasAttacker());
+    ASSERT_TRUE(Shows("unitCard"));
+
+    LocalBattle::Input().OnMyTurnChanged(false);
+    pilot.Wait(0.5);
+    EXPECT_EQ(Selection().Type(), SelectionType::None);
+    EXPECT_THAT(Lit(Enemy), IsEmpty());
+    EXPECT_FALSE(Shows("unitCard"));
+}
+
 TEST_P(Taps, ShowAUnitsCardWhereItCoversNoCell) {
     hud.Arrange({});
     match.Place(me, 5, Giant);
