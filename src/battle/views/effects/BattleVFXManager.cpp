@@ -27,15 +27,15 @@ constexpr std::size_t MostAnnouncedRecruits = 1024;
 
 struct KeywordLook {
     int keywordId;
-    std::string_view textKey, clip;
+    std::string_view name, textKey, clip;
     Color color;
 };
 
 constexpr std::array KeywordLooks{
-    KeywordLook{KeywordId::Charge, "battle.vfx.rush", "grantCharge", {1, 0.6f, 0}},
-    KeywordLook{KeywordId::Taunt, "battle.vfx.taunt", "grantTaunt", {0.8f, 0.8f, 0.2f}},
-    KeywordLook{KeywordId::Stealth, "battle.vfx.stealth", "grantStealth", {0.5f, 0.2f, 0.8f}},
-    KeywordLook{KeywordId::Overflow, "battle.vfx.overflow", "buff", PlainKeywordColor},
+    KeywordLook{KeywordId::Charge, "Charge", "battle.vfx.rush", "grantCharge", {1, 0.6f, 0}},
+    KeywordLook{KeywordId::Taunt, "Taunt", "battle.vfx.taunt", "grantTaunt", {0.8f, 0.8f, 0.2f}},
+    KeywordLook{KeywordId::Stealth, "Stealth", "battle.vfx.stealth", "grantStealth", {0.5f, 0.2f, 0.8f}},
+    KeywordLook{KeywordId::Overflow, "Overflow", "battle.vfx.overflow", "buff", PlainKeywordColor},
 };
 
 } // namespace
@@ -283,7 +283,7 @@ Routine BattleVFXManager::RecruitCo(Recruit recruit) const {
                recruit.cellIndex, recruit.unitType, fromDeck ? "Recruit!" : "Resurrect!");
 }
 
-void BattleVFXManager::OnGrantKeyword(UnitView& unit, int keywordId) const {
+void BattleVFXManager::OnGrantKeyword(UnitView& unit, int side, int cellIndex, int keywordId) const {
     const auto look = std::ranges::find(KeywordLooks, keywordId, &KeywordLook::keywordId);
     if (look != KeywordLooks.end()) {
         SpawnCustomPopup(unit.WorldPosition(), Loc::Get(look->textKey), look->color);
@@ -295,6 +295,8 @@ void BattleVFXManager::OnGrantKeyword(UnitView& unit, int keywordId) const {
     AudioManager::Play(SFXType::SpellBuff);
     if (keywordId == KeywordId::Stealth) unit.SetStealthed(true);
     if (keywordId == KeywordId::Taunt) unit.SetTaunt(true);
+    if (keywordId == KeywordId::Charge || keywordId == KeywordId::Taunt || keywordId == KeywordId::Stealth)
+        lines.Info("[BattleVFX] GrantKeyword: {0} at ({1},{2})", look->name, side, cellIndex);
 }
 
 void BattleVFXManager::OnFullHeal(int side, int cellIndex, int healAmount) const {

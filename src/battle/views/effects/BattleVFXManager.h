@@ -73,7 +73,7 @@ public:
     void PlayPatternFX(int side, int originCell, PatternId pattern, Element element,
                        bool skipOccupied = false) const;
 
-    void OnGrantKeyword(UnitView& unit, int keywordId) const;
+    void OnGrantKeyword(UnitView& unit, int side, int cellIndex, int keywordId) const;
     void ShowFullHeal(UnitView& unit) const;
     // Lets in the next units that were announced as coming from a pile. The other peer hears of them before
     // it has played back what led to them, so they wait for their action.

@@ -177,7 +177,7 @@ Routine VisualizeTransform(Playback& playback, const GameAction& action, UnitVie
 }
 
 Routine VisualizeGrantKeyword(Playback& playback, const GameAction& action, UnitView& unit) {
-    playback.vfx.OnGrantKeyword(unit, action.value);
+    playback.vfx.OnGrantKeyword(unit, action.targetSide, action.targetIndex, action.value);
     co_await playback.Wait(playback.visualizer.popupDuration);
     playback.Lines().Info("[ActionVisualizer] GrantKeyword: ({0},{1}) keyword={2}", action.targetSide,
                           action.targetIndex, action.value);
