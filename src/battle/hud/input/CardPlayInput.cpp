@@ -243,11 +243,25 @@ void CardPlayInput::ShowSpellTargetableCells(const Aim& spell) const {
 }
 
 void CardPlayInput::ShowTargetingMask(const Aim& aim) const {
+    ApplyTargetMaskByFilter(aim.filter, {TargetsOn(BoardSide::Local, aim), TargetsOn(BoardSide::Enemy, aim)});
+    for (const auto side : BothBoards)
+        if (auto* board = LocalBattle::Board(side)) board->SetBaseAttackMask(BaseCellsOn(side, aim));
+}
+
+// A filter that reaches both boards lights each with its own cells, never one board's cells on the other.
+void CardPlayInput::ApplyTargetMaskByFilter(TargetFilter filter, const BoardMasks& masks) const {
+    using enum TargetFilter;
+    const bool local = filter == AllyUnit || filter == AllyEmpty || filter == AllyCell || filter == AnyUnit ||
+                       filter == AnyCell;
+    const bool enemy = filter == EnemyUnit || filter == EnemyEmpty || filter == EnemyCell ||
+                       filter == EnemyUnitOrBase || filter == AnyUnit || filter == AnyCell;
     for (const auto side : BothBoards) {
         auto* board = LocalBattle::Board(side);
         if (!board) continue;
-        board->SetTargetableMask(TargetsOn(side, aim));
-        board->SetBaseAttackMask(BaseCellsOn(side, aim));
+        if (side == BoardSide::Local ? local : enemy)
+            board->SetTargetableMask(masks[static_cast<int>(side)]);
+        else
+            board->ClearTargetableMask();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "ui/scene/SceneComponent.h"
 #include "ui/scene/SceneProperties.h"
 
+#include <array>
+
 namespace tessivar {
 
 class HandPresenter;
@@ -41,6 +43,10 @@ public:
     }
     // Lights the cells that the selected card may go to next, on boards that were just cleared.
     void ShowHighlights();
+    // Each board's candidate cells, by BoardSide.
+    using BoardMasks = std::array<CellSet, 2>;
+    // Lights as targetable the boards that a filter reaches, each with its own cells; clears the others.
+    void ApplyTargetMaskByFilter(TargetFilter filter, const BoardMasks& masks) const;
     // The area that the spell would cover if it were aimed there. A tap on the same cell confirms it.
     void ShowSpellPatternPreview(BoardSide side, int cell, const CardDef& spell);
     void ClearSpellPatternPreview() { previewed.reset(); }

@@ -48,10 +48,14 @@ void BattleStatusView::SetupPlayerPortraits() {
 
 void BattleStatusView::BeginTurn(bool isMyTurn) {
     hasTurnBegun = true;
-    turnTimerView->Initialize(LocalBattle::Manager()->TurnDurationSeconds(), isMyTurn);
+    InitializeTurnTimer(isMyTurn);
     myPortraitView->SetMyTurn(isMyTurn);
     enemyPortraitView->SetMyTurn(!isMyTurn);
     RefreshTurnUI();
+}
+
+void BattleStatusView::InitializeTurnTimer(bool isMyTurn) {
+    turnTimerView->Initialize(LocalBattle::Manager()->TurnDurationSeconds(), isMyTurn);
 }
 
 void BattleStatusView::UpdateTurnTimer() {
@@ -65,16 +69,28 @@ void BattleStatusView::UpdateTurnTimer() {
 void BattleStatusView::RefreshTurnUI() {
     const bool isMyTurn = LocalBattle::Input().IsMyTurn();
     SetTurn(!LocalBattle::IsPlaying() ? Waiting : isMyTurn ? Mine : Theirs);
-    SetLocalTurn(isMyTurn);
+    UpdateBoardTurnIndicator(isMyTurn);
     SetEndTurnText(isMyTurn ? endTurnActiveText : endTurnInactiveText);
     const bool canEndTurn = LocalBattle::CanProcessInput();
     endTurnButton.SetInteractable(canEndTurn);
-    SetEndTurnGlowing(canEndTurn);
+    UpdateEndTurnButtonGlow(canEndTurn);
+}
+
+void BattleStatusView::UpdateEndTurnButtonGlow(bool active) {
+    SetEndTurnGlowing(active);
+}
+
+void BattleStatusView::UpdateBoardTurnIndicator(bool isMyTurn) {
+    SetLocalTurn(isMyTurn);
 }
 
 void BattleStatusView::RefreshEnergyUI() {
-    SetEnergy(LocalBattle::Input().Energy());
-    SetEnergyCap(LocalBattle::Input().EnergyCap());
+    RefreshManaSlots(LocalBattle::Input().Energy(), LocalBattle::Input().EnergyCap());
+}
+
+void BattleStatusView::RefreshManaSlots(int current, int cap) {
+    SetEnergy(current);
+    SetEnergyCap(cap);
 }
 
 void BattleStatusView::RefreshBaseHpUI() {

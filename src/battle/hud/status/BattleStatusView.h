@@ -43,8 +43,16 @@ public:
     // Pictures, names and full bases. Only the first call on a spawned battle counts.
     void SetupPlayerPortraits();
     void BeginTurn(bool isMyTurn);
+    // Restarts the countdown for the turn that has just begun.
+    void InitializeTurnTimer(bool isMyTurn);
     void RefreshTurnUI();
+    // The end-turn button pulses while the player may end the turn.
+    void UpdateEndTurnButtonGlow(bool active);
+    // The own board is tinted on the own turn; the tint fades in and out.
+    void UpdateBoardTurnIndicator(bool isMyTurn);
     void RefreshEnergyUI();
+    // One slot per point of the cap, filled up to the current energy.
+    void RefreshManaSlots(int current, int cap);
     void RefreshBaseHpUI();
     void SetEnemyPortraitTargetable(bool targetable);
 

@@ -201,6 +201,17 @@ TEST_P(Taps, SayWhyACardCannotBePlayedAndKeepTheChoice) {
     EXPECT_TRUE(Shows("battle.energy", "2/3"));
 }
 
+TEST_P(Taps, LightEachBoardsOwnUnitsForASpellThatReachesBoth) {
+    hud.Arrange({Hex});
+    match.Place(me, 4, Giant);
+    match.Place(foe, 3, Squire);
+    match.Place(foe, 9, Guard);
+    hud.Settle();
+    hud.TapCard(0);
+    EXPECT_THAT(Lit(Local), ElementsAre(4));
+    EXPECT_THAT(Lit(Enemy), ElementsAre(3, 9));
+}
+
 TEST_P(Taps, AimAtTheBaseThroughItsPortraitOrAnEmptyCell) {
     hud.Arrange({Fireball, CardOf(Slinger)});
     hud.TapCard(0);
