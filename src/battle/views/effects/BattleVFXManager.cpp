@@ -69,7 +69,9 @@ Routine BattleVFXManager::SubscribeCo() {
 void BattleVFXManager::SetBoardViews(BoardWorldView* localBoard, BoardWorldView* enemyBoard) {
     localBoardView = localBoard;
     enemyBoardView = enemyBoard;
-    const auto name = [](const BoardWorldView* board) { return board ? FromQt(board->objectName()) : "null"; };
+    const auto name = [](const BoardWorldView* board) {
+        return board ? FromQt(board->objectName()) : "null";
+    };
     lines.Info("[BattleVFX] SetBoardViews: local={0}, enemy={1}", name(localBoard), name(enemyBoard));
 }
 

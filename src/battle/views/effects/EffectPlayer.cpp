@@ -73,7 +73,8 @@ void EffectPlayer::PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3
     player->plays.push_back({clip, place, origin.value_or(place), 360 * Scatter(player->playsStarted++)});
 }
 
-void EffectPlayer::PlayFor(const void* owner, const EffectClip* clip, Vec3 place, std::function<void()> onEnd) {
+void EffectPlayer::PlayFor(const void* owner, const EffectClip* clip, Vec3 place,
+                           std::function<void()> onEnd) {
     auto* player = Find();
     if (!player || !clip) return;
     StopFor(owner);

@@ -34,7 +34,8 @@ public:
     static void PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3> origin = {});
     // The same, for an owner that shows one clip at a time: a clip it played before stops. `onEnd` is told
     // when the clip has run to its end, not when it is stopped, and is the one to stop it then.
-    static void PlayFor(const void* owner, const EffectClip* clip, Vec3 place, std::function<void()> onEnd = {});
+    static void PlayFor(const void* owner, const EffectClip* clip, Vec3 place,
+                        std::function<void()> onEnd = {});
     static void StopFor(const void* owner);
     int PlayingCount() const { return static_cast<int>(plays.size()); }
     bool IsPlaying(const EffectClip* clip) const {
