@@ -70,6 +70,24 @@ TEST(Boards, EveryCellOfAFullBoardIsOnScreenAndTakesItsTapInBothPoses) {
 // A unit's numbers lie above every figure, so they must stand clear of the figures of the other units: of
 // the head of the unit in front, above all.
 // Content without the units that a full board is made of must be reported, not searched for ever.
+// Boards given to the effects answer for the sides they show before the bound ones; without them the bound
+// boards answer again.
+TEST(Boards, TheEffectsAskTheBoardsTheyAreGivenFirst) {
+    WorldMatch world(Showing::WorldAlone, {.twoPeers = true});
+    world.pilot.Step();
+    auto& vfx = BattleVFXManager::Instance();
+    BoardWorldView& bound = WorldMatch::Board(world.match.Host(), 0);
+    BoardWorldView& given = WorldMatch::Board(world.match.Guest(), 0);
+    ASSERT_EQ(vfx.GetBoardView(0), &bound);
+
+    vfx.SetBoardViews(nullptr, &given);
+    EXPECT_EQ(vfx.GetBoardView(0), &given);
+    EXPECT_EQ(vfx.GetBoardView(1), &WorldMatch::Board(world.match.Host(), 1));
+
+    vfx.SetBoardViews(nullptr, nullptr);
+    EXPECT_EQ(vfx.GetBoardView(0), &bound);
+}
+
 TEST(Boards, FillingThemFromContentWithoutTheirUnitsStopsWithAnError) {
     WorldMatch world(Showing::WorldAlone, practice::SinglePlayer());
     EXPECT_THAT([&] { world.FillBoards(); },

@@ -57,6 +57,22 @@ TEST(Popups, StandUpright) {
     EXPECT_GT(upper, 2 * lower);
 }
 
+// Halfway through, a popup has risen as far as its rise curve says: three quarters by default (out-quad),
+// half when the spawner asks for an even rise.
+TEST(Popups, RiseAlongTheirCurve) {
+    for (const auto& [ease, share] : {std::pair{Ease::OutQuad, 0.75f}, std::pair{Ease::Linear, 0.5f}}) {
+        WorldMatch world(Showing::WorldAlone);
+        world.pilot.Step();
+        const Vec3 from = world.Unit(0, 4).WorldPosition();
+        auto* popup = DamagePopup::CreateDynamic(from);
+        ASSERT_NE(popup, nullptr);
+        popup->riseEase = ease;
+        popup->ShowDamage(3);
+        world.pilot.Wait(popup->duration / 2);
+        EXPECT_NEAR(popup->WorldPosition().y - from.y, share * popup->riseHeight, 0.08f) << int(ease);
+    }
+}
+
 TEST(Popups, SayTheirAmountsInTheColourAndSizeOfTheirKind) {
     WorldMatch world(Showing::WorldAlone);
     const Vec3 place = world.Unit(0, 4).WorldPosition();

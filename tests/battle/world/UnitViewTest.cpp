@@ -87,6 +87,14 @@ TEST(UnitViews, ShowOneEffectAtATimeAndStopOnlyTheirOwn) {
     // The cell's clip, on the same spot, stays.
     unit.StopFX();
     EXPECT_EQ(playing(), 1);
+
+    // A clip runs to its end even when the unit that played it has gone first.
+    const EffectClip* heal = clips.Find("heal", Element::Fire);
+    auto gone = std::make_unique<UnitView>(nullptr);
+    gone->PlayFX(heal);
+    gone.reset();
+    world.pilot.Wait(heal->Length() + 0.1f);
+    EXPECT_FALSE(EffectPlayer::Instance().IsPlaying(heal));
 }
 
 TEST(UnitViews, AreFoundAgainByTheirCells) {

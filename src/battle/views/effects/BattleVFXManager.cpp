@@ -66,7 +66,18 @@ Routine BattleVFXManager::SubscribeCo() {
     lines.Info("[BattleVFX] Initialized (API provider mode)");
 }
 
+void BattleVFXManager::SetBoardViews(BoardWorldView* localBoard, BoardWorldView* enemyBoard) {
+    localBoardView = localBoard;
+    enemyBoardView = enemyBoard;
+    const auto name = [](const BoardWorldView* board) {
+        return board ? FromQt(board->objectName()) : "null";
+    };
+    lines.Info("[BattleVFX] SetBoardViews: local={0}, enemy={1}", name(localBoard), name(enemyBoard));
+}
+
 BoardWorldView* BattleVFXManager::GetBoardView(int side) const {
+    for (auto* board : {localBoardView.Get(), enemyBoardView.Get()})
+        if (board && board->GetViewedSide() == side) return board;
     const auto* binder = BoardWorldViewBinder::Find();
     return binder ? binder->GetBoardView(side) : nullptr;
 }

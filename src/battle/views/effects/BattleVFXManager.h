@@ -27,7 +27,9 @@ public:
     SCENE_SETTING(float, preSummonFxDuration) = 0.35f;
     SCENE_SETTING(bool, logEvents) = true;
 
-    // Null until the boards are bound.
+    // Null until the boards are bound, unless given here; either may be null. A given board answers for the
+    // side it shows before the bound ones are asked.
+    void SetBoardViews(BoardWorldView* localBoard, BoardWorldView* enemyBoard);
     BoardWorldView* GetBoardView(int side) const;
     BoardWorldCellView* GetTargetCell(int side, int index) const;
     // The same view whether or not a unit stands there.
@@ -101,6 +103,7 @@ private:
     Played PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const;
 
     std::deque<Recruit> announcedRecruits;
+    Link<BoardWorldView> localBoardView, enemyBoardView;
     const SwitchedLog lines{logEvents};
 };
 

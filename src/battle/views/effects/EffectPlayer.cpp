@@ -73,12 +73,14 @@ void EffectPlayer::PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3
     player->plays.push_back({clip, place, origin.value_or(place), 360 * Scatter(player->playsStarted++)});
 }
 
-void EffectPlayer::PlayFor(const void* owner, const EffectClip* clip, Vec3 place) {
+void EffectPlayer::PlayFor(const void* owner, const EffectClip* clip, Vec3 place,
+                           std::function<void()> onEnd) {
     auto* player = Find();
     if (!player || !clip) return;
     StopFor(owner);
     PlayAt(clip, place);
     player->plays.back().owner = owner;
+    player->plays.back().onEnd = std::move(onEnd);
 }
 
 void EffectPlayer::StopFor(const void* owner) {
@@ -127,7 +129,14 @@ void EffectPlayer::LateUpdate() {
             }
         }
     }
-    std::erase_if(plays, [](const Play& play) { return play.age > play.clip->Length(); });
+    const auto hasEnded = [](const Play& play) { return play.age > play.clip->Length(); };
+    // The owners are told last, since they may stop or start clips.
+    std::vector<std::function<void()>> ends;
+    for (const Play& play : plays)
+        if (hasEnded(play) && play.onEnd) ends.push_back(play.onEnd);
+    for (const auto& end : ends)
+        end();
+    std::erase_if(plays, hasEnded);
     std::erase_if(images, [this](const auto& entry) {
         return std::ranges::none_of(plays, [&](const Play& play) { return play.clip == entry.first; });
     });

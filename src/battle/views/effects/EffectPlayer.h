@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -31,8 +32,10 @@ public:
 
     // Nothing happens without a clip or a player. Layers that travel start from `origin`.
     static void PlayAt(const EffectClip* clip, Vec3 place, std::optional<Vec3> origin = {});
-    // The same, for an owner that shows one clip at a time: a clip it played before stops.
-    static void PlayFor(const void* owner, const EffectClip* clip, Vec3 place);
+    // The same, for an owner that shows one clip at a time: a clip it played before stops. `onEnd` is told
+    // when the clip has run to its end, not when it is stopped, and is the one to stop it then.
+    static void PlayFor(const void* owner, const EffectClip* clip, Vec3 place,
+                        std::function<void()> onEnd = {});
     static void StopFor(const void* owner);
     int PlayingCount() const { return static_cast<int>(plays.size()); }
     bool IsPlaying(const EffectClip* clip) const {
@@ -47,6 +50,7 @@ private:
         float twist;
         float age = 0;
         const void* owner = nullptr;
+        std::function<void()> onEnd;
     };
 
     void Awake() override { ClaimInstance(this); }

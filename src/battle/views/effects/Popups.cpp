@@ -36,8 +36,8 @@ void FloatingText::PlayAnimation(std::string_view words, Color tint, float size)
         SetWorldPosition(from + Vec3{0, by * t, 0});
     };
     animSequence = Sequence(*this);
-    animSequence.Append(Tween::Over(*this, duration, rise))
-        .Insert(fadeDelay, Tween(popupText.Alpha(), 0, duration - fadeDelay).SetEase(Ease::InQuad))
+    animSequence.Append(Tween::Over(*this, duration, rise).SetEase(riseEase))
+        .Insert(fadeDelay, Tween(popupText.Alpha(), 0, duration - fadeDelay).SetEase(fadeEase))
         .OnComplete(*this, [this] { Destroy(); });
     if (usePunchScale) {
         popupText.SetScale(1);

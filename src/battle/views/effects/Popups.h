@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/views/world/WorldItem.h"
+#include "platform/runtime/Ease.h"
 #include "platform/runtime/Singleton.h"
 #include "ui/widgets/Convert.h"
 
@@ -27,6 +28,9 @@ public:
     SCENE_SETTING(bool, usePunchScale) = true;
     SCENE_SETTING(float, punchStrength) = 0.3f;
     SCENE_SETTING(float, punchDuration) = 0.15f;
+    // Curves of the rise and of the fade; code that spawns a popup may change them before it shows.
+    Ease riseEase = Ease::OutQuad;
+    Ease fadeEase = Ease::InQuad;
 
 protected:
     // Nothing happens without a text to show it on.

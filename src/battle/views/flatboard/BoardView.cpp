@@ -21,8 +21,10 @@ void BoardView::Awake() {
 
 void BoardView::BuildIfNeeded(bool force) {
     if (!force && cells.back().Item()) return;
-    for (const Button& cell : cells)
-        DestroySafe(cell);
+    // The cells' container holds nothing else: whatever lies in it is a cell of an earlier build.
+    if (QQuickItem* root = cellsRoot.Item())
+        for (QQuickItem* child : root->childItems())
+            DestroySafe(Widget(child));
     cache = {};
     cachedSide.reset();
     selectedDisplayIndex = selectedDataIndex = -1;

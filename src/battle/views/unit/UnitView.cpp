@@ -429,7 +429,9 @@ void UnitView::PlayFX(const EffectClip* clip) const {
         Log::Info("[UnitView.PlayFX] Called on {0}: clip={1}, active={2}, player={3}", FromQt(objectName()),
                   clip ? Format("{0}s", clip->Length()) : "NULL", IsActiveSelf(),
                   EffectPlayer::Find() != nullptr);
-    EffectPlayer::PlayFor(this, clip, WorldPosition());
+    EffectPlayer::PlayFor(this, clip, WorldPosition(), [unit = QPointer<const UnitView>(this)] {
+        if (unit) unit->OnFXComplete();
+    });
 }
 
 void UnitView::StopFX() const {

@@ -163,6 +163,8 @@ public:
     // Effects overlap, and outlast the unit.
     // The unit shows one effect clip at a time; the next replaces it. Effects outlast the unit.
     void PlayFX(const EffectClip* clip) const;
+    // The clip has run to its end: its effect is switched off.
+    void OnFXComplete() const { StopFX(); }
     void StopFX() const;
     // Remembered for whoever asks; no animation reads it.
     void SetLastAttackDirection(Vec3 direction);
