@@ -44,7 +44,28 @@ std::string NameOf(const BoardWorldView& view) {
 
 void BattleHUDController::Awake() {
     ResolveRefs();
+    InitCombatMode();
+}
+
+// The end-turn button names the attack in speed mode, where ending the turn attacks by itself.
+void BattleHUDController::InitCombatMode() {
     OnLocaleChanged(LocaleManager::Instance().CurrentLanguage());
+}
+
+void BattleHUDController::BindCombatModeEvents() {
+    if (isSubscribedToCombatMode) return;
+    combatController->OnAttackerSelected.Subscribe(
+        combatModeEvents, [this](int attackerIndex) { OnCombatAttackerSelected(attackerIndex); });
+    isSubscribedToCombatMode = true;
+}
+
+void BattleHUDController::UnbindCombatModeEvents() {
+    combatModeEvents.Release();
+    isSubscribedToCombatMode = false;
+}
+
+void BattleHUDController::OnCombatAttackerSelected(int) {
+    RefreshEnemyBaseHighlight();
 }
 
 void BattleHUDController::OnEnable() {
@@ -100,6 +121,7 @@ void BattleHUDController::SubscribeToEvents() {
     SubscribeToBattle();
     SubscribeToBoardInput();
     SubscribeToButtons();
+    BindCombatModeEvents();
     if (auto* binder = BoardWorldViewBinder::Find()) {
         // The binder's own account of the binding: the line is its, said while it hands the boards over.
         binder->OnBound.Subscribe(events, [this](BoardWorldView* local, BoardWorldView* enemy) {
@@ -130,6 +152,7 @@ void BattleHUDController::SubscribeToEvents() {
 void BattleHUDController::UnsubscribeFromEvents() {
     events.Release();
     UnsubscribeFromBoardInput();
+    UnbindCombatModeEvents();
 }
 
 void BattleHUDController::UnsubscribeFromVisualizerEvents() {

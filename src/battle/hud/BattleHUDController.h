@@ -102,6 +102,10 @@ private:
     void LateUpdate() override;
 
     void ResolveRefs();
+    void InitCombatMode();
+    void BindCombatModeEvents();
+    void UnbindCombatModeEvents();
+    void OnCombatAttackerSelected(int attackerIndex);
     void SubscribeToEvents();
     void UnsubscribeFromEvents();
     void UnsubscribeFromVisualizerEvents();
@@ -153,11 +157,13 @@ private:
     Owner events;
     Owner visualizerEvents;
     Owner boardInputEvents;
+    Owner combatModeEvents;
     Owner localeEvents;
     bool hasPlayStarted = false;
     bool couldProcessInput = false;
     bool isSubscribedToVisualizer = false;
     bool isSubscribedToBoardInput = false;
+    bool isSubscribedToCombatMode = false;
 };
 
 } // namespace tessivar
