@@ -44,7 +44,28 @@ std::string NameOf(const BoardWorldView& view) {
 
 void BattleHUDController::Awake() {
     ResolveRefs();
+    InitCombatMode();
+}
+
+// The end-turn button names the attack in speed mode, where ending the turn attacks by itself.
+void BattleHUDController::InitCombatMode() {
     OnLocaleChanged(LocaleManager::Instance().CurrentLanguage());
+}
+
+void BattleHUDController::BindCombatModeEvents() {
+    if (isSubscribedToCombatMode) return;
+    combatController->OnAttackerSelected.Subscribe(
+        combatModeEvents, [this](int attackerIndex) { OnCombatAttackerSelected(attackerIndex); });
+    isSubscribedToCombatMode = true;
+}
+
+void BattleHUDController::UnbindCombatModeEvents() {
+    combatModeEvents.Release();
+    isSubscribedToCombatMode = false;
+}
+
+void BattleHUDController::OnCombatAttackerSelected(int) {
+    RefreshEnemyBaseHighlight();
 }
 
 void BattleHUDController::OnEnable() {
@@ -100,6 +121,7 @@ void BattleHUDController::SubscribeToEvents() {
     SubscribeToBattle();
     SubscribeToBoardInput();
     SubscribeToButtons();
+    BindCombatModeEvents();
     if (auto* binder = BoardWorldViewBinder::Find()) {
         // The binder's own account of the binding: the line is its, said while it hands the boards over.
         binder->OnBound.Subscribe(events, [this](BoardWorldView* local, BoardWorldView* enemy) {
@@ -129,6 +151,8 @@ void BattleHUDController::SubscribeToEvents() {
 
 void BattleHUDController::UnsubscribeFromEvents() {
     events.Release();
+    UnsubscribeFromBoardInput();
+    UnbindCombatModeEvents();
 }
 
 void BattleHUDController::UnsubscribeFromVisualizerEvents() {
@@ -261,19 +285,42 @@ void BattleHUDController::BindEnemyBoardView(BoardWorldView* view) {
 }
 
 void BattleHUDController::SubscribeToBoardInput() {
+    if (isSubscribedToBoardInput) return;
     if (!boardSelectionManager) {
         Log::Error("[HUD] BoardSelectionManager not found!");
         return;
     }
-    const Owner& owner = events;
+    const Owner& owner = boardInputEvents;
     auto& boards = *boardSelectionManager;
     boards.OnLocalCellClicked.Subscribe(
-        owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Local, cell); });
+        owner, [this](int cell, BoardWorldCellView* view) { OnBSM_LocalCellClicked(cell, view); });
     boards.OnEnemyCellClicked.Subscribe(
-        owner, [this](int cell, BoardWorldCellView*) { HandleBoardClick(BoardSide::Enemy, cell); });
-    boards.OnEmptyClicked.Subscribe(owner, [this] { CancelAction(); });
+        owner, [this](int cell, BoardWorldCellView* view) { OnBSM_EnemyCellClicked(cell, view); });
+    boards.OnEmptyClicked.Subscribe(owner, [this] { OnBSM_EmptyClicked(); });
+    boards.OnEmptyCellClicked.Subscribe(
+        owner, [this](int cell, BoardSide side) { OnBSM_EmptyCellClicked(cell, side); });
+    isSubscribedToBoardInput = true;
     Log::Info("[HUD] Subscribed to BoardSelectionManager");
 }
+
+void BattleHUDController::UnsubscribeFromBoardInput() {
+    boardInputEvents.Release();
+    isSubscribedToBoardInput = false;
+}
+
+void BattleHUDController::OnBSM_LocalCellClicked(int dataIndex, BoardWorldCellView*) {
+    OnMyBoardClicked(dataIndex);
+}
+
+void BattleHUDController::OnBSM_EnemyCellClicked(int dataIndex, BoardWorldCellView*) {
+    OnEnemyBoardClicked(dataIndex);
+}
+
+void BattleHUDController::OnBSM_EmptyClicked() {
+    CancelAction();
+}
+
+void BattleHUDController::OnBSM_EmptyCellClicked(int, BoardSide) {}
 
 void BattleHUDController::SubscribeToButtons() {
     Owner& owner = events;
@@ -363,6 +410,14 @@ void BattleHUDController::RefreshActionableUnitsOnTurnChange(bool isMyTurn) cons
 
 // A tap has one owner, chosen by what was selected before it. The unit's card is shown besides, unless the
 // tap finished or cancelled a move, which puts the card away.
+void BattleHUDController::OnMyBoardClicked(int cellIndex) {
+    HandleBoardClick(BoardSide::Local, cellIndex);
+}
+
+void BattleHUDController::OnEnemyBoardClicked(int cellIndex) {
+    HandleBoardClick(BoardSide::Enemy, cellIndex);
+}
+
 void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
     const auto& selection = LocalBattle::Input().Selection();
     const SelectionType before = selection.Type();

@@ -18,6 +18,7 @@ class BattleNetGameManager;
 class BattleStatusView;
 class BoardWorldView;
 class BoardSelectionManager;
+class BoardWorldCellView;
 class CardPlayInput;
 class CombatInputController;
 class DiscardPileView;
@@ -101,6 +102,10 @@ private:
     void LateUpdate() override;
 
     void ResolveRefs();
+    void InitCombatMode();
+    void BindCombatModeEvents();
+    void UnbindCombatModeEvents();
+    void OnCombatAttackerSelected(int attackerIndex);
     void SubscribeToEvents();
     void UnsubscribeFromEvents();
     void UnsubscribeFromVisualizerEvents();
@@ -111,6 +116,12 @@ private:
     void OnStateManager_ModeChanged(BattleStateManager::InputMode mode);
     void SubscribeToBattle();
     void SubscribeToBoardInput();
+    void UnsubscribeFromBoardInput();
+    void OnBSM_LocalCellClicked(int dataIndex, BoardWorldCellView* cellView);
+    void OnBSM_EnemyCellClicked(int dataIndex, BoardWorldCellView* cellView);
+    void OnBSM_EmptyClicked();
+    // A tap on an empty cell is routed as a tap on its board, so it needs nothing of its own.
+    void OnBSM_EmptyCellClicked(int dataIndex, BoardSide side);
     void SubscribeToButtons();
     void SubscribeToVisualizerEvents();
     void OnVisualizerUnitSpawned(int side, int cell, int unitType);
@@ -128,6 +139,8 @@ private:
     void OnMyTurnChangedCombat(bool isMyTurn);
     void RefreshActionableUnitsOnTurnChange(bool isMyTurn) const;
 
+    void OnMyBoardClicked(int cellIndex);
+    void OnEnemyBoardClicked(int cellIndex);
     void HandleBoardClick(BoardSide side, int cell);
     void OnEnemyBaseButtonClicked();
     void OnCombatCancelButtonClicked();
@@ -143,10 +156,14 @@ private:
     Ref<BoardWorldView> enemyBoardWorldView;
     Owner events;
     Owner visualizerEvents;
+    Owner boardInputEvents;
+    Owner combatModeEvents;
     Owner localeEvents;
     bool hasPlayStarted = false;
     bool couldProcessInput = false;
     bool isSubscribedToVisualizer = false;
+    bool isSubscribedToBoardInput = false;
+    bool isSubscribedToCombatMode = false;
 };
 
 } // namespace tessivar
