@@ -106,9 +106,10 @@ void Serve(const std::string& database, const std::string& listenAddress, const 
     auto perServer = serverLimits;
     perService.tellOperator = perServer.loop.tellOperator = Remark;
     perService.freeSpace = FreeSpaceBeside(database);
-    Server server(std::make_unique<CloudService>(OpenStore(database, Missing::Create, Damage::Refuse),
-                                                 logError, perService),
-                  perServer);
+    auto store = OpenStore(database, Missing::Create, Damage::Refuse);
+    for (const auto& problem : store->SharingProblems())
+        Remark(problem);
+    Server server(std::make_unique<CloudService>(std::move(store), logError, perService), perServer);
     server.loop.OnTermination([&] { server.Stop(); });
     const auto bound = server.Listen(address);
     std::cout << "Listening on ws://" << bound.ToString() << std::endl;

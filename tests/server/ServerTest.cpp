@@ -483,6 +483,24 @@ TEST(SlowPostgres, AnOutageFailsCallsButEndsNeitherSessionsNorListeners) {
     EXPECT_EQ(ann.ErrorOf(ann.Documents().Delete(ann.Profile())), std::nullopt);
 }
 
+// What a server says as it starts, once another one is serving from the same database.
+TEST(SlowPostgres, ASecondServerSaysWhenTheLockLimitsWillMakeThemCollide) {
+    using enum PostgresCluster::LockLimits;
+    for (const auto limits : {Defaults, ForSeveralServers}) {
+        PostgresCluster cluster(limits);
+        ServerProcess first(cluster.Url());
+        EXPECT_THAT(first.output, testing::Not(HasSubstr("lock limits")));
+        ServerProcess second(cluster.Url());
+        if (limits == Defaults)
+            EXPECT_THAT(second.output,
+                        HasSubstr("another server uses this PostgreSQL database, and its "
+                                  "predicate lock limits (max_pred_locks_per_transaction = 64, "
+                                  "max_pred_locks_per_relation = -2, max_pred_locks_per_page = 2)"));
+        else
+            EXPECT_THAT(second.output, testing::Not(HasSubstr("lock limits")));
+    }
+}
+
 // The other end speaks TLS and then plain HTTP, so a call that gets past the certificate fails on the
 // upgrade.
 TEST(SlowTls, OnlyATrustedCertificateForTheRightNameIsAccepted) {

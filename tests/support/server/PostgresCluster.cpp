@@ -23,7 +23,7 @@ std::string Program(const std::string& name) {
 
 } // namespace
 
-PostgresCluster::PostgresCluster() {
+PostgresCluster::PostgresCluster(LockLimits limits) : limits(limits) {
     if (ClusterUser() != 0 && ::chown(folder.Path().c_str(), ClusterUser(), ClusterUser()) != 0)
         throw std::runtime_error("Cannot hand over " + folder.Path());
     ChildProcess initdb({Program("initdb"), "--no-sync", "--no-locale", "--auth=trust", "--username=tessivar",
@@ -38,15 +38,16 @@ std::string PostgresCluster::Url() const {
     return "postgresql:///postgres?user=tessivar&host=" + folder.Path();
 }
 
-// Failed statements are not logged, or collisions would fill the pipe that nobody reads. The predicate lock
-// limits are those that hosting.md gives for several servers on one database.
+// Failed statements are not logged, or collisions would fill the pipe that nobody reads.
 void PostgresCluster::Start() {
-    process.emplace(std::vector<std::string>{Program("postgres"), "-D", folder / "data", "-k", folder.Path(),
-                                             "--listen_addresses=", "--log_min_messages=log", "-c",
-                                             "max_pred_locks_per_transaction=4096", "-c",
-                                             "max_pred_locks_per_relation=100000", "-c",
-                                             "max_pred_locks_per_page=10000"},
-                    ClusterUser());
+    std::vector<std::string> words{
+        Program("postgres"),     "-D", folder / "data", "-k", folder.Path(), "--listen_addresses=",
+        "--log_min_messages=log"};
+    if (limits == LockLimits::ForSeveralServers)
+        words.insert(words.end(),
+                     {"-c", "max_pred_locks_per_transaction=4096", "-c", "max_pred_locks_per_relation=100000",
+                      "-c", "max_pred_locks_per_page=10000"});
+    process.emplace(words, ClusterUser());
     process->AwaitLine("ready to accept connections");
 }
 

@@ -10,7 +10,11 @@ namespace tessivar {
 // A throwaway PostgreSQL that listens only on a socket in its own folder. For root it runs as "nobody".
 class PostgresCluster {
 public:
-    PostgresCluster();
+    // The predicate lock limits: those that hosting.md gives for several servers on one database, or
+    // PostgreSQL's own.
+    enum class LockLimits { ForSeveralServers, Defaults };
+
+    explicit PostgresCluster(LockLimits limits = LockLimits::ForSeveralServers);
     ~PostgresCluster() { Stop(); }
 
     std::string Url() const;
@@ -21,6 +25,7 @@ public:
     void Stop();
 
 private:
+    LockLimits limits;
     TemporaryFolder folder;
     std::optional<ChildProcess> process;
 };

@@ -1,5 +1,6 @@
 #include "platform/cloud/store/PostgresStore.h"
 
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 
 #include <chrono>
@@ -157,6 +158,33 @@ public:
         Run("DELETE FROM documents WHERE collection = $1 AND id = $2 "
             "RETURNING pg_notify('tessivar_documents', encode(collection || '/'::bytea || id, 'hex'))",
             {collection, id});
+    }
+
+    // Other servers are the other connections under this one's application name. PostgreSQL's own limits turn
+    // a hold on more than a few rows of a table into one on the whole table, so that two servers' writes keep
+    // colliding; the figures are those that hosting.md gives.
+    std::vector<std::string> SharingProblems() override {
+        try {
+            const auto result = Execute(
+                "SELECT (SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                "application_name = current_setting('application_name') AND pid <> pg_backend_pid())::text, "
+                "current_setting('max_pred_locks_per_transaction'), "
+                "current_setting('max_pred_locks_per_relation'), current_setting('max_pred_locks_per_page')");
+            if (std::stoi(Cell(result, 0, 0)) == 0) return {};
+            const int perTransaction = std::stoi(Cell(result, 0, 1));
+            const int perRelation = std::stoi(Cell(result, 0, 2));
+            const int perPage = std::stoi(Cell(result, 0, 3));
+            const int rowsPerRelation = perRelation >= 0 ? perRelation : perTransaction / -perRelation;
+            if (perTransaction >= 4096 && rowsPerRelation >= 100000 && perPage >= 10000) return {};
+            return {Format("another server uses this PostgreSQL database, and its predicate lock limits "
+                           "(max_pred_locks_per_transaction = {0}, max_pred_locks_per_relation = {1}, "
+                           "max_pred_locks_per_page = {2}) are below 4096, 100000 and 10000: the servers' "
+                           "writes will collide, and together they will answer little more than one alone; "
+                           "raise the limits and restart PostgreSQL (docs/hosting.md)",
+                           perTransaction, perRelation, perPage)};
+        } catch (const std::exception& error) {
+            return {std::string("could not read PostgreSQL's predicate lock limits: ") + error.what()};
+        }
     }
 
     DocumentChanges TakeOutsideChanges() override {

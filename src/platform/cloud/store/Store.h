@@ -86,6 +86,10 @@ public:
     // The names of the collections that hold a document and begin with `prefix`, in byte order.
     virtual std::vector<std::string> Collections(const std::string& prefix) = 0;
 
+    // What keeps this storage from being shared well with the other servers that use it now, at most a few
+    // lines; empty when no other server uses it or its settings suit several.
+    virtual std::vector<std::string> SharingProblems() { return {}; }
+
     // Hands the space of deleted documents back to the file system, if the storage keeps it. Called once the
     // schema is known to be this program's, so that a file this program cannot use is left as it is.
     virtual void GiveBackFreeSpace() {}
