@@ -10,7 +10,7 @@
 namespace tessivar {
 
 void SceneRouter::LoadBattle() {
-    if (!TryLoadBattleViaRunner()) LoadSceneByName(BattleScenePath);
+    if (!TryLoadBattleViaRunner()) LoadSceneByName(BattleSceneName);
 }
 
 void SceneRouter::LoadSceneByName(std::string_view sceneName) {
@@ -29,7 +29,7 @@ bool SceneRouter::TryLoadBattleViaRunner() {
     auto* sessions = NetRunnerController::Find();
     if (!sessions || !sessions->IsRunning()) return false;
     auto& runner = *sessions->Runner();
-    if (!runner.IsMasterClient()) {
+    if (!IsRunnerMasterClient(runner)) {
         Log::Info("[SceneRouter] Runner is not master. Waiting for master scene load...");
         return true;
     }
@@ -43,6 +43,10 @@ bool SceneRouter::TryLoadBattleViaRunner() {
     if (auto* transition = SceneTransitionManager::Find()) transition->SetBlackImmediate();
     runner.LoadScene(buildIndex);
     return true;
+}
+
+bool SceneRouter::IsRunnerMasterClient(const SessionRunner& runner) {
+    return runner.IsSinglePlayer() || runner.IsMasterClient();
 }
 
 // Failing its own name, the first scene whose name holds it.

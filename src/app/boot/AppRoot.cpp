@@ -94,7 +94,7 @@ Routine AppRoot::LeaveBootCo() {
         co_return;
     }
     co_await WaitUntil([] { return UserDataManager::Instance().IsLoaded(); }, BackendWaitSeconds);
-    if (scene == tessivar::SceneRouter::BattleScenePath) {
+    if (scene == tessivar::SceneRouter::BattleSceneName) {
         co_await UserDataManager::Instance().GrantStarterContentAsync();
         co_await NetRunnerController::Instance().StartSinglePlayerAsync();
         ComputerMatch::Challenge("Water", 0).WriteContext();

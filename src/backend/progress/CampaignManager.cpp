@@ -246,7 +246,7 @@ void CampaignManager::ApplyUnlock(UserProfileData& profile, UnlockType unlockTyp
     }
 }
 
-void CampaignManager::ApplyRewards(const std::vector<RewardEntry>& rewards) const {
+void CampaignManager::GrantRewards(const std::vector<RewardEntry>& rewards) const {
     auto* player = UserDataManager::Find();
     if (!player || !player->Profile()) {
         log.Error("UserDataManager not available");
@@ -295,14 +295,10 @@ Task<bool> CampaignManager::StoreAsync(std::vector<RewardEntry> rewards,
                                        std::function<void(UserProfileData&, const UserProfileData&)> unmark) {
     auto* player = UserDataManager::Find();
     if (!player || !player->Profile()) co_return false;
-    ApplyRewards(rewards);
+    GrantRewards(rewards);
     const auto handle = player->ProfileHandle();
-    auto sync = player->SyncAsync({}, "save campaign progress", std::move(stillApplies));
-    const SaveOutcome outcome = co_await sync;
-    if (outcome == SaveOutcome::Stored)
-        log.Info("Campaign progress saved");
-    else
-        log.Warning("Failed to save campaign progress");
+    auto save = SaveCampaignProgressAsync(*player, std::move(stillApplies));
+    const SaveOutcome outcome = co_await save;
     auto* current = UserDataManager::Find();
     if (!current || current->Profile() != handle.lock().get()) co_return outcome != SaveOutcome::Refused;
     if (outcome == SaveOutcome::Refused) {
@@ -312,6 +308,17 @@ Task<bool> CampaignManager::StoreAsync(std::vector<RewardEntry> rewards,
     }
     if (HasCard(rewards)) current->NotifyCardCollectionChanged();
     co_return outcome != SaveOutcome::Refused;
+}
+
+Task<SaveOutcome> CampaignManager::SaveCampaignProgressAsync(UserDataManager& player,
+                                                             PlayerStore::StillApplies stillApplies) {
+    auto sync = player.SyncAsync({}, "save campaign progress", std::move(stillApplies));
+    const SaveOutcome outcome = co_await sync;
+    if (outcome == SaveOutcome::Stored)
+        log.Info("Campaign progress saved");
+    else
+        log.Warning("Failed to save campaign progress");
+    co_return outcome;
 }
 
 bool CampaignManager::CanClaimMilestone(int requiredStars) const {

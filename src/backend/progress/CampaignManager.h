@@ -10,6 +10,7 @@
 
 namespace tessivar {
 
+class UserDataManager;
 struct UserProfileData;
 
 // The player's way through the campaign: which stages are open, their stars and rewards, what a chapter
@@ -75,9 +76,12 @@ private:
     std::vector<RewardEntry> CalculateRetryRewards(const std::vector<RewardEntry>& baseRewards) const;
     void ApplyUnlock(UserProfileData& profile, UnlockType unlockType) const;
     // Puts the rewards in the records, for the save that stores them with what earned them.
-    void ApplyRewards(const std::vector<RewardEntry>& rewards) const;
+    void GrantRewards(const std::vector<RewardEntry>& rewards) const;
     void TakeBackRewards(const std::vector<RewardEntry>& rewards) const;
     static bool HasCard(const std::vector<RewardEntry>& rewards);
+    // Stores the records while `stillApplies` holds for the stored ones, and says how that went.
+    Task<SaveOutcome> SaveCampaignProgressAsync(UserDataManager& player,
+                                                PlayerStore::StillApplies stillApplies);
     // Puts the rewards in the records and stores them with the progress that earned them, while
     // `stillApplies` holds for the stored records; otherwise `unmark` puts the stored marks back.
     Task<bool> StoreAsync(std::vector<RewardEntry> rewards, PlayerStore::StillApplies stillApplies,

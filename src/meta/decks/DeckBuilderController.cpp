@@ -58,8 +58,8 @@ void DeckBuilderController::Awake() {
 }
 
 void DeckBuilderController::WireCollection() {
-    filterPanel->OnFilterChanged.Subscribe(*this, [this] { RefreshCollection(); });
-    searchInput.OnValueChanged(*this, [this](const std::string&) { RefreshCollection(); });
+    filterPanel->OnFilterChanged.Subscribe(*this, &DeckBuilderController::OnFilterChanged);
+    searchInput.OnValueChanged(*this, [this](const std::string& text) { OnSearchChanged(text); });
     resetFilterButton.OnClick(*this, &DeckBuilderController::OnResetFilterClicked);
     collectionModeButton.OnClick(*this, &DeckBuilderController::OnCollectionModeToggle);
     collectionView->OnCardClicked.Subscribe(*this, &DeckBuilderController::OnCollectionCardClicked);
@@ -69,7 +69,7 @@ void DeckBuilderController::WireDeck() {
     deckListView->OnCardClicked.Subscribe(*this, &DeckBuilderController::OnDeckCardClicked);
     deckExpander->OnExpandStateChanged.Subscribe(*this, &DeckBuilderController::OnDeckExpandStateChanged);
     backButton.OnClick(*this, &DeckBuilderController::OnBackClicked);
-    saveButton.OnClick(*this, &DeckBuilderController::SaveCurrentDeck);
+    saveButton.OnClick(*this, &DeckBuilderController::OnSaveClicked);
     clearDeckButton.OnClick(*this, &DeckBuilderController::ClearDeck);
     deckNameButton.OnClick(*this, &DeckBuilderController::OpenRenamePanel);
     renamePanel->OnConfirmed.Subscribe(*this, &DeckBuilderController::OnRenameConfirm);
@@ -148,6 +148,19 @@ void DeckBuilderController::RefreshCollection() {
     disenchantAllButton.SetInteractable(extras.count > 0);
     disenchantAllButton.SetText(extras.count > 0 ? Loc::Format("deck.bulk.btn_with_dust", extras.dust)
                                                  : Loc::Get("deck.bulk.btn"));
+}
+
+// The grid reads the filter from the panel and the text from the field, so both only ask it to redraw.
+void DeckBuilderController::OnFilterChanged(const FilterState& /*filter*/) {
+    RefreshCollection();
+}
+
+void DeckBuilderController::OnSearchChanged(const std::string& /*text*/) {
+    RefreshCollection();
+}
+
+Task<> DeckBuilderController::OnSaveClicked() {
+    return SaveCurrentDeck();
 }
 
 bool DeckBuilderController::AddCardToDeck(int cardId) {

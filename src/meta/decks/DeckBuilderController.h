@@ -13,6 +13,7 @@ class CollectionPaginationView;
 class DeckListView;
 class DeckPanelExpander;
 class FilterPanelController;
+struct FilterState;
 class StatusLine;
 class TextPrompt;
 
@@ -100,6 +101,8 @@ private:
     // The collection's side: the grid, from its first page, the dust and the surplus.
     void RefreshCollection();
 
+    void OnFilterChanged(const FilterState& filter);
+    void OnSearchChanged(const std::string& text);
     void OnCollectionCardClicked(int cardId);
     void OnResetFilterClicked();
     void OnCollectionModeToggle();
@@ -110,6 +113,7 @@ private:
     void OnImportClicked();
     void OnImportConfirm(const std::string& code);
     void OnExportClicked();
+    Task<> OnSaveClicked();
     Task<> OnBackClicked();
 
     void OnDisenchantAllClicked();

@@ -32,7 +32,7 @@ std::optional<RewardItemInfo> RewardEntryToInfo(const RewardEntry& entry) {
     return info;
 }
 
-RewardItemInfo FallbackRewardInfo(const RewardEntry& entry) {
+RewardItemInfo FallbackInfo(const RewardEntry& entry) {
     auto info = RewardEntryToInfo(entry).value_or(RewardItemInfo{.name = "???"});
     // A row this small calls a profile icon just an icon.
     if (entry.type == RewardType::ProfileIcon) info.name = Loc::GetOr("reward.icon.short", "Icon");

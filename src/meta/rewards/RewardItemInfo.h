@@ -21,6 +21,6 @@ struct RewardItemInfo {
 // Nothing for an unknown kind of reward.
 std::optional<RewardItemInfo> RewardEntryToInfo(const RewardEntry& entry);
 // A plainer one for a row that has no popup to describe it: the name and the amount, whatever the kind.
-RewardItemInfo FallbackRewardInfo(const RewardEntry& entry);
+RewardItemInfo FallbackInfo(const RewardEntry& entry);
 
 } // namespace tessivar

@@ -27,8 +27,7 @@ void RewardPreviewGroup::SetRewards(std::vector<RewardEntry> rewards) {
     if (maxButtons > 0 && std::ssize(shown) > maxButtons)
         shown = shown.first(static_cast<std::size_t>(maxButtons));
     RewardSlots::Describe describe = RewardEntryToInfo;
-    if (!rewardPopup)
-        describe = [](const RewardEntry& entry) { return std::optional(FallbackRewardInfo(entry)); };
+    if (!rewardPopup) describe = [](const RewardEntry& entry) { return std::optional(FallbackInfo(entry)); };
     buttons.Show(shown, buttonTemplate, container ? container : Self(), describe);
 }
 

@@ -27,7 +27,7 @@ TEST(RewardInfo, NamesAndCountsEachKind) {
         EXPECT_EQ(info->name, name);
         EXPECT_EQ(info->description, description) << name;
         EXPECT_EQ(info->AmountText(), amount) << name;
-        const auto fallback = FallbackRewardInfo(entry);
+        const auto fallback = FallbackInfo(entry);
         EXPECT_EQ(fallback.name, fallbackName);
         EXPECT_EQ(fallback.description, "") << name;
         EXPECT_EQ(fallback.icon, "") << name;
@@ -35,7 +35,7 @@ TEST(RewardInfo, NamesAndCountsEachKind) {
     }
     const RewardEntry unknown{static_cast<RewardType>(9), 5};
     EXPECT_FALSE(RewardEntryToInfo(unknown));
-    EXPECT_EQ(FallbackRewardInfo(unknown).name, "???");
+    EXPECT_EQ(FallbackInfo(unknown).name, "???");
     EXPECT_EQ(RewardEntryToInfo({RewardType::Card, 1, 105})->icon,
               RewardEntryToInfo({RewardType::Card, 1, 7})->icon);
 }
@@ -53,7 +53,7 @@ TEST(RewardInfo, APreviewRowWithoutAPopupNamesEachKindInKorean) {
         {{RewardType::ProfileIcon, 1, 2}, "아이콘"},
     };
     for (const auto& [entry, name] : cases)
-        EXPECT_EQ(FallbackRewardInfo(entry).name, name);
+        EXPECT_EQ(FallbackInfo(entry).name, name);
     EXPECT_EQ(RewardEntryToInfo({RewardType::ProfileIcon, 1, 2})->name, "프로필 아이콘");
 }
 
