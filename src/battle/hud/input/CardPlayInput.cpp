@@ -237,8 +237,16 @@ bool CardPlayInput::HasValidTargets(const Aim& play) const {
     return HasAnyTarget(play);
 }
 
+// Each board gets its own mask, empty ones too. A spell that may also hit the base lights no cell: the enemy
+// portrait offers the base, and any enemy unit or empty enemy cell still takes the tap.
 void CardPlayInput::ShowSpellTargetableCells(const Aim& spell) const {
-    ShowTargetingMask(spell);
+    using enum TargetFilter;
+    const bool lightsCells = spell.filter == AllyUnit || spell.filter == EnemyUnit || spell.filter == AnyUnit ||
+                             spell.filter == AllyEmpty || spell.filter == EnemyEmpty || spell.filter == AllyCell ||
+                             spell.filter == EnemyCell || spell.filter == AnyCell;
+    for (const auto side : BothBoards)
+        if (auto* board = LocalBattle::Board(side))
+            board->SetTargetableMask(lightsCells ? TargetsOn(side, spell) : CellSet());
     Log::Info("[HUD] Showing spell targetable cells (filter={0})", spell.filter);
 }
 
