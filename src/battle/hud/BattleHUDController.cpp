@@ -474,10 +474,19 @@ void BattleHUDController::OnEnemyBaseButtonClicked() {
 // The base as the target of an attack, or of an effect that may hit it.
 void BattleHUDController::OnEnemyPortraitClicked() {
     if (!LocalBattle::CanProcessInput()) return;
-    if (LocalBattle::Input().Selection().Type() == SelectionType::AttackReady)
-        combatController->OnEnemyBaseClicked();
-    else
-        cardInput->HandleEnemyBaseClick();
+    const auto& input = LocalBattle::Input();
+    if (input.Selection().Type() != SelectionType::AttackReady) return cardInput->HandleEnemyBaseClick();
+    if (LocalBattle::Manager()->CanAttackEnemyBase(input.MySide(), input.Selection().AttackerIndex()))
+        ExecuteBaseAttack();
+}
+
+void BattleHUDController::ExecuteBaseAttack() {
+    auto& input = LocalBattle::Input();
+    const int attacker = input.Selection().AttackerIndex();
+    if (attacker < 0) return Log::Warning("[Input] ExecuteBaseAttack: no attacker");
+    Log::Info("[Input] ExecuteBaseAttack: attacker={0}", attacker);
+    if (auto* gm = LocalBattle::Manager()) gm->RequestAttack(attacker, -1);
+    input.CancelCurrentAction();
 }
 
 bool BattleHUDController::CanUnitAttack(int side, int cell) const {

@@ -85,6 +85,9 @@ public:
     // Brings the attacker's mark for being able to act up to date, once its attack has played.
     void OnAttackExecuted(int attackerIndex);
 
+    // Sends the selected attacker against the enemy base and drops the selection, accepted or not.
+    void ExecuteBaseAttack();
+
     static bool IsOccupied(const BoardCell& cell) { return cell.IsOccupied(); }
     bool CanUnitAttack(int side, int cell) const;
     // Whether an effect of this type harms what it hits, which gives its area preview the harmful colour.

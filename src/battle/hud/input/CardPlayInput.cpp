@@ -149,13 +149,21 @@ void CardPlayInput::HandleCardSelectedClick(Place place) {
         HandleSpellCardClick(place, *card);
 }
 
-// A spell that needs a target is aimed as soon as it is chosen; one that is not aimed yet is aimed here, and
-// the tap goes on as the first tap of its aim.
+// A spell that needs a target is aimed as soon as it is chosen; one that is not aimed yet is cast from here,
+// or aimed first when its area is still to be shown.
 void CardPlayInput::HandleSpellCardClick(Place place, const CardDef& spell) {
     const auto aim = Aim::Of(spell);
     if (!aim) return Log::Info("[Input] Instant-cast spell: click card again to cast");
-    LocalBattle::Input().BeginSpellTargeting(aim->filter);
-    HandleTargetingClick(place, *aim);
+    if (!IsValidTarget(place.side, place.cell, *aim))
+        return Log::Info("[Input] Invalid spell target: filter={0}", aim->filter);
+    if (aim->pattern != PatternId::Single && previewed != place) {
+        LocalBattle::Input().BeginSpellTargeting(aim->filter);
+        return ShowPatternPreview(place, *aim);
+    }
+    ClearSpellPatternPreview();
+    const bool isBase = BaseCellsOn(place.side, *aim)[place.cell];
+    if (isBase) Log::Info("[Input] Spell EnemyUnitOrBase: base target (255)");
+    ExecuteSpellCard(LocalBattle::SideOf(place.side), isBase ? TargetIndexNone : place.cell);
 }
 
 void CardPlayInput::HandleSummonCardClick(Place place, const CardDef& card) {
@@ -237,8 +245,17 @@ bool CardPlayInput::HasValidTargets(const Aim& play) const {
     return HasAnyTarget(play);
 }
 
+// Each board gets its own mask, empty ones too. A spell that may also hit the base lights no cell: the enemy
+// portrait offers the base, and any enemy unit or empty enemy cell still takes the tap.
 void CardPlayInput::ShowSpellTargetableCells(const Aim& spell) const {
-    ShowTargetingMask(spell);
+    using enum TargetFilter;
+    const bool lightsCells = spell.filter == AllyUnit || spell.filter == EnemyUnit ||
+                             spell.filter == AnyUnit || spell.filter == AllyEmpty ||
+                             spell.filter == EnemyEmpty || spell.filter == AllyCell ||
+                             spell.filter == EnemyCell || spell.filter == AnyCell;
+    for (const auto side : BothBoards)
+        if (auto* board = LocalBattle::Board(side))
+            board->SetTargetableMask(lightsCells ? TargetsOn(side, spell) : CellSet());
     Log::Info("[HUD] Showing spell targetable cells (filter={0})", spell.filter);
 }
 
@@ -284,7 +301,8 @@ void CardPlayInput::SetSpellTargetPreview(int cell, BoardSide side) {
     previewedSpellTargetIndex = cell;
     previewedSpellTargetSide = side;
     if (auto* board = LocalBattle::Board(side)) board->SelectCell(cell);
-    notices->ShowToast(Loc::Get("battle.toast.action_required"));
+    // Fixed words, in either language, like the older hand handler's.
+    notices->ShowToast("Action required");
 }
 
 void CardPlayInput::ClearSpellTargetPreview() {

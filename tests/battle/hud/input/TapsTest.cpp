@@ -214,12 +214,15 @@ TEST_P(Taps, LightEachBoardsOwnUnitsForASpellThatReachesBoth) {
 
 TEST_P(Taps, AimAtTheBaseThroughItsPortraitOrAnEmptyCell) {
     hud.Arrange({Fireball, CardOf(Slinger)});
+    match.Place(foe, 5, Squire);
+    hud.Settle();
     hud.TapCard(0);
-    EXPECT_EQ(Lit(Enemy).size(), 12u);
+    EXPECT_THAT(Lit(Enemy), IsEmpty()) << "a spell that may hit the base lights no cell; its portrait glows";
     hud.TapCell(foe, 2);
     hud.Settle();
     hud.TapCard(0);
     hud.TapCell(me, 0);
+    EXPECT_EQ(Lit(Enemy).size(), 12u) << "a Play target lights the units and the cells that reach the base";
     pilot.Tap("enemy.tap");
     hud.Settle();
     EXPECT_EQ(match.State().baseHp[foe], 24 - 4 - 2);
