@@ -337,6 +337,39 @@ TEST(Effects, ACellShowsOneClipAtATimeAndTheNextStartsItAnew) {
     EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 2);
 }
 
+// On a cell's unit view, a clip replaces the one before; on an empty cell the clips stand side by side. A
+// unit kept unseen until its entrance still shows a clip played on its cell.
+TEST(Effects, ACellsClipPlaysOnItsUnitViewWhileThereIsOne) {
+    WorldMatch world(Showing::WorldAlone);
+    world.match.Place(0, 4, 102);
+    world.match.Settle();
+    auto& vfx = BattleVFXManager::Instance();
+    const auto& player = EffectPlayer::Instance();
+    const int warnings = std::ssize(world.match.Host().runtime.warnings);
+
+    const struct {
+        int cell;
+        bool unseen;
+        int onUnit, onPosition;
+    } cases[] = {{4, false, 1, 1}, {4, true, 1, 1}, {5, false, 0, 2}};
+    for (const auto& [cell, unseen, onUnit, onPosition] : cases) {
+        if (unseen) world.Unit(0, cell).HideVisual();
+        vfx.PlayFXOnCell(0, cell, "buff");
+        vfx.PlayFXOnCell(0, cell, "buff");
+        EXPECT_EQ(player.PlayingCount(), onUnit) << cell << unseen;
+        world.pilot.Wait(2);
+        vfx.PlayFXOnCellPosition(0, cell, "buff");
+        vfx.PlayFXOnCellPosition(0, cell, "buff");
+        EXPECT_EQ(player.PlayingCount(), onPosition) << cell << unseen;
+        world.pilot.Wait(2);
+    }
+    vfx.PlayFXOnCell(0, 4, "no such clip");
+    vfx.PlayFXOnCellPosition(0, 5, "no such clip");
+    vfx.PlayFXOnCellPosition(0, 12, "buff");
+    EXPECT_EQ(player.PlayingCount(), 0);
+    EXPECT_EQ(std::ssize(world.match.Host().runtime.warnings), warnings);
+}
+
 TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {
     TestScreen test;
     test.LoadQml("import Tessivar.BattleViews; Item { BattleStateManager {} BattleWorld {} }");
