@@ -69,6 +69,40 @@ TEST(UnitViews, PopUpEachChangedNumberWithHitPointsOnTheLeft) {
     EXPECT_EQ(unit.DisplayedAtk(), 0);
 }
 
+// Damage is written as a damage text half a unit above the feet, unless the unit is told to show it as a
+// stat change or the scene has no damage text.
+TEST(UnitViews, WriteDamageAsADamageTextUnlessToldToUseAStatPopup) {
+    WorldMatch world(Showing::WorldAlone);
+    world.match.Place(0, 4, Machine);
+    world.pilot.Step();
+    UnitView& unit = world.Unit(0, 4);
+    const float feet = unit.WorldPosition().y;
+    NewPopups();
+    const auto damageTexts = [] {
+        int count = 0;
+        for (QQuickItem* item : PopupLayer::Instance().childItems())
+            count += qobject_cast<DamagePopup*>(item) != nullptr;
+        return count;
+    };
+
+    EXPECT_FALSE(unit.useStatPopupForDamage);
+    unit.TakeDamageWithPopup(1);
+    const auto written = NewPopups();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].text, "-1");
+    EXPECT_EQ(damageTexts(), 1);
+    auto* text = qobject_cast<DamagePopup*>(PopupLayer::Instance().childItems().back());
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isDamage);
+    EXPECT_NEAR(text->WorldPosition().y - feet, 0.5f, 0.05f);
+
+    unit.useStatPopupForDamage = true;
+    unit.TakeDamageWithPopup(1);
+    EXPECT_EQ(NewPopups().size(), 1u);
+    EXPECT_EQ(damageTexts(), 1);
+    EXPECT_EQ(unit.DisplayedHp(), 1);
+}
+
 TEST(UnitViews, ShowOneEffectAtATimeAndStopOnlyTheirOwn) {
     WorldMatch world(Showing::WorldAlone);
     const auto& clips = BattleVFXManager::Instance().Clips();

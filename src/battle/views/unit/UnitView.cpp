@@ -23,6 +23,8 @@ namespace {
 
 constexpr int LargestStat = 255;
 constexpr Vec3 BuffPopupOffset{0, 1.2f, 0};
+// A damage text starts this far above the unit's feet.
+constexpr float DamagePopupHeight = 0.5f;
 
 constexpr float ShortestAttack = 0.3f, ShareBeforeBlow = 0.4f;
 constexpr float ShortestHit = 0.2f, HitFlashCycleTime = 0.1f;
@@ -213,6 +215,14 @@ void UnitView::Heal(int amount) {
 void UnitView::TakeDamageWithPopup(int damage) {
     if (damage <= 0) return;
     UpdateStats({.attack = displayedAtk, .hp = std::max(displayedHp - damage, 0)}, true);
+    SpawnDamagePopup(damage);
+}
+
+// A damage text, or a stat popup where the unit is told to use one or the scene has no damage text.
+void UnitView::SpawnDamagePopup(int damage) const {
+    if (!useStatPopupForDamage)
+        if (auto* text = DamagePopup::CreateDynamic(WorldPosition() + Vec3{0, DamagePopupHeight, 0}))
+            return text->ShowDamage(damage, false);
     if (auto* popup = SpawnPopup()) popup->ShowHpDamage(damage);
 }
 

@@ -53,6 +53,8 @@ public:
     SCENE_SETTING(bool, enableHitShake) = false;
     // Stat changes shown with popups, two of them side by side this many world units apart.
     SCENE_SETTING(bool, showBuffPopups) = true;
+    // Damage pops up as a stat change even where the scene has a damage text.
+    SCENE_SETTING(bool, useStatPopupForDamage) = false;
     SCENE_SETTING(float, buffPopupHorizontalSpacing) = 0.4f;
     // The sprite is scaled by `baseCellSize` over the size of the cell it was drawn in.
     SCENE_SETTING(bool, normalizeSpriteSize) = true;
@@ -204,6 +206,7 @@ public:
 private:
     void Place(const Camera& view) override;
     StatPopup* SpawnPopup(int index = 0, int total = 1) const;
+    void SpawnDamagePopup(int damage) const;
     static void Invoke(const Event<>& event, Callback& pending);
     Sequence BeginAnimation();
     void StopAnimation();
