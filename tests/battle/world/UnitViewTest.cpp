@@ -5,6 +5,7 @@
 #include "battle/views/effects/BattleVFXManager.h"
 #include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/effects/Popups.h"
+#include "battle/views/unit/AnimationEventForwarder.h"
 #include "battle/views/unit/UnitFigure.h"
 #include "battle/views/unit/UnitView.h"
 #include "content/audio/AudioDevice.h"
@@ -193,6 +194,44 @@ TEST(UnitViews, RunEachCallbackOnceAndPlayOnlyTheCuesNamedByTheArt) {
     AudioManager::Play(SFXType::SpellFire);
     ASSERT_EQ(ear.heard.size(), 1u);
     EXPECT_EQ(fromTheArt, ear.heard);
+}
+
+// The moments of the figure's clips and the end of an effect reach the unit through the forwarder on its
+// figure.
+TEST(UnitViews, HearTheirClipsThroughTheForwarderOnTheirFigure) {
+    WorldMatch world(Showing::WorldAlone);
+    world.match.Place(0, 4, Machine);
+    world.pilot.Step();
+    UnitView& unit = world.Unit(0, 4);
+    AnimationEventForwarder* events = unit.figure->Events();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->Target(), &unit);
+    events->logEvents = true;
+    world.match.Host().runtime.log.threshold = LogLevel::Info;
+    auto& infos = world.match.Host().runtime.infos;
+    const auto forwarded = [&](std::string_view method) {
+        return std::ranges::count(
+            infos, Format("[AnimEventForwarder] {0} -> {1}", method, FromQt(unit.objectName())));
+    };
+
+    unit.PlayAttackAnimation({});
+    world.pilot.Wait(1);
+    EXPECT_EQ(forwarded("OnAnimPlaySound"), 1);
+    const auto& clips = BattleVFXManager::Instance().Clips();
+    unit.PlayFX(clips.Find("buff"));
+    world.pilot.Wait(3);
+    EXPECT_EQ(forwarded("OnFXComplete"), 1);
+    EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 0);
+
+    // A forwarder with no unit above it warns once it is asked, and then hides what it stands on.
+    QQuickItem stray(unit.window()->contentItem());
+    AnimationEventForwarder lost(&stray);
+    lost.DestroySelf();
+    EXPECT_FALSE(stray.isVisible());
+    EXPECT_EQ(lost.Target(), nullptr);
+    EXPECT_TRUE(std::ranges::any_of(world.match.Host().runtime.warnings, [](const std::string& line) {
+        return line.starts_with("[AnimationEventForwarder] UnitView not found in parent hierarchy of");
+    }));
 }
 
 } // namespace

@@ -50,6 +50,8 @@ UnitView {
             height: width
             shadow: footing
             glow: unit.selected ? Theme.goldBright : unit.actionable ? Theme.good : "transparent"
+
+            AnimationEventForwarder { objectName: unit.objectName + ".events" }
         }
         Picture {
             id: mist

@@ -5,6 +5,7 @@
 #include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/effects/Popups.h"
 #include "battle/views/status/Emphasis.h"
+#include "battle/views/unit/AnimationEventForwarder.h"
 #include "battle/views/unit/UnitFigure.h"
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
@@ -86,6 +87,7 @@ void UnitView::Setup(const UnitDef& def, UnitStats shown) {
 
 void UnitView::Setup(const std::string& sprite, UnitStats shown, UnitStats base, float spriteCellSize,
                      const UnitController* animOverride) {
+    EnsureEventForwarder();
     // A clip that plays on the unit goes on: a summon's is timed to run over the entrance.
     const float cellSize = spriteCellSize > 0 ? spriteCellSize : UnitDef::DefaultSpriteCellSize;
     if (!sprite.empty()) {
@@ -99,6 +101,13 @@ void UnitView::Setup(const std::string& sprite, UnitStats shown, UnitStats base,
     // The numbers lie in their own layer, so they come only with a figure that is drawn.
     statsUIRoot.SetActive(!hideStatsUI && body.IsActive());
     SetSelected(false);
+}
+
+// The figure's clips and the unit's effect clips need a receiver of their moments.
+void UnitView::EnsureEventForwarder() const {
+    if (!figure || figure->Events()) return;
+    new AnimationEventForwarder(figure.Get());
+    Log::Info("[UnitView] Auto-added AnimationEventForwarder to {0}", FromQt(figure->objectName()));
 }
 
 void UnitView::SetUnitType(int type) {
@@ -439,8 +448,13 @@ void UnitView::PlayFX(const EffectClip* clip) const {
         Log::Info("[UnitView.PlayFX] Called on {0}: clip={1}, active={2}, player={3}", FromQt(objectName()),
                   clip ? Format("{0}s", clip->Length()) : "NULL", IsActiveSelf(),
                   EffectPlayer::Find() != nullptr);
-    EffectPlayer::PlayFor(this, clip, WorldPosition(), [unit = QPointer<const UnitView>(this)] {
-        if (unit) unit->OnFXComplete();
+    // The clip's end reaches the unit through the forwarder of its figure.
+    const QPointer<AnimationEventForwarder> events = figure ? figure->Events() : nullptr;
+    EffectPlayer::PlayFor(this, clip, WorldPosition(), [events, unit = QPointer<const UnitView>(this)] {
+        if (events)
+            events->OnFXComplete();
+        else if (unit)
+            unit->OnFXComplete();
     });
 }
 

@@ -207,6 +207,7 @@ private:
     void Place(const Camera& view) override;
     StatPopup* SpawnPopup(int index = 0, int total = 1) const;
     void SpawnDamagePopup(int damage) const;
+    void EnsureEventForwarder() const;
     static void Invoke(const Event<>& event, Callback& pending);
     Sequence BeginAnimation();
     void StopAnimation();
