@@ -61,6 +61,8 @@ public:
         SetTileOrder(tile);
         SetHighlightOrder(highlight);
     }
+    // Moves the tile with its highlight, target and arrow into the layer of the world of that name.
+    void SetSortingLayer(const std::string& layerName);
     BoardWorldCellTag Tag() const { return tag; }
 
     CellState CurrentState() const { return look.State(); }

@@ -7,7 +7,6 @@ import Tessivar.BattleViews
 UnitView {
     id: unit
 
-    required property Item statsLayer
     property alias phase: picture.phase
     readonly property string tone: !element || element === "None" ? "Neutral" : element
 
@@ -66,7 +65,6 @@ UnitView {
 
     Item {
         id: numbers
-        parent: unit.statsLayer
 
         // All of it stands by the figure's feet, on the unit's own cell: lower, it would lie on the head of
         // the unit in front.

@@ -7,6 +7,7 @@
 #include "battle/views/status/Emphasis.h"
 #include "battle/views/unit/AnimationEventForwarder.h"
 #include "battle/views/unit/UnitFigure.h"
+#include "battle/views/world/SortingLayer.h"
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
@@ -65,6 +66,17 @@ std::string UnitView::Sprite() const {
 
 bool UnitView::Covers(QPointF windowPlace) const {
     return tapArea.IsActive() && tapArea.Item()->contains(tapArea.Item()->mapFromScene(windowPlace));
+}
+
+void UnitView::Awake() {
+    PutStatsInTheirLayer();
+    WorldItem::Awake();
+}
+
+void UnitView::PutStatsInTheirLayer() const {
+    if (statsUIRoot && !SortingLayer::MoveInto(*statsUIRoot.Item(), FromQt(statsUISortingLayer)))
+        Log::Warning("[UnitView] {0}: no sorting layer '{1}' for the stats", FromQt(objectName()),
+                     FromQt(statsUISortingLayer));
 }
 
 void UnitView::Place(const Camera& view) {
@@ -272,7 +284,14 @@ void UnitView::SetStealthed(bool value) {
 void UnitView::SetSortingOrder(int order) const {
     figure->Self().SetOrder(static_cast<float>(order));
     figure->shadow.SetOrder(static_cast<float>(order - 1));
+    PutStatsInTheirLayer();
     statsUIRoot.SetOrder(static_cast<float>(order));
+}
+
+void UnitView::SetSortingLayer(const std::string& layerName) {
+    if (!SortingLayer::MoveInto(*this, layerName))
+        return Log::Warning("[UnitView] {0}: no sorting layer '{1}'", FromQt(objectName()), layerName);
+    SetWorldPosition(WorldPosition());
 }
 
 void UnitView::SetActionable(bool value) {
