@@ -58,7 +58,13 @@ void BoardWorldCellView::UpdateStealthVisual(bool isStealthed) const {
 }
 
 void BoardWorldCellView::PlayCellFX(const EffectClip* clip) const {
-    EffectPlayer::PlayFor(this, clip, WorldPosition());
+    EffectPlayer::PlayFor(this, clip, WorldPosition(), [cell = QPointer<const BoardWorldCellView>(this)] {
+        if (cell) cell->OnCellFXComplete();
+    });
+}
+
+void BoardWorldCellView::OnCellFXComplete() const {
+    EffectPlayer::StopFor(this);
 }
 
 void BoardWorldCellView::Mark(bool& flag, bool value) {

@@ -83,7 +83,10 @@ public:
     void ClearAll();
 
     void UpdateStealthVisual(bool isStealthed) const;
+    // One clip at a time: the next replaces it.
     void PlayCellFX(const EffectClip* clip) const;
+    // The clip has run to its end: the cell's effect is switched off.
+    void OnCellFXComplete() const;
 
 private:
     void Mark(bool& flag, bool value);
