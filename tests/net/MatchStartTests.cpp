@@ -130,7 +130,7 @@ TEST(MatchStart, TheTutorialIsScriptedAndNeverTimesOut) {
 TEST(DeckSources, ACampaignStageBringsItsBasesAndItsDeckInOrder) {
     TestMatch match(Prepared([](TestPeer& peer) {
         MatchContext::SetCampaignContext("Player", 0, "ch2_s1", "Boss", 1.f, AIStrategyType::Basic, false,
-                                         false, 0, {.ai = 15}, false);
+                                         false, 0, 0, 15, false);
         peer.decks.decks = {{"a", "Unselected", {100, 101, 102, 103, 104, 105, 106}}};
     }));
     EXPECT_EQ(match.State().baseHp, (PerSide<int>{24, 15}));

@@ -62,7 +62,7 @@ bool Boards::Summon(int side, int index, int unitType) {
     return true;
 }
 
-void Boards::SpawnUnitDirect(int side, int index, int unitType) {
+void Boards::SpawnUnitDirect(int side, int index, int unitType, bool skipPlay) {
     if (!IsFree(side, index)) return;
     const auto* def = UnitContent::TryGetDef(unitType);
     if (!def) {
@@ -73,7 +73,7 @@ void Boards::SpawnUnitDirect(int side, int index, int unitType) {
     unit.flags = unit.maxHp = 0;
     SetCell(side, index, unit);
     SetAttacksUsed(side, index, def->hasCharge ? 0 : 1);
-    log.Info("[SpawnUnitDirect] side={0} cell={1} unit={2} skipPlay=True", side, index, def->name);
+    log.Info("[SpawnUnitDirect] side={0} cell={1} unit={2} skipPlay={3}", side, index, def->name, skipPlay);
 }
 
 void Boards::TransformUnit(int side, int index, int newUnitType) {

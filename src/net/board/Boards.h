@@ -49,7 +49,8 @@ public:
     // False when the cell is taken or the unit type unknown.
     bool Summon(int side, int index, int unitType);
     // Places a unit without the flags of a summon; unless it has charge, its attack counts as used instead.
-    void SpawnUnitDirect(int side, int index, int unitType);
+    // No play effect runs either way: `skipPlay` only tells the log what the caller asked for.
+    void SpawnUnitDirect(int side, int index, int unitType, bool skipPlay);
     void TransformUnit(int side, int index, int newUnitType);
 
     void ApplyHeal(int side, int index, int amount);
