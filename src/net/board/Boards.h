@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "content/cards/UnitStats.h"
-#include "net/state/BattleState.h"
+#include "net/state/ReplicatedBattle.h"
 #include "platform/runtime/Log.h"
 
 namespace tessivar {
@@ -19,11 +20,12 @@ constexpr int HealedBaseHp(int hp, int amount, int normalMaximum) {
     return std::min(hp + amount, std::max(hp, normalMaximum));
 }
 
-// Changes the units on both boards. An operation on an index off the board, or on a unit that is not there,
-// does nothing.
+// Changes the units on both boards, through the setters of the replicated state. An operation on an index off
+// the board, or on a unit that is not there, does nothing.
 class Boards {
 public:
-    Boards(BattleState& state, SwitchedLog log) : state(state), log(log) {}
+    Boards(ReplicatedBattle& block, const BattleState& state, SwitchedLog log)
+        : block(block), state(state), log(log) {}
 
     // At full strength and just summoned.
     static BoardCell MakeUnit(int owner, int unitType);
@@ -36,10 +38,12 @@ public:
     static int GetUnitCostInternal(int unitType);
 
     // Both boards empty, every field of every cell 0.
-    void InitBoardsIfAuthority() { state.board = {}; }
+    void InitBoardsIfAuthority();
 
     // Null unless the cell is occupied.
-    BoardCell* FindUnit(int side, int index);
+    const BoardCell* FindUnit(int side, int index) const;
+    // A copy of the unit to change and write back with `SetCell`; nothing unless the cell is occupied.
+    std::optional<BoardCell> CopyUnit(int side, int index) const;
     // -1 on a full board.
     int FindFirstEmptyCell(int side) const;
 
@@ -74,7 +78,8 @@ private:
         return IsCellIndex(index) && !state.board[side][index].IsOccupied();
     }
 
-    BattleState& state;
+    ReplicatedBattle& block;
+    const BattleState& state;
     SwitchedLog log;
 };
 
