@@ -67,8 +67,8 @@ void BattleMatch::AdmitPlayer(PlayerRef player) {
     seating.Seat(player);
     if (state.activePlayer.IsNone()) block.SetActivePlayer(state.player[0]);
     if (dealer.HasDealt() && player == state.player[1]) handSync.SendHandToLateJoiner();
-    log.Info("[BattleNetGameManager] OnPlayerJoined: {0} (order={1}) Active={2}", player, seating.Count(),
-             state.activePlayer);
+    log.Info("[BattleNetGameManager] OnPlayerJoined: {0} (order={1}) Active={2}", player,
+             seating.TurnOrder().size(), state.activePlayer);
 }
 
 void BattleMatch::Tick() {

@@ -59,7 +59,8 @@ void MatchEnd::OnPlayerLeft(PlayerRef leaver) {
     // before the battle spawned never got a seat, and a master can write any seat before it goes.
     if (!match.network.HasStateAuthority()) return;
     match.seating.Unseat(leaver);
-    match.log.Warning("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver, match.seating.Count());
+    match.log.Warning("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver,
+                      match.seating.TurnOrder().size());
 
     // A survivor that has just inherited the block has no queue that could ever clear this flag.
     match.block.SetIsQueueProcessing(match.resolution.IsProcessing());
