@@ -18,7 +18,7 @@ protected:
     TestMatch match{SinglePlayer()};
     BattleMatch& parts = match.Host().Manager().Match();
     QueueContext& context = parts.resolution.Context();
-    BoardCell& unit = parts.state.board[1][5];
+    const BoardCell& unit = parts.state.board[1][5];
 };
 
 TEST_F(EffectsOnState, BuffsAndHealsStayWithinTheCellsLimits) {
@@ -27,7 +27,9 @@ TEST_F(EffectsOnState, BuffsAndHealsStayWithinTheCellsLimits) {
     EXPECT_EQ(Stats(), std::tuple(255, 255, 255));
     context.SilenceUnit(1, 5);
     EXPECT_EQ(Stats(), std::tuple(1, 4, 4));
-    unit.hp = 1;
+    BoardCell wounded = unit;
+    wounded.hp = 1;
+    parts.block.SetBoard1(5, wounded);
     context.ApplyHeal(1, 5, 9);
     EXPECT_EQ(Stats(), std::tuple(1, 4, 4));
     context.ApplyBuff(1, 5, {.attack = -9, .hp = -9});
@@ -65,12 +67,16 @@ TEST_F(EffectsOnState, ABouncedUnitsCardReturnsUnlessTheHandIsFull) {
 }
 
 TEST_F(EffectsOnState, ABaseHealsToItsNormalMaximumAndIsNeverLowered) {
-    parts.state.baseHp = {20, 30};
+    const auto setBases = [&] {
+        parts.block.SetBaseHP0(20);
+        parts.block.SetBaseHP1(30);
+    };
+    setBases();
     context.ApplyBaseHeal(0, 9);
     context.ApplyBaseHeal(1, 9);
     EXPECT_EQ(parts.state.baseHp, (PerSide<int>{24, 30}));
 
-    parts.state.baseHp = {20, 30};
+    setBases();
     match.Host()->HealBase(0, 9);
     match.Host()->HealBase(1, 9);
     EXPECT_EQ(parts.state.baseHp, (PerSide<int>{24, 30}));
@@ -92,7 +98,8 @@ TEST_F(EffectsOnState, TheManagersDirectEffectsChangeOnlyWhatIsThere) {
     manager->KillUnit(1, 5);
     EXPECT_EQ(unit, BoardCell{});
 
-    parts.state.baseHp = {20, 3};
+    parts.block.SetBaseHP0(20);
+    parts.block.SetBaseHP1(3);
     manager->DamageBase(1, 9);
     manager->GainEnergy(0, 99);
     manager->SpendEnergy(0, 3);
@@ -122,6 +129,20 @@ TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
     EXPECT_EQ(healed, 2);
     direct.ApplyDebuff(1, 5, {.hp = 4});
     EXPECT_EQ(unit, BoardCell{});
+}
+
+// The executor aims at 1 - the caster's side; a side below 0 reads side 0's base, so a caster's own base and
+// its enemy's stay two bases even for a side out of range.
+TEST_F(EffectsOnState, ACasterSideOutOfRangeStillHitsTheOtherBase) {
+    const CardEffectEntry hitEnemy{
+        .type = EffectType::DamageBase, .value = 3, .targetFilter = TargetFilter::EnemyBase};
+    const CardEffectEntry hitOwn{
+        .type = EffectType::DamageBase, .value = 1, .targetFilter = TargetFilter::AllyBase};
+    auto& queue = *match.Host().Manager().EffectQueue();
+    for (const auto& effect : {hitEnemy, hitOwn})
+        queue.Enqueue(EffectRequest::FromCard(effect, 1005, 2));
+    queue.ProcessAll();
+    EXPECT_EQ(parts.state.baseHp, (PerSide<int>{21, 23}));
 }
 
 TEST_F(EffectsOnState, TheManagerEmptiesACellOfWhicheverBoardASideNames) {

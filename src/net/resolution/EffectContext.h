@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "actionqueue/BoardCell.h"
 #include "content/cards/UnitStats.h"
 #include "content/executor/CardEffectExecutor.h"
 
@@ -67,7 +70,8 @@ public:
 private:
     bool MayWrite() const;
     // Null for an empty cell, and on a peer that may not change it.
-    BoardCell* EditUnit(int side, int cellIndex);
+    // A copy of the unit to change and write back; nothing off the authority or on an empty cell.
+    std::optional<BoardCell> EditUnit(int side, int cellIndex) const;
 
     BattleMatch& match;
 };

@@ -81,19 +81,20 @@ TEST_P(MatchFlow, AChoiceMadeUnderTheCoinOpensTheMulliganLockedAndEmpty) {
 
 // On a slow link the first side may come late and the own side later still; each has its own time.
 TEST_P(MatchFlow, TheCoinWaitsForEachSideInTurn) {
-    auto& state = match.Host().Match()->state;
-    const int firstSide = state.firstPlayerSide;
-    state.firstPlayerSide = -1;
+    auto& block = match.Host().Match()->block;
+    const int firstSide = match.State().firstPlayerSide;
+    block.SetFirstPlayerSide(-1);
     LocalBattle::Input().SetMySide(-1);
     pilot.Wait(2.5);
-    state.firstPlayerSide = firstSide;
+    block.SetFirstPlayerSide(firstSide);
     pilot.Wait(2);
     LocalBattle::Input().SetMySide(me);
     EXPECT_TRUE(Awaits("coin.result", firstSide == me ? "first" : "second"));
 }
 
 TEST_P(MatchFlow, SkipsAMulliganThatEndedUnderTheCoin) {
-    match.Host().Match()->state.mulliganDone = {true, true};
+    for (const int side : BothSides)
+        match.Host().Match()->block.SetMulliganDoneOf(side, true);
     EXPECT_FALSE(pilot.WaitUntil([&] { return Shows("mulligan"); }, 6));
     EXPECT_EQ(CardsShown("hand"), match.State().handCount[me]);
     EXPECT_FALSE(Shows("battle.turn", "WAITING"));
@@ -204,7 +205,7 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     pilot.Wait(0.1);
     match.PeerOf(me).settings.setupDuration = 5;
     // The master takes the other peer to a new battle only once the last has ended.
-    match.Host().Match()->state.matchEnded = true;
+    match.Host().Match()->block.SetMatchEnded(true);
     InRuntime(match.Host().runtime, *match.Host().runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
     InRuntime(match.PeerOf(foe).runtime, *match.PeerOf(foe).runner)->Shutdown();
 
@@ -312,7 +313,7 @@ TEST(Portraits, ShowABaseThatIsHealedBeyondItsStart) {
     HudMatch hud(setup);
     hud.KeepHands();
     EXPECT_TRUE(hud.pilot.Find("player.hp", "10"));
-    hud.match.Host().Match()->state.baseHp[0] = 13;
+    hud.match.Host().Match()->block.SetBaseHP0(13);
     hud.Settle();
     EXPECT_TRUE(hud.pilot.Find("player.hp", "13"));
 }
