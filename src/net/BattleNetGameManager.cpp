@@ -176,26 +176,11 @@ void BattleNetGameManager::BounceUnit(int side, int cellIndex) {
 }
 
 void BattleNetGameManager::ApplyBuff(int side, int cellIndex, UnitStats buff) {
-    auto unit = match->boards.CopyUnit(side, cellIndex);
-    if (!unit) return;
-    if (buff.attack >= 1) unit->atk = static_cast<std::uint8_t>(std::min(255, unit->atk + buff.attack));
-    if (buff.hp >= 1) unit->hp = static_cast<std::uint8_t>(std::min(255, unit->hp + buff.hp));
-    match->boards.SetCell(side, cellIndex, *unit);
+    EffectContext(*match).ApplyBuff(side, cellIndex, buff);
 }
 
 void BattleNetGameManager::ApplyDebuff(int side, int cellIndex, UnitStats debuff) {
-    auto unit = match->boards.CopyUnit(side, cellIndex);
-    if (!unit) return;
-    if (debuff.attack >= 1) unit->atk = static_cast<std::uint8_t>(std::max(0, unit->atk - debuff.attack));
-    if (debuff.hp >= 1 && unit->hp > debuff.hp) {
-        unit->hp = static_cast<std::uint8_t>(unit->hp - debuff.hp);
-    } else if (debuff.hp >= 1) {
-        unit->unitType = 0;
-        unit->owner = 0;
-        unit->hp = 0;
-        unit->atk = 0;
-    }
-    match->boards.SetCell(side, cellIndex, *unit);
+    EffectContext(*match).ApplyDebuff(side, cellIndex, debuff);
 }
 
 ActionQueueManager* BattleNetGameManager::ActionQueue() const {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "content/effects/EffectPresets.h"
@@ -106,6 +108,43 @@ TEST_F(EffectsOnState, TheManagersDirectEffectsChangeOnlyWhatIsThere) {
     manager->SpendEnergy(0, -5);
     EXPECT_EQ(parts.state.baseHp, (PerSide<int>{20, 0}));
     EXPECT_EQ(parts.state.energy[0], manager->MaxEnergy() - 3);
+}
+
+// The manager's stat changes and the stand-alone executor's context are one rule: only gains count, at most
+// 255, and a debuff that leaves no hit points empties the cell.
+TEST_F(EffectsOnState, DirectStatChangesFollowOneRuleWhicheverWayTheyCome) {
+    BattleNetGameManager& manager = *match.Host().operator->();
+    EffectContext direct(parts);
+    using Change = std::function<void(UnitStats)>;
+    const std::pair<const char*, Change> buffs[] = {
+        {"manager", [&](UnitStats buff) { manager.ApplyBuff(1, 5, buff); }},
+        {"context", [&](UnitStats buff) { direct.ApplyBuff(1, 5, buff); }},
+    };
+    const std::pair<const char*, Change> debuffs[] = {
+        {"manager", [&](UnitStats debuff) { manager.ApplyDebuff(1, 5, debuff); }},
+        {"context", [&](UnitStats debuff) { direct.ApplyDebuff(1, 5, debuff); }},
+    };
+    const struct {
+        bool isDebuff;
+        UnitStats change;
+        std::tuple<int, int, int> stats; // attack, hit points, maximum
+    } cases[] = {
+        {false, {.attack = 300, .hp = 300}, {255, 255, 4}},
+        {false, {.attack = -9, .hp = -9}, {1, 4, 4}},
+        {true, {.attack = 5, .hp = 3}, {0, 1, 4}},
+        {true, {.attack = -9, .hp = -9}, {1, 4, 4}},
+        {true, {.hp = 4}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, apply] : c.isDebuff ? debuffs : buffs) {
+            match.Place(1, 5, Guard);
+            apply(c.change);
+            EXPECT_EQ(Stats(), c.stats) << name << ' ' << c.change.attack << '/' << c.change.hp;
+            if (std::get<1>(c.stats) == 0) {
+                EXPECT_EQ(unit, BoardCell{}) << name;
+            }
+        }
+    }
 }
 
 TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {

@@ -88,7 +88,7 @@ TEST(SessionControl, ASessionThatBreaksBeforeTheBattleSpawnsGoesBackToTheLobby) 
     network.Sever(1);
     guest.runtime.RunFor(0.5);
     EXPECT_EQ(guest.runtime.scenes.ActiveName(), "Lobby");
-    EXPECT_TRUE(LostStart::Take());
+    EXPECT_EQ(LostStart::Take(), LostStart::Cause::LinkLost);
 }
 
 TEST(SessionControl, AQuickMatchKeepsARunningSessionAndOnlyLogsALongWait) {

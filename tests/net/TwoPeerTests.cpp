@@ -252,8 +252,8 @@ TEST_P(Leaving, ABrokenLinkBeforeTheMulliganGivesThatPeerNoResult) {
     EXPECT_EQ(leaver.runtime.scenes.ActiveName(), "Lobby");
 
     const auto scope = leaver.runtime.Enter();
-    EXPECT_TRUE(LostStart::Take());
-    EXPECT_FALSE(LostStart::Take());
+    EXPECT_EQ(LostStart::Take(), LostStart::Cause::LinkLost);
+    EXPECT_EQ(LostStart::Take(), LostStart::Cause::None);
 }
 
 TEST_F(TwoPeerMatch, AHostThatLeavesBeforeTheBattleSpawnsDoesNotLeaveTheGuestPlayingAlone) {

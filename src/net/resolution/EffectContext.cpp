@@ -196,7 +196,7 @@ void EffectContext::ApplyBuff(int side, int cellIndex, UnitStats buff) {
 void EffectContext::ApplyDebuff(int side, int cellIndex, UnitStats debuff) {
     const auto unit = EditUnit(side, cellIndex);
     if (!unit) return;
-    if (debuff.hp >= unit->hp) return KillUnit(side, cellIndex);
+    if (debuff.hp >= 1 && debuff.hp >= unit->hp) return KillUnit(side, cellIndex);
     if (debuff.attack > 0) BuffAtk(side, cellIndex, -debuff.attack);
     if (debuff.hp > 0) BuffHp(side, cellIndex, -debuff.hp);
 }

@@ -58,7 +58,8 @@ public:
     void Heal(int side, int cellIndex, int amount);
     void BuffAtk(int side, int cellIndex, int amount);
     void BuffHp(int side, int cellIndex, int amount);
-    // These two ignore negative amounts; a debuff can kill.
+    // Only amounts of 1 or more count, and the most a stat holds is 255; the cell's maximum and its flags
+    // stay. A debuff that leaves no hit points empties the cell.
     void ApplyBuff(int side, int cellIndex, UnitStats buff);
     void ApplyDebuff(int side, int cellIndex, UnitStats debuff);
     void KillUnit(int side, int cellIndex);

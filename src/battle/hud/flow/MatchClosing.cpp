@@ -164,6 +164,10 @@ Task<> MatchClosing::StartStageAsync(std::string stageId) {
 
 void MatchClosing::ReturnToLobby() {
     HideResultPanel();
+    LoadLobby();
+}
+
+void MatchClosing::LoadLobby() {
     if (auto* router = SceneRouter::Find())
         router->LoadLobby();
     else

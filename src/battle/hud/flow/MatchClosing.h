@@ -26,6 +26,8 @@ public:
 
     // Records the match and shows its result. Only the first call counts.
     void Conclude(bool didIWin);
+    // Leaves the battle's scene for the lobby's.
+    static void LoadLobby();
 
 private:
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "content/audio/AudioManager.h"
 #include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
+#include "net/flow/LostStart.h"
 #include "platform/realtime/RelayFrame.h"
 #include "platform/realtime/SessionPacket.h"
 #include "platform/runtime/Clock.h"
@@ -217,6 +218,46 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     for (const char* opening : {"loading", "coin", "mulligan"})
         EXPECT_FALSE(Shows(opening)) << opening;
     EXPECT_TRUE(pilot.CanTap("result.confirm"));
+}
+
+// The master's scene loads reach the guest, but nothing of the battle in them does, so it never spawns there:
+// the guest is told so in the lobby, out of the session, and the master is not kept waiting for it.
+TEST(MissingBattle, TakesThePlayerBackToTheLobbyOutOfTheSession) {
+    HudMatch hud(TwoPeers(), 1);
+    TestMatch& match = hud.match;
+    Pilot& pilot = hud.pilot;
+    dynamic_cast<SceneComponent&>(pilot.Expect("battle")).Destroy();
+    // The master takes the other peer to a new battle only once the last has ended.
+    match.Host().Match()->state.matchEnded = true;
+    pilot.Wait(0.1);
+    const PlayerRef master = match.Host().Player();
+    match.Network().RewriteFramesTo(1, [master](std::vector<std::uint8_t>& frame) {
+        const auto relayed = RelayFrame::Parse(frame);
+        if (!relayed || relayed->kind != RelayFrame::Kind::Data || relayed->player != master) return;
+        const auto records = SessionPacket::Parse(relayed->body);
+        if (!records) return;
+        std::vector<std::uint8_t> kept;
+        for (const auto& record : *records) {
+            if (record.kind != SessionRecord::Kind::Tick && record.kind != SessionRecord::Kind::LoadScene)
+                continue;
+            const std::size_t start = static_cast<std::size_t>(record.body.data() - relayed->body.data()) - 3;
+            kept.insert(kept.end(), relayed->body.begin() + static_cast<std::ptrdiff_t>(start),
+                        relayed->body.begin() + static_cast<std::ptrdiff_t>(start + 3 + record.body.size()));
+        }
+        RelayFrame{RelayFrame::Kind::Data, master, kept}.WriteTo(frame);
+    });
+    InRuntime(match.Host().runtime, *match.Host().runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
+
+    ASSERT_TRUE(pilot.WaitUntil([&] { return pilot.Find("loading"); }, 2));
+    const double shown = Time::Now();
+    ASSERT_TRUE(pilot.WaitUntil([&] { return SceneManager::Current().ActiveName() == "Lobby"; }, 20));
+    // The whole wait for the spawn, and the failure held on the screen for a moment.
+    EXPECT_GT(Time::Now() - shown, 11.9);
+    EXPECT_TRUE(match.Guest().runner->HasShutDown());
+    EXPECT_EQ(LostStart::Take(), LostStart::Cause::BattleMissing);
+    EXPECT_EQ(match.Guest().didWin, std::nullopt) << "no result for a match that never began";
+    pilot.Wait(1);
+    EXPECT_TRUE(match.Host().didWin.has_value()) << "the master heard that the other peer left";
 }
 
 // The master's packets reach the guest with a load of the title in each: the guest leaves the session, with
