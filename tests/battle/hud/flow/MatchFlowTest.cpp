@@ -228,7 +228,7 @@ TEST(MissingBattle, TakesThePlayerBackToTheLobbyOutOfTheSession) {
     Pilot& pilot = hud.pilot;
     dynamic_cast<SceneComponent&>(pilot.Expect("battle")).Destroy();
     // The master takes the other peer to a new battle only once the last has ended.
-    match.Host().Match()->state.matchEnded = true;
+    match.Host().Match()->block.SetMatchEnded(true);
     pilot.Wait(0.1);
     const PlayerRef master = match.Host().Player();
     match.Network().RewriteFramesTo(1, [master](std::vector<std::uint8_t>& frame) {
