@@ -184,36 +184,47 @@ void HandPresenter::ShowBurntCard(const CardDef& card) {
     cardDisplayView->ShowAsOverflow(card);
 }
 
-void HandPresenter::UpdateHandSlideForCombatMode(bool away) {
-    if (std::exchange(isSlidAway, away) == away) return;
-    if (away)
+void HandPresenter::SaveHandOriginalPositions() {
+    if (std::exchange(handPositionsSaved, true)) return;
+    handOriginalPos = handView->Self().Offset().get();
+    enemyHandOriginalPos = enemyHandView->Self().Offset().get();
+}
+
+void HandPresenter::UpdateHandSlideForCombatMode(bool inAttackMode) {
+    if (std::exchange(wasInAttackMode, inAttackMode) == inAttackMode) return;
+    if (inAttackMode)
         SlideHandsForCombat();
     else
         SlideHandsToOriginal();
 }
 
 void HandPresenter::SlideHandsForCombat() {
+    SaveHandOriginalPositions();
+    SlideHands(handOriginalPos - Vec2{0, handSlideOffset},
+               enemyHandOriginalPos + Vec2{0, enemyHandSlideOffset});
     Log::Info("[HUD/Combat] Hands sliding for combat mode");
-    SlideHands(1);
 }
 
 void HandPresenter::SlideHandsToOriginal() {
+    SlideHands(handOriginalPos, enemyHandOriginalPos);
     Log::Info("[HUD/Combat] Hands sliding back to original");
-    SlideHands(0);
 }
 
-// Each hand moves from the place that its layout gives it, so that place needs no recording.
-void HandPresenter::SlideHands(float share) {
-    slide.Kill();
-    slide = Sequence(*this)
-                .Append(Tween(handView->Self().Offset(), {0, -share * handSlideOffset}, handSlideDuration))
-                .Join(Tween(enemyHandView->Self().Offset(), {0, share * enemyHandSlideOffset},
-                            handSlideDuration));
+void HandPresenter::SlideHands(Vec2 own, Vec2 enemy) {
+    handSlideTween.Kill();
+    handSlideTween = Tween(handView->Self().Offset(), own, handSlideDuration).SetEase(handSlideEase);
+    enemyHandSlideTween.Kill();
+    enemyHandSlideTween =
+        Tween(enemyHandView->Self().Offset(), enemy, handSlideDuration).SetEase(handSlideEase);
 }
 
 void HandPresenter::ResetHandSlideImmediate() {
-    UpdateHandSlideForCombatMode(false);
-    slide.Complete();
+    wasInAttackMode = false;
+    handSlideTween.Kill();
+    enemyHandSlideTween.Kill();
+    if (!handPositionsSaved) return;
+    handView->Self().Offset().set(handOriginalPos);
+    enemyHandView->Self().Offset().set(enemyHandOriginalPos);
 }
 
 } // namespace tessivar
