@@ -119,8 +119,12 @@ void BattleStatusView::RefreshBaseHpUI() {
     const int theirs = baseHp[LocalBattle::SideOf(BoardSide::Enemy)];
     baseHpText.SetLocalized(
         *this, [=] { return Loc::Format("battle.base_hp", std::max(mine, 0), std::max(theirs, 0)); });
-    ShowBase(*myPortraitView, mine);
-    ShowBase(*enemyPortraitView, theirs);
+    RefreshBaseHpUI_Split(mine, theirs);
+}
+
+void BattleStatusView::RefreshBaseHpUI_Split(int myHp, int enemyHp) {
+    ShowBase(*myPortraitView, myHp);
+    ShowBase(*enemyPortraitView, enemyHp);
 }
 
 void BattleStatusView::SetEnemyPortraitTargetable(bool targetable) {

@@ -59,6 +59,8 @@ public:
     // One slot per point of the cap, filled up to the current energy.
     void RefreshManaSlots(int current, int cap);
     void RefreshBaseHpUI();
+    // The two portraits' share of it.
+    void RefreshBaseHpUI_Split(int myHp, int enemyHp);
     void SetEnemyPortraitTargetable(bool targetable);
 
 private:
