@@ -49,42 +49,56 @@ std::string StageResultToastText(bool won, int stars) {
 }
 
 void MatchClosing::Awake() {
-    const auto request = [this](const char* what, void (BattleNetGameManager::*leave)()) {
-        return [this, what, leave] {
-            Log::Info("[HUD] {0} confirmed via BattleSettingsPanel", what);
-            if (auto* gm = LocalBattle::Manager()) return (gm->*leave)();
-            ReturnToLobby();
-        };
-    };
     settingsButton.OnClick(*this, &MatchClosing::OnSettingsButtonClicked);
     if (auto* settings = battleSettingsPanel.Get()) {
-        settings->OnSurrenderConfirmed.Subscribe(
-            *this, request("Surrender", &BattleNetGameManager::RequestSurrender));
-        settings->OnCampaignForfeitConfirmed.Subscribe(
-            *this, request("Campaign forfeit", &BattleNetGameManager::RequestLeaveToLobby));
-        settings->OnLeaveConfirmed.Subscribe(*this,
-                                             request("Leave", &BattleNetGameManager::RequestLeaveToLobby));
-    }
-    if (auto* result = gameResultPanel.Get()) {
-        result->OnConfirmClicked.Subscribe(*this, [this] {
-            Log::Info("[HUD] Result confirm clicked - returning to lobby");
-            ReturnToLobby();
-        });
-        result->OnCampaignMapClicked.Subscribe(*this, [this] {
-            Log::Info("[HUD] Campaign map - returning to lobby");
-            ReturnToLobby();
-        });
-        result->OnRetryClicked.Subscribe(*this, &MatchClosing::OnCampaignRetry);
-        result->OnNextStageClicked.Subscribe(*this, &MatchClosing::OnCampaignNextStage);
+        settings->OnSurrenderConfirmed.Subscribe(*this, &MatchClosing::OnBattleSurrender);
+        settings->OnCampaignForfeitConfirmed.Subscribe(*this, &MatchClosing::OnBattleCampaignForfeit);
+        settings->OnLeaveConfirmed.Subscribe(*this, &MatchClosing::OnBattleLeave);
     }
 }
 
+void MatchClosing::OnBattleSurrender() {
+    Log::Info("[HUD] Surrender confirmed via BattleSettingsPanel");
+    if (auto* gm = LocalBattle::Manager()) return gm->RequestSurrender();
+    ReturnToLobby();
+}
+
+void MatchClosing::OnBattleCampaignForfeit() {
+    Log::Info("[HUD] Campaign forfeit confirmed via BattleSettingsPanel");
+    if (auto* gm = LocalBattle::Manager()) return gm->RequestLeaveToLobby();
+    ReturnToLobby();
+}
+
+void MatchClosing::OnBattleLeave() {
+    Log::Info("[HUD] Leave confirmed via BattleSettingsPanel");
+    if (auto* gm = LocalBattle::Manager()) return gm->RequestLeaveToLobby();
+    ReturnToLobby();
+}
+
+void MatchClosing::OnResultConfirmClicked() {
+    Log::Info("[HUD] Result confirm clicked - returning to lobby");
+    resultEvents.Release();
+    ReturnToLobby();
+}
+
+void MatchClosing::UnsubscribeCampaignEvents() {
+    campaignEvents.Release();
+}
+
+void MatchClosing::OnCampaignMap() {
+    UnsubscribeCampaignEvents();
+    Log::Info("[HUD] Campaign map - returning to lobby");
+    ReturnToLobby();
+}
+
 void MatchClosing::OnCampaignRetry() {
+    UnsubscribeCampaignEvents();
     Log::Info("[HUD] Campaign retry: {0}", MatchContext::CampaignStageId());
     StartStageAsync(MatchContext::CampaignStageId());
 }
 
 void MatchClosing::OnCampaignNextStage() {
+    UnsubscribeCampaignEvents();
     const std::string next = report.stageClear ? report.stageClear->nextStageId : "";
     Log::Info("[HUD] Campaign next stage: {0}", next);
     StartStageAsync(next);
@@ -122,6 +136,9 @@ Routine MatchClosing::ShowResultCo(MatchOutcome outcome) {
             panel->ShowConnectionLost();
         else
             ShowResultPanel(outcome.won);
+        // Whatever the panel shows, its confirmation leads back to the lobby.
+        resultEvents.Release();
+        panel->OnConfirmClicked.Subscribe(resultEvents, [this] { OnResultConfirmClicked(); });
         co_return;
     }
     const std::string text =
@@ -133,13 +150,20 @@ Routine MatchClosing::ShowResultCo(MatchOutcome outcome) {
     if (auto* toast = notices.Get()) toast->ShowToast(text, ResultToastSeconds);
 }
 
+// The panel's buttons lead on from this result only, each once.
 void MatchClosing::ShowResultPanel(bool won) {
-    if (MatchContext::IsCampaignStage())
-        gameResultPanel->ShowCampaign(won, report.stageClear ? &*report.stageClear : nullptr,
-                                      FormatStageDisplayName(MatchContext::CampaignStageId()));
-    else
-        gameResultPanel->Show(won, report.gold, 0, report.ratingChange, -1,
-                              BattleNetGameManager::LastMatchWasDisconnect());
+    auto& panel = *gameResultPanel;
+    if (MatchContext::IsCampaignStage()) {
+        panel.ShowCampaign(won, report.stageClear ? &*report.stageClear : nullptr,
+                           FormatStageDisplayName(MatchContext::CampaignStageId()));
+        UnsubscribeCampaignEvents();
+        panel.OnRetryClicked.Subscribe(campaignEvents, [this] { OnCampaignRetry(); });
+        panel.OnNextStageClicked.Subscribe(campaignEvents, [this] { OnCampaignNextStage(); });
+        panel.OnCampaignMapClicked.Subscribe(campaignEvents, [this] { OnCampaignMap(); });
+    } else {
+        panel.Show(won, report.gold, 0, report.ratingChange, -1,
+                   BattleNetGameManager::LastMatchWasDisconnect());
+    }
 }
 
 void MatchClosing::HideResultPanel() {

@@ -31,14 +31,22 @@ private:
     void Awake() override;
 
     void OnSettingsButtonClicked();
+    void OnBattleSurrender();
+    void OnBattleCampaignForfeit();
+    void OnBattleLeave();
+    void OnResultConfirmClicked();
     void OnCampaignRetry();
     void OnCampaignNextStage();
+    void OnCampaignMap();
+    void UnsubscribeCampaignEvents();
     Routine ShowResultCo(MatchOutcome outcome);
     void ShowResultPanel(bool won);
     void HideResultPanel();
     Task<> StartStageAsync(std::string stageId);
     void ReturnToLobby();
 
+    Owner resultEvents;
+    Owner campaignEvents;
     MatchReport report;
     bool isConcluded = false;
 };
