@@ -72,7 +72,9 @@ private:
     void SlideHands(Vec2 own, Vec2 enemy);
     void OnHandSlotLongPress(int slot);
     void OnHandSlotLongPressRelease();
-    Routine DeferredMyDrawFxCo(int activeCount, int drawCount);
+    static bool HaveCardsArrived(int expectedCount);
+    Routine DeferredMyDrawFxCo(int expectedCount, int drawCount);
+    Routine DeferredDrawFxUntilCompactDoneCo(int expectedCount, int drawCount);
     Routine CardPlayedRevealCo(CardId card);
 
     // The first `handSlotCount` of the hand view's slots.
