@@ -127,43 +127,52 @@ void MatchClosing::Conclude(bool didIWin) {
 // A match that broke off under this peer is recorded nowhere: no win, no loss, no rating, no reward.
 Routine MatchClosing::ShowResultCo(MatchOutcome outcome) {
     const bool lostConnection = BattleNetGameManager::LastMatchLostConnection();
-    if (lostConnection)
+    if (lostConnection) {
         Log::Info("[HUD] Connection lost - the match has no result");
-    else
+    } else if (MatchContext::IsCampaignStage()) {
+        co_await HandleCampaignResult(outcome);
+        co_return;
+    } else {
         co_await report.RecordCo(outcome);
+    }
     if (auto* panel = gameResultPanel.Get()) {
         if (lostConnection)
             panel->ShowConnectionLost();
         else
-            ShowResultPanel(outcome.won);
-        // Whatever the panel shows, its confirmation leads back to the lobby.
-        resultEvents.Release();
-        panel->OnConfirmClicked.Subscribe(resultEvents, [this] { OnResultConfirmClicked(); });
+            panel->Show(outcome.won, report.gold, 0, report.ratingChange, -1,
+                        BattleNetGameManager::LastMatchWasDisconnect());
+        ListenForConfirm(*panel);
         co_return;
     }
     const std::string text =
         lostConnection ? Loc::Get("battle.toast.connection_lost")
-        : MatchContext::IsCampaignStage()
-            ? StageResultToastText(outcome.won, report.stageClear ? report.stageClear->stars : 0)
-            : ResultToastText(outcome.won, BattleNetGameManager::LastMatchWasDisconnect(),
-                              report.ratingChange, report.gold);
+                       : ResultToastText(outcome.won, BattleNetGameManager::LastMatchWasDisconnect(),
+                                         report.ratingChange, report.gold);
     if (auto* toast = notices.Get()) toast->ShowToast(text, ResultToastSeconds);
 }
 
-// The panel's buttons lead on from this result only, each once.
-void MatchClosing::ShowResultPanel(bool won) {
-    auto& panel = *gameResultPanel;
-    if (MatchContext::IsCampaignStage()) {
-        panel.ShowCampaign(won, report.stageClear ? &*report.stageClear : nullptr,
-                           FormatStageDisplayName(MatchContext::CampaignStageId()));
+// A stage shows its own result: its stars, and the ways on to the next stage, back into it or to the map,
+// each wired for this result only and dropped once one is taken.
+Routine MatchClosing::HandleCampaignResult(MatchOutcome outcome) {
+    co_await report.RecordCo(outcome);
+    const StageResult* stage = report.stageClear ? &*report.stageClear : nullptr;
+    if (auto* panel = gameResultPanel.Get()) {
+        panel->ShowCampaign(outcome.won, stage, FormatStageDisplayName(MatchContext::CampaignStageId()));
         UnsubscribeCampaignEvents();
-        panel.OnRetryClicked.Subscribe(campaignEvents, [this] { OnCampaignRetry(); });
-        panel.OnNextStageClicked.Subscribe(campaignEvents, [this] { OnCampaignNextStage(); });
-        panel.OnCampaignMapClicked.Subscribe(campaignEvents, [this] { OnCampaignMap(); });
-    } else {
-        panel.Show(won, report.gold, 0, report.ratingChange, -1,
-                   BattleNetGameManager::LastMatchWasDisconnect());
+        panel->OnRetryClicked.Subscribe(campaignEvents, [this] { OnCampaignRetry(); });
+        panel->OnNextStageClicked.Subscribe(campaignEvents, [this] { OnCampaignNextStage(); });
+        panel->OnCampaignMapClicked.Subscribe(campaignEvents, [this] { OnCampaignMap(); });
+        ListenForConfirm(*panel);
+        co_return;
     }
+    if (auto* toast = notices.Get())
+        toast->ShowToast(StageResultToastText(outcome.won, stage ? stage->stars : 0), ResultToastSeconds);
+}
+
+// Whatever the panel shows, its confirmation, also the one its countdown makes, leads back to the lobby.
+void MatchClosing::ListenForConfirm(GameResultPanel& panel) {
+    resultEvents.Release();
+    panel.OnConfirmClicked.Subscribe(resultEvents, [this] { OnResultConfirmClicked(); });
 }
 
 void MatchClosing::HideResultPanel() {

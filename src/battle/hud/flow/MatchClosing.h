@@ -40,7 +40,8 @@ private:
     void OnCampaignMap();
     void UnsubscribeCampaignEvents();
     Routine ShowResultCo(MatchOutcome outcome);
-    void ShowResultPanel(bool won);
+    Routine HandleCampaignResult(MatchOutcome outcome);
+    void ListenForConfirm(GameResultPanel& panel);
     void HideResultPanel();
     Task<> StartStageAsync(std::string stageId);
     void ReturnToLobby();

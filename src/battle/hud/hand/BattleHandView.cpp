@@ -89,7 +89,7 @@ std::vector<Target> BattleHandView::RebuildFanTargetsForCount(int count) {
     for (int slot = 0; slot < std::min(count, SlotCount()); ++slot)
         occupied[slot] = Slot(slot).IsActiveSelf();
     std::optional<BattleHandFanLayout::Origin> origin;
-    if (fanOrigin) origin = {fanOrigin.CenterIn(Self()), fanOrigin.Size().get().x};
+    if (fanOrigin) origin = {GetLocalPoint(fanOrigin), fanOrigin.Size().get().x};
     return fanLayout.BuildTargets(occupied, selectedIndex, origin);
 }
 
