@@ -58,20 +58,21 @@ void MatchClosing::Awake() {
 }
 
 void MatchClosing::OnBattleSurrender() {
-    Log::Info("[HUD] Surrender confirmed via BattleSettingsPanel");
-    if (auto* gm = LocalBattle::Manager()) return gm->RequestSurrender();
-    ReturnToLobby();
+    LeaveBattle("Surrender", &BattleNetGameManager::RequestSurrender);
 }
 
 void MatchClosing::OnBattleCampaignForfeit() {
-    Log::Info("[HUD] Campaign forfeit confirmed via BattleSettingsPanel");
-    if (auto* gm = LocalBattle::Manager()) return gm->RequestLeaveToLobby();
-    ReturnToLobby();
+    LeaveBattle("Campaign forfeit", &BattleNetGameManager::RequestLeaveToLobby);
 }
 
 void MatchClosing::OnBattleLeave() {
-    Log::Info("[HUD] Leave confirmed via BattleSettingsPanel");
-    if (auto* gm = LocalBattle::Manager()) return gm->RequestLeaveToLobby();
+    LeaveBattle("Leave", &BattleNetGameManager::RequestLeaveToLobby);
+}
+
+// The battle ends the match through the request; without a battle the player goes back at once.
+void MatchClosing::LeaveBattle(std::string_view what, void (BattleNetGameManager::*request)()) {
+    Log::Info("[HUD] {0} confirmed via BattleSettingsPanel", what);
+    if (auto* gm = LocalBattle::Manager()) return (gm->*request)();
     ReturnToLobby();
 }
 

@@ -8,6 +8,7 @@
 
 namespace tessivar {
 
+class BattleNetGameManager;
 class BattleSettingsPanel;
 class GameResultPanel;
 class NoticeView;
@@ -34,6 +35,7 @@ private:
     void OnBattleSurrender();
     void OnBattleCampaignForfeit();
     void OnBattleLeave();
+    void LeaveBattle(std::string_view what, void (BattleNetGameManager::*request)());
     void OnResultConfirmClicked();
     void OnCampaignRetry();
     void OnCampaignNextStage();
