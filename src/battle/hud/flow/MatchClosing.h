@@ -8,6 +8,7 @@
 
 namespace tessivar {
 
+class BattleNetGameManager;
 class BattleSettingsPanel;
 class GameResultPanel;
 class NoticeView;
@@ -33,14 +34,24 @@ private:
     void Awake() override;
 
     void OnSettingsButtonClicked();
+    void OnBattleSurrender();
+    void OnBattleCampaignForfeit();
+    void OnBattleLeave();
+    void LeaveBattle(std::string_view what, void (BattleNetGameManager::*request)());
+    void OnResultConfirmClicked();
     void OnCampaignRetry();
     void OnCampaignNextStage();
+    void OnCampaignMap();
+    void UnsubscribeCampaignEvents();
     Routine ShowResultCo(MatchOutcome outcome);
-    void ShowResultPanel(bool won);
+    Routine HandleCampaignResult(MatchOutcome outcome);
+    void ListenForConfirm(GameResultPanel& panel);
     void HideResultPanel();
     Task<> StartStageAsync(std::string stageId);
     void ReturnToLobby();
 
+    Owner resultEvents;
+    Owner campaignEvents;
     MatchReport report;
     bool isConcluded = false;
 };

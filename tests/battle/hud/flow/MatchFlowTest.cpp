@@ -2,8 +2,10 @@
 #include "backend/BackendServices.h"
 #include "backend/player/UserDataManager.h"
 #include "backend/progress/AchievementManager.h"
+#include "battle/hud/BattleHUDController.h"
 #include "battle/hud/flow/MatchClosing.h"
 #include "battle/hud/flow/MatchReport.h"
+#include "battle/hud/status/BattleStatusView.h"
 #include "battle/views/status/PlayerPortraitView.h"
 #include "content/audio/AudioDevice.h"
 #include "content/audio/AudioManager.h"
@@ -191,6 +193,29 @@ TEST_P(MatchFlow, TheOwnBoardGlowsThroughoutTheOwnTurn) {
     EXPECT_TRUE(Awaits("result.title", "DEFEAT"));
     EXPECT_TRUE(Shows("battle.turn", "WAITING"));
     EXPECT_TRUE(Shows("battle.turnGlow"));
+}
+
+// The tint fades on the game's clock, and stopping its fade leaves it where the fade had brought it.
+TEST_P(MatchFlow, TheOwnBoardsTintFadesOutWithTheOwnTurnUnlessItsFadeIsStopped) {
+    hud.Arrange({});
+    const Widget glow = &pilot.Expect("battle.turnGlow");
+    auto& status = *dynamic_cast<BattleHUDController&>(pilot.Expect("battle")).status;
+    EXPECT_NEAR(glow.Alpha().get(), 0.15f, 0.005f);
+
+    match.GiveTurnTo(foe);
+    ASSERT_TRUE(pilot.WaitUntil([&] { return glow.Alpha().get() < 0.12f; }));
+    status.StopBoardGlowEffect();
+    const float stopped = glow.Alpha().get();
+    pilot.Wait(1);
+    EXPECT_GT(stopped, 0);
+    EXPECT_FLOAT_EQ(glow.Alpha().get(), stopped);
+
+    match.GiveTurnTo(me);
+    pilot.Wait(1);
+    EXPECT_NEAR(glow.Alpha().get(), 0.15f, 0.005f);
+    match.GiveTurnTo(foe);
+    pilot.Wait(1);
+    EXPECT_FALSE(Shows("battle.turnGlow"));
 }
 
 TEST_P(MatchFlow, AnOpponentWhoLeavesDuringTheMulliganLoses) {
