@@ -63,13 +63,18 @@ Task<MatchStarter::SessionStart> MatchStarter::BeginSessionAsync(const Owner&, C
     }
 }
 
-Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
+void MatchStarter::SetAiDeckElement(std::string element) {
+    Log::Info("[Lobby] AI deck element set: '{0}'", element);
+    selectedAiDeckElement = std::move(element);
+}
+
+Task<> MatchStarter::StartAIMatch() {
     if (status->isBusy) co_return;
     status->SetBusy(true);
     status->ShowLoadingPanel();
     status->SetStatus(Worded("lobby.ai.starting"));
     AudioManager::Play(SFXType::MatchSearching);
-    const auto match = ComputerMatch::Challenge(std::move(element), difficulty);
+    const auto match = ComputerMatch::Challenge(selectedAiDeckElement, selectedDifficulty);
     const SessionStart start = co_await BeginSessionAsync(*this, match);
     if (start.started)
         status->SetStatus(Worded("lobby.ai.started"));
@@ -82,7 +87,7 @@ Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
 Task<> MatchStarter::StartTutorialMatch() {
     status->SetBusy(true);
     status->SetStatus(Worded("lobby.tutorial.preparing"));
-    const auto match = ComputerMatch::Tutorial();
+    const auto match = ComputerMatch::Tutorial(selectedAiDeckElement, selectedDifficulty);
     const SessionStart start = co_await BeginSessionAsync(*this, match);
     if (start.started) co_return Log::Info("[LobbyUI] Tutorial match starting...");
     if (start.error) Log::Error("[LobbyUI] Tutorial match exception: {0}", *start.error);

@@ -33,7 +33,14 @@ public:
     // a pool, the fallback plays a random element.
     const AIDeckPoolSO* aiDeckPool = nullptr;
 
-    Task<> StartAIMatch(std::string element, int difficulty);
+    // The computer opponent last chosen in this lobby: its deck's element (empty for none) and the
+    // challenge's difficulty (0 for none). A match started straight from a deck plays it again.
+    std::string selectedAiDeckElement;
+    int selectedDifficulty = 0;
+    void SetAiDeckElement(std::string element);
+
+    // Both play the chosen opponent.
+    Task<> StartAIMatch();
     Task<> StartTutorialMatch();
 
 private:
