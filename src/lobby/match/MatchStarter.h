@@ -23,6 +23,10 @@ class MatchStarter : public tessivar::SceneComponent {
 public:
     SCENE_REF(Link<LobbyStatus>, status);
     SCENE_REF(Link<MatchingPanel>, matchingPanel);
+    // The lobby's own way into a PvP search, beside the matching panel's. The cancel button shows while a
+    // search started there may still be called off.
+    SCENE_REF(Button, quickMatchButton);
+    SCENE_REF(Button, cancelMatchButton);
     SCENE_SETTING(bool, autoLoadBattleOnMatch) = true;
     SCENE_SETTING(bool, fallbackToAiOnTimeout) = true;
     SCENE_SETTING(bool, fallbackToAiOnCcuFull) = true;
