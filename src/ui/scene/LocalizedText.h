@@ -7,7 +7,8 @@
 namespace tessivar {
 
 // Shows the text of one key on its item, in whichever language is chosen. It applies the key when it is
-// enabled, at each change of language while it is, and when it is given a key.
+// enabled, at each change of language while it is, and when it is given a key: a key that QML gives it
+// before it wakes is applied as it wakes, shown or not, as what shows an item may hang on its text.
 class LocalizedText : public tessivar::TextCompanion {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +28,7 @@ public:
     Q_SIGNAL void localeKeyChanged();
 
 private:
+    void OnWake() override { Apply(); }
     void OnEnable() override;
     QString LocaleKeyText() const;
     void SetLocaleKeyText(const QString& key);

@@ -104,13 +104,15 @@ TEST_F(Fonts, ALabelWithItsOwnFontFollowsTheLanguageWithoutCompounding) {
 }
 
 TEST_F(Kit, AKeyedTextFollowsTheLanguageWhileItShows) {
-    LoadQml("Item { Label { objectName: 'shown'; textKey: 'kit.cancel' } "
-            "Label { objectName: 'hidden'; visible: false; textKey: 'kit.cancel' } Text { objectName: 'text' "
-            "} }");
+    LoadQml(
+        "Item { Label { objectName: 'shown'; textKey: 'kit.cancel' } "
+        "Label { objectName: 'hidden'; visible: false; textKey: 'kit.cancel' } Text { objectName: 'text' } "
+        "Label { objectName: 'titled'; visible: text !== ''; textKey: 'kit.cancel' } }");
     const auto text = [&](std::string_view name) { return Item(name).property("text").toString(); };
     const auto english = ToQt(Loc::Get("kit.cancel"));
     EXPECT_EQ(text("shown"), english);
-    EXPECT_EQ(text("hidden"), "");
+    EXPECT_EQ(text("hidden"), english) << "a key is shown as it is given, for what hangs on the text";
+    EXPECT_TRUE(Item("titled").isVisible());
 
     const Label plain(&Item("text"));
     plain.SetKey("kit.confirm");
@@ -120,7 +122,7 @@ TEST_F(Kit, AKeyedTextFollowsTheLanguageWhileItShows) {
     const auto korean = ToQt(Loc::Get("kit.cancel"));
     ASSERT_NE(korean, english);
     EXPECT_EQ(text("shown"), korean);
-    EXPECT_EQ(text("hidden"), "");
+    EXPECT_EQ(text("hidden"), english);
     EXPECT_EQ(text("text"), ToQt(Loc::Get("kit.confirm")));
     Item("hidden").setVisible(true);
     EXPECT_EQ(text("hidden"), korean);
