@@ -37,13 +37,13 @@ void BattleMatch::SpawnAsAuthority() {
     effects.InitEffectSystem();
     dealer.InitDecksAndHandsIfAuthority();
     turns.StartNewTurnTimer();
-    resolution.InitActionQueueSystem();
+    manager.InitActionQueueSystem();
     start.BeginPhases();
 }
 
 void BattleMatch::SpawnAsGuest() {
     HandOverToLocalPlayer();
-    resolution.InitActionVisualizerOnly();
+    manager.InitActionVisualizerOnly();
     log.Info("[BattleNetGameManager] Client spawned - requesting hand sync from host");
     messenger.Send(wire::RPC_RequestHandSync);
     deckSources.SubmitLocalDeckToHost();
@@ -93,7 +93,7 @@ void BattleMatch::ReportPhase() {
 }
 
 void BattleMatch::TickTurn() {
-    if (settings.enableAI && seating.IsSinglePlayer()) opponent.ProcessAITurnIfNeeded();
+    manager.ProcessAITurnIfNeeded();
     turns.EndTurnIfTimedOut();
 }
 

@@ -1,9 +1,12 @@
 #include "net/BattleNetGameManager.h"
 
 #include "actionqueue/ActionQueueManager.h"
+#include "content/campaign/CampaignDecks.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
+#include "content/decks/TutorialDeck.h"
 #include "net/BattleMatch.h"
+#include "net/MatchContext.h"
 #include "net/resolution/EffectContext.h"
 #include "net/state/BlockCheck.h"
 
@@ -122,6 +125,58 @@ void BattleNetGameManager::RequestHandSyncFromHost() {
 
 void BattleNetGameManager::RequestLeaveToLobby() {
     match->departure.RequestLeaveToLobby();
+}
+
+CardId BattleNetGameManager::PopDraw(int side) {
+    return match->piles.PopDraw(side);
+}
+
+// The tutorial's decks and a campaign opponent's are scripted, and are drawn in the order of their lists.
+void BattleNetGameManager::ResetRuntimePilesFromDeckList(int side, int seed) {
+    auto& deckLists = match->deckLists;
+    auto& piles = match->piles;
+    deckLists.BuildDefaultDeckIfNeededForSide(side);
+    deckLists.EnsureDeckWithinLimitForSide(side);
+    const auto& deck = deckLists.GetDeckListForSide(side);
+    const int count = std::min(static_cast<int>(std::ssize(deck)), deckLists.GetDeckLimitClamped());
+    piles.EnsureRuntimeCapacityForSide(side, count, count);
+    auto& pile = piles.draw[side];
+    pile.Stack(deck);
+    piles.discard[side].Clear();
+
+    if (MatchContext::IsTutorial())
+        match->log.Info("[Deck] Tutorial {0}fixed draw order: {1}장 (no shuffle)", side == 0 ? "" : "AI ",
+                        pile.Count());
+    else if (side == 1 && MatchContext::IsCampaignStage() &&
+             CampaignDecks::HasStageDeck(MatchContext::CampaignStageId()))
+        match->log.Info("[Deck] Campaign AI fixed draw order: {0}장 (no shuffle)", pile.Count());
+    else
+        pile.Shuffle(match->dealer.MakeSeed(side, seed));
+}
+
+// Side 1 taking a list of its own ends the mirroring of side 0's.
+void BattleNetGameManager::LoadTutorialDecks() {
+    auto& deckLists = match->deckLists;
+    deckLists.Assign(0, TutorialDeck::GetPlayerDeckList());
+    match->log.Info("[Deck Load] ✅ 튜토리얼 플레이어 덱 ({0}장)", deckLists.GetDeckCountForSide(0));
+    deckLists.Assign(1, TutorialDeck::GetEnemyDeckList());
+    match->log.Info("[Deck Load] ✅ 튜토리얼 AI 고정 덱 ({0}장)", deckLists.GetDeckCountForSide(1));
+}
+
+void BattleNetGameManager::InitActionQueueSystem() {
+    match->resolution.InitActionQueueSystem();
+}
+
+void BattleNetGameManager::InitActionVisualizerOnly() {
+    match->resolution.InitActionVisualizerOnly();
+}
+
+void BattleNetGameManager::ProcessAITurnIfNeeded() {
+    if (settings.enableAI && match->seating.IsSinglePlayer()) match->opponent.ProcessAITurnIfNeeded();
+}
+
+bool BattleNetGameManager::TryExecuteScriptedSummon(CardId targetCardId, int targetCell) {
+    return match->opponent.TryExecuteScriptedSummon(targetCardId, targetCell);
 }
 
 void BattleNetGameManager::SuppressAutoReturn() {

@@ -127,6 +127,9 @@ public:
         return rules.GetValidAttackTargets(side, index, canAttackBase);
     }
 
+    // The board row of a data index.
+    static constexpr int ToRow(int index) { return tessivar::ToRow(index); }
+
     // Small helpers on single cells, for the authority's tools; a side above 0 is side 1. The writes change
     // the replicated block and nothing else: no event, message or redraw.
     static int ClampSide(int side) { return tessivar::ClampSide(side); }
@@ -181,6 +184,25 @@ public:
     // Stat changes straight on a cell, outside the queue and its triggers, as the effect context makes them.
     void ApplyBuff(int side, int cellIndex, UnitStats buff);
     void ApplyDebuff(int side, int cellIndex, UnitStats debuff);
+
+    // The steps of the authority's match that its parts take through the manager.
+    // Draws the last card of the side's draw pile; none when the pile is empty.
+    CardId PopDraw(int side);
+    // Fills the side's draw pile from its deck list, within the deck limit, and empties its discard pile. A
+    // scripted deck (the tutorial's, a campaign opponent's) keeps its listed order; any other is shuffled
+    // from the seed.
+    void ResetRuntimePilesFromDeckList(int side, int seed);
+    // In the tutorial: its two fixed decks replace the chosen ones, and the opponent plays its own.
+    void LoadTutorialDecks();
+    // The effect queue and its pictures, on the authority; the pictures alone on the other peer.
+    void InitActionQueueSystem();
+    void InitActionVisualizerOnly();
+    // The computer opponent's step, each tick of a single-player match's turn on the authority.
+    void ProcessAITurnIfNeeded();
+    // The opponent plays the card from its hand at the cell, or at its best free cell when that one is
+    // taken. False, with a log line, when the card is not in its hand, unknown, too dear or no summon, or
+    // no cell is free.
+    bool TryExecuteScriptedSummon(CardId targetCardId, int targetCell);
 
     // Null on the other peer.
     ActionQueueManager* ActionQueue() const;

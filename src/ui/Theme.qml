@@ -45,7 +45,6 @@ QtObject {
     })
     readonly property var rarities: ({ Common: "#999999", Rare: "#3380ff", Epic: "#b34de6", Legendary: "#ffcc33" })
 
-    readonly property string fontFamily: Tr.fontFamily
     readonly property string displayFamily: "NanumMyeongjo"
     readonly property int fontSmall: 22
     readonly property int fontBody: 28

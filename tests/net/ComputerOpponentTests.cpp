@@ -184,6 +184,33 @@ TEST_F(Opponent, FromDiamondOnItSeesALethalTurn) {
     EXPECT_EQ(state.winner, PlayerRef::Computer());
 }
 
+TEST_F(Opponent, AScriptedSummonTakesItsCellOrTheBestFreeOneAndIsRefusedWhatItCannotPay) {
+    auto& manager = match.Host().Manager();
+    const auto summon = [&](CardId card, int cell) {
+        const bool played = manager.TryExecuteScriptedSummon(card, cell);
+        EXPECT_TRUE(match.RunUntil([&] { return match.IsQuiet(); }));
+        return played;
+    };
+    match.GiveTurnTo(1, 2);
+    match.SetHand(1, {CardOf(Squire), Bolt, CardOf(Giant), CardOf(Squire)});
+    EXPECT_FALSE(summon(CardOf(Rider), 5)) << "not in the hand";
+    EXPECT_FALSE(summon(CardOf(Giant), 5)) << "too dear";
+    EXPECT_FALSE(summon(Bolt, 5)) << "no summon";
+    EXPECT_EQ(scores.CountAllUnits(1), 0);
+
+    EXPECT_TRUE(summon(CardOf(Squire), 5));
+    EXPECT_EQ(state.board[1][5].unitType, Squire);
+    EXPECT_TRUE(summon(CardOf(Squire), 5));
+    EXPECT_EQ(scores.CountAllUnits(1), 2) << "the second squire took another cell";
+    EXPECT_EQ(state.energy[1], 0);
+
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (!parts.rules.IsOccupied(1, cell)) match.Place(1, cell, Guard);
+    match.GiveTurnTo(1, 2);
+    match.SetHand(1, {CardOf(Squire)});
+    EXPECT_FALSE(summon(CardOf(Squire), 5)) << "no free cell";
+}
+
 TEST(TutorialOpponent, FollowsItsScriptAndThenPlaysGently) {
     TestMatch match({.prepare = [](TestPeer&) { MatchContext::IsTutorial() = true; }});
     const auto passTurn = [&] {

@@ -8,6 +8,7 @@
 #include "content/text/LocaleManager.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/SceneManager.h"
+#include "ui/scene/FontSwitcher.h"
 #include "ui/scene/SceneHost.h"
 
 namespace tessivar {
@@ -24,6 +25,7 @@ void BootScreen::Awake() {
     if (!AppRoot::I()) {
         auto& lasting = SceneManager::Current().Persistent();
         lasting.Add<LocaleManager>(SystemLanguage());
+        lasting.Add<FontSwitcher>();
         lasting.Add<AppRoot>();
         SceneHost::Current().AddPersistent("Meta", "SavingNotice");
         SceneHost::Current().AddPersistent("Routing", "FadeOverlay");

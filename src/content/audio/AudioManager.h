@@ -72,6 +72,13 @@ public:
     float defaultSfxVolume = 1.f;
     float defaultFadeDuration = 1.f;
 
+    // The player's sound settings, as the settings panels read them. Change them through the setters above,
+    // which keep them in range, apply them and save them.
+    float bgmVolume = 0.7f;
+    float sfxVolume = 1.f;
+    bool bgmMuted = false;
+    bool sfxMuted = false;
+
 private:
     void Awake() override;
     void OnDestroy() override;
@@ -86,10 +93,6 @@ private:
     std::unique_ptr<MusicPlayer> music;
     BGMType currentBGM = BGMType::None;
     int sfxPoolIndex = 0;
-    float bgmVolume = 0.7f;
-    float sfxVolume = 1.f;
-    bool bgmMuted = false;
-    bool sfxMuted = false;
 };
 
 } // namespace tessivar

@@ -51,7 +51,8 @@ public:
 
     virtual bool IsOccupied(int side, int cellIndex) const = 0;
     // Overwrites these four values; the rest of the cell's state stays.
-    virtual void SetCell(int side, int cellIndex, Cell cell) = 0;
+    virtual void SetCell(int side, int cellIndex, std::uint16_t unitType, std::uint8_t owner, std::uint8_t hp,
+                         std::uint8_t atk) = 0;
     virtual Cell GetCell(int side, int cellIndex) const = 0;
     virtual void ClearCell(int side, int cellIndex) = 0;
 

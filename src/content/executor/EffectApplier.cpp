@@ -78,7 +78,7 @@ void EffectApplier::DamageUnit(TargetPosition at, Cell unit, int amount) {
         Remove(at);
         return cast.log.Info("Unit at ({0},{1}) killed", at.side, at.cell);
     }
-    game.SetCell(at.side, at.cell, WithStats(unit, {.attack = unit.atk, .hp = hp}));
+    Write(at, WithStats(unit, {.attack = unit.atk, .hp = hp}));
     cast.log.Info("Unit at ({0},{1}) took {2} damage, hp={3}->{4}", at.side, at.cell, amount, unit.hp, hp);
 }
 
@@ -87,7 +87,7 @@ void EffectApplier::HealUnit(TargetPosition at, Cell unit, int amount) {
         unit, {.attack = unit.atk, .hp = std::min(unit.hp + amount, game.GetUnitMaxHp(unit.unitType))});
     const int gained = healed.hp - unit.hp;
     if (gained <= 0) return;
-    game.SetCell(at.side, at.cell, healed);
+    Write(at, healed);
     RecordHeal(at, gained);
     cast.log.Info("Unit at ({0},{1}) healed {2}, hp={3}->{4}", at.side, at.cell, gained, unit.hp, healed.hp);
 }
@@ -101,8 +101,7 @@ void EffectApplier::FullHealUnit(TargetPosition at, Cell unit) {
 }
 
 void EffectApplier::BuffUnit(TargetPosition at, Cell unit, UnitStats buff) {
-    game.SetCell(at.side, at.cell,
-                 WithStats(unit, {.attack = unit.atk + buff.attack, .hp = unit.hp + buff.hp}));
+    Write(at, WithStats(unit, {.attack = unit.atk + buff.attack, .hp = unit.hp + buff.hp}));
     ++result.targetsHit;
     ++result.unitsBuffed;
     cast.log.Info("Unit at ({0},{1}) buffed ATK+{2} HP+{3}", at.side, at.cell, buff.attack, buff.hp);
@@ -113,8 +112,7 @@ void EffectApplier::DebuffUnit(TargetPosition at, Cell unit, UnitStats debuff) {
         Remove(at);
         return cast.log.Info("Unit at ({0},{1}) killed by debuff", at.side, at.cell);
     }
-    game.SetCell(at.side, at.cell,
-                 WithStats(unit, {.attack = unit.atk - debuff.attack, .hp = unit.hp - debuff.hp}));
+    Write(at, WithStats(unit, {.attack = unit.atk - debuff.attack, .hp = unit.hp - debuff.hp}));
     cast.log.Info("Unit at ({0},{1}) debuffed ATK-{2} HP-{3}", at.side, at.cell, debuff.attack, debuff.hp);
 }
 
@@ -146,6 +144,10 @@ void EffectApplier::AlterUnits(const CardEffectEntry& effect) {
             cast.log.Info("Bounce: ({0},{1})", at.side, at.cell);
         }
     }
+}
+
+void EffectApplier::Write(TargetPosition at, Cell unit) {
+    game.SetCell(at.side, at.cell, unit.unitType, unit.owner, unit.hp, unit.atk);
 }
 
 void EffectApplier::Remove(TargetPosition at) {

@@ -38,6 +38,7 @@ private:
     void KillUnit(TargetPosition at, Cell unit);
     void GrantKeyword(TargetPosition at, Cell unit, int keywordId);
     void AlterUnits(const CardEffectEntry& effect);
+    void Write(TargetPosition at, Cell unit);
     void Remove(TargetPosition at);
     void RecordHeal(TargetPosition at, int amount);
 

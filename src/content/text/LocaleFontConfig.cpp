@@ -38,15 +38,4 @@ float LocaleFontConfig::GetCurrentSizeMultiplier() const {
     return Loc::IsKo() ? 1.f : englishSizeMultiplier;
 }
 
-std::string LocalizedFont::Family() const {
-    const auto& own = Loc::IsKo() ? koreanFontOverride : englishFontOverride;
-    const auto* config = LocaleFontConfig::Instance();
-    return own.empty() && config ? config->GetCurrentFont() : own;
-}
-
-float LocalizedFont::Size(float originalSize) const {
-    const auto* config = adjustSize ? LocaleFontConfig::Instance() : nullptr;
-    return config ? config->GetCurrentSizeMultiplier() * originalSize : originalSize;
-}
-
 } // namespace tessivar

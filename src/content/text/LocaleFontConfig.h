@@ -20,16 +20,4 @@ struct LocaleFontConfig {
     float englishSizeMultiplier = 1.f;
 };
 
-// How one text departs from the configured fonts. The default one follows them.
-struct LocalizedFont {
-    // The family for the current language; empty when nothing names one.
-    std::string Family() const;
-    // Always pass the size that the text was laid out with, so that changes of language never compound.
-    float Size(float originalSize) const;
-
-    std::string koreanFontOverride;
-    std::string englishFontOverride;
-    bool adjustSize = false;
-};
-
 } // namespace tessivar

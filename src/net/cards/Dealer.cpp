@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "actionqueue/GameAction.h"
-#include "content/campaign/CampaignDecks.h"
 #include "net/BattleMatch.h"
-#include "net/MatchContext.h"
+#include "net/BattleNetGameManager.h"
 #include "net/ports/IBattleInputState.h"
 #include "platform/realtime/SessionRunner.h"
 #include "platform/runtime/Random.h"
@@ -50,7 +49,7 @@ void Dealer::Redeal(int side) {
 }
 
 void Dealer::DealSide(int side, int salt) {
-    ResetRuntimePilesFromDeckList(side, salt);
+    match.manager.ResetRuntimePilesFromDeckList(side, salt);
     match.hands.Clear(side);
     const bool goesFirst = side == match.seating.ActiveSide();
     FillHandToSize(side, goesFirst ? match.settings.startingHandFirst : match.settings.startingHandSecond);
@@ -61,27 +60,6 @@ void Dealer::DealSide(int side, int salt) {
 void Dealer::FillHandToSize(int side, int targetSize) {
     for (int held = match.hands.CountHandCards(side); held < std::min(targetSize, MaxHandSize); ++held)
         TryDrawOneToEmptyHandSlotIfAuthority(side);
-}
-
-// The tutorial's decks and a campaign opponent's are scripted, and are drawn in the order of their lists.
-void Dealer::ResetRuntimePilesFromDeckList(int side, int salt) {
-    match.deckLists.BuildDefaultDeckIfNeededForSide(side);
-    match.deckLists.EnsureDeckWithinLimitForSide(side);
-    const auto& deck = match.deckLists.GetDeckListForSide(side);
-    const int count = std::min(static_cast<int>(std::ssize(deck)), match.deckLists.GetDeckLimitClamped());
-    match.piles.EnsureRuntimeCapacityForSide(side, count, count);
-    auto& pile = match.piles.draw[side];
-    pile.Stack(deck);
-    match.piles.discard[side].Clear();
-
-    if (MatchContext::IsTutorial())
-        match.log.Info("[Deck] Tutorial {0}fixed draw order: {1}장 (no shuffle)", side == 0 ? "" : "AI ",
-                       pile.Count());
-    else if (side == 1 && MatchContext::IsCampaignStage() &&
-             CampaignDecks::HasStageDeck(MatchContext::CampaignStageId()))
-        match.log.Info("[Deck] Campaign AI fixed draw order: {0}장 (no shuffle)", pile.Count());
-    else
-        pile.Shuffle(MakeSeed(side, salt));
 }
 
 void Dealer::SwapCards(int side, std::span<const std::uint8_t> slots) {
@@ -102,7 +80,7 @@ void Dealer::SwapCards(int side, std::span<const std::uint8_t> slots) {
 CardId Dealer::DrawOne(int side) {
     if (match.settings.reshuffleDiscardWhenEmpty)
         match.piles.TryRecycleDiscardIntoDraw(side, MakeSeed(side, RecycleSalt));
-    const CardId card = match.piles.PopDraw(side);
+    const CardId card = match.manager.PopDraw(side);
     if (card == CardId::None) ApplyFatigueDamageIfAuthority(side);
     return card;
 }

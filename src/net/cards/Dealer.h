@@ -52,7 +52,6 @@ private:
     enum class DrawResult { Drawn, Burned, Exhausted };
 
     void DealSide(int side, int salt);
-    void ResetRuntimePilesFromDeckList(int side, int salt);
     void FillHandToSize(int side, int targetSize);
     DrawResult AttemptDraw(int side, std::string_view logTag);
     void ApplyFatigueDamageIfAuthority(int side);

@@ -5,8 +5,8 @@
 #include "content/decks/AIDeckPoolSO.h"
 #include "content/decks/SpeedModeConfig.h"
 #include "content/decks/StarterDeckConfigSO.h"
-#include "content/decks/TutorialDeck.h"
 #include "net/BattleMatch.h"
+#include "net/BattleNetGameManager.h"
 #include "net/MatchContext.h"
 #include "platform/runtime/Services.h"
 
@@ -50,7 +50,7 @@ void DeckSources::UseChecked(int side, std::span<const int> cardIds, std::string
 
 void DeckSources::LoadSelectedDeckFromUserData() {
     if (MatchContext::IsCampaignStage()) return LoadCampaignDeck(MatchContext::CampaignStageId());
-    if (MatchContext::IsTutorial()) return LoadTutorialDecks();
+    if (MatchContext::IsTutorial()) return match.manager.LoadTutorialDecks();
 
     if (!TryLoadSavedDeck() && !TryLoadStarterDeck()) {
         Log::Error("[Deck Load] ❌ 모든 폴백 실패! Inspector startingDeck 사용 ({0}장) — 구 ID일 수 있음!",
@@ -122,13 +122,6 @@ void DeckSources::LoadCampaignDeck(const std::string& stageId) {
         Log::Warning("[Campaign Deck] ❌ Stage '{0}' 덱 없음 → mirror 사용", stageId);
         match.settings.mirrorDeckToOpponent = true;
     }
-}
-
-void DeckSources::LoadTutorialDecks() {
-    match.deckLists.Assign(0, TutorialDeck::GetPlayerDeckList());
-    match.log.Info("[Deck Load] ✅ 튜토리얼 플레이어 덱 ({0}장)", match.deckLists.GetDeckCountForSide(0));
-    match.deckLists.Assign(1, TutorialDeck::GetEnemyDeckList());
-    match.log.Info("[Deck Load] ✅ 튜토리얼 AI 고정 덱 ({0}장)", match.deckLists.GetDeckCountForSide(1));
 }
 
 void DeckSources::SetupAIDeckIfNeeded() {

@@ -27,7 +27,6 @@ public:
 
 private:
     void LoadCampaignDeck(const std::string& stageId);
-    void LoadTutorialDecks();
     bool TryLoadSavedDeck();
     bool TryLoadStarterDeck();
     void LogSavedDecks(const std::optional<PlayerDecks>& saved) const;

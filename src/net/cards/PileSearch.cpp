@@ -3,6 +3,7 @@
 #include "content/cards/CardContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleMatch.h"
+#include "net/BattleNetGameManager.h"
 #include "platform/runtime/Random.h"
 
 namespace tessivar {
@@ -117,7 +118,7 @@ int PileSearch::Recruit(const Kind& kind, int side, CardSearchFilter filter, int
 }
 
 CardId PileSearch::AddTopCardToHand(int side) {
-    const CardId card = match.piles.PopDraw(side);
+    const CardId card = match.manager.PopDraw(side);
     if (card == CardId::None)
         match.log.Info("[AddTopCard] side={0} - Deck empty", side);
     else if (match.dealer.TryAddGeneratedCardToHandIfAuthority(side, card, HandOverflowRule::Discard))

@@ -2,6 +2,7 @@
 
 #include "content/decks/TutorialDeck.h"
 #include "net/BattleMatch.h"
+#include "net/BattleNetGameManager.h"
 #include "net/MatchContext.h"
 #include "net/opponent/OpponentMoves.h"
 #include "platform/runtime/Random.h"
@@ -69,7 +70,7 @@ void ComputerOpponent::BeginTurn() {
 void ComputerOpponent::FollowScript(const TutorialAIAction& action) {
     OpponentMoves moves(match, profile);
     const bool maySummon = !action.IsRest() && actionsThisTurn == 0;
-    if (maySummon && moves.TryExecuteScriptedSummon(action.cardId, action.cellIndex)) {
+    if (maySummon && match.manager.TryExecuteScriptedSummon(action.cardId, action.cellIndex)) {
         match.log.Info("[AI] Tutorial turn {0}: scripted summon {1} at cell {2}", tutorialTurn, action.cardId,
                        action.cellIndex);
         CountStep(TutorialActionSeconds);
@@ -99,6 +100,10 @@ void ComputerOpponent::TakeStep() {
     case StepResult::Skipped: return CountStep(match.settings.aiActionDelay / 2);
     case StepResult::NothingToDo: return AIEndTurn();
     }
+}
+
+bool ComputerOpponent::TryExecuteScriptedSummon(CardId card, int cell) {
+    return OpponentMoves(match, profile).TryExecuteScriptedSummon(card, cell);
 }
 
 ComputerOpponent::StepResult ComputerOpponent::TryAIAction() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/cards/CardId.h"
 #include "net/opponent/OpponentProfile.h"
 
 namespace tessivar {
@@ -22,6 +23,7 @@ public:
     // Once for each tick while the match is being played.
     void ProcessAITurnIfNeeded();
     StepResult TryAIAction();
+    bool TryExecuteScriptedSummon(CardId card, int cell);
 
     // Each trait is fixed for the match when it is first needed.
     OpponentProfile& Profile() { return profile; }

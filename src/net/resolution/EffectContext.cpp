@@ -58,10 +58,11 @@ int EffectContext::GetHandCount(int side) const {
     return match.hands.GetPlayerHandCount(side);
 }
 
-void EffectContext::SetCell(int side, int cellIndex, Cell cell) {
+void EffectContext::SetCell(int side, int cellIndex, std::uint16_t unitType, std::uint8_t owner,
+                            std::uint8_t hp, std::uint8_t atk) {
     if (!MayWrite()) return;
     const BoardCell before = match.resolution.Context().GetCell(side, cellIndex);
-    BoardCell after{cell.unitType, cell.owner, cell.hp, cell.atk, before.flags, before.maxHp};
+    BoardCell after{unitType, owner, hp, atk, before.flags, before.maxHp};
     after.maxHp = ToCellValue(Boards::MaxHpOf(after));
     match.boards.SetCell(side, cellIndex, after);
 }

@@ -27,7 +27,8 @@ public:
     int GetUnitMaxHp(int unitType) const override;
     int GetHandCount(int side) const override;
 
-    void SetCell(int side, int cellIndex, Cell cell) override;
+    void SetCell(int side, int cellIndex, std::uint16_t unitType, std::uint8_t owner, std::uint8_t hp,
+                 std::uint8_t atk) override;
     void ClearCell(int side, int cellIndex) override;
     void SummonUnit(int side, int cellIndex, int unitType) override;
     void SilenceUnit(int side, int cellIndex) override;

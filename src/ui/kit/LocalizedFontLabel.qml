@@ -2,12 +2,12 @@ import QtQuick
 import Tessivar.Ui
 
 // A label that departs from the language's font: another family for a language, or the language's own
-// size factor, for a text that is much longer in English.
+// size factor, for a text that is much longer in English. The size factor works on `size` as it was when
+// the label was made.
 Label {
-    property string koreanFontOverride
-    property string englishFontOverride
-    property bool adjustSize: false
+    property alias koreanFontOverride: localized.koreanFontOverride
+    property alias englishFontOverride: localized.englishFontOverride
+    property alias adjustSize: localized.adjustSize
 
-    font.family: Tr.texts.family(koreanFontOverride, englishFontOverride)
-    font.pixelSize: adjustSize ? Tr.texts.adjustedSize(size) : size
+    LocalizedFont { id: localized }
 }

@@ -11,7 +11,6 @@ T.AbstractButton {
     // How far it shrinks under the finger. This leaves `scale` free for animations.
     property real pressedScale: 0.96
 
-    text: textKey ? Tr.texts.get(textKey) : ""
     focusPolicy: Qt.NoFocus
     hoverEnabled: false
     transform: Scale {
@@ -23,4 +22,6 @@ T.AbstractButton {
     }
 
     onClicked: if (!silent) Sfx.click()
+
+    LocalizedText { localeKey: control.textKey }
 }

@@ -24,7 +24,7 @@ T.TextField {
     selectedTextColor: Theme.ink
     selectByMouse: true
     hoverEnabled: false
-    font.family: Theme.fontFamily
+    font.family: Tr.startFamily()
     font.pixelSize: 30
     font.hintingPreference: Font.PreferNoHinting
 

@@ -24,7 +24,7 @@ Box {
     component Measure: Text {
         visible: false
         wrapMode: Text.Wrap
-        font.family: Theme.fontFamily
+        font.family: Tr.startFamily()
         font.weight: Font.Bold
         font.hintingPreference: Font.PreferNoHinting
     }

@@ -28,12 +28,9 @@ QString Tr::format(const QString& key, const QVariantList& args) const {
     return texts ? ToQt(texts->Format(FromQt(key), values)) : key;
 }
 
-QString Tr::family(const QString& koreanOverride, const QString& englishOverride) const {
-    return ToQt(LocalizedFont{FromQt(koreanOverride), FromQt(englishOverride)}.Family());
-}
-
-int Tr::adjustedSize(int originalSize) const {
-    return qRound(LocalizedFont{.adjustSize = true}.Size(static_cast<float>(originalSize)));
+QString Tr::startFamily() const {
+    const auto* config = LocaleFontConfig::Instance();
+    return config ? ToQt(config->GetCurrentFont()) : QString();
 }
 
 int Tr::style(const QString& text, int wanted, const QString& family) const {
@@ -42,10 +39,6 @@ int Tr::style(const QString& text, int wanted, const QString& family) const {
 
 QString Tr::Language() const {
     return ToQt(Loc::Code());
-}
-
-QString Tr::FontFamily() const {
-    return ToQt(LocalizedFont{}.Family());
 }
 
 } // namespace tessivar

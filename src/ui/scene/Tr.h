@@ -16,7 +16,6 @@ class Tr : public QObject, private Owner {
     QML_SINGLETON
     Q_PROPERTY(tessivar::Tr* texts READ Texts NOTIFY languageChanged)
     Q_PROPERTY(QString language READ Language NOTIFY languageChanged)
-    Q_PROPERTY(QString fontFamily READ FontFamily NOTIFY languageChanged)
 
 public:
     Tr();
@@ -24,16 +23,15 @@ public:
     Q_INVOKABLE QString get(const QString& key) const;
     Q_INVOKABLE QString format(const QString& key, const QVariantList& args) const;
 
-    // A `LocalizedFont`'s answers for the current language.
-    Q_INVOKABLE QString family(const QString& koreanOverride, const QString& englishOverride) const;
-    Q_INVOKABLE int adjustedSize(int originalSize) const;
+    // The family that a text starts with: the language's, as it is now. Texts that already exist take
+    // another language's from the `FontSwitcher`, not from a binding.
+    Q_INVOKABLE QString startFamily() const;
     // `wanted` (an outline, a raised or a sunken edge) when the text may be drawn with it in the family,
     // else the plain style: see `CanStyle`.
     Q_INVOKABLE int style(const QString& text, int wanted, const QString& family) const;
 
     Tr* Texts() { return this; }
     QString Language() const;
-    QString FontFamily() const;
 
     Q_SIGNAL void languageChanged();
 };

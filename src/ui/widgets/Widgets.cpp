@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
-#include "platform/runtime/Runtime.h"
+#include "ui/scene/LocalizedText.h"
 #include "ui/widgets/Markup.h"
 
 namespace tessivar {
 namespace {
 
-// Keeps one item's text in the chosen language, until the item goes or is given another text.
+// Keeps one item's composed text in the chosen language, until the item goes or is given another text.
 class Translation : public QObject, public Owner {
 public:
     using QObject::QObject;
@@ -31,7 +30,7 @@ Property<Color> Panel::Tint() const {
 }
 
 void Label::SetText(std::string_view text) const {
-    if (auto* translation = item ? Translation::Find(*item) : nullptr) translation->Release();
+    StopTranslating();
     Write("text", ToQt(ShowableText(text)));
 }
 
@@ -40,7 +39,15 @@ void Label::SetMarkup(std::string_view markup) const {
 }
 
 void Label::SetKey(std::string key) const {
-    SetLocalized(Runtime::Current().root, [key = std::move(key)] { return Loc::Get(key); });
+    if (!item) return;
+    if (auto* translation = Translation::Find(*item)) translation->Release();
+    LocalizedText::On(*item).SetKey(std::move(key));
+}
+
+void Label::StopTranslating() const {
+    if (!item) return;
+    if (auto* translation = Translation::Find(*item)) translation->Release();
+    if (auto* localized = TextCompanion::FindOn<LocalizedText>(*item)) localized->SetKey("");
 }
 
 void Label::SetLocalized(const Owner& owner, std::function<std::string()> compose) const {

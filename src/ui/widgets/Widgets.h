@@ -31,6 +31,10 @@ public:
     // Shows what `compose` answers, now and after each change of language while the owner lives.
     void SetLocalized(const Owner& owner, std::function<std::string()> compose) const;
     std::string Text() const { return FromQt(Read("text").toString()); }
+
+private:
+    // Ends what keeps the text in the chosen language, for a text given as it stands.
+    void StopTranslating() const;
 };
 
 // The text of a count on a badge: the number up to 99, and "99+" beyond.

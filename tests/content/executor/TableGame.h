@@ -14,7 +14,7 @@ struct TableGame : CardEffectExecutor::IGameContext {
     static constexpr int RandomUnitType = 77;
 
     void Put(int side, int cell, std::uint8_t atk = 2, std::uint8_t hp = 4) {
-        SetCell(side, cell, {100, static_cast<std::uint8_t>(side), hp, atk});
+        SetCell(side, cell, 100, static_cast<std::uint8_t>(side), hp, atk);
     }
     std::vector<int> CellsOf(int side, int unitType) const {
         std::vector<int> cells;
@@ -27,9 +27,12 @@ struct TableGame : CardEffectExecutor::IGameContext {
     int BoardCols() const override { return 4; }
     int BoardRows() const override { return 3; }
     bool IsOccupied(int side, int cell) const override { return GetUnitType(side, cell) != 0; }
-    void SetCell(int side, int cell, Cell value) override { boards.at(side).at(cell) = value; }
+    void SetCell(int side, int cell, std::uint16_t unitType, std::uint8_t owner, std::uint8_t hp,
+                 std::uint8_t atk) override {
+        boards.at(side).at(cell) = {unitType, owner, hp, atk};
+    }
     Cell GetCell(int side, int cell) const override { return boards.at(side).at(cell); }
-    void ClearCell(int side, int cell) override { SetCell(side, cell, {}); }
+    void ClearCell(int side, int cell) override { boards.at(side).at(cell) = {}; }
     int GetBaseHp(int side) const override { return baseHp.at(side); }
     void SetBaseHp(int side, int hp) override { baseHp.at(side) = hp; }
     int GetMaxBaseHp(int) const override { return 24; }

@@ -97,20 +97,18 @@ TEST_F(LocaleTest, ABrokenFileEmptiesItsLanguageAndIsNamed) {
 
 TEST_F(LocaleTest, FontsFollowTheLanguage) {
     auto& manager = Wake(GameLanguage::En);
-    const LocalizedFont font{.koreanFontOverride = "Brush", .adjustSize = true};
-    EXPECT_EQ(font.Family(), "");
-    EXPECT_EQ(font.Size(40), 40);
+    EXPECT_EQ(LocaleFontConfig::Instance(), nullptr);
 
     runtime.assets.Put("LocaleFontConfig.json",
                        R"({"koreanFont": "Gothic", "englishFont": "Sans", "englishSizeMultiplier": 0.9})");
-    EXPECT_EQ(font.Family(), "Sans");
-    EXPECT_FLOAT_EQ(font.Size(40), 36);
-    EXPECT_EQ(LocalizedFont{}.Size(40), 40);
+    const auto* config = LocaleFontConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->GetCurrentFont(), "Sans");
+    EXPECT_FLOAT_EQ(config->GetCurrentSizeMultiplier(), 0.9f);
 
     manager.SetLocale(GameLanguage::Ko);
-    EXPECT_EQ(font.Family(), "Brush");
-    EXPECT_EQ(font.Size(40), 40);
-    EXPECT_EQ(LocalizedFont{}.Family(), "Gothic");
+    EXPECT_EQ(config->GetCurrentFont(), "Gothic");
+    EXPECT_EQ(config->GetCurrentSizeMultiplier(), 1);
 }
 
 TEST(LocaleChangeTest, OnlyARealChangeIsSavedAndThenAnnounced) {

@@ -4,6 +4,7 @@
 #include "content/text/LocaleManager.h"
 #include "platform/runtime/Files.h"
 #include "support/runtime/TemporaryFolder.h"
+#include "ui/scene/FontSwitcher.h"
 #include "ui/widgets/Convert.h"
 
 namespace tessivar {
@@ -11,6 +12,7 @@ namespace tessivar {
 TestScreen::TestScreen(std::uint64_t seed, QSize size) : screen(size), runtime(seed) {
     runtime.scenes.Persistent().Add<LocaleManager>(GameLanguage::En);
     runtime.scenes.Persistent().Add<AudioManager>();
+    runtime.scenes.Persistent().Add<FontSwitcher>();
 }
 
 void TestScreen::Load(std::string_view scene) {

@@ -1,5 +1,9 @@
+#include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
+#include "platform/runtime/SceneManager.h"
 #include "support/ui/TestScreen.h"
+#include "ui/scene/FontSwitcher.h"
+#include "ui/scene/Stage.h"
 #include "ui/widgets/Widgets.h"
 
 #include <QFont>
@@ -11,6 +15,12 @@ namespace {
 
 struct Kit : testing::Test, TestScreen {
     int Taps(std::string_view name) { return pilot.Expect(name).property("taps").toInt(); }
+    // Shown or not.
+    QQuickItem& Item(std::string_view name) {
+        auto* item = host.GetStage().SceneLayer().findChild<QQuickItem*>(ToQt(name));
+        if (!item) throw std::runtime_error(std::string(name) + " is missing");
+        return *item;
+    }
 };
 
 TEST_F(Kit, ModalsAndPagesKeepTapsFromWhatIsBeneathButToastsDoNot) {
@@ -34,14 +44,94 @@ TEST_F(Kit, ATapOnAModalsWindowIsNotATapOnItsDim) {
     EXPECT_EQ(Taps("modal"), 1);
 }
 
-TEST_F(Kit, ALabelWithItsOwnFontFollowsTheLanguage) {
+struct Fonts : Kit {
+    Fonts() {
+        runtime.assets.Put(
+            "LocaleFontConfig.json",
+            R"({"koreanFont": "Gothic", "englishFont": "Sans", "englishSizeMultiplier": 0.9})");
+    }
+    QFont Font(std::string_view name) { return Item(name).property("font").value<QFont>(); }
+    std::string Family(std::string_view name) { return Font(name).family().toStdString(); }
+    FontSwitcher& Switcher() { return *FindComponent<FontSwitcher>(); }
+};
+
+TEST_F(Fonts, TheSwitcherPutsTheLanguagesFontOnEveryTextButThoseWithTheirOwn) {
+    LoadQml("Item { Label { objectName: 'label'; text: 'A' } Text { objectName: 'text'; text: 'B' } "
+            "Item { visible: false; TextField { objectName: 'hidden' } } "
+            "LocalizedFontLabel { objectName: 'own'; text: 'C'; englishFontOverride: 'Serif' } "
+            "LocalizedFontLabel { objectName: 'configured'; text: 'D' } }");
+    for (const auto* name : {"label", "text", "hidden", "configured"})
+        EXPECT_EQ(Family(name), "Sans") << name;
+    EXPECT_EQ(Family("own"), "Serif");
+
+    LocaleManager::Instance().SetLocale(GameLanguage::Ko);
+    for (const auto* name : {"label", "text", "hidden", "configured"})
+        EXPECT_EQ(Family(name), "Gothic") << name;
+    EXPECT_EQ(Family("own"), "Gothic");
+
+    // A scene's texts take the font a frame after it loads, and keep their sizes; other frames leave them.
+    runtime.scenes.Load("Inline");
+    pilot.Step();
+    const auto setOther = [&] { Item("text").setProperty("font", QFont("Other", 17)); };
+    setOther();
+    pilot.Step();
+    EXPECT_EQ(Family("text"), "Gothic");
+    EXPECT_EQ(Font("text").pointSize(), 17);
+    setOther();
+    pilot.Step();
+    EXPECT_EQ(Family("text"), "Other");
+
+    auto& switcher = Switcher();
+    switcher.includeInactive = false;
+    switcher.skipLocalizedFont = false;
+    Item("hidden").setProperty("font", QFont("Other"));
+    Item("own").setProperty("font", QFont("Other"));
+    EXPECT_EQ(switcher.SwitchAllFonts(), 4);
+    EXPECT_EQ(Family("hidden"), "Other");
+    EXPECT_EQ(Family("own"), "Gothic");
+}
+
+TEST_F(Fonts, ALabelWithItsOwnFontFollowsTheLanguageWithoutCompounding) {
     LoadQml("Item { LocalizedFontLabel { objectName: 'label'; text: 'A'; size: 40; adjustSize: true; "
             "koreanFontOverride: 'NanumMyeongjo' } }");
-    const auto font = [&] { return pilot.Expect("label").property("font").value<QFont>(); };
-    EXPECT_EQ(font().pixelSize(), 36);
+    EXPECT_EQ(Font("label").pixelSize(), 36);
+    EXPECT_EQ(Family("label"), "Sans");
     LocaleManager::Instance().SetLocale(GameLanguage::Ko);
-    EXPECT_EQ(font().pixelSize(), 40);
-    EXPECT_EQ(font().family(), "NanumMyeongjo");
+    EXPECT_EQ(Font("label").pixelSize(), 40);
+    EXPECT_EQ(Family("label"), "NanumMyeongjo");
+    LocaleManager::Instance().SetLocale(GameLanguage::En);
+    EXPECT_EQ(Font("label").pixelSize(), 36);
+}
+
+TEST_F(Kit, AKeyedTextFollowsTheLanguageWhileItShows) {
+    LoadQml(
+        "Item { Label { objectName: 'shown'; textKey: 'kit.cancel' } "
+        "Label { objectName: 'hidden'; visible: false; textKey: 'kit.cancel' } Text { objectName: 'text' } "
+        "Label { objectName: 'titled'; visible: text !== ''; textKey: 'kit.cancel' } }");
+    const auto text = [&](std::string_view name) { return Item(name).property("text").toString(); };
+    const auto english = ToQt(Loc::Get("kit.cancel"));
+    EXPECT_EQ(text("shown"), english);
+    EXPECT_EQ(text("hidden"), english) << "a key is shown as it is given, for what hangs on the text";
+    EXPECT_TRUE(Item("titled").isVisible());
+
+    const Label plain(&Item("text"));
+    plain.SetKey("kit.confirm");
+    EXPECT_EQ(text("text"), ToQt(Loc::Get("kit.confirm")));
+
+    LocaleManager::Instance().SetLocale(GameLanguage::Ko);
+    const auto korean = ToQt(Loc::Get("kit.cancel"));
+    ASSERT_NE(korean, english);
+    EXPECT_EQ(text("shown"), korean);
+    EXPECT_EQ(text("hidden"), english);
+    EXPECT_EQ(text("text"), ToQt(Loc::Get("kit.confirm")));
+    Item("hidden").setVisible(true);
+    EXPECT_EQ(text("hidden"), korean);
+
+    // A text given as it stands is no longer translated.
+    plain.SetText("As it stands");
+    LocaleManager::Instance().SetLocale(GameLanguage::En);
+    EXPECT_EQ(text("text"), "As it stands");
+    EXPECT_EQ(text("shown"), english);
 }
 
 // 한글 in the 2-set layout as an input method sends it: what it commits, and what it goes on composing.

@@ -25,7 +25,8 @@ std::string NameOf(const BoardWorldView* view) {
 }
 
 CellSet RowOf(int cell) {
-    return CellSet((1u << BoardCols) - 1) << (static_cast<std::size_t>(cell / BoardCols) * BoardCols);
+    return CellSet((1u << BoardCols) - 1)
+           << (static_cast<std::size_t>(BattleNetGameManager::ToRow(cell)) * BoardCols);
 }
 
 } // namespace
@@ -107,7 +108,7 @@ void CombatInputController::OnEnemyCellSelected(int cell) {
     const int attacker = SelectedAttackerIndex();
     if (!gm.IsOccupied(OtherSide(input.MySide()), cell)) {
         if (RowOf(attacker)[cell] && CanClickEnemyBase()) {
-            Log::Info("[CombatInput] Base attack from row {0}", attacker / BoardCols);
+            Log::Info("[CombatInput] Base attack from row {0}", BattleNetGameManager::ToRow(attacker));
             return OnEnemyBaseClicked();
         }
         notices->ShowToast(Loc::Get("battle.combat.row_blocked"));
@@ -177,14 +178,15 @@ void CombatInputController::ApplyTargetHighlights(int attacker) const {
             board != nullptr, gm != nullptr, true);
     const int mySide = LocalBattle::Input().MySide();
     Log::Info("[CombatInput] ApplyTargetHighlights: attackerIndex={0}, attackerRow={1}, mySide={2}", attacker,
-              attacker / BoardCols, mySide);
+              BattleNetGameManager::ToRow(attacker), mySide);
     const auto targets = gm->GetAttackableTargets(mySide, attacker);
     Log::Info("[CombatInput] GetAttackableTargets returned: {0} targets, canAttackBase={1}",
               targets.cells.count(), targets.canAttackBase);
     board->SetAttackTargetMask(targets.cells);
     if (targets.canAttackBase) {
         board->SetBaseAttackMask(RowOf(attacker) & ~targets.cells);
-        Log::Info("[CombatInput] Base attack mask applied for row {0}", attacker / BoardCols);
+        Log::Info("[CombatInput] Base attack mask applied for row {0}",
+                  BattleNetGameManager::ToRow(attacker));
     } else {
         board->ClearBaseAttackMask();
     }

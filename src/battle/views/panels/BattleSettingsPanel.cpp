@@ -82,12 +82,12 @@ void BattleSettingsPanel::OnSFXSliderChanged(float volume) {
 
 void BattleSettingsPanel::ShowSound() {
     const auto& audio = AudioManager::Instance();
-    bgmSlider.SetValueWithoutNotify(audio.BGMVolume());
-    sfxSlider.SetValueWithoutNotify(audio.SFXVolume());
-    bgmMuteToggle.SetValueWithoutNotify(!audio.IsBGMMuted());
-    sfxMuteToggle.SetValueWithoutNotify(!audio.IsSFXMuted());
-    ShowPercent(bgmValueText, audio.BGMVolume());
-    ShowPercent(sfxValueText, audio.SFXVolume());
+    bgmSlider.SetValueWithoutNotify(audio.bgmVolume);
+    sfxSlider.SetValueWithoutNotify(audio.sfxVolume);
+    bgmMuteToggle.SetValueWithoutNotify(!audio.bgmMuted);
+    sfxMuteToggle.SetValueWithoutNotify(!audio.sfxMuted);
+    ShowPercent(bgmValueText, audio.bgmVolume);
+    ShowPercent(sfxValueText, audio.sfxVolume);
 }
 
 void BattleSettingsPanel::Show(BattleMode mode) {
