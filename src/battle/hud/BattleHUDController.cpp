@@ -423,10 +423,11 @@ void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
     const SelectionType before = selection.Type();
     if (!LocalBattle::Board(side)) return;
     if (LocalBattle::CanProcessInput()) {
-        if (selection.HasCard())
-            cardInput->HandleCellClick(side, cell);
-        else
-            combatController->HandleCellClick(side, cell);
+        switch (before) {
+        case SelectionType::None: combatController->HandleNoneStateClick(side, cell); break;
+        case SelectionType::AttackReady: combatController->HandleAttackReadyClick(side, cell); break;
+        default: cardInput->HandleCellClick(side, cell);
+        }
     }
     if (const auto* gm = LocalBattle::Manager();
         gm && IsOccupied(gm->Rules().GetCell(LocalBattle::SideOf(side), cell)))

@@ -240,9 +240,30 @@ bool CardPlayInput::HasValidSpellTargets(const Aim& spell) const {
     return HasAnyTarget(spell);
 }
 
-// A Play effect's condition never narrows its choice, so its aim carries none.
+// A Play effect's condition never narrows its choice, so its aim carries none. One whose filter no cell can
+// meet now is not waited for: the unit is summoned without it.
 bool CardPlayInput::HasValidTargets(const Aim& play) const {
-    return HasAnyTarget(play);
+    using enum TargetFilter;
+    const int mySide = LocalBattle::Input().MySide();
+    switch (play.filter) {
+    case AllyUnit: return HasAnyUnit(mySide, true);
+    case EnemyUnit: return HasAnyUnit(OtherSide(mySide), true);
+    case AnyUnit: return HasAnyUnit(mySide, true) || HasAnyUnit(OtherSide(mySide), true);
+    default: return HasAnyTarget(play);
+    }
+}
+
+bool CardPlayInput::HasAnyUnit(int side, bool excludeStealth) const {
+    CellSet units;
+    FillUnitMask(units, side, excludeStealth);
+    return units.any();
+}
+
+void CardPlayInput::FillUnitMask(CellSet& mask, int side, bool excludeStealth) const {
+    const auto& rules = LocalBattle::Manager()->Rules();
+    const bool hidesStealth = excludeStealth && side != LocalBattle::Input().MySide();
+    for (int cell = 0; cell < CellCount; ++cell)
+        mask[cell] = hidesStealth ? rules.IsVisibleUnit(side, cell) : rules.IsOccupied(side, cell);
 }
 
 // Each board gets its own mask, empty ones too. A spell that may also hit the base lights no cell: the enemy
@@ -259,8 +280,18 @@ void CardPlayInput::ShowSpellTargetableCells(const Aim& spell) const {
     Log::Info("[HUD] Showing spell targetable cells (filter={0})", spell.filter);
 }
 
+// A Play effect that picks a unit lights the units it may pick; any other lights the cells its filter names.
 void CardPlayInput::ShowTargetingMask(const Aim& aim) const {
-    ApplyTargetMaskByFilter(aim.filter, {TargetsOn(BoardSide::Local, aim), TargetsOn(BoardSide::Enemy, aim)});
+    using enum TargetFilter;
+    const bool picksUnit = aim.filter == AllyUnit || aim.filter == EnemyUnit || aim.filter == AnyUnit ||
+                           aim.filter == EnemyUnitOrBase;
+    BoardMasks masks;
+    for (const auto side : BothBoards)
+        if (picksUnit)
+            FillUnitMask(masks[static_cast<int>(side)], LocalBattle::SideOf(side), true);
+        else
+            masks[static_cast<int>(side)] = TargetsOn(side, aim);
+    ApplyTargetMaskByFilter(aim.filter, masks);
     for (const auto side : BothBoards)
         if (auto* board = LocalBattle::Board(side)) board->SetBaseAttackMask(BaseCellsOn(side, aim));
 }

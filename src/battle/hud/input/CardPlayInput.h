@@ -36,6 +36,9 @@ public:
     bool CanTargetEnemyBase() const;
     bool HasValidSpellTargets(const Aim& spell) const;
     bool HasValidTargets(const Aim& play) const;
+    // The units of one network side; an enemy hidden in stealth is left out when `excludeStealth` is set.
+    bool HasAnyUnit(int side, bool excludeStealth) const;
+    void FillUnitMask(CellSet& mask, int side, bool excludeStealth) const;
     // An empty enemy cell is valid for an aim that may take the enemy base.
     bool IsValidTarget(BoardSide side, int cell, const Aim& aim) const;
     bool IsValidSpellTarget(BoardSide side, int cell, const Aim& aim) const {
