@@ -58,7 +58,7 @@ void OpponentDecision(benchmark::State& timing) {
     bool cardsFirst = false;
     for ([[maybe_unused]] const auto round : timing) {
         parts.resolution.Abandon();
-        parts.state = position;
+        match.RestoreState(position);
         parts.piles.discard[AI_SIDE].Clear();
         match.SetHand(AI_SIDE, hand);
         cardsFirst = !cardsFirst;

@@ -42,7 +42,8 @@ void LobbyUIController::Start() {
     status->SetBusy(false);
     status->ShowLoadingPanel();
     if (UserDataManager::Instance().IsLoaded()) HandleDataLoaded();
-    if (LostStart::Take()) status->SetStatus(Worded("lobby.match.lost_start"));
+    if (const auto lost = LostStart::Take(); lost != LostStart::Cause::None)
+        status->SetStatus(Worded(std::string(LostStart::TextKey(lost))));
     StartRoutine(KeepPlayerConnectedCo(*status));
 }
 

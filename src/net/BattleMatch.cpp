@@ -6,14 +6,15 @@
 
 namespace tessivar {
 
-BattleMatch::BattleMatch(BattleNetGameManager& manager, BattleState& state)
-    : manager(manager), network(manager), state(state), settings(manager.settings), events(manager),
-      rules(manager.Rules()), whileSpawned(manager.WhileSpawned()) {
+BattleMatch::BattleMatch(BattleNetGameManager& manager, const BattleState& state)
+    : manager(manager), network(manager), state(state), block(manager), settings(manager.settings),
+      events(manager), rules(manager.Rules()), whileSpawned(manager.WhileSpawned()) {
     RouteEffectMessages(*this);
 }
 
 void BattleMatch::Spawn() {
     Departure::SetLastMatchWasDisconnect(false);
+    seating.CheckTurnOrder();
     if (network.HasStateAuthority())
         SpawnAsAuthority();
     else
@@ -29,6 +30,7 @@ void BattleMatch::SpawnAsAuthority() {
     seating.SeatSessionPlayers();
     if (state.player[1] == PlayerRef::Computer())
         log.Info("[GM] Single Player: AI assigned as Player1 (side 1)");
+    seating.EnsureInTurnOrder(seating.LocalPlayer());
     HandOverToLocalPlayer();
 
     start.SetUpTable();
@@ -63,14 +65,16 @@ void BattleMatch::Despawn() {
 void BattleMatch::AdmitPlayer(PlayerRef player) {
     if (!network.HasStateAuthority() || state.matchEnded) return;
     seating.Seat(player);
-    if (state.activePlayer.IsNone()) state.activePlayer = state.player[0];
+    if (state.activePlayer.IsNone()) block.SetActivePlayer(state.player[0]);
     if (dealer.HasDealt() && player == state.player[1]) handSync.SendHandToLateJoiner();
-    log.Info("[BattleNetGameManager] OnPlayerJoined: {0} (order={1}) Active={2}", player, seating.Count(),
-             state.activePlayer);
+    log.Info("[BattleNetGameManager] OnPlayerJoined: {0} (order={1}) Active={2}", player,
+             seating.TurnOrder().size(), state.activePlayer);
 }
 
 void BattleMatch::Tick() {
     ReportPhase();
+    if (const auto before = seating.CheckTurnOrder(); before && network.HasStateAuthority())
+        handSync.SendHandsToNewPlayers(*before);
     stallWatch.Tick();
     if (!handSync.Tick()) return;
     stream.Tick();

@@ -25,6 +25,7 @@
 #include "net/state/BattleEvents.h"
 #include "net/state/BattleSettings.h"
 #include "net/state/BattleState.h"
+#include "net/state/ReplicatedBattle.h"
 #include "net/wire/Messenger.h"
 #include "net/wire/StreamTransport.h"
 #include "platform/runtime/Log.h"
@@ -39,7 +40,7 @@ class BattleNetGameManager;
 // request or a tick can reach check for it.
 class BattleMatch {
 public:
-    BattleMatch(BattleNetGameManager& manager, BattleState& state);
+    BattleMatch(BattleNetGameManager& manager, const BattleState& state);
 
     void Spawn();
     void Despawn();
@@ -48,7 +49,9 @@ public:
 
     BattleNetGameManager& manager;
     NetworkObject& network;
-    BattleState& state;
+    // The parts read the replicated state here and write it through the setters of `block`.
+    const BattleState& state;
+    ReplicatedBattle& block;
     BattleSettings& settings;
     BattleEvents& events;
     const AttackRules& rules;
@@ -56,13 +59,13 @@ public:
     // The battle's routines and subscriptions, which end as it despawns.
     Owner& whileSpawned;
 
-    Seating seating{state, network};
+    Seating seating{block, state, network};
     Messenger messenger{network, seating};
     BattleScreen screen{log};
 
-    Boards boards{state, log};
-    EnergyPools energy{state, settings};
-    Hands hands{state};
+    Boards boards{block, state, log};
+    EnergyPools energy{block, state, settings};
+    Hands hands{block, state};
     Piles piles;
     DeckLists deckLists{settings};
 

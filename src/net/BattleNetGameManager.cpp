@@ -176,25 +176,11 @@ void BattleNetGameManager::BounceUnit(int side, int cellIndex) {
 }
 
 void BattleNetGameManager::ApplyBuff(int side, int cellIndex, UnitStats buff) {
-    BoardCell* unit = match->boards.FindUnit(side, cellIndex);
-    if (!unit) return;
-    if (buff.attack >= 1) unit->atk = static_cast<std::uint8_t>(std::min(255, unit->atk + buff.attack));
-    if (buff.hp >= 1) unit->hp = static_cast<std::uint8_t>(std::min(255, unit->hp + buff.hp));
+    EffectContext(*match).ApplyBuff(side, cellIndex, buff);
 }
 
 void BattleNetGameManager::ApplyDebuff(int side, int cellIndex, UnitStats debuff) {
-    BoardCell* unit = match->boards.FindUnit(side, cellIndex);
-    if (!unit) return;
-    if (debuff.attack >= 1) unit->atk = static_cast<std::uint8_t>(std::max(0, unit->atk - debuff.attack));
-    if (debuff.hp < 1) return;
-    if (unit->hp > debuff.hp) {
-        unit->hp = static_cast<std::uint8_t>(unit->hp - debuff.hp);
-        return;
-    }
-    unit->unitType = 0;
-    unit->owner = 0;
-    unit->hp = 0;
-    unit->atk = 0;
+    EffectContext(*match).ApplyDebuff(side, cellIndex, debuff);
 }
 
 ActionQueueManager* BattleNetGameManager::ActionQueue() const {

@@ -178,8 +178,7 @@ public:
     void RequestCompletePlay() const;
     void RequestSkipPlay() const;
 
-    // Stat changes straight on a cell, outside the queue and its triggers; the most a stat holds is 255.
-    // A debuff that leaves no hit points removes the unit.
+    // Stat changes straight on a cell, outside the queue and its triggers, as the effect context makes them.
     void ApplyBuff(int side, int cellIndex, UnitStats buff);
     void ApplyDebuff(int side, int cellIndex, UnitStats debuff);
 

@@ -9,6 +9,12 @@
 #include "platform/runtime/Clock.h"
 
 namespace tessivar {
+namespace {
+
+// A battle manager has no name of its own; the logs name its kind.
+constexpr const char* ManagerName = "BattleNetGameManager";
+
+} // namespace
 
 void LocalPlayerState::Awake() {
     if (!ClaimInstance(this)) log.Warning("[LocalPlayerState] Duplicate instance in scene, destroying self.");
@@ -24,7 +30,7 @@ void LocalPlayerState::SetGameManager(BattleNetGameManager* newManager) {
         return;
     }
     if (newManager == manager) return;
-    if (manager) log.Info("[LocalPlayerState] Replacing GM: the new battle takes over");
+    if (manager) log.Info("[LocalPlayerState] Replacing GM: {0} -> {1}", ManagerName, ManagerName);
 
     manager = newManager;
     DetermineSide();
@@ -215,7 +221,7 @@ std::string LocalPlayerState::ToString() const {
 
 void LocalPlayerState::LogCurrentState() const {
     Log::Info("{0}", *this);
-    Log::Info("  IsConnected={0}, GM={1}", IsConnected(), manager ? "BattleNetGameManager" : "null");
+    Log::Info("  IsConnected={0}, GM={1}", IsConnected(), manager ? ManagerName : "null");
     std::string ids;
     for (const CardId card : seen.hand)
         ids += Format("{0}{1}", ids.empty() ? "" : ", ", ToInt(card));

@@ -70,13 +70,13 @@ void MatchContext::SetSinglePlayerContext(std::string myName, int myIconId, int 
 void MatchContext::SetCampaignContext(std::string myName, int myIconId, std::string stageId,
                                       std::string aiDisplayName, float aiSkillLevel,
                                       AIStrategyType aiStrategy, bool noMisplay, bool noEarlyEnd,
-                                      int aiIconId, StageBases bases, bool isSpeedMode) {
+                                      int aiIconId, int playerBaseHp, int aiBaseHp, bool isSpeedMode) {
     auto& values = Begin(std::move(myName), myIconId, isSpeedMode);
     SetComputerOpponent(std::move(aiDisplayName), aiIconId, aiSkillLevel, aiStrategy);
     values.isCampaignStage = true;
     values.campaignStageId = std::move(stageId);
-    values.playerBaseHp = bases.player;
-    values.aiBaseHp = bases.ai;
+    values.playerBaseHp = playerBaseHp;
+    values.aiBaseHp = aiBaseHp;
     values.aiNoMisplay = noMisplay;
     values.aiNoEarlyEnd = noEarlyEnd;
     Log::Info(

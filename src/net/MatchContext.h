@@ -11,13 +11,8 @@ namespace tessivar {
 // values can be written too. A setter leaves alone what its kind of match never reads.
 class MatchContext {
 public:
-    // A campaign stage's starting bases; 0 keeps the usual.
-    struct StageBases {
-        int player = 0;
-        int ai = 0;
-    };
-
-    // An empty name stands for the default one.
+    // An empty name stands for the default one. A campaign stage's base hit points of 0 or less keep the
+    // usual starting value.
     static void SetMultiplayerContext(std::string myName, int myIconId, std::string oppName, int oppIconId,
                                       bool isSpeedMode);
     static void SetSinglePlayerContext(std::string myName, int myIconId, int aiIconId,
@@ -26,8 +21,8 @@ public:
                                        int playerRating, bool isSpeedMode);
     static void SetCampaignContext(std::string myName, int myIconId, std::string stageId,
                                    std::string aiDisplayName, float aiSkillLevel, AIStrategyType aiStrategy,
-                                   bool noMisplay, bool noEarlyEnd, int aiIconId, StageBases bases,
-                                   bool isSpeedMode);
+                                   bool noMisplay, bool noEarlyEnd, int aiIconId, int playerBaseHp,
+                                   int aiBaseHp, bool isSpeedMode);
     static void Clear() { Current() = {}; }
 
     static std::string& MyDisplayName() { return Current().myDisplayName; }

@@ -135,6 +135,33 @@ TEST_F(SlowCutLink, APurchaseWhoseAnswerIsLostOpensThePackThatWasPaidFor) {
     EXPECT_EQ(UserDataManager::Instance().Profile()->gachaPity.totalPacks, packsBefore + 1);
 }
 
+// A disenchant and then a craft of one card, each tapped into a tunnel: the card panel, and the wallet of the
+// deck builder beneath it, show the dust and the copies that the server stores.
+TEST_F(SlowCutLink, ACardExchangeWhoseAnswerIsLostShowsWhatIsStored) {
+    EnterAsOnboardedPlayer();
+    Operate({"merge", Path(), R"({"dust": 100})"});
+    drive.Restart();
+    Run(std::string(EnterLobby) +
+        "\n tap lobby.decks\n ready decks.edit\n tap decks.edit\n until collection.card\n wait 0.5\n"
+        " tap builder.search\n type Explosion Imp\n wait 0.5\n"
+        " hold collection.card 0.5\n ready detail.disenchant\n expect detail.owned 2");
+    for (const auto& [control, owned] : {std::pair("detail.disenchant", 1), std::pair("detail.craft", 2)}) {
+        SCOPED_TRACE(control);
+        const Value before = Stored()["dust"];
+        TapIntoATunnel(control);
+        Run(Format("until detail.owned {0}", owned));
+        ExpectTheOutcomeShownSoonAfterTheCut();
+        const Value stored = Stored()["dust"];
+        EXPECT_NE(stored, before) << "the server carried it out";
+        const auto dust = stored.Or<std::int64_t>(-1);
+        Run(Format("expect detail.dust {0}\n wait 1\n tap detail.close\n gone detail\n"
+                   " expect builder.dust {0}\n hold collection.card 0.5\n ready detail.disenchant",
+                   dust));
+        EXPECT_EQ(UserDataManager::Instance().Profile()->dust, dust);
+        EXPECT_EQ(UserDataManager::Instance().GetOwnedCardCount(100), owned);
+    }
+}
+
 // Each change is carried out by the server, which is killed before its answer is out and started again on
 // the same data; the game reads the outcome back from it. One player goes through them in turn, so that each
 // later save is made on top of the earlier changes.

@@ -46,7 +46,7 @@ protected:
 
     TestMatch match{SinglePlayer()};
     BattleMatch& parts = match.Host().Manager().Match();
-    BattleState& state = parts.state;
+    const BattleState& state = parts.state;
     OpponentProfile& profile = parts.opponent.Profile();
     OpponentScores scores{profile, parts.rules};
 };
@@ -100,11 +100,11 @@ TEST_F(Opponent, EachTraitIsFixedWhenItIsFirstAskedFor) {
 
 TEST_F(Opponent, FromGoldOnItMindsItsBaseAndTheBoard) {
     Settle({.skill = 0.5f, .strategy = Aggro, .playerRating = 799});
-    state.baseHp[1] = 5;
+    parts.block.SetBaseHP1(5);
     EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state), 0.675f);
     profile.playerRating = 800;
     EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state), 0.675f * 0.3f);
-    state.baseHp[1] = 10;
+    parts.block.SetBaseHP1(10);
     match.Place(0, 0, Giant);
     EXPECT_FLOAT_EQ(profile.GetFaceAttackChance(state), 0.675f * 0.6f * 0.5f);
 }
@@ -176,7 +176,7 @@ TEST_F(Opponent, ItKeepsSpellsThatItCouldNotAim) {
 
 TEST_F(Opponent, FromDiamondOnItSeesALethalTurn) {
     Settle({.strategy = Control, .playerRating = 1200});
-    state.baseHp[0] = 8;
+    parts.block.SetBaseHP0(8);
     match.Place(0, 11, Giant);
     for (int cell = 0; cell < 4; ++cell)
         match.Place(1, cell, Rider);

@@ -75,7 +75,7 @@ TEST_F(Draws, AnEmptyDeckRecyclesTheDiscardsAndThenDealsRisingFatigue) {
 
     parts.settings.reshuffleDiscardWhenEmpty = false;
     discard.Push(Bolt);
-    parts.state.baseHp[0] = 4;
+    parts.block.SetBaseHP0(4);
     EXPECT_EQ(parts.dealer.DrawOne(0), CardId::None);
     EXPECT_EQ(parts.state.winner, PlayerRef::Computer());
 }

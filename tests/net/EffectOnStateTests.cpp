@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "content/effects/EffectPresets.h"
@@ -18,7 +20,7 @@ protected:
     TestMatch match{SinglePlayer()};
     BattleMatch& parts = match.Host().Manager().Match();
     QueueContext& context = parts.resolution.Context();
-    BoardCell& unit = parts.state.board[1][5];
+    const BoardCell& unit = parts.state.board[1][5];
 };
 
 TEST_F(EffectsOnState, BuffsAndHealsStayWithinTheCellsLimits) {
@@ -27,7 +29,9 @@ TEST_F(EffectsOnState, BuffsAndHealsStayWithinTheCellsLimits) {
     EXPECT_EQ(Stats(), std::tuple(255, 255, 255));
     context.SilenceUnit(1, 5);
     EXPECT_EQ(Stats(), std::tuple(1, 4, 4));
-    unit.hp = 1;
+    BoardCell wounded = unit;
+    wounded.hp = 1;
+    parts.block.SetBoard1(5, wounded);
     context.ApplyHeal(1, 5, 9);
     EXPECT_EQ(Stats(), std::tuple(1, 4, 4));
     context.ApplyBuff(1, 5, {.attack = -9, .hp = -9});
@@ -65,12 +69,16 @@ TEST_F(EffectsOnState, ABouncedUnitsCardReturnsUnlessTheHandIsFull) {
 }
 
 TEST_F(EffectsOnState, ABaseHealsToItsNormalMaximumAndIsNeverLowered) {
-    parts.state.baseHp = {20, 30};
+    const auto setBases = [&] {
+        parts.block.SetBaseHP0(20);
+        parts.block.SetBaseHP1(30);
+    };
+    setBases();
     context.ApplyBaseHeal(0, 9);
     context.ApplyBaseHeal(1, 9);
     EXPECT_EQ(parts.state.baseHp, (PerSide<int>{24, 30}));
 
-    parts.state.baseHp = {20, 30};
+    setBases();
     match.Host()->HealBase(0, 9);
     match.Host()->HealBase(1, 9);
     EXPECT_EQ(parts.state.baseHp, (PerSide<int>{24, 30}));
@@ -92,13 +100,51 @@ TEST_F(EffectsOnState, TheManagersDirectEffectsChangeOnlyWhatIsThere) {
     manager->KillUnit(1, 5);
     EXPECT_EQ(unit, BoardCell{});
 
-    parts.state.baseHp = {20, 3};
+    parts.block.SetBaseHP0(20);
+    parts.block.SetBaseHP1(3);
     manager->DamageBase(1, 9);
     manager->GainEnergy(0, 99);
     manager->SpendEnergy(0, 3);
     manager->SpendEnergy(0, -5);
     EXPECT_EQ(parts.state.baseHp, (PerSide<int>{20, 0}));
     EXPECT_EQ(parts.state.energy[0], manager->MaxEnergy() - 3);
+}
+
+// The manager's stat changes and the stand-alone executor's context are one rule: only gains count, at most
+// 255, and a debuff that leaves no hit points empties the cell.
+TEST_F(EffectsOnState, DirectStatChangesFollowOneRuleWhicheverWayTheyCome) {
+    BattleNetGameManager& manager = *match.Host().operator->();
+    EffectContext direct(parts);
+    using Change = std::function<void(UnitStats)>;
+    const std::pair<const char*, Change> buffs[] = {
+        {"manager", [&](UnitStats buff) { manager.ApplyBuff(1, 5, buff); }},
+        {"context", [&](UnitStats buff) { direct.ApplyBuff(1, 5, buff); }},
+    };
+    const std::pair<const char*, Change> debuffs[] = {
+        {"manager", [&](UnitStats debuff) { manager.ApplyDebuff(1, 5, debuff); }},
+        {"context", [&](UnitStats debuff) { direct.ApplyDebuff(1, 5, debuff); }},
+    };
+    const struct {
+        bool isDebuff;
+        UnitStats change;
+        std::tuple<int, int, int> stats; // attack, hit points, maximum
+    } cases[] = {
+        {false, {.attack = 300, .hp = 300}, {255, 255, 4}},
+        {false, {.attack = -9, .hp = -9}, {1, 4, 4}},
+        {true, {.attack = 5, .hp = 3}, {0, 1, 4}},
+        {true, {.attack = -9, .hp = -9}, {1, 4, 4}},
+        {true, {.hp = 4}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, apply] : c.isDebuff ? debuffs : buffs) {
+            match.Place(1, 5, Guard);
+            apply(c.change);
+            EXPECT_EQ(Stats(), c.stats) << name << ' ' << c.change.attack << '/' << c.change.hp;
+            if (std::get<1>(c.stats) == 0) {
+                EXPECT_EQ(unit, BoardCell{}) << name;
+            }
+        }
+    }
 }
 
 TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
@@ -122,6 +168,20 @@ TEST_F(EffectsOnState, TheStandAloneSystemChangesTheBoardWithoutTheQueue) {
     EXPECT_EQ(healed, 2);
     direct.ApplyDebuff(1, 5, {.hp = 4});
     EXPECT_EQ(unit, BoardCell{});
+}
+
+// The executor aims at 1 - the caster's side; a side below 0 reads side 0's base, so a caster's own base and
+// its enemy's stay two bases even for a side out of range.
+TEST_F(EffectsOnState, ACasterSideOutOfRangeStillHitsTheOtherBase) {
+    const CardEffectEntry hitEnemy{
+        .type = EffectType::DamageBase, .value = 3, .targetFilter = TargetFilter::EnemyBase};
+    const CardEffectEntry hitOwn{
+        .type = EffectType::DamageBase, .value = 1, .targetFilter = TargetFilter::AllyBase};
+    auto& queue = *match.Host().Manager().EffectQueue();
+    for (const auto& effect : {hitEnemy, hitOwn})
+        queue.Enqueue(EffectRequest::FromCard(effect, 1005, 2));
+    queue.ProcessAll();
+    EXPECT_EQ(parts.state.baseHp, (PerSide<int>{21, 23}));
 }
 
 TEST_F(EffectsOnState, TheManagerEmptiesACellOfWhicheverBoardASideNames) {

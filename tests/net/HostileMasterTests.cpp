@@ -176,7 +176,7 @@ TEST_F(HostileMaster, ASpawnThatSeatsAStrangerIsLeftAtOnce) {
             at += 3 + size;
         }
     });
-    host.Match()->state.matchEnded = true;
+    host.Match()->block.SetMatchEnded(true);
     InRuntime(host.runtime, *host.runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
     match.RunFor(1);
     EXPECT_TRUE(guest.runner->HasShutDown());

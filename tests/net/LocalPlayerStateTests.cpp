@@ -31,10 +31,10 @@ protected:
 };
 
 TEST_F(LocalPlayer, AnnouncesEachChangeOnceAndNoTurnChangeWithTheEnd) {
-    parts.state.energyCap[0] = 4;
-    parts.state.baseHp[1] = 20;
+    parts.block.SetEnergyCap0(4);
+    parts.block.SetBaseHP1(20);
     match.RunFor(0.1);
-    parts.state.activePlayer = PlayerRef::Computer();
+    parts.block.SetActivePlayer(PlayerRef::Computer());
     parts.end.EndMatchInternal(match.Host().Player(), "test");
     match.RunFor(0.1);
     match.Host().runner->Shutdown();
@@ -46,7 +46,7 @@ TEST_F(LocalPlayer, AnnouncesEachChangeOnceAndNoTurnChangeWithTheEnd) {
 TEST_F(LocalPlayer, PollsOnlyAtItsInterval) {
     local.pollInterval = 0.25f;
     for (int frame = 1; frame <= 6; ++frame) {
-        parts.state.baseHp[0] = frame;
+        parts.block.SetBaseHP0(frame);
         match.Host().runtime.Step(0.1);
     }
     EXPECT_THAT(heard, ElementsAre("bases 3:24", "bases 6:24"));

@@ -40,12 +40,16 @@ void PlayAgainst(const std::string& poolDeckId, const std::string& element, bool
                                          AIStrategyType::Basic, 0, false);
 }
 
-TEST(MatchStart, TheStateCanOnlyBeReadWhileSpawned) {
+TEST(MatchStart, TheStateCanOnlyBeReadOrWrittenWhileSpawned) {
     TestRuntime runtime;
     auto& manager = AddBattleComponents(runtime.scenes.Active(), {}).manager;
     runtime.RunFor(0.1);
     EXPECT_THAT([&] { manager.TurnCount(); },
                 testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("TurnCount")));
+    EXPECT_THAT([&] { manager.SetBaseHP1(3); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("BaseHP1")));
+    EXPECT_THAT([&] { manager.SetBoard0(0, {}); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("Board0")));
     EXPECT_EQ(manager.GetCell(0, 0), BoardCell{});
     manager.RequestEndTurn();
 }
@@ -58,6 +62,8 @@ TEST(MatchStart, TheHumanIsSideZeroWhoeverWinsTheCoinFlip) {
         const int first = state.firstPlayerSide;
         EXPECT_EQ(match.Host().Side(), 0);
         EXPECT_EQ(state.player[1], PlayerRef::Computer());
+        EXPECT_EQ(match.Host().Match()->seating.TurnOrder(),
+                  (std::vector{match.Host().Player(), PlayerRef::Computer()}));
         EXPECT_EQ(std::pair(state.handCount[first], state.handCount[OtherSide(first)]), std::pair(6, 5));
         EXPECT_EQ(match.Host().input.IsMyTurn(), first == 0);
         firstSides.insert(first);
@@ -130,7 +136,7 @@ TEST(MatchStart, TheTutorialIsScriptedAndNeverTimesOut) {
 TEST(DeckSources, ACampaignStageBringsItsBasesAndItsDeckInOrder) {
     TestMatch match(Prepared([](TestPeer& peer) {
         MatchContext::SetCampaignContext("Player", 0, "ch2_s1", "Boss", 1.f, AIStrategyType::Basic, false,
-                                         false, 0, {.ai = 15}, false);
+                                         false, 0, 0, 15, false);
         peer.decks.decks = {{"a", "Unselected", {100, 101, 102, 103, 104, 105, 106}}};
     }));
     EXPECT_EQ(match.State().baseHp, (PerSide<int>{24, 15}));

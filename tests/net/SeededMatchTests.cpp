@@ -43,8 +43,13 @@ INSTANTIATE_TEST_SUITE_P(PeersAndSpeed, SeededMatches, testing::Combine(testing:
 TEST(Invariants, NoticeALostCardACorruptCellAndPeersThatDisagree) {
     const std::pair<std::function<void(TestMatch&)>, const char*> cases[] = {
         {[](TestMatch& match) { match.Host().Match()->piles.draw[1].Pop(); }, "29 cards"},
-        {[](TestMatch& match) { match.Host().Match()->state.board[0][3].unitType = 1; }, "cell 3"},
-        {[](TestMatch& match) { match.Guest().Match()->state.turnEventId = 9; }, "blocks differ"},
+        {[](TestMatch& match) {
+             BoardCell cell = match.Host().Match()->state.board[0][3];
+             cell.unitType = 1;
+             match.Host().Match()->block.SetBoard0(3, cell);
+         },
+         "cell 3"},
+        {[](TestMatch& match) { match.Guest().Match()->block.SetTurnEventId(9); }, "blocks differ"},
         {[](TestMatch& match) { match.Guest().Components().mirror.SpawnUnit(0, 0, 1, 1, 1); },
          "mirror differs"}};
     for (const auto& [damage, complaint] : cases) {

@@ -88,7 +88,7 @@ TEST(SessionControl, ASessionThatBreaksBeforeTheBattleSpawnsGoesBackToTheLobby) 
     network.Sever(1);
     guest.runtime.RunFor(0.5);
     EXPECT_EQ(guest.runtime.scenes.ActiveName(), "Lobby");
-    EXPECT_TRUE(LostStart::Take());
+    EXPECT_EQ(LostStart::Take(), LostStart::Cause::LinkLost);
 }
 
 TEST(SessionControl, AQuickMatchKeepsARunningSessionAndOnlyLogsALongWait) {
@@ -105,8 +105,8 @@ TEST(SessionControl, AQuickMatchKeepsARunningSessionAndOnlyLogsALongWait) {
 
 TEST(MatchContextSetters, EachKindOfMatchClearsWhatTheLastOneSet) {
     TestRuntime runtime;
-    MatchContext::SetCampaignContext("", 1, "ch1_s2", "", 1.7f, AIStrategyType::Aggro, true, true, 4,
-                                     {.player = 10, .ai = 15}, true);
+    MatchContext::SetCampaignContext("", 1, "ch1_s2", "", 1.7f, AIStrategyType::Aggro, true, true, 4, 10, 15,
+                                     true);
     EXPECT_EQ(std::tie(MatchContext::MyDisplayName(), MatchContext::OpponentDisplayName()),
               std::tuple("Player", "AI"));
     EXPECT_EQ(MatchContext::AiSkillLevel(), 1.f);

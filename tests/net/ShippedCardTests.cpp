@@ -108,16 +108,18 @@ protected:
         match.Restart();
         match.StartPlaying();
         match.GiveTurnTo(0);
-        auto& state = Parts().state;
+        auto& block = Parts().block;
         for (int cell = 0; cell < CellCount - 1; ++cell)
-            state.board[1][cell] = {.unitType = Dummy, .owner = 1, .hp = 15, .atk = 2, .maxHp = 20};
+            block.SetBoard1(cell, {.unitType = Dummy, .owner = 1, .hp = 15, .atk = 2, .maxHp = 20});
         for (const int cell : {0, 1, ChosenAlly, 7}) {
-            state.board[0][cell] = {.unitType = Dummy, .hp = 15, .atk = 2, .maxHp = 20};
-            state.attacksUsed[0][cell] = 1;
+            block.SetBoard0(cell, {.unitType = Dummy, .hp = 15, .atk = 2, .maxHp = 20});
+            block.SetAttacksUsed0(cell, 1);
         }
-        state.board[1][0].atk = 5;
-        if (situation == FrailTarget) state.board[1][Centre].hp = 1;
-        state.baseHp = {14, 14};
+        block.SetBoard1(0, {.unitType = Dummy, .owner = 1, .hp = 15, .atk = 5, .maxHp = 20});
+        if (situation == FrailTarget)
+            block.SetBoard1(Centre, {.unitType = Dummy, .owner = 1, .hp = 1, .atk = 2, .maxHp = 20});
+        block.SetBaseHP0(14);
+        block.SetBaseHP1(14);
 
         std::vector<CardId> deck;
         for (const int id : {153, 153, 102, 163, 107, 1001})
@@ -138,9 +140,10 @@ protected:
 
     // The unit is made sturdy and wounded first, so that it outlasts a blow and has room for a heal.
     void Provoke(EffectTrigger trigger) {
-        auto& self = Parts().state.board[0][Centre];
+        BoardCell self = Parts().state.board[0][Centre];
         self.hp += 10;
         self.maxHp += 20;
+        Parts().block.SetBoard0(Centre, self);
         const auto hit = [](int side, int cell, int damage) {
             return GameAction::TakeDamage(side, cell, damage, 0, false, 0, -1);
         };

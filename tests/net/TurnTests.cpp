@@ -24,7 +24,7 @@ protected:
     }
 
     void LetTimeRunOut() {
-        player.Match()->state.turnTimer = TickTimer::FromSeconds(player.runner.get(), 0.1f);
+        player.Match()->block.SetTurnTimer(TickTimer::FromSeconds(player.runner.get(), 0.1f));
     }
 
     TestMatch match{SinglePlayer()};
@@ -133,7 +133,8 @@ TEST_F(Turns, AFallenBaseEndsTheMatchBeforeTheTurnPasses) {
         match.StartPlaying();
         match.GiveTurnTo(0);
         player->RequestEndTurn();
-        player.Match()->state.baseHp = bases;
+        for (const int side : BothSides)
+            player.Match()->block.SetBaseHPOf(side, bases[side]);
         match.Settle();
         EXPECT_EQ(player->Winner(), winner);
         EXPECT_EQ(player->TurnCount(), 1);
@@ -167,7 +168,7 @@ TEST_F(Turns, ADebugBuildStopsAtTheFirstBrokenRule) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
-            player.Match()->state.energy[0] = 99;
+            player.Match()->block.SetEnergy0(99);
             player->RequestEndTurn();
             match.Settle();
         },

@@ -45,6 +45,9 @@ protected:
 TEST_F(TwoPeerMatch, EachPlayerLearnsItsSideAndOnlyItsOwnHand) {
     match.StartPlaying();
     EXPECT_EQ(std::pair(host.Side(), guest.Side()), std::pair(0, 1));
+    const std::vector bothInTurn{host.Player(), guest.Player()};
+    EXPECT_EQ(host.Match()->seating.TurnOrder(), bothInTurn);
+    EXPECT_EQ(guest.Match()->seating.TurnOrder(), bothInTurn) << "the guest's comes from the block";
     EXPECT_NE(host.input.IsMyTurn(), guest.input.IsMyTurn());
     Hand seen{};
     EXPECT_FALSE(guest->CopyLastHandTo(0, seen));
@@ -211,6 +214,7 @@ TEST_P(Leaving, ThePlayerWhoStaysWins) {
     EXPECT_EQ(survivor.didWin, true);
     EXPECT_TRUE(survivor->LastMatchWasDisconnect());
     EXPECT_EQ(survivor->Player0(), survivor.Player());
+    EXPECT_EQ(survivor.Match()->seating.TurnOrder(), std::vector{survivor.Player()});
     EXPECT_EQ(survivor->GetLocalSide(), OtherSide(GetParam()));
     EXPECT_FALSE(survivor->IsQueueProcessing());
     EXPECT_EQ(leaver.didWin, std::nullopt);
@@ -248,15 +252,15 @@ TEST_P(Leaving, ABrokenLinkBeforeTheMulliganGivesThatPeerNoResult) {
     EXPECT_EQ(leaver.runtime.scenes.ActiveName(), "Lobby");
 
     const auto scope = leaver.runtime.Enter();
-    EXPECT_TRUE(LostStart::Take());
-    EXPECT_FALSE(LostStart::Take());
+    EXPECT_EQ(LostStart::Take(), LostStart::Cause::LinkLost);
+    EXPECT_EQ(LostStart::Take(), LostStart::Cause::None);
 }
 
 TEST_F(TwoPeerMatch, AHostThatLeavesBeforeTheBattleSpawnsDoesNotLeaveTheGuestPlayingAlone) {
     guest.settings.setupDuration = 5;
     {
         const auto scope = host.runtime.Enter();
-        host.Match()->state.matchEnded = true;
+        host.Match()->block.SetMatchEnded(true);
         host.runner->LoadScene(SceneManager::BuildIndexOf("Battle"));
         host.runner->Shutdown();
     }

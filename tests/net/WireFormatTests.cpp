@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "net/wire/StreamAssembler.h"
 #include "support/net/PracticeCards.h"
 
@@ -61,6 +63,25 @@ TEST(WireFormat, BlockFieldsStandAtTheirOffsets) {
         EXPECT_EQ(actual, expected);
 }
 
+TEST(WireFormat, AValueWiderThanItsFieldKeepsOnlyTheLowBytesOfItsWord) {
+    TestMatch match(SinglePlayer());
+    auto& block = match.Host().Match()->block;
+    block.SetPendingCardId(0x12345);
+    block.SetPendingCasterSide(0x1FF);
+    block.SetPendingTargetIndex(-1);
+    block.SetAttacksUsed0(11, 0x1FE);
+    block.SetAttacksUsed1(0, 3);
+    std::array<std::uint32_t, sizeof(BattleState) / 4> words{};
+    std::memcpy(words.data(), &match.State(), sizeof(BattleState));
+    EXPECT_EQ(words[340 / 4], 0x2345u);
+    EXPECT_EQ(words[344 / 4], 0xFFu);
+    EXPECT_EQ(words[352 / 4], 0xFFFFu);
+    EXPECT_EQ(words[244 / 4], 0xFEu) << "element 11 of side 0's attack counters";
+    EXPECT_EQ(words[248 / 4], 3u) << "element 0 of side 1's";
+    EXPECT_THROW(block.SetBoard1(CellCount, {}), std::out_of_range);
+    EXPECT_THROW(block.SetAttacksUsed0(-1, 0), std::out_of_range);
+}
+
 TEST(WireFormat, EveryMessageHasItsIndexAndLayout) {
     using namespace wire;
     const CardId card = ToCardId(1001);
@@ -115,7 +136,8 @@ TEST(WireFormat, PrivateHandIsTwentyTwoBytes) {
 TEST(WireFormat, SnapshotListsBasesEnergyAndSixValuesForEachCell) {
     TestMatch match(SinglePlayer());
     match.Place(1, 2, Shade);
-    match.Host().Match()->state.baseHp = {20, 17};
+    match.Host().Match()->block.SetBaseHP0(20);
+    match.Host().Match()->block.SetBaseHP1(17);
     const auto snapshot = match.Host().Match()->stream.CreateStateSnapshot();
     EXPECT_THAT(std::vector(&snapshot[0], &snapshot[6]), testing::ElementsAre(20, 17, 1, 1, 1, 1));
     EXPECT_THAT(std::vector(&snapshot[90], &snapshot[96]), testing::ElementsAre(Shade, 2, 2, 2, 0, 1));

@@ -127,7 +127,8 @@ void ExpectOnlyWhatTheResultGives(const ValueMap& before, const ValueMap& after,
     EXPECT_EQ(ToJson(expected, 2), ToJson(after, 2)) << "was " << ToJson(before, 2);
 }
 
-struct HostileMasterProcesses : testing::TestWithParam<HostileCase> {
+// Two games whose frames from the relay pass the proxy, and the server's database.
+struct TwoGamesThroughAProxy {
     static ServerUrl Proxied(ServerUrl url, const RewritingProxy& proxy) {
         url.address.port = proxy.Port();
         return url;
@@ -154,6 +155,8 @@ struct HostileMasterProcesses : testing::TestWithParam<HostileCase> {
     GameProcess alice{Proxied(server.url, proxy), folder / "alice", 1};
     GameProcess bruno{Proxied(server.url, proxy), folder / "bruno", 2};
 };
+
+struct HostileMasterProcesses : TwoGamesThroughAProxy, testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileMasterProcesses, TheGuestEndsTheMatchAndKeepsNothingOdd) {
     const HostileCase& hostile = GetParam();
@@ -209,6 +212,58 @@ TEST_P(HostileMasterProcesses, TheGuestEndsTheMatchAndKeepsNothingOdd) {
 
 INSTANTIATE_TEST_SUITE_P(Slow, HostileMasterProcesses, testing::ValuesIn(HostileCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Of the master's packets only the ticks and the scene loads reach the guest, so the battle that the master
+// starts never spawns there. The guest gives it up after the loading screen's wait and is back in the lobby,
+// told why, with its record and holdings as they were; the master, whom the relay tells, is not kept waiting.
+struct SlowMissingBattle : TwoGamesThroughAProxy, testing::Test {};
+
+TEST_F(SlowMissingBattle, TheGuestIsBackInTheLobbyWithNothingLost) {
+    alice.Register("Alice", 1190);
+    bruno.Register("Bruno", 1210);
+    alice.AwaitLine("Registered.");
+    bruno.AwaitLine("Registered.");
+    const ValueMap aliceBefore = Profile("Alice"), brunoBefore = Profile("Bruno");
+    proxy.SetRewrite([](Bytes& packet) {
+        const auto records = SessionPacket::Parse(packet);
+        if (!records) return;
+        SessionPacket kept;
+        for (const auto& record : *records)
+            if (record.kind == SessionRecord::Kind::Tick || record.kind == SessionRecord::Kind::LoadScene)
+                kept.Add(record.kind, record.body);
+        packet.assign(kept.Bytes().begin(), kept.Bytes().end());
+    });
+    for (auto* game : {&alice, &bruno})
+        game->Run("allow [\n include tests/pvp/search.steps\n until lobby.status The battle never arrived\n"
+                  " say Told.");
+
+    // Each game's output is read in turn, so that neither waits on a full pipe.
+    const auto hasSaid = [](GameProcess& game, const char* text) {
+        try {
+            game.AwaitLine(text, 1);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    GameProcess* guest = nullptr;
+    for (int turn = 0; !guest && turn < 60; ++turn)
+        for (auto* game : {&alice, &bruno})
+            if (!guest && hasSaid(*game, "GM not spawned after timeout")) guest = game;
+    ASSERT_NE(guest, nullptr) << "neither game gave the battle up";
+    GameProcess& master = guest == &alice ? bruno : alice;
+    guest->AwaitLine("Told.", 30);
+    EXPECT_EQ(guest->output.find("[GameResultPanel] Show"), std::string::npos) << "no result for it";
+    EXPECT_NO_THROW(master.AwaitLine("[GameResultPanel] Show", 30)) << "the master still waits";
+
+    guest->Run("include tests/pvp/reopen-settings.steps\n until settings.record 0W / 0L\n say Alive.");
+    guest->AwaitLine("Alive.");
+    const bool guestIsAlice = guest == &alice;
+    const ValueMap& before = guestIsAlice ? aliceBefore : brunoBefore;
+    const ValueMap after = Profile(guestIsAlice ? "Alice" : "Bruno");
+    for (const char* key : {"rating", "gold", "dust", "wins", "losses", "totalGames"})
+        EXPECT_EQ(FieldOf(after, key), FieldOf(before, key)) << key;
+}
 
 } // namespace
 } // namespace tessivar

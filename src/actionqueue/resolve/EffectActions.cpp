@@ -141,12 +141,12 @@ std::optional<GameAction> CreateEffectAction(const ActionStep& step, const Caste
     case Heal: return CreateHealAction(caster, value, target);
     case FullHeal: return CreateHealAction(caster, FullHealAmount, target);
     case Draw: return GameAction::DrawCard(own, value);
-    case BuffAtk: return GameAction::ApplyBuff(side, index, {.attack = value});
-    case BuffHp: return GameAction::ApplyBuff(side, index, {.hp = value});
-    case BuffBoth: return GameAction::ApplyBuff(side, index, {.attack = value, .hp = effect.value2});
-    case DebuffAtk: return GameAction::ApplyDebuff(side, index, {.attack = value});
-    case DebuffHp: return GameAction::ApplyDebuff(side, index, {.hp = value});
-    case DebuffBoth: return GameAction::ApplyDebuff(side, index, {.attack = value, .hp = effect.value2});
+    case BuffAtk:
+    case BuffHp:
+    case BuffBoth: return GameAction::ApplyBuff(side, index, effect.StatChange());
+    case DebuffAtk:
+    case DebuffHp:
+    case DebuffBoth: return GameAction::ApplyDebuff(side, index, effect.StatChange());
     case Kill: return CreateKillAction(step, target);
     case Silence: return GameAction::Silence(side, index);
     case Transform: return GameAction::Transform(side, index, value);

@@ -71,6 +71,9 @@ Task<bool> CardVault::ExchangeAsync(int dust, CardCounts cards, PlayerStore::Sti
     AddTo(profile->dust, -dustChange);
     for (const auto& [cardId, copies] : cards)
         ChangeCopies(*collection, cardId, -copies);
+    // The sync may have announced the records with the change in them, as it read them back.
+    store.AnnounceProfile();
+    store.AnnounceCollection();
     co_return false;
 }
 

@@ -149,11 +149,11 @@ bool CampaignManager::StartStage(std::string_view stageId) {
     }
     constexpr int OpponentIconId = 0;
     const CampaignStage& stage = *GetStageConfig(stageId);
-    MatchContext::SetCampaignContext(
-        Profile()->displayName, Profile()->profileIconId, stage.stageId,
-        Loc::GetOr(stage.aiDisplayNameKey, stage.aiDisplayNameKey), stage.aiSkillLevel, stage.aiStrategy,
-        stage.aiNoMisplay, stage.aiNoEarlyEnd, OpponentIconId,
-        {.player = stage.playerBaseHp, .ai = stage.aiBaseHp}, SpeedModeConfig::IsEnabled());
+    MatchContext::SetCampaignContext(Profile()->displayName, Profile()->profileIconId, stage.stageId,
+                                     Loc::GetOr(stage.aiDisplayNameKey, stage.aiDisplayNameKey),
+                                     stage.aiSkillLevel, stage.aiStrategy, stage.aiNoMisplay,
+                                     stage.aiNoEarlyEnd, OpponentIconId, stage.playerBaseHp, stage.aiBaseHp,
+                                     SpeedModeConfig::IsEnabled());
     log.Info("StartStage: {0} skill={1:F1} strategy={2}", stage.stageId, stage.aiSkillLevel,
              stage.aiStrategy);
     return true;

@@ -44,12 +44,28 @@ std::string NameOf(const BoardWorldView& view) {
 
 void BattleHUDController::Awake() {
     ResolveRefs();
+    SubscribeToButtons();
     InitCombatMode();
 }
 
-// The end-turn button names the attack in speed mode, where ending the turn attacks by itself.
+// Attack mode begins with a tap on an own unit, so a scene's attack-mode button stays hidden. The end-turn
+// button names the attack in speed mode, where ending the turn attacks by itself.
 void BattleHUDController::InitCombatMode() {
+    if (!combatController) {
+        for (const auto& component : AllIn(*this))
+            if (auto* found = qobject_cast<CombatInputController*>(component.data())) {
+                combatController = found;
+                break;
+            }
+    }
+    attackModeButton.SetActive(false);
     OnLocaleChanged(LocaleManager::Instance().CurrentLanguage());
+    enemyBaseButton.OnClick(*this, [this] { OnEnemyBaseButtonClicked(); });
+    combatCancelButton.OnClick(*this, [this] { OnCombatCancelButtonClicked(); });
+    // The cancel button stands on the attack bar, which shows only in attack mode.
+    combatController->SetAttacking(false);
+    hands->SaveHandOriginalPositions();
+    status->RefreshBaseHpUI();
 }
 
 void BattleHUDController::BindCombatModeEvents() {
@@ -120,7 +136,6 @@ void BattleHUDController::SubscribeToEvents() {
     SubscribeToInputState();
     SubscribeToBattle();
     SubscribeToBoardInput();
-    SubscribeToButtons();
     BindCombatModeEvents();
     if (auto* binder = BoardWorldViewBinder::Find()) {
         // The binder's own account of the binding: the line is its, said while it hands the boards over.
@@ -322,12 +337,10 @@ void BattleHUDController::OnBSM_EmptyClicked() {
 
 void BattleHUDController::OnBSM_EmptyCellClicked(int, BoardSide) {}
 
+// For the whole life of the screen. The two buttons of attack mode are wired with it.
 void BattleHUDController::SubscribeToButtons() {
-    Owner& owner = events;
-    hands->OnSlotClicked.Subscribe(owner, [this](int slot) { cardInput->OnHandSlotClicked(slot); });
-    enemyBaseButton.OnClick(owner, [this] { OnEnemyBaseButtonClicked(); });
-    combatCancelButton.OnClick(owner, [this] { OnCombatCancelButtonClicked(); });
-    endTurnButton.OnClick(owner, [this] { OnEndTurnClicked(); });
+    hands->OnSlotClicked.Subscribe(*this, [this](int slot) { cardInput->OnHandSlotClicked(slot); });
+    endTurnButton.OnClick(*this, [this] { OnEndTurnClicked(); });
 }
 
 // Several of the things that lock input are replicated flags, which raise no event.

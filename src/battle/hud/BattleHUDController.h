@@ -46,6 +46,8 @@ public:
     SCENE_REF(Link<UnitSelectionManager>, unitSelectionManager);
     SCENE_REF(Link<DiscardPileView>, discardPileView);
     SCENE_REF(Button, endTurnButton);
+    // Hidden when the screen wakes: a tap on an own unit begins an attack.
+    SCENE_REF(Button, attackModeButton);
     SCENE_REF(Button, enemyBaseButton);
     SCENE_REF(Button, combatCancelButton);
 

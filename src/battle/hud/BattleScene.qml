@@ -23,17 +23,15 @@ BattleHUDController {
     BattleStateManager {}
     BattleWorld {}
     Picture {
+        id: turnGlow
         objectName: "battle.turnGlow"
         anchors { centerIn: parent; horizontalCenterOffset: -400; verticalCenterOffset: -70 }
         width: 1000
         height: 560
         sprite: "Fx/Glow"
         fillMode: Picture.Stretch
-        color: Theme.good
         visible: opacity > 0
-        opacity: statusView.localTurn ? 0.15 : 0
-
-        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
+        opacity: 0
     }
 
     TurnPlate {
@@ -164,6 +162,9 @@ BattleHUDController {
         myNameText: player.nameLabel
         enemyNameText: enemy.nameLabel
         aiDefaultPortrait: "Icons/robot-golem@Silver"
+        myBoardGlowOverlay: turnGlow
+        boardActiveColor: Qt.alpha(Theme.good, 0.15)
+        boardInactiveColor: Qt.alpha(Theme.good, 0)
     }
     CardPlayInput { id: cardPlayInput; hands: handPresenter; notices: noticeView; unitSelectionManager: unitSelection }
     UnitSelectionManager { id: unitSelection; unitInfoCardView: unitCard }

@@ -19,12 +19,14 @@ BattleStage {
     BoardSelectionManager { objectName: "board"; anchors.fill: parent }
 
     Arena { region: world.region }
-    Board { id: localBoard; figureLayer: figures; statsLayer: stats }
-    Board { id: enemyBoard; isEnemy: true; figureLayer: figures; statsLayer: stats }
+    Board { id: localBoard }
+    Board { id: enemyBoard; isEnemy: true }
+    // The boards move their tiles and units into these layers.
+    SortingLayer { layerName: "Board"; anchors.fill: parent }
     SpriteBatch { id: groundEffects; anchors.fill: parent }
-    Item { id: figures; anchors.fill: parent }
+    SortingLayer { layerName: "Units"; anchors.fill: parent }
     SpriteBatch { id: airEffects; anchors.fill: parent }
-    Item { id: stats; anchors.fill: parent }
+    SortingLayer { layerName: "UnitStats"; anchors.fill: parent }
     PopupLayer {
         anchors.fill: parent
         damagePopupTemplate: DamagePopup {

@@ -174,4 +174,17 @@ std::string CardEffectEntry::GetTokenDescription() const {
                       : Loc::Format("effect.summon_token_multi", name, stats, value2);
 }
 
+UnitStats CardEffectEntry::StatChange() const {
+    using enum EffectType;
+    switch (type) {
+    case BuffAtk:
+    case DebuffAtk: return {.attack = value};
+    case BuffHp:
+    case DebuffHp: return {.hp = value};
+    case BuffBoth:
+    case DebuffBoth: return {.attack = value, .hp = value2};
+    default: return {};
+    }
+}
+
 } // namespace tessivar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cards/UnitStats.h"
 #include "content/effects/CardSearchFilter.h"
 #include "content/effects/EffectTypes.h"
 
@@ -42,6 +43,9 @@ struct CardEffectEntry {
     bool IsSearchEffect() const {
         return type >= EffectType::SearchDeck && type <= EffectType::SummonFromDiscard;
     }
+    // What a buff or a debuff changes, by the amounts as written: a one-stat effect has its amount in
+    // `value`, and only a two-stat one has hit points in `value2`. A debuff's amounts are taken off.
+    UnitStats StatChange() const;
 
     // The whole text in the current language: trigger, condition, what it does, pattern.
     std::string GetDescription() const;

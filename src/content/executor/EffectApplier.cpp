@@ -33,14 +33,12 @@ void EffectApplier::Apply(const CardEffectEntry& effect) {
     case EffectType::Damage: return Damage(effect);
     case EffectType::Heal: return ForEachUnit(&EffectApplier::HealUnit, value);
     case EffectType::FullHeal: return ForEachUnit(&EffectApplier::FullHealUnit);
-    case EffectType::BuffAtk: return ForEachUnit(&EffectApplier::BuffUnit, UnitStats{.attack = value});
-    case EffectType::BuffHp: return ForEachUnit(&EffectApplier::BuffUnit, UnitStats{.hp = value});
-    case EffectType::BuffBoth:
-        return ForEachUnit(&EffectApplier::BuffUnit, UnitStats{.attack = value, .hp = effect.value2});
-    case EffectType::DebuffAtk: return ForEachUnit(&EffectApplier::DebuffUnit, UnitStats{.attack = value});
-    case EffectType::DebuffHp: return ForEachUnit(&EffectApplier::DebuffUnit, UnitStats{.hp = value});
-    case EffectType::DebuffBoth:
-        return ForEachUnit(&EffectApplier::DebuffUnit, UnitStats{.attack = value, .hp = effect.value2});
+    case EffectType::BuffAtk:
+    case EffectType::BuffHp:
+    case EffectType::BuffBoth: return ForEachUnit(&EffectApplier::BuffUnit, effect.StatChange());
+    case EffectType::DebuffAtk:
+    case EffectType::DebuffHp:
+    case EffectType::DebuffBoth: return ForEachUnit(&EffectApplier::DebuffUnit, effect.StatChange());
     case EffectType::Kill: return ForEachUnit(&EffectApplier::KillUnit);
     case EffectType::GrantKeyword: return ForEachUnit(&EffectApplier::GrantKeyword, value);
     case EffectType::Silence:

@@ -90,6 +90,12 @@ void DeckBuilderController::WireCrafting() {
     cardDetailPanel->OnCardDisenchanted.Subscribe(*this, &DeckBuilderController::OnDetailPanelDisenchanted);
     disenchantAllButton.OnClick(*this, &DeckBuilderController::OnDisenchantAllClicked);
     bulkDisenchantPanel->OnDisenchanted.Subscribe(*this, &DeckBuilderController::OnBulkDisenchantCompleted);
+    // The wallet and the counts follow the records, also through an exchange that did not go through after
+    // reading back what another device had changed.
+    if (auto* player = UserDataManager::Find()) {
+        player->OnProfileUpdated.Subscribe(*this, [this] { RefreshWallet(); });
+        player->OnCollectionUpdated.Subscribe(*this, [this] { RefreshCollection(); });
+    }
 }
 
 void DeckBuilderController::OpenForEdit(const DeckData& deck) {
@@ -141,7 +147,10 @@ void DeckBuilderController::RefreshDeckInfoUI() {
 void DeckBuilderController::RefreshCollection() {
     collectionView->ApplyFilter(filterPanel->CurrentFilter(), searchInput.Value());
     collectionModeButton.SetText(Loc::Get(filterPanel->IsShowAllCards() ? "deck.collection" : "deck.codex"));
+    RefreshWallet();
+}
 
+void DeckBuilderController::RefreshWallet() {
     const auto& player = UserDataManager::Instance();
     dustText.SetText(std::to_string(player.Profile() ? player.Profile()->dust : 0));
     const auto extras = player.PreviewDisenchantAllExtras();

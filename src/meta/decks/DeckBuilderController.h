@@ -100,6 +100,8 @@ private:
     void RefreshDeckInfoUI();
     // The collection's side: the grid, from its first page, the dust and the surplus.
     void RefreshCollection();
+    // The dust, and what the extras would bring.
+    void RefreshWallet();
 
     void OnFilterChanged(const FilterState& filter);
     void OnSearchChanged(const std::string& text);

@@ -41,8 +41,19 @@ int Boards::GetUnitCost(int unitType) {
     return UnitContent::IsValid(unitType) ? std::max(0, UnitContent::GetCost(unitType)) : UnknownUnitCost;
 }
 
-BoardCell* Boards::FindUnit(int side, int index) {
+void Boards::InitBoardsIfAuthority() {
+    for (const int side : BothSides)
+        for (int index = 0; index < CellCount; ++index)
+            SetCell(side, index, {});
+}
+
+const BoardCell* Boards::FindUnit(int side, int index) const {
     return IsCellIndex(index) && !IsFree(side, index) ? &state.board[side][index] : nullptr;
+}
+
+std::optional<BoardCell> Boards::CopyUnit(int side, int index) const {
+    const BoardCell* unit = FindUnit(side, index);
+    return unit ? std::optional(*unit) : std::nullopt;
 }
 
 int Boards::FindFirstEmptyCell(int side) const {
@@ -52,7 +63,7 @@ int Boards::FindFirstEmptyCell(int side) const {
 }
 
 void Boards::SetCell(int side, int index, BoardCell cell) {
-    if (IsCellIndex(index)) state.board[side][index] = cell;
+    if (IsCellIndex(index)) block.SetBoardOf(side, index, cell);
 }
 
 bool Boards::Summon(int side, int index, int unitType) {
@@ -62,7 +73,7 @@ bool Boards::Summon(int side, int index, int unitType) {
     return true;
 }
 
-void Boards::SpawnUnitDirect(int side, int index, int unitType) {
+void Boards::SpawnUnitDirect(int side, int index, int unitType, bool skipPlay) {
     if (!IsFree(side, index)) return;
     const auto* def = UnitContent::TryGetDef(unitType);
     if (!def) {
@@ -73,74 +84,81 @@ void Boards::SpawnUnitDirect(int side, int index, int unitType) {
     unit.flags = unit.maxHp = 0;
     SetCell(side, index, unit);
     SetAttacksUsed(side, index, def->hasCharge ? 0 : 1);
-    log.Info("[SpawnUnitDirect] side={0} cell={1} unit={2} skipPlay=True", side, index, def->name);
+    log.Info("[SpawnUnitDirect] side={0} cell={1} unit={2} skipPlay={3}", side, index, def->name, skipPlay);
 }
 
 void Boards::TransformUnit(int side, int index, int newUnitType) {
-    auto* unit = FindUnit(side, index);
+    auto unit = CopyUnit(side, index);
     if (!unit) return;
     *unit = MakeUnit(unit->owner, newUnitType);
     ClearFlags(*unit, CellFlags::JustSummoned);
+    SetCell(side, index, *unit);
     log.Info("[Board] TransformUnit: ({0},{1}) -> type={2}", side, index, newUnitType);
 }
 
 void Boards::ApplyHeal(int side, int index, int amount) {
-    auto* unit = FindUnit(side, index);
+    auto unit = CopyUnit(side, index);
     if (!unit) return;
     const int before = unit->hp;
     const int maxHp = MaxHpOf(*unit);
     unit->hp = ToCellValue(std::min(before + amount, std::max(maxHp, before)));
     unit->maxHp = ToCellValue(maxHp, 1);
+    SetCell(side, index, *unit);
     log.Info("[GM] ApplyHeal: ({0},{1}) heal={2} hp={3}->{4} maxHp={5}", side, index, amount, before,
              unit->hp, unit->maxHp);
 }
 
 void Boards::ApplyBuff(int side, int index, UnitStats buff) {
-    auto* unit = FindUnit(side, index);
+    auto unit = CopyUnit(side, index);
     if (!unit) return;
     unit->atk = ToCellValue(unit->atk + buff.attack);
     unit->maxHp = ToCellValue(MaxHpOf(*unit) + buff.hp, 1);
     unit->hp = ToCellValue(unit->hp + buff.hp, 1);
+    SetCell(side, index, *unit);
     log.Info("[GM] ApplyBuff: ({0},{1}) atk+{2} hp+{3}", side, index, buff.attack, buff.hp);
 }
 
 void Boards::SilenceUnit(int side, int index) {
-    auto* unit = FindUnit(side, index);
+    auto unit = CopyUnit(side, index);
     if (!unit) return;
     const BoardCell printed = MakeUnit(unit->owner, unit->unitType);
     unit->atk = printed.atk;
     unit->maxHp = printed.maxHp;
     unit->hp = std::min(unit->hp, printed.maxHp);
     ClearFlags(*unit, CellFlags::Stealthed | CellFlags::GrantedTaunt | CellFlags::GrantedCharge);
+    SetCell(side, index, *unit);
     log.Info("[Board] SilenceUnit: ({0},{1}) type={2} -> ATK={3} HP={4}/{5}", side, index, unit->unitType,
              unit->atk, unit->hp, unit->maxHp);
 }
 
 void Boards::BreakStealth(int side, int index) {
-    auto* unit = FindUnit(side, index);
+    auto unit = CopyUnit(side, index);
     if (!unit || !unit->HasFlag(CellFlags::Stealthed)) return;
     ClearFlags(*unit, CellFlags::Stealthed);
+    SetCell(side, index, *unit);
     log.Info("[Board] Stealth broken: side={0} index={1}", side, index);
 }
 
 bool Boards::GrantKeyword(int side, int index, int keywordId) {
     using KeywordId = CardEffectEntry::KeywordId;
-    auto* unit = FindUnit(side, index);
+    auto unit = CopyUnit(side, index);
     if (!unit) return false;
     switch (keywordId) {
-    case KeywordId::Stealth: unit->flags |= CellFlags::Stealthed; return true;
-    case KeywordId::Taunt: unit->flags |= CellFlags::GrantedTaunt; return true;
+    case KeywordId::Stealth: unit->flags |= CellFlags::Stealthed; break;
+    case KeywordId::Taunt: unit->flags |= CellFlags::GrantedTaunt; break;
     case KeywordId::Charge:
         ClearFlags(*unit, CellFlags::JustSummoned);
         unit->flags |= CellFlags::GrantedCharge;
         SetAttacksUsed(side, index, 0);
-        return true;
+        break;
     default: return false;
     }
+    SetCell(side, index, *unit);
+    return true;
 }
 
 void Boards::SetAttacksUsed(int side, int index, int value) {
-    if (IsCellIndex(index)) state.attacksUsed[side][index] = ToCellValue(value);
+    if (IsCellIndex(index)) block.SetAttacksUsedOf(side, index, ToCellValue(value));
 }
 
 void Boards::IncrementAttacksUsed(int side, int index) {
@@ -148,7 +166,8 @@ void Boards::IncrementAttacksUsed(int side, int index) {
 }
 
 void Boards::ResetAttacksUsedForSide(int side) {
-    state.attacksUsed[side] = {};
+    for (int index = 0; index < CellCount; ++index)
+        SetAttacksUsed(side, index, 0);
     ClearAllJustSummoned(side);
 }
 
@@ -159,7 +178,10 @@ void Boards::ClearAllJustSummoned(int side) {
 }
 
 void Boards::ClearJustSummoned(int side, int index) {
-    if (auto* unit = FindUnit(side, index)) ClearFlags(*unit, CellFlags::JustSummoned);
+    auto unit = CopyUnit(side, index);
+    if (!unit || !unit->HasFlag(CellFlags::JustSummoned)) return;
+    ClearFlags(*unit, CellFlags::JustSummoned);
+    SetCell(side, index, *unit);
 }
 
 } // namespace tessivar

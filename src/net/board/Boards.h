@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "content/cards/UnitStats.h"
-#include "net/state/BattleState.h"
+#include "net/state/ReplicatedBattle.h"
 #include "platform/runtime/Log.h"
 
 namespace tessivar {
@@ -19,11 +20,12 @@ constexpr int HealedBaseHp(int hp, int amount, int normalMaximum) {
     return std::min(hp + amount, std::max(hp, normalMaximum));
 }
 
-// Changes the units on both boards. An operation on an index off the board, or on a unit that is not there,
-// does nothing.
+// Changes the units on both boards, through the setters of the replicated state. An operation on an index off
+// the board, or on a unit that is not there, does nothing.
 class Boards {
 public:
-    Boards(BattleState& state, SwitchedLog log) : state(state), log(log) {}
+    Boards(ReplicatedBattle& block, const BattleState& state, SwitchedLog log)
+        : block(block), state(state), log(log) {}
 
     // At full strength and just summoned.
     static BoardCell MakeUnit(int owner, int unitType);
@@ -36,10 +38,12 @@ public:
     static int GetUnitCostInternal(int unitType);
 
     // Both boards empty, every field of every cell 0.
-    void InitBoardsIfAuthority() { state.board = {}; }
+    void InitBoardsIfAuthority();
 
     // Null unless the cell is occupied.
-    BoardCell* FindUnit(int side, int index);
+    const BoardCell* FindUnit(int side, int index) const;
+    // A copy of the unit to change and write back with `SetCell`; nothing unless the cell is occupied.
+    std::optional<BoardCell> CopyUnit(int side, int index) const;
     // -1 on a full board.
     int FindFirstEmptyCell(int side) const;
 
@@ -49,7 +53,8 @@ public:
     // False when the cell is taken or the unit type unknown.
     bool Summon(int side, int index, int unitType);
     // Places a unit without the flags of a summon; unless it has charge, its attack counts as used instead.
-    void SpawnUnitDirect(int side, int index, int unitType);
+    // No play effect runs either way: `skipPlay` only tells the log what the caller asked for.
+    void SpawnUnitDirect(int side, int index, int unitType, bool skipPlay);
     void TransformUnit(int side, int index, int newUnitType);
 
     void ApplyHeal(int side, int index, int amount);
@@ -73,7 +78,8 @@ private:
         return IsCellIndex(index) && !state.board[side][index].IsOccupied();
     }
 
-    BattleState& state;
+    ReplicatedBattle& block;
+    const BattleState& state;
     SwitchedLog log;
 };
 

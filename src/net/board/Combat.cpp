@@ -117,24 +117,30 @@ void Combat::ProcessCombatByMode(int attackerSide) {
 }
 
 void Combat::ResolveCombat_RowCol(int attackerSide) {
-    auto& state = match.state;
+    const auto& state = match.state;
+    auto& block = match.block;
     const int defender = OtherSide(attackerSide);
     const RowDamage damage = SumRowDamage(match.rules, attackerSide);
 
-    state.lastCombatAttackerSide = attackerSide;
-    state.lastCombatBaseDmg = damage.toBase;
-    state.lastCombatKills = state.lastCombatTotalDmgToUnits = 0;
+    block.SetLastCombatAttackerSide(attackerSide);
+    block.SetLastCombatBaseDmg(damage.toBase);
+    int kills = 0;
+    int dealtToUnits = 0;
     for (int cell = 0; cell < CellCount; ++cell) {
-        auto* unit = match.boards.FindUnit(defender, cell);
+        auto unit = match.boards.CopyUnit(defender, cell);
         if (!unit) continue;
         const int dealt = std::min<int>(damage.toCells[cell], unit->hp);
-        state.lastCombatTotalDmgToUnits += dealt;
+        dealtToUnits += dealt;
         unit->hp = ToCellValue(unit->hp - dealt);
-        if (unit->hp > 0) continue;
-        *unit = {};
-        ++state.lastCombatKills;
+        if (unit->hp == 0) {
+            *unit = {};
+            ++kills;
+        }
+        match.boards.SetCell(defender, cell, *unit);
     }
-    state.baseHp[defender] = std::max(0, state.baseHp[defender] - damage.toBase);
+    block.SetLastCombatKills(kills);
+    block.SetLastCombatTotalDmgToUnits(dealtToUnits);
+    block.SetBaseHPOf(defender, std::max(0, state.baseHp[defender] - damage.toBase));
     match.log.Info("[Combat] attackerSide={0} dmgApplied + baseDmg={1} | BaseHP0={2} BaseHP1={3}",
                    attackerSide, damage.toBase, state.baseHp[0], state.baseHp[1]);
 }

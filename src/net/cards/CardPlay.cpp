@@ -162,14 +162,14 @@ void CardPlay::HandleDeferredPlay(PlayerRef sender, CardId card, int targetIndex
     const auto target = ChooseDeferredTarget(side, *def, targetIndex);
     if (!target) return;
 
-    auto& state = match.state;
+    auto& block = match.block;
     const int slot = ClampHandIndex(handIndex);
-    state.isResolving = true;
-    state.resolveTimer = TickTimer::FromSeconds(match.network.Runner(), match.settings.resolveDelaySeconds);
-    state.pendingCardId = static_cast<std::uint16_t>(card);
-    state.pendingCasterSide = static_cast<std::uint8_t>(side);
-    state.pendingHandIndex = static_cast<std::uint16_t>(slot);
-    state.pendingTargetIndex = static_cast<std::uint16_t>(*target);
+    block.SetIsResolving(true);
+    block.SetResolveTimer(TickTimer::FromSeconds(match.network.Runner(), match.settings.resolveDelaySeconds));
+    block.SetPendingCardId(ToInt(card));
+    block.SetPendingCasterSide(side);
+    block.SetPendingHandIndex(slot);
+    block.SetPendingTargetIndex(*target);
     Pay(side, *def, slot);
     match.log.Info("[Card] ACCEPT side={0} card={1} idx={2} -> resolve in {3:0.##}s (EN {4})", side, card,
                    slot, match.settings.resolveDelaySeconds, match.energy.Of(side));
@@ -249,17 +249,18 @@ void CardPlay::ResolvePendingCardIfDue() {
 }
 
 void CardPlay::ResolvePendingCardInternal() {
-    auto& state = match.state;
+    const auto& state = match.state;
+    auto& block = match.block;
 
     const CardId card = ToCardId(state.pendingCardId);
     const int side = state.pendingCasterSide;
     const int target = state.pendingTargetIndex == TargetIndexNone ? -1 : state.pendingTargetIndex.Get();
-    state.isResolving = false;
-    state.resolveTimer = {};
-    state.pendingCardId = 0;
-    state.pendingCasterSide = 0;
-    state.pendingHandIndex = 0;
-    state.pendingTargetIndex = TargetIndexNone;
+    block.SetIsResolving(false);
+    block.SetResolveTimer({});
+    block.SetPendingCardId(0);
+    block.SetPendingCasterSide(0);
+    block.SetPendingHandIndex(0);
+    block.SetPendingTargetIndex(TargetIndexNone);
 
     const auto* def = CardContent::TryGet(card);
     if (!def) return match.log.Warning("[Resolve] Unknown card id={0}", ToInt(card));

@@ -40,7 +40,7 @@ void Dealer::InitDecksAndHandsIfAuthority() {
     if (!match.network.HasStateAuthority() || std::exchange(hasDealt, true)) return;
     matchSalt = static_cast<std::uint32_t>(Random::Shared().Next());
     match.deckSources.LoadSelectedDeckFromUserData();
-    match.state.lastFatigueSide = -1;
+    match.block.SetLastFatigueSide(-1);
     for (const int side : BothSides)
         DealSide(side, DealSalt);
 }
@@ -109,12 +109,14 @@ CardId Dealer::DrawOne(int side) {
 
 void Dealer::ApplyFatigueDamageIfAuthority(int side) {
     if (!match.network.HasStateAuthority()) return;
-    auto& state = match.state;
-    const int damage = ++state.fatigue[side];
-    state.baseHp[side] = std::max(0, state.baseHp[side] - damage);
-    state.lastFatigueSide = ClampSide(side);
-    state.lastFatigueDamage = damage;
-    ++state.fatigueEventId;
+    const auto& state = match.state;
+    auto& block = match.block;
+    const int damage = state.fatigue[side] + 1;
+    block.SetFatigueOf(side, damage);
+    block.SetBaseHPOf(side, std::max(0, state.baseHp[side] - damage));
+    block.SetLastFatigueSide(ClampSide(side));
+    block.SetLastFatigueDamage(damage);
+    block.SetFatigueEventId(state.fatigueEventId + 1);
     match.end.CheckAndEndMatchIfNeeded();
 }
 

@@ -161,25 +161,25 @@ bool HandSync::CopyLastHandTo(int side, std::span<CardId> destination) const {
 
 bool HandSync::Tick() {
     if (!match.network.HasStateAuthority()) return RetryUntilHandArrives();
-    ServeNewPlayers();
+    ServeLateJoiner();
     return true;
 }
 
-void HandSync::ServeNewPlayers() {
+void HandSync::SendHandsToNewPlayers(PerSide<PlayerRef> before) {
     const auto& state = match.state;
-    if (knownPlayers != state.player) {
-        const auto before = std::exchange(knownPlayers, state.player);
-        const GamePhase phase = state.currentPhase;
-        const bool isBetweenDealAndPlay = phase == GamePhase::Setup || phase == GamePhase::Mulligan;
-        if (match.dealer.HasDealt() && isBetweenDealAndPlay)
-            match.log.Info("[RebuildTurnOrder] Skip hand sync during {0}", phase);
-        // A peer that inherited the block never dealt, and knows no hand to send.
-        for (const int side : BothSides)
-            if (match.dealer.HasDealt() && !isBetweenDealAndPlay && state.player[side] != before[side] &&
-                !state.player[side].IsNone())
-                SendCurrentHandToPlayerIfAuthority(state.player[side]);
-    }
+    const GamePhase phase = state.currentPhase;
+    const bool isBetweenDealAndPlay = phase == GamePhase::Setup || phase == GamePhase::Mulligan;
+    if (match.dealer.HasDealt() && isBetweenDealAndPlay)
+        match.log.Info("[RebuildTurnOrder] Skip hand sync during {0}", phase);
+    // A peer that inherited the block never dealt, and knows no hand to send.
+    for (const int side : BothSides)
+        if (match.dealer.HasDealt() && !isBetweenDealAndPlay && state.player[side] != before[side] &&
+            !state.player[side].IsNone())
+            SendCurrentHandToPlayerIfAuthority(state.player[side]);
+}
 
+void HandSync::ServeLateJoiner() {
+    const auto& state = match.state;
     if (!lateJoinerWait || state.player[1].IsNone()) return;
     if ((*lateJoinerWait += TickSeconds) < PendingHandSyncDelay) return;
     lateJoinerWait.reset();

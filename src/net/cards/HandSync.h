@@ -44,18 +44,18 @@ public:
 
     // False when the rest of this tick should wait for the input state to appear.
     bool Tick();
+    // After the seats changed from `before`: each new player gets its hand, once the match is under way.
+    void SendHandsToNewPlayers(PerSide<PlayerRef> before);
 
 private:
     void HandleRequest(PlayerRef sender);
     void ReceiveHandSyncPrivate(int side, const Hand& hand);
     // Hands the side's last hand to the input state; without one, it stays pending and the answer is false.
     bool ApplyHandToStateManager(int side);
-    void ServeNewPlayers();
+    void ServeLateJoiner();
     bool RetryUntilHandArrives();
 
     BattleMatch& match;
-
-    PerSide<PlayerRef> knownPlayers;
     std::optional<float> lateJoinerWait;
 
     PerSide<std::optional<Hand>> lastHand;

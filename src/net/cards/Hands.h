@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/cards/Hand.h"
-#include "net/state/BattleState.h"
+#include "net/state/ReplicatedBattle.h"
 
 namespace tessivar {
 
@@ -9,7 +9,7 @@ namespace tessivar {
 // either end means the nearest one.
 class Hands {
 public:
-    explicit Hands(BattleState& state) : state(state) {}
+    Hands(ReplicatedBattle& block, const BattleState& state) : block(block), state(state) {}
 
     const Hand& Of(int side) const { return hands[side]; }
     CardId GetHandId(int side, int slot) const { return hands[side][ClampHandIndex(slot)]; }
@@ -34,10 +34,11 @@ public:
     void Clear(int side);
 
     // Every change above publishes the count itself. Only the authority's hands ever change.
-    void UpdateHandCountIfAuthority(int side) { state.handCount[side] = CountHandCards(side); }
+    void UpdateHandCountIfAuthority(int side) { block.SetHandCountOf(side, CountHandCards(side)); }
 
 private:
-    BattleState& state;
+    ReplicatedBattle& block;
+    const BattleState& state;
     PerSide<Hand> hands;
 };
 

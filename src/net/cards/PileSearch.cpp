@@ -110,7 +110,7 @@ int PileSearch::Recruit(const Kind& kind, int side, CardSearchFilter filter, int
     if (unitType <= 0) return 0;
     Take(kind, side, card);
     if (kind.IsFromDeck()) match.piles.PushDiscard(side, card);
-    match.boards.SpawnUnitDirect(side, cell, unitType);
+    match.boards.SpawnUnitDirect(side, cell, unitType, true);
     match.log.Info("[{0}] side={1} cell={2} unit={3} (from {4})", kind.logTag, side, cell, unitType, card);
     match.messenger.Send(wire::RPC_SummonedFx, side, cell, unitType, kind.source);
     return unitType;

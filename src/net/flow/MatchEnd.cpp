@@ -22,16 +22,16 @@ bool MatchEnd::CheckAndEndMatchIfNeeded() {
 }
 
 void MatchEnd::EndMatchInternal(PlayerRef winner, std::string_view reason) {
-    auto& state = match.state;
+    const auto& state = match.state;
     if (!match.network.HasStateAuthority() || state.matchEnded) return;
-    state.matchEnded = true;
-    state.winner = winner;
-    ++state.matchEventId;
+    match.block.SetMatchEnded(true);
+    match.block.SetWinner(winner);
+    match.block.SetMatchEventId(state.matchEventId + 1);
     match.log.Warning("[BattleNetGameManager] MATCH ENDED | Winner={0} | reason={1}", winner, reason);
 
     if (!match.settings.autoReturnToLobby) return;
     const float delay = std::max(MinReturnDelaySeconds, match.settings.returnToLobbyDelaySeconds);
-    state.returnLobbyTimer = TickTimer::FromSeconds(match.network.Runner(), delay);
+    match.block.SetReturnLobbyTimer(TickTimer::FromSeconds(match.network.Runner(), delay));
 }
 
 void MatchEnd::RequestSurrender() {
@@ -54,15 +54,16 @@ void MatchEnd::HandleSurrender(PlayerRef sender) {
 }
 
 void MatchEnd::OnPlayerLeft(PlayerRef leaver) {
-    auto& state = match.state;
+    const auto& state = match.state;
     // A session holds two players, so whoever leaves it is the opponent, whatever the seats say: one who left
     // before the battle spawned never got a seat, and a master can write any seat before it goes.
     if (!match.network.HasStateAuthority()) return;
     match.seating.Unseat(leaver);
-    match.log.Warning("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver, match.seating.Count());
+    match.log.Warning("[BattleNetGameManager] OnPlayerLeft: {0} (order={1})", leaver,
+                      match.seating.TurnOrder().size());
 
     // A survivor that has just inherited the block has no queue that could ever clear this flag.
-    state.isQueueProcessing = match.resolution.IsProcessing();
+    match.block.SetIsQueueProcessing(match.resolution.IsProcessing());
     if (state.matchEnded) return;
     Departure::SetLastMatchWasDisconnect(true);
     EndMatchInternal(match.seating.LocalPlayer(), Format("Opponent left: {0}", leaver));

@@ -21,29 +21,32 @@ MatchStart::MatchStart(BattleMatch& match) : match(match) {
 }
 
 void MatchStart::SetUpTable() {
-    auto& state = match.state;
-    state.turnCount = 1;
-    state.turnEventId = 1;
-    state.currentPhase = GamePhase::Setup;
+    auto& block = match.block;
+    block.SetTurnCount(1);
+    block.SetTurnEventId(1);
+    block.SetCurrentPhase(GamePhase::Setup);
     FlipCoin();
     for (const int side : BothSides) {
-        state.baseHp[side] = StartingBaseHp(side);
-        state.energy[side] = state.energyCap[side] = match.settings.StartingEnergy();
+        block.SetBaseHPOf(side, StartingBaseHp(side));
+        block.SetEnergyOf(side, match.settings.StartingEnergy());
+        block.SetEnergyCapOf(side, match.settings.StartingEnergy());
     }
 }
 
 void MatchStart::FlipCoin() {
-    auto& state = match.state;
-    state.activePlayer = state.player[0];
+    const auto& state = match.state;
+    auto& block = match.block;
+    if (state.activePlayer.IsNone()) block.SetActivePlayer(match.seating.GetFirstPlayerFallback());
     if (MatchContext::IsTutorial()) {
         match.log.Info("[Phase] Tutorial: Player goes first (forced)");
     } else {
         // The log names the coin's face: with one seat taken the next player is the same one.
         const bool isSecondsTurn = Random::Shared().Value() < 0.5f;
-        if (isSecondsTurn) state.activePlayer = match.seating.GetNextPlayer(state.activePlayer);
+        if (isSecondsTurn) block.SetActivePlayer(match.seating.GetNextPlayer(state.activePlayer));
         match.log.Info("[Phase] Coin flip result: Player{0} goes first", isSecondsTurn ? 1 : 0);
     }
-    state.firstPlayerSide = state.currentTurnSide = match.seating.ActiveSide();
+    block.SetFirstPlayerSide(match.seating.ActiveSide());
+    block.SetCurrentTurnSide(match.seating.ActiveSide());
 }
 
 int MatchStart::StartingBaseHp(int side) const {
@@ -69,7 +72,8 @@ Routine MatchStart::RunPhasesCo() {
 
     if (isTutorial) {
         match.log.Info("[Phase] Tutorial: Mulligan skipped");
-        match.state.mulliganDone = {true, true};
+        for (const int side : BothSides)
+            match.block.SetMulliganDoneOf(side, true);
         AnnounceMulliganOver();
         co_await Seconds(AfterSkippedMulliganSeconds);
     } else {
@@ -107,10 +111,11 @@ Routine MatchStart::MulliganCo() {
 }
 
 void MatchStart::BeginMulligan() {
-    match.state.mulliganDone = {false, false};
-    match.state.mulliganTimer =
-        TickTimer::FromSeconds(match.network.Runner(), match.settings.mulliganTimeLimit);
-    match.state.currentPhase = GamePhase::Mulligan;
+    for (const int side : BothSides)
+        match.block.SetMulliganDoneOf(side, false);
+    match.block.SetMulliganTimer(
+        TickTimer::FromSeconds(match.network.Runner(), match.settings.mulliganTimeLimit));
+    match.block.SetCurrentPhase(GamePhase::Mulligan);
     match.log.Info("[Phase] Mulligan started");
     match.handSync.SendBothHands();
 }
@@ -132,7 +137,7 @@ void MatchStart::GrantBonusCard() {
 
 // Unlike later turns, the first has no energy refill and no turn-start triggers.
 void MatchStart::BeginFirstTurn() {
-    match.state.currentPhase = GamePhase::Playing;
+    match.block.SetCurrentPhase(GamePhase::Playing);
     match.log.Info("[Phase] Playing started");
     match.turns.StartNewTurnTimer();
     match.log.Info("[Phase] First turn timer started, ActivePlayer={0}", match.state.activePlayer);
@@ -150,8 +155,8 @@ void MatchStart::HandleMulliganRequest(PlayerRef sender, std::span<const std::ui
 }
 
 void MatchStart::CompleteMulligan(int side, std::span<const std::uint8_t> slots) {
-    auto& done = match.state.mulliganDone;
-    done[side] = true;
+    const auto& done = match.state.mulliganDone;
+    match.block.SetMulliganDoneOf(side, true);
     if (!slots.empty()) match.dealer.SwapCards(side, slots);
     match.handSync.SendHandSyncPrivateToSideIfAuthority(side);
     match.log.Info("[Mulligan] Side {0} replaced {1} cards", side, slots.size());

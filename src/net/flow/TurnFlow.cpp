@@ -72,9 +72,9 @@ void TurnFlow::CompleteTurnTransition() {
     const auto transition = std::exchange(pendingTransition, std::nullopt);
     if (!transition) return;
 
-    auto& state = match.state;
-    state.lastTurnPlayer = transition->timedOutPlayer;
-    state.lastTurnWasTimeout = !state.lastTurnPlayer.IsNone();
+    const auto& state = match.state;
+    match.block.SetLastTurnPlayer(transition->timedOutPlayer);
+    match.block.SetLastTurnWasTimeout(!state.lastTurnPlayer.IsNone());
     if (state.lastTurnWasTimeout)
         match.log.Warning("[BattleNetGameManager] Turn TIMEOUT by {0}", state.lastTurnPlayer);
 
@@ -83,11 +83,12 @@ void TurnFlow::CompleteTurnTransition() {
 }
 
 void TurnFlow::BeginNextTurn() {
-    auto& state = match.state;
-    ++state.turnCount;
-    ++state.turnEventId;
-    state.activePlayer = match.seating.GetNextPlayer(state.activePlayer);
-    const int side = state.currentTurnSide = match.seating.ActiveSide();
+    const auto& state = match.state;
+    match.block.SetTurnCount(state.turnCount + 1);
+    match.block.SetTurnEventId(state.turnEventId + 1);
+    match.block.SetActivePlayer(match.seating.GetNextPlayer(state.activePlayer));
+    const int side = match.seating.ActiveSide();
+    match.block.SetCurrentTurnSide(side);
 
     match.energy.GrantStartTurnEnergy(side);
     match.boards.OnTurnStartCombatReset(side);
@@ -106,7 +107,7 @@ float TurnFlow::TurnDurationSeconds() const {
 // The tutorial's pages cover the board for as long as the player reads them, so its turns have no limit.
 void TurnFlow::StartNewTurnTimer() {
     if (MatchContext::IsTutorial()) return;
-    match.state.turnTimer = TickTimer::FromSeconds(match.network.Runner(), TurnDurationSeconds());
+    match.block.SetTurnTimer(TickTimer::FromSeconds(match.network.Runner(), TurnDurationSeconds()));
 }
 
 } // namespace tessivar

@@ -9,8 +9,8 @@ bool EffectContext::MayWrite() const {
     return match.network.HasStateAuthority();
 }
 
-BoardCell* EffectContext::EditUnit(int side, int cellIndex) {
-    return MayWrite() ? match.boards.FindUnit(side, cellIndex) : nullptr;
+std::optional<BoardCell> EffectContext::EditUnit(int side, int cellIndex) const {
+    return MayWrite() ? match.boards.CopyUnit(side, cellIndex) : std::nullopt;
 }
 
 int EffectContext::CellCount() const {
@@ -99,11 +99,12 @@ void EffectContext::GrantKeyword(int side, int cellIndex, int keywordId) {
 }
 
 void EffectContext::FullHeal(int side, int cellIndex) {
-    auto* unit = EditUnit(side, cellIndex);
+    auto unit = EditUnit(side, cellIndex);
     if (!unit) return;
     const int gain = ToCellValue(UnitContent::GetMaxHp(unit->unitType)) - unit->hp;
     if (gain <= 0) return;
     unit->hp = ToCellValue(unit->hp + gain);
+    match.boards.SetCell(side, cellIndex, *unit);
     match.log.Info("[Effects] FullHeal: ({0},{1}) +{2} hp={3}", side, cellIndex, gain, unit->hp);
     match.messenger.Send(wire::RPC_FullHealFx, side, cellIndex, gain);
 }
@@ -114,7 +115,7 @@ int EffectContext::GetBaseHp(int side) const {
 
 void EffectContext::SetBaseHp(int side, int hp) {
     if (!MayWrite()) return;
-    match.state.baseHp[side] = std::max(0, hp);
+    match.block.SetBaseHPOf(side, std::max(0, hp));
     match.log.Info("[Effects] SetBaseHp: side={0} hp={1}", side, hp);
 }
 
@@ -156,30 +157,34 @@ int EffectContext::GetRandomUnitType(const CardSearchFilter& filter) {
 }
 
 void EffectContext::DealDamage(int side, int cellIndex, int damage) {
-    auto* unit = EditUnit(side, cellIndex);
+    auto unit = EditUnit(side, cellIndex);
     if (!unit) return;
     unit->hp = ToCellValue(unit->hp - damage);
+    match.boards.SetCell(side, cellIndex, *unit);
     match.log.Info("[Effects] Damage: ({0},{1}) -{2} hp={3}", side, cellIndex, damage, unit->hp);
 }
 
 void EffectContext::Heal(int side, int cellIndex, int amount) {
-    auto* unit = EditUnit(side, cellIndex);
+    auto unit = EditUnit(side, cellIndex);
     if (!unit) return;
     unit->hp = ToCellValue(std::min(UnitContent::GetMaxHp(unit->unitType), unit->hp + amount));
+    match.boards.SetCell(side, cellIndex, *unit);
     match.log.Info("[Effects] Heal: ({0},{1}) +{2} hp={3}", side, cellIndex, amount, unit->hp);
 }
 
 void EffectContext::BuffAtk(int side, int cellIndex, int amount) {
-    auto* unit = EditUnit(side, cellIndex);
+    auto unit = EditUnit(side, cellIndex);
     if (!unit) return;
     unit->atk = ToCellValue(unit->atk + amount);
+    match.boards.SetCell(side, cellIndex, *unit);
     match.log.Info("[Effects] BuffAtk: ({0},{1}) +{2} atk={3}", side, cellIndex, amount, unit->atk);
 }
 
 void EffectContext::BuffHp(int side, int cellIndex, int amount) {
-    auto* unit = EditUnit(side, cellIndex);
+    auto unit = EditUnit(side, cellIndex);
     if (!unit) return;
     unit->hp = ToCellValue(unit->hp + amount, 1);
+    match.boards.SetCell(side, cellIndex, *unit);
     match.log.Info("[Effects] BuffHp: ({0},{1}) +{2} hp={3}", side, cellIndex, amount, unit->hp);
 }
 
@@ -189,29 +194,28 @@ void EffectContext::ApplyBuff(int side, int cellIndex, UnitStats buff) {
 }
 
 void EffectContext::ApplyDebuff(int side, int cellIndex, UnitStats debuff) {
-    auto* unit = EditUnit(side, cellIndex);
+    const auto unit = EditUnit(side, cellIndex);
     if (!unit) return;
-    if (debuff.hp >= unit->hp) return KillUnit(side, cellIndex);
+    if (debuff.hp >= 1 && debuff.hp >= unit->hp) return KillUnit(side, cellIndex);
     if (debuff.attack > 0) BuffAtk(side, cellIndex, -debuff.attack);
     if (debuff.hp > 0) BuffHp(side, cellIndex, -debuff.hp);
 }
 
 void EffectContext::KillUnit(int side, int cellIndex) {
-    auto* unit = EditUnit(side, cellIndex);
-    if (!unit) return;
+    if (!EditUnit(side, cellIndex)) return;
     match.log.Info("[Effects] Kill: ({0},{1})", side, cellIndex);
-    *unit = {};
+    match.boards.ClearCell(side, cellIndex);
 }
 
 void EffectContext::DamageBase(int side, int damage) {
     if (!MayWrite()) return;
-    match.state.baseHp[side] = std::max(0, GetBaseHp(side) - damage);
+    match.block.SetBaseHPOf(side, std::max(0, GetBaseHp(side) - damage));
     match.log.Info("[Effects] DamageBase: side={0} -{1}", side, damage);
 }
 
 void EffectContext::HealBase(int side, int amount) {
     if (!MayWrite()) return;
-    match.state.baseHp[side] = HealedBaseHp(GetBaseHp(side), amount, GetMaxBaseHp(side));
+    match.block.SetBaseHPOf(side, HealedBaseHp(GetBaseHp(side), amount, GetMaxBaseHp(side)));
     match.log.Info("[Effects] HealBase: side={0} +{1}", side, amount);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "actionqueue/BoardCell.h"
 #include "content/cards/UnitStats.h"
 #include "content/executor/CardEffectExecutor.h"
 
@@ -55,7 +58,8 @@ public:
     void Heal(int side, int cellIndex, int amount);
     void BuffAtk(int side, int cellIndex, int amount);
     void BuffHp(int side, int cellIndex, int amount);
-    // These two ignore negative amounts; a debuff can kill.
+    // Only amounts of 1 or more count, and the most a stat holds is 255; the cell's maximum and its flags
+    // stay. A debuff that leaves no hit points empties the cell.
     void ApplyBuff(int side, int cellIndex, UnitStats buff);
     void ApplyDebuff(int side, int cellIndex, UnitStats debuff);
     void KillUnit(int side, int cellIndex);
@@ -67,7 +71,8 @@ public:
 private:
     bool MayWrite() const;
     // Null for an empty cell, and on a peer that may not change it.
-    BoardCell* EditUnit(int side, int cellIndex);
+    // A copy of the unit to change and write back; nothing off the authority or on an empty cell.
+    std::optional<BoardCell> EditUnit(int side, int cellIndex) const;
 
     BattleMatch& match;
 };

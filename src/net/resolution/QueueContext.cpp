@@ -96,16 +96,16 @@ int QueueContext::GetBaseHp(int side) const {
 
 void QueueContext::ApplyBaseAttack(int attackerSide, int attackerIndex, int damage) {
     const int defender = OtherSide(attackerSide);
-    auto& hp = match.state.baseHp[defender];
-    hp = std::max(0, hp - damage);
+    const auto& hp = match.state.baseHp[defender];
+    match.block.SetBaseHPOf(defender, std::max(0, hp - damage));
     match.messenger.Send(wire::RPC_BaseAttackFx, attackerSide, attackerIndex, ToCellValue(damage));
     match.log.Info("[GM] ApplyBaseAttack: ({0},{1}) dmg={2} -> Base{3} HP={4}", attackerSide, attackerIndex,
                    damage, defender, hp);
 }
 
 void QueueContext::ApplyBaseHeal(int side, int amount) {
-    auto& hp = match.state.baseHp[side];
-    hp = HealedBaseHp(hp, amount, match.settings.startingBaseHP);
+    const auto& hp = match.state.baseHp[side];
+    match.block.SetBaseHPOf(side, HealedBaseHp(hp, amount, match.settings.startingBaseHP));
     match.log.Info("[GM] ApplyBaseHeal: side={0} heal={1} -> Base{0} HP={2}", side, amount, hp);
 }
 

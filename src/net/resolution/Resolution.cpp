@@ -54,20 +54,20 @@ bool Resolution::IsStalled() const {
 
 void Resolution::Abandon() {
     if (queue) queue->Clear();
-    match.state.isQueueProcessing = false;
+    match.block.SetIsQueueProcessing(false);
     match.screen.Resume();
 }
 
 void Resolution::HandleQueueStarted() {
     lastProgressTime = Time::Now();
-    match.state.isQueueProcessing = true;
+    match.block.SetIsQueueProcessing(true);
     match.screen.LockInput();
     match.screen.PauseBoards();
     match.log.Info("[GM] ★ Queue started - IsQueueProcessing=TRUE, AutoSync DISABLED");
 }
 
 void Resolution::HandleQueueEmpty() {
-    match.state.isQueueProcessing = false;
+    match.block.SetIsQueueProcessing(false);
     match.screen.Resume();
     match.log.Info("[GM] ★ Queue empty - IsQueueProcessing=FALSE, AutoSync ENABLED + SyncAll");
     match.turns.CompleteTurnTransition();

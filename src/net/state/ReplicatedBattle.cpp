@@ -6,7 +6,7 @@
 namespace tessivar {
 
 void ReplicatedBattle::ThrowNotSpawned(const char* property) {
-    throw std::logic_error(std::string(property) + " can only be read while the battle is spawned");
+    throw std::logic_error(std::string(property) + " can only be used while the battle is spawned");
 }
 
 } // namespace tessivar

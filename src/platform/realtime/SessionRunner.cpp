@@ -27,6 +27,10 @@ constexpr int MaxTick = 2'000'000'000;
 constexpr int MaxTickStep =
     TicksBetweenAnnouncements + static_cast<int>(MaxCatchUpSeconds * TicksPerSecond) + 1;
 
+struct CurrentSession {
+    SessionRunner* runner = nullptr;
+};
+
 ShutdownReason ReasonOfRefusal(std::span<const std::uint8_t> body) {
     const auto reason = body.empty() ? ShutdownReason::Ok : static_cast<ShutdownReason>(body[0]);
     const bool isFailure = reason >= ShutdownReason::NoServer && reason <= ShutdownReason::AlreadySeated;
@@ -40,8 +44,19 @@ SessionRunner::SessionRunner(bool providesInput)
 
 SessionRunner::~SessionRunner() {
     const auto scope = runtime.Enter();
+    Forget();
     replicator.Despawn();
     Flush();
+}
+
+SessionRunner* SessionRunner::Current() {
+    const auto* current = Services::Current().Find<CurrentSession>();
+    return current ? current->runner : nullptr;
+}
+
+void SessionRunner::Forget() {
+    if (auto* current = runtime.services.Find<CurrentSession>(); current && current->runner == this)
+        current->runner = nullptr;
 }
 
 void SessionRunner::AddListener(SessionListener& listener) {
@@ -68,6 +83,7 @@ void SessionRunner::Start(SessionMode startMode, Stage firstStage) {
     mode = startMode;
     stage = firstStage;
     tick = 1;
+    runtime.services.State<CurrentSession>().runner = this;
     runtime.OnFrameStart.Subscribe(subscriptions, [this] { BeginFrame(); });
     runtime.OnFrameEnd.Subscribe(subscriptions, [this] { EndFrame(); });
 }
@@ -98,6 +114,7 @@ void SessionRunner::Shutdown(ShutdownReason reason) {
     Flush();
 
     stage = Stage::ShutDown;
+    Forget();
     link.reset();
     players.clear();
     subscriptions.Release();

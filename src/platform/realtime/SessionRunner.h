@@ -36,6 +36,10 @@ public:
     explicit SessionRunner(bool providesInput = false);
     ~SessionRunner();
 
+    // The current runtime's session from its start to its shutdown, for whoever has to end a session that
+    // no object of theirs has joined. Null when there is none.
+    static SessionRunner* Current();
+
     // Running when the call returns.
     void StartSinglePlayer();
 
@@ -79,6 +83,8 @@ private:
     enum class Stage : std::uint8_t { New, Joining, Running, ShutDown };
 
     void Start(SessionMode startMode, Stage firstStage);
+    // No longer the current session.
+    void Forget();
     void BeginFrame();
     void EndFrame();
     void RunTicks();

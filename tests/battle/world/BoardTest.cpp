@@ -10,6 +10,7 @@
 #include "battle/views/world/BattleStage.h"
 #include "battle/views/world/CameraZoomController.h"
 #include "battle/views/world/SceneryBand.h"
+#include "battle/views/world/SortingLayer.h"
 #include "content/campaign/CampaignConfigSO.h"
 #include "content/cards/UnitContent.h"
 #include "net/MatchContext.h"
@@ -120,6 +121,38 @@ TEST(Boards, NoUnitsNumbersLieOnAnotherUnit) {
             world.pilot.Wait(0.5);
         }
     }
+}
+
+// The tiles of both boards lie in one layer of the world, their figures in a later one and their numbers in
+// the last; moved into another layer, a tile or a figure stays where it stands.
+TEST(Boards, DrawTheirTilesFiguresAndNumbersInNamedLayers) {
+    WorldMatch world(Showing::WorldAlone);
+    world.match.Place(0, 4, 102);
+    world.pilot.Step();
+    const auto layerOf = [](const QQuickItem* item) {
+        const auto* layer = qobject_cast<const SortingLayer*>(item->parentItem());
+        return layer ? FromQt(layer->layerName) : "none";
+    };
+    BoardWorldCellView& cell = *world.Board(world.match.Host(), 0).GetCell(4);
+    UnitView& unit = *cell.GetUnitView();
+    EXPECT_EQ(layerOf(&cell), "Board");
+    EXPECT_EQ(layerOf(world.Board(world.match.Host(), 1).GetCell(0)), "Board");
+    EXPECT_EQ(layerOf(&unit), "Units");
+    EXPECT_EQ(layerOf(unit.statsUIRoot.Item()), "UnitStats");
+
+    const QPointF feet = unit.mapToScene({}), corner = cell.mapToScene({});
+    unit.SetSortingLayer("UnitStats");
+    cell.SetSortingLayer("Units");
+    world.pilot.Step();
+    EXPECT_EQ(layerOf(&unit), "UnitStats");
+    EXPECT_EQ(layerOf(&cell), "Units");
+    EXPECT_EQ(unit.mapToScene({}), feet);
+    EXPECT_EQ(cell.mapToScene({}), corner);
+
+    const auto warnings = world.match.Host().runtime.warnings.size();
+    unit.SetSortingLayer("Nowhere");
+    EXPECT_EQ(layerOf(&unit), "UnitStats");
+    EXPECT_EQ(world.match.Host().runtime.warnings.size(), warnings + 1);
 }
 
 TEST(Boards, AFigureCountsAsItsCellAndTheFrontColumnsMeet) {
@@ -335,6 +368,39 @@ TEST(Effects, ACellShowsOneClipAtATimeAndTheNextStartsItAnew) {
     EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 2);
     cell->PlayCellFX(nullptr);
     EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 2);
+}
+
+// On a cell's unit view, a clip replaces the one before; on an empty cell the clips stand side by side. A
+// unit kept unseen until its entrance still shows a clip played on its cell.
+TEST(Effects, ACellsClipPlaysOnItsUnitViewWhileThereIsOne) {
+    WorldMatch world(Showing::WorldAlone);
+    world.match.Place(0, 4, 102);
+    world.match.Settle();
+    auto& vfx = BattleVFXManager::Instance();
+    const auto& player = EffectPlayer::Instance();
+    const int warnings = std::ssize(world.match.Host().runtime.warnings);
+
+    const struct {
+        int cell;
+        bool unseen;
+        int onUnit, onPosition;
+    } cases[] = {{4, false, 1, 1}, {4, true, 1, 1}, {5, false, 0, 2}};
+    for (const auto& [cell, unseen, onUnit, onPosition] : cases) {
+        if (unseen) world.Unit(0, cell).HideVisual();
+        vfx.PlayFXOnCell(0, cell, "buff");
+        vfx.PlayFXOnCell(0, cell, "buff");
+        EXPECT_EQ(player.PlayingCount(), onUnit) << cell << unseen;
+        world.pilot.Wait(2);
+        vfx.PlayFXOnCellPosition(0, cell, "buff");
+        vfx.PlayFXOnCellPosition(0, cell, "buff");
+        EXPECT_EQ(player.PlayingCount(), onPosition) << cell << unseen;
+        world.pilot.Wait(2);
+    }
+    vfx.PlayFXOnCell(0, 4, "no such clip");
+    vfx.PlayFXOnCellPosition(0, 5, "no such clip");
+    vfx.PlayFXOnCellPosition(0, 12, "buff");
+    EXPECT_EQ(player.PlayingCount(), 0);
+    EXPECT_EQ(std::ssize(world.match.Host().runtime.warnings), warnings);
 }
 
 TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {

@@ -272,6 +272,27 @@ TEST_F(TwoPeerPlayback, EachActionWaitsItsOwnTimeAndShowsOnTheBoardOfItsSide) {
     EXPECT_NEAR(PlayingSeconds(world.match, GameAction::ApplyBuff(local, 3, {.attack = 1})), 0.5, 2 * frame);
 }
 
+// An effect names the stat it changes by its type: the amount of a one-stat change is its first value.
+TEST_F(TwoPeerPlayback, AStandAloneEffectChangesTheStatsItsTypeNames) {
+    const UnitView& guard = world.Unit(1, 3);
+    using enum EffectType;
+    const struct {
+        EffectType type;
+        int value, value2;
+        int atk, hp;
+    } cases[] = {
+        {BuffAtk, 2, 0, 3, 4},  {BuffHp, 3, 0, 3, 7},    {BuffBoth, 1, 2, 4, 9},
+        {DebuffHp, 2, 0, 4, 7}, {DebuffAtk, 3, 0, 1, 7}, {DebuffBoth, 1, 1, 0, 6},
+    };
+    for (const auto& c : cases) {
+        const CardEffectEntry effect{.type = c.type, .value = c.value, .value2 = c.value2};
+        PlayingSeconds(world.match,
+                       GameAction::Effect(effect, 0, 3, ActionQueue::EffectSource::Spell, 0, 1, 3));
+        EXPECT_EQ(std::pair(guard.DisplayedAtk(), guard.DisplayedHp()), std::pair(c.atk, c.hp))
+            << EnumName(c.type);
+    }
+}
+
 // A unit's own sound is one clip, named by its definition; the cues are named here. A blow on a base is also
 // heard from the portraits, so only its cues are counted.
 TEST_F(TwoPeerPlayback, EachActionSoundsItsOwnCuesAndABlowOnABaseOnlyOnce) {

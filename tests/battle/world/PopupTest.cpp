@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QQmlComponent>
+
 #include "battle/views/effects/Popups.h"
 #include "battle/views/unit/UnitView.h"
 #include "support/world/WorldMatch.h"
@@ -71,6 +73,22 @@ TEST(Popups, RiseAlongTheirCurve) {
         world.pilot.Wait(popup->duration / 2);
         EXPECT_NEAR(popup->WorldPosition().y - from.y, share * popup->riseHeight, 0.08f) << int(ease);
     }
+}
+
+// A scene chooses the curves of the popups it makes, by their names.
+TEST(Popups, TakeTheirCurvesFromTheScene) {
+    WorldMatch world(Showing::WorldAlone);
+    QQmlComponent scene(qmlEngine(&PopupLayer::Instance()));
+    scene.setData("import Tessivar.Ui\nimport Tessivar.BattleViews\n"
+                  "StatPopup { riseEase: Ease.Linear; fadeEase: Ease.OutBack }",
+                  {});
+    std::unique_ptr<QObject> made(scene.create());
+    ASSERT_NE(made, nullptr) << FromQt(scene.errorString());
+    const auto& popup = dynamic_cast<const StatPopup&>(*made);
+    EXPECT_EQ(popup.riseEase, Ease::Linear);
+    EXPECT_EQ(popup.fadeEase, Ease::OutBack);
+    EXPECT_EQ(DamagePopup().riseEase, Ease::OutQuad);
+    EXPECT_EQ(DamagePopup().fadeEase, Ease::InQuad);
 }
 
 TEST(Popups, SayTheirAmountsInTheColourAndSizeOfTheirKind) {

@@ -5,6 +5,7 @@
 #include "battle/views/effects/BattleVFXManager.h"
 #include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/effects/Popups.h"
+#include "battle/views/unit/AnimationEventForwarder.h"
 #include "battle/views/unit/UnitFigure.h"
 #include "battle/views/unit/UnitView.h"
 #include "content/audio/AudioDevice.h"
@@ -67,6 +68,40 @@ TEST(UnitViews, PopUpEachChangedNumberWithHitPointsOnTheLeft) {
     EXPECT_THAT(NewPopups(), IsEmpty());
     EXPECT_EQ(unit.DisplayedHp(), 1);
     EXPECT_EQ(unit.DisplayedAtk(), 0);
+}
+
+// Damage is written as a damage text half a unit above the feet, unless the unit is told to show it as a
+// stat change or the scene has no damage text.
+TEST(UnitViews, WriteDamageAsADamageTextUnlessToldToUseAStatPopup) {
+    WorldMatch world(Showing::WorldAlone);
+    world.match.Place(0, 4, Machine);
+    world.pilot.Step();
+    UnitView& unit = world.Unit(0, 4);
+    const float feet = unit.WorldPosition().y;
+    NewPopups();
+    const auto damageTexts = [] {
+        int count = 0;
+        for (QQuickItem* item : PopupLayer::Instance().childItems())
+            count += qobject_cast<DamagePopup*>(item) != nullptr;
+        return count;
+    };
+
+    EXPECT_FALSE(unit.useStatPopupForDamage);
+    unit.TakeDamageWithPopup(1);
+    const auto written = NewPopups();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].text, "-1");
+    EXPECT_EQ(damageTexts(), 1);
+    auto* text = qobject_cast<DamagePopup*>(PopupLayer::Instance().childItems().back());
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isDamage);
+    EXPECT_NEAR(text->WorldPosition().y - feet, 0.5f, 0.05f);
+
+    unit.useStatPopupForDamage = true;
+    unit.TakeDamageWithPopup(1);
+    EXPECT_EQ(NewPopups().size(), 1u);
+    EXPECT_EQ(damageTexts(), 1);
+    EXPECT_EQ(unit.DisplayedHp(), 1);
 }
 
 TEST(UnitViews, ShowOneEffectAtATimeAndStopOnlyTheirOwn) {
@@ -159,6 +194,44 @@ TEST(UnitViews, RunEachCallbackOnceAndPlayOnlyTheCuesNamedByTheArt) {
     AudioManager::Play(SFXType::SpellFire);
     ASSERT_EQ(ear.heard.size(), 1u);
     EXPECT_EQ(fromTheArt, ear.heard);
+}
+
+// The moments of the figure's clips and the end of an effect reach the unit through the forwarder on its
+// figure.
+TEST(UnitViews, HearTheirClipsThroughTheForwarderOnTheirFigure) {
+    WorldMatch world(Showing::WorldAlone);
+    world.match.Place(0, 4, Machine);
+    world.pilot.Step();
+    UnitView& unit = world.Unit(0, 4);
+    AnimationEventForwarder* events = unit.figure->Events();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->Target(), &unit);
+    events->logEvents = true;
+    world.match.Host().runtime.log.threshold = LogLevel::Info;
+    auto& infos = world.match.Host().runtime.infos;
+    const auto forwarded = [&](std::string_view method) {
+        return std::ranges::count(
+            infos, Format("[AnimEventForwarder] {0} -> {1}", method, FromQt(unit.objectName())));
+    };
+
+    unit.PlayAttackAnimation({});
+    world.pilot.Wait(1);
+    EXPECT_EQ(forwarded("OnAnimPlaySound"), 1);
+    const auto& clips = BattleVFXManager::Instance().Clips();
+    unit.PlayFX(clips.Find("buff"));
+    world.pilot.Wait(3);
+    EXPECT_EQ(forwarded("OnFXComplete"), 1);
+    EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 0);
+
+    // A forwarder with no unit above it warns once it is asked, and then hides what it stands on.
+    QQuickItem stray(unit.window()->contentItem());
+    AnimationEventForwarder lost(&stray);
+    lost.DestroySelf();
+    EXPECT_FALSE(stray.isVisible());
+    EXPECT_EQ(lost.Target(), nullptr);
+    EXPECT_TRUE(std::ranges::any_of(world.match.Host().runtime.warnings, [](const std::string& line) {
+        return line.starts_with("[AnimationEventForwarder] UnitView not found in parent hierarchy of");
+    }));
 }
 
 } // namespace

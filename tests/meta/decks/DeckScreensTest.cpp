@@ -179,6 +179,25 @@ TEST_F(DeckScreens, AFailedExchangeSaysSoAndCanBeTriedAgain) {
     EXPECT_EQ(Profile().dust, 10);
 }
 
+// Dust that arrives from elsewhere while the card panel is open is read back by the player's own exchange,
+// which then fails: the panel and the builder's wallet both show the dust that is stored.
+TEST_F(DeckScreens, AFailedExchangeShowsTheDustThatWasReadBackEverywhere) {
+    const int imp = 100;
+    screen.runtime.Await(player.AddCardsAsync(imp, 2));
+    Tap("decks.edit");
+    pilot.TapAt(pilot.Reach("collection.card"), 0.5);
+    pilot.Wait(0.5);
+    cloud.Merge("users/" + player.UserId(), {{"dust", Value(std::int64_t{50})}});
+    // Refused is the commit that follows the conflict and the reading back.
+    calls.RefuseCall(5);
+    Tap("detail.disenchant");
+    pilot.Expect("detail.refusal", "Nothing was changed");
+    EXPECT_EQ(Profile().dust, 50);
+    pilot.Expect("detail.dust", "50");
+    Tap("detail.close");
+    pilot.Expect("builder.dust", "50");
+}
+
 TEST_F(DeckScreens, ASlideOfOneFilterRowDoesNotStrandAnother) {
     Tap("decks.edit");
     pilot.Tap("filter.elements");

@@ -42,7 +42,7 @@ void HudMatch::KeepHands() {
     if (match.HasGuest())
         match.PeerOf(enemy)->RequestMulligan({});
     else
-        match.Host().Match()->state.mulliganDone[enemy] = true;
+        match.Host().Match()->block.SetMulliganDoneOf(enemy, true);
     pilot.WaitUntil([&] { return pilot.Find("battle.banner"); });
 }
 

@@ -156,8 +156,8 @@ void EnterCampaignStage(TestPeer& peer, const std::string& stageId) {
     services.Provide<ICampaignStages>(peer.runtime.root, services.State<ShippedStages>());
     const auto& stage = *CampaignConfigSO::Shipped()->GetStage(stageId);
     MatchContext::SetCampaignContext("", 0, stageId, "", stage.aiSkillLevel, stage.aiStrategy,
-                                     stage.aiNoMisplay, stage.aiNoEarlyEnd, 0,
-                                     {.player = stage.playerBaseHp, .ai = stage.aiBaseHp}, false);
+                                     stage.aiNoMisplay, stage.aiNoEarlyEnd, 0, stage.playerBaseHp,
+                                     stage.aiBaseHp, false);
 }
 
 } // namespace tessivar

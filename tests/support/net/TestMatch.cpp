@@ -115,7 +115,7 @@ void TestMatch::Restart() {
     const Lifetime hostsLast = presentBattle(host.get());
     const Lifetime guestsLast = presentBattle(guest.get());
     // The guest follows a load only once the match it is in has ended.
-    if (host->IsInBattle()) host->Match()->state.matchEnded = true;
+    if (host->IsInBattle()) host->Match()->block.SetMatchEnded(true);
     InRuntime(host->runtime, *host->runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
     Await([&] { return !hostsLast.IsAlive() && !guestsLast.IsAlive(); }, "the last battle to unload");
     Await([&] { return host->IsInBattle() && (!guest || guest->IsInBattle()); }, "the battle to spawn");
@@ -130,7 +130,7 @@ void TestMatch::StartPlaying() {
     RunToMulligan();
     Host()->RequestMulligan({});
     if (guest) Guest()->RequestMulligan({});
-    if (!guest && !host->settings.enableAI) host->Match()->state.mulliganDone[1] = true;
+    if (!guest && !host->settings.enableAI) host->Match()->block.SetMulligan1Done(true);
     Await([&] { return State().currentPhase == GamePhase::Playing; }, "the first turn");
     if (guest || !host->settings.enableAI) Settle();
 }
@@ -138,9 +138,10 @@ void TestMatch::StartPlaying() {
 void TestMatch::GiveTurnTo(int side, int energy) {
     {
         const auto match = host->Match();
-        match->state.activePlayer = match->state.player[side];
-        match->state.currentTurnSide = side;
-        match->state.energy[side] = match->state.energyCap[side] = energy;
+        match->block.SetActivePlayer(match->state.player[side]);
+        match->block.SetCurrentTurnSide(side);
+        match->block.SetEnergyOf(side, energy);
+        match->block.SetEnergyCapOf(side, energy);
     }
     Settle();
 }
@@ -159,6 +160,51 @@ void TestMatch::Place(int side, int cell, int unitType) {
     unit.flags &= ~CellFlags::JustSummoned;
     match->boards.SetCell(side, cell, unit);
     match->boards.SetAttacksUsed(side, cell, 0);
+}
+
+void TestMatch::RestoreState(const BattleState& saved) {
+    auto& block = host->Match()->block;
+    for (const int side : BothSides) {
+        for (int cell = 0; cell < CellCount; ++cell) {
+            block.SetBoardOf(side, cell, saved.board[side][cell]);
+            block.SetAttacksUsedOf(side, cell, saved.attacksUsed[side][cell]);
+        }
+        block.SetHandCountOf(side, saved.handCount[side]);
+        block.SetMulliganDoneOf(side, saved.mulliganDone[side]);
+        block.SetPlayerOf(side, saved.player[side]);
+        block.SetBaseHPOf(side, saved.baseHp[side]);
+        block.SetEnergyOf(side, saved.energy[side]);
+        block.SetEnergyCapOf(side, saved.energyCap[side]);
+        block.SetFatigueOf(side, saved.fatigue[side]);
+    }
+    block.SetCurrentPhase(saved.currentPhase);
+    block.SetMulliganTimer(saved.mulliganTimer);
+    block.SetTurnCount(saved.turnCount);
+    block.SetActivePlayer(saved.activePlayer);
+    block.SetTurnTimer(saved.turnTimer);
+    block.SetCurrentTurnSide(saved.currentTurnSide);
+    block.SetIsResolving(saved.isResolving);
+    block.SetResolveTimer(saved.resolveTimer);
+    block.SetIsQueueProcessing(saved.isQueueProcessing);
+    block.SetPendingCardId(saved.pendingCardId);
+    block.SetPendingCasterSide(saved.pendingCasterSide);
+    block.SetPendingHandIndex(saved.pendingHandIndex);
+    block.SetPendingTargetIndex(saved.pendingTargetIndex);
+    block.SetTurnEventId(saved.turnEventId);
+    block.SetLastTurnWasTimeout(saved.lastTurnWasTimeout);
+    block.SetLastTurnPlayer(saved.lastTurnPlayer);
+    block.SetMatchEnded(saved.matchEnded);
+    block.SetWinner(saved.winner);
+    block.SetMatchEventId(saved.matchEventId);
+    block.SetReturnLobbyTimer(saved.returnLobbyTimer);
+    block.SetFatigueEventId(saved.fatigueEventId);
+    block.SetLastFatigueSide(saved.lastFatigueSide);
+    block.SetLastFatigueDamage(saved.lastFatigueDamage);
+    block.SetLastCombatAttackerSide(saved.lastCombatAttackerSide);
+    block.SetLastCombatBaseDmg(saved.lastCombatBaseDmg);
+    block.SetLastCombatKills(saved.lastCombatKills);
+    block.SetLastCombatTotalDmgToUnits(saved.lastCombatTotalDmgToUnits);
+    block.SetFirstPlayerSide(saved.firstPlayerSide);
 }
 
 } // namespace tessivar

@@ -63,6 +63,8 @@ public:
     void SetHand(int side, const std::vector<CardId>& cards);
     // The unit is ready to attack.
     void Place(int side, int cell, int unitType);
+    // Puts back a position saved from `State`, property by property.
+    void RestoreState(const BattleState& saved);
 
 private:
     std::unique_ptr<TestPeer> MakePeer(const MatchSetup& setup, int side);

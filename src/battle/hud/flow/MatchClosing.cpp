@@ -49,42 +49,57 @@ std::string StageResultToastText(bool won, int stars) {
 }
 
 void MatchClosing::Awake() {
-    const auto request = [this](const char* what, void (BattleNetGameManager::*leave)()) {
-        return [this, what, leave] {
-            Log::Info("[HUD] {0} confirmed via BattleSettingsPanel", what);
-            if (auto* gm = LocalBattle::Manager()) return (gm->*leave)();
-            ReturnToLobby();
-        };
-    };
     settingsButton.OnClick(*this, &MatchClosing::OnSettingsButtonClicked);
     if (auto* settings = battleSettingsPanel.Get()) {
-        settings->OnSurrenderConfirmed.Subscribe(
-            *this, request("Surrender", &BattleNetGameManager::RequestSurrender));
-        settings->OnCampaignForfeitConfirmed.Subscribe(
-            *this, request("Campaign forfeit", &BattleNetGameManager::RequestLeaveToLobby));
-        settings->OnLeaveConfirmed.Subscribe(*this,
-                                             request("Leave", &BattleNetGameManager::RequestLeaveToLobby));
-    }
-    if (auto* result = gameResultPanel.Get()) {
-        result->OnConfirmClicked.Subscribe(*this, [this] {
-            Log::Info("[HUD] Result confirm clicked - returning to lobby");
-            ReturnToLobby();
-        });
-        result->OnCampaignMapClicked.Subscribe(*this, [this] {
-            Log::Info("[HUD] Campaign map - returning to lobby");
-            ReturnToLobby();
-        });
-        result->OnRetryClicked.Subscribe(*this, &MatchClosing::OnCampaignRetry);
-        result->OnNextStageClicked.Subscribe(*this, &MatchClosing::OnCampaignNextStage);
+        settings->OnSurrenderConfirmed.Subscribe(*this, &MatchClosing::OnBattleSurrender);
+        settings->OnCampaignForfeitConfirmed.Subscribe(*this, &MatchClosing::OnBattleCampaignForfeit);
+        settings->OnLeaveConfirmed.Subscribe(*this, &MatchClosing::OnBattleLeave);
     }
 }
 
+void MatchClosing::OnBattleSurrender() {
+    LeaveBattle("Surrender", &BattleNetGameManager::RequestSurrender);
+}
+
+void MatchClosing::OnBattleCampaignForfeit() {
+    LeaveBattle("Campaign forfeit", &BattleNetGameManager::RequestLeaveToLobby);
+}
+
+void MatchClosing::OnBattleLeave() {
+    LeaveBattle("Leave", &BattleNetGameManager::RequestLeaveToLobby);
+}
+
+// The battle ends the match through the request; without a battle the player goes back at once.
+void MatchClosing::LeaveBattle(std::string_view what, void (BattleNetGameManager::*request)()) {
+    Log::Info("[HUD] {0} confirmed via BattleSettingsPanel", what);
+    if (auto* gm = LocalBattle::Manager()) return (gm->*request)();
+    ReturnToLobby();
+}
+
+void MatchClosing::OnResultConfirmClicked() {
+    Log::Info("[HUD] Result confirm clicked - returning to lobby");
+    resultEvents.Release();
+    ReturnToLobby();
+}
+
+void MatchClosing::UnsubscribeCampaignEvents() {
+    campaignEvents.Release();
+}
+
+void MatchClosing::OnCampaignMap() {
+    UnsubscribeCampaignEvents();
+    Log::Info("[HUD] Campaign map - returning to lobby");
+    ReturnToLobby();
+}
+
 void MatchClosing::OnCampaignRetry() {
+    UnsubscribeCampaignEvents();
     Log::Info("[HUD] Campaign retry: {0}", MatchContext::CampaignStageId());
     StartStageAsync(MatchContext::CampaignStageId());
 }
 
 void MatchClosing::OnCampaignNextStage() {
+    UnsubscribeCampaignEvents();
     const std::string next = report.stageClear ? report.stageClear->nextStageId : "";
     Log::Info("[HUD] Campaign next stage: {0}", next);
     StartStageAsync(next);
@@ -113,33 +128,52 @@ void MatchClosing::Conclude(bool didIWin) {
 // A match that broke off under this peer is recorded nowhere: no win, no loss, no rating, no reward.
 Routine MatchClosing::ShowResultCo(MatchOutcome outcome) {
     const bool lostConnection = BattleNetGameManager::LastMatchLostConnection();
-    if (lostConnection)
+    if (lostConnection) {
         Log::Info("[HUD] Connection lost - the match has no result");
-    else
+    } else if (MatchContext::IsCampaignStage()) {
+        co_await HandleCampaignResult(outcome);
+        co_return;
+    } else {
         co_await report.RecordCo(outcome);
+    }
     if (auto* panel = gameResultPanel.Get()) {
         if (lostConnection)
             panel->ShowConnectionLost();
         else
-            ShowResultPanel(outcome.won);
+            panel->Show(outcome.won, report.gold, 0, report.ratingChange, -1,
+                        BattleNetGameManager::LastMatchWasDisconnect());
+        ListenForConfirm(*panel);
         co_return;
     }
     const std::string text =
         lostConnection ? Loc::Get("battle.toast.connection_lost")
-        : MatchContext::IsCampaignStage()
-            ? StageResultToastText(outcome.won, report.stageClear ? report.stageClear->stars : 0)
-            : ResultToastText(outcome.won, BattleNetGameManager::LastMatchWasDisconnect(),
-                              report.ratingChange, report.gold);
+                       : ResultToastText(outcome.won, BattleNetGameManager::LastMatchWasDisconnect(),
+                                         report.ratingChange, report.gold);
     if (auto* toast = notices.Get()) toast->ShowToast(text, ResultToastSeconds);
 }
 
-void MatchClosing::ShowResultPanel(bool won) {
-    if (MatchContext::IsCampaignStage())
-        gameResultPanel->ShowCampaign(won, report.stageClear ? &*report.stageClear : nullptr,
-                                      FormatStageDisplayName(MatchContext::CampaignStageId()));
-    else
-        gameResultPanel->Show(won, report.gold, 0, report.ratingChange, -1,
-                              BattleNetGameManager::LastMatchWasDisconnect());
+// A stage shows its own result: its stars, and the ways on to the next stage, back into it or to the map,
+// each wired for this result only and dropped once one is taken.
+Routine MatchClosing::HandleCampaignResult(MatchOutcome outcome) {
+    co_await report.RecordCo(outcome);
+    const StageResult* stage = report.stageClear ? &*report.stageClear : nullptr;
+    if (auto* panel = gameResultPanel.Get()) {
+        panel->ShowCampaign(outcome.won, stage, FormatStageDisplayName(MatchContext::CampaignStageId()));
+        UnsubscribeCampaignEvents();
+        panel->OnRetryClicked.Subscribe(campaignEvents, [this] { OnCampaignRetry(); });
+        panel->OnNextStageClicked.Subscribe(campaignEvents, [this] { OnCampaignNextStage(); });
+        panel->OnCampaignMapClicked.Subscribe(campaignEvents, [this] { OnCampaignMap(); });
+        ListenForConfirm(*panel);
+        co_return;
+    }
+    if (auto* toast = notices.Get())
+        toast->ShowToast(StageResultToastText(outcome.won, stage ? stage->stars : 0), ResultToastSeconds);
+}
+
+// Whatever the panel shows, its confirmation, also the one its countdown makes, leads back to the lobby.
+void MatchClosing::ListenForConfirm(GameResultPanel& panel) {
+    resultEvents.Release();
+    panel.OnConfirmClicked.Subscribe(resultEvents, [this] { OnResultConfirmClicked(); });
 }
 
 void MatchClosing::HideResultPanel() {
@@ -164,6 +198,10 @@ Task<> MatchClosing::StartStageAsync(std::string stageId) {
 
 void MatchClosing::ReturnToLobby() {
     HideResultPanel();
+    LoadLobby();
+}
+
+void MatchClosing::LoadLobby() {
     if (auto* router = SceneRouter::Find())
         router->LoadLobby();
     else

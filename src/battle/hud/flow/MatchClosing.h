@@ -8,6 +8,7 @@
 
 namespace tessivar {
 
+class BattleNetGameManager;
 class BattleSettingsPanel;
 class GameResultPanel;
 class NoticeView;
@@ -26,19 +27,31 @@ public:
 
     // Records the match and shows its result. Only the first call counts.
     void Conclude(bool didIWin);
+    // Leaves the battle's scene for the lobby's.
+    static void LoadLobby();
 
 private:
     void Awake() override;
 
     void OnSettingsButtonClicked();
+    void OnBattleSurrender();
+    void OnBattleCampaignForfeit();
+    void OnBattleLeave();
+    void LeaveBattle(std::string_view what, void (BattleNetGameManager::*request)());
+    void OnResultConfirmClicked();
     void OnCampaignRetry();
     void OnCampaignNextStage();
+    void OnCampaignMap();
+    void UnsubscribeCampaignEvents();
     Routine ShowResultCo(MatchOutcome outcome);
-    void ShowResultPanel(bool won);
+    Routine HandleCampaignResult(MatchOutcome outcome);
+    void ListenForConfirm(GameResultPanel& panel);
     void HideResultPanel();
     Task<> StartStageAsync(std::string stageId);
     void ReturnToLobby();
 
+    Owner resultEvents;
+    Owner campaignEvents;
     MatchReport report;
     bool isConcluded = false;
 };

@@ -1,6 +1,7 @@
 #include "battle/hud/flow/MatchOpening.h"
 
 #include "battle/hud/LocalBattle.h"
+#include "battle/hud/flow/MatchClosing.h"
 #include "battle/hud/flow/MulliganScreen.h"
 #include "battle/hud/hand/HandPresenter.h"
 #include "battle/tutorial/TutorialManager.h"
@@ -9,6 +10,8 @@
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
 #include "net/MatchContext.h"
+#include "net/flow/LostStart.h"
+#include "platform/realtime/SessionRunner.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 
@@ -94,10 +97,11 @@ void MatchOpening::ForceHideCoinFlip() {
 
 // The loading screen covers the battle until it is spawned and seated; the start then follows the phase.
 Routine MatchOpening::DelayedRefreshCo() {
-    bool loaded = false;
-    co_await LoadCo(loaded);
+    Loading loading = Loading::Ended;
+    co_await LoadCo(loading);
     HideLoadingUI();
-    if (!loaded) co_return;
+    if (loading == Loading::TimedOut) LeaveMissingBattle();
+    if (loading != Loading::Done) co_return;
 
     const auto* gm = LocalBattle::Manager();
     if (!gm) co_return;
@@ -139,9 +143,10 @@ void MatchOpening::LogInputState() const {
               LocalBattle::Manager() != nullptr);
 }
 
-Routine MatchOpening::LoadCo(bool& loaded) {
+Routine MatchOpening::LoadCo(Loading& outcome) {
     const std::string status = Loc::Get("battle.loading");
     ShowLoadingUI(status, 0);
+    outcome = Loading::TimedOut;
     // The battle's object comes first, and may then take as long again to be spawned.
     co_await AdvanceBarUntil(HasManager, 0, ManagerWaitSeconds);
     if (!HasManager()) {
@@ -157,13 +162,22 @@ Routine MatchOpening::LoadCo(bool& loaded) {
         co_await Seconds(FailureHoldSeconds);
         co_return;
     }
+    outcome = Loading::Ended;
     co_await AdvanceBarUntil(AreBothSeated, 0.6f, PlayersWaitSeconds);
     if (!IsSpawned()) co_return;
     UpdateLoadingUI(status, 0.9f);
     OnBattleReady();
     UpdateLoadingUI(status, 1);
     co_await Seconds(FullBarSeconds);
-    loaded = true;
+    outcome = Loading::Done;
+}
+
+// Nothing can start in a battle that never came, and nothing would end it: the session it was to come
+// through is closed, so that no opponent is kept waiting, and the lobby tells the player why they are back.
+void MatchOpening::LeaveMissingBattle() {
+    LostStart::Note(LostStart::Cause::BattleMissing);
+    if (auto* session = SessionRunner::Current()) session->Shutdown(ShutdownReason::Ok);
+    MatchClosing::LoadLobby();
 }
 
 Routine MatchOpening::AdvanceBarUntil(bool (*condition)(), float from, double limit) {

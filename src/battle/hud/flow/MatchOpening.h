@@ -56,7 +56,10 @@ private:
 
     Routine DelayedRefreshCo();
     Routine WaitForGameStartPhase();
-    Routine LoadCo(bool& loaded);
+    // How the loading screen ended: with the battle there, without it in time, or with the battle gone.
+    enum class Loading : std::uint8_t { Done, TimedOut, Ended };
+    Routine LoadCo(Loading& outcome);
+    void LeaveMissingBattle();
     Routine AdvanceBarUntil(bool (*condition)(), float from, double limit);
     void LogInputState() const;
     Routine LocalGameStartSequence();

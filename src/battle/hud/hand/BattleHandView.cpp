@@ -35,6 +35,7 @@ void InsertAll(const Sequence& sequence, float atSeconds, const std::array<Tween
 } // namespace
 
 void BattleHandView::Awake() {
+    EnsureRuntimeSlots();
     fanLayout.TryMigrateFromLegacy({{}, fanSpacingX, fanCurveY, fanAngle, baseScale, selectedLiftY});
     fanLayout.minSpacingX = minSpacingX;
     fanLayout.cardWidth = fanCardWidth;
@@ -52,18 +53,24 @@ void BattleHandView::Start() {
     stateManager->OnHandChanged.Subscribe(*this, &BattleHandView::OnHandChanged);
     stateManager->OnSelectionChanged.Subscribe(*this, [this] {
         if (stateManager->SelectedCardIndex() != selectedIndex)
-            SetSelected(stateManager->SelectedCardIndex());
+            SetSelectedInternal(stateManager->SelectedCardIndex());
     });
 }
 
 void BattleHandView::OnDisable() {
     if (IsDestroyed() || !isAnimating) return;
-    StopSequence();
+    KillSeqSafe();
     EndSequence();
     RefreshLayout(false);
 }
 
+// The slots are made when the view wakes, or sooner for a caller that wakes before it.
 const std::vector<BattleCardView*>& BattleHandView::GetSlotViews() {
+    EnsureRuntimeSlots();
+    return slotViews;
+}
+
+void BattleHandView::EnsureRuntimeSlots() {
     while (std::ssize(slotViews) < slotCount) {
         auto* slot = slotTemplate.Instantiate(Self());
         if (!slot) break;
@@ -71,32 +78,60 @@ const std::vector<BattleCardView*>& BattleHandView::GetSlotViews() {
         slot->SetActive(false);
         slotViews.push_back(slot);
     }
-    return slotViews;
 }
 
 Widget BattleHandView::Slot(int index) const {
     return index >= 0 && index < std::ssize(slotViews) ? slotViews[index] : nullptr;
 }
 
-std::vector<Target> BattleHandView::FanTargets(int count) {
+std::vector<Target> BattleHandView::RebuildFanTargetsForCount(int count) {
     std::vector<bool> occupied(SlotCount());
     for (int slot = 0; slot < std::min(count, SlotCount()); ++slot)
         occupied[slot] = Slot(slot).IsActiveSelf();
     std::optional<BattleHandFanLayout::Origin> origin;
-    if (fanOrigin) origin = {fanOrigin.CenterIn(Self()), fanOrigin.Size().get().x};
+    if (fanOrigin) origin = {GetLocalPoint(fanOrigin), fanOrigin.Size().get().x};
     return fanLayout.BuildTargets(occupied, selectedIndex, origin);
 }
 
+std::vector<Target> BattleHandView::RebuildFanTargets() {
+    return RebuildFanTargetsForCount(SlotCount());
+}
+
 void BattleHandView::RefreshLayout(bool animate, float duration) {
-    const auto targets = FanTargets(SlotCount());
+    const auto targets = RebuildFanTargets();
+    if (animate)
+        ApplyFanTween(targets, duration);
+    else
+        ApplyFanImmediate(targets);
+    TellNeighbourDistances(targets);
+}
+
+// A hidden slot waits at its place, so that it appears there. The card on its way to the discard pile is left
+// alone by all three.
+void BattleHandView::ApplyFanTween(const std::vector<Target>& targets, float duration) {
     for (int index = 0; index < SlotCount(); ++index) {
         if (index == discardingSlot) continue;
-        if (animate && Slot(index).IsActive())
+        if (Slot(index).IsActive())
             Glide(Slot(index), targets[index], duration);
         else
             Place(Slot(index), targets[index]);
     }
-    TellNeighbourDistances(targets);
+}
+
+void BattleHandView::ApplyFanImmediate(const std::vector<Target>& targets) {
+    for (int index = 0; index < SlotCount(); ++index)
+        if (index != discardingSlot) Slot(index).KillTweens();
+    ApplyFanInstant(targets);
+}
+
+void BattleHandView::ApplyFanInstant(const std::vector<Target>& targets) {
+    for (int index = 0; index < SlotCount(); ++index) {
+        if (index == discardingSlot) continue;
+        const auto slot = Slot(index);
+        slot.SetPosition(targets[index].position);
+        slot.SetRotation(targets[index].rotation);
+        slot.SetScale(targets[index].scale);
+    }
 }
 
 void BattleHandView::TellNeighbourDistances(const std::vector<Target>& targets) {
@@ -115,6 +150,10 @@ void BattleHandView::RefreshLayout(bool animate, float duration, int selected) {
 }
 
 void BattleHandView::SetSelected(int index) {
+    SetSelectedInternal(index);
+}
+
+void BattleHandView::SetSelectedInternal(int index) {
     RefreshLayout(true, SelectionSeconds, Slot(index) ? index : -1);
 }
 
@@ -135,7 +174,7 @@ void BattleHandView::SnapSlotToFanTarget(int slotIndex, int activeCount) {
     // The place that it will have once it shows a card again.
     const bool shown = slot.IsActiveSelf();
     slot.SetActive(true);
-    Place(slot, FanTargets(activeCount)[slotIndex]);
+    Place(slot, RebuildFanTargetsForCount(activeCount)[slotIndex]);
     slot.SetActive(shown);
 }
 
@@ -149,7 +188,7 @@ void BattleHandView::HideAllCards() {
     Log::Info("[BattleHandView] HideAllCards");
 }
 
-void BattleHandView::StopSequence() {
+void BattleHandView::KillSeqSafe() {
     sequence.Kill();
     discardingSlot = -1;
     Arrive();
@@ -178,13 +217,13 @@ void BattleHandView::EndSequence() {
 
 void BattleHandView::PlayDrawSingle(int activeCount, int drawCount) {
     const int count = std::clamp(activeCount, 0, SlotCount());
-    StopSequence();
+    KillSeqSafe();
     ShowFirst(count);
     FlyIn(std::max(count - std::max(drawCount, 0), 0));
 }
 
 void BattleHandView::PlayDraw() {
-    StopSequence();
+    KillSeqSafe();
     FlyIn(0);
 }
 
@@ -197,7 +236,7 @@ void BattleHandView::RevealAllCardsWithDrawFx(int cardCount) {
 void BattleHandView::FlyIn(int kept) {
     if (SlotCount() == 0) return;
     BeginSequence();
-    const auto targets = FanTargets(SlotCount());
+    const auto targets = RebuildFanTargets();
     TellNeighbourDistances(targets);
     for (int index = 0; index < SlotCount(); ++index) {
         if (index < kept)
@@ -212,7 +251,7 @@ void BattleHandView::FlyIn(int kept) {
 }
 
 void BattleHandView::InsertNewCard(const Widget& slot, const Target& target, float startSeconds) {
-    Place(slot, {deckAnchor.CenterIn(Self()), 0, drawStartScale});
+    Place(slot, {GetLocalPoint(deckAnchor), 0, drawStartScale});
     slot.SetAlpha(0);
     slot.SetInteractable(false);
 
@@ -233,7 +272,7 @@ void BattleHandView::PlayDiscard(int slotIndex, std::function<void()> onArrivedD
         if (onArrivedDiscard) onArrivedDiscard();
         return;
     }
-    StopSequence();
+    KillSeqSafe();
     discardingSlot = slotIndex;
     arrival = [slot, hide = hideAfter && !returnToHand, callback = std::move(onArrivedDiscard)] {
         if (hide) slot.SetActive(false);
@@ -243,7 +282,7 @@ void BattleHandView::PlayDiscard(int slotIndex, std::function<void()> onArrivedD
     slot.SetInteractable(false);
 
     const Target home{slot.Position().get(), slot.Rotation().get(), slot.Scale().get()};
-    const auto flight = Glide(slot, {discardAnchor.CenterIn(Self()), 0, discardScale}, discardDuration);
+    const auto flight = Glide(slot, {GetLocalPoint(discardAnchor), 0, discardScale}, discardDuration);
     flight.front().SetEase(Ease::InQuad);
     InsertAll(sequence, 0, flight);
     sequence.AppendCallback([this, returnToHand] {
@@ -258,6 +297,10 @@ void BattleHandView::PlayDiscard(int slotIndex, std::function<void()> onArrivedD
         if (returnToHand) RefreshLayout(true, SelectionSeconds);
         EndSequence();
     });
+}
+
+Vec2 BattleHandView::GetLocalPoint(const Widget& anchor) {
+    return (anchor ? anchor : Self()).CenterIn(Self());
 }
 
 void BattleHandView::Arrive() {

@@ -89,15 +89,27 @@ private:
     void Start() override;
     void OnDisable() override;
 
+    // Clones the slot template until there are `slotCount` slots.
+    void EnsureRuntimeSlots();
     int SlotCount() { return static_cast<int>(GetSlotViews().size()); }
     Widget Slot(int index) const;
-    std::vector<Target> FanTargets(int count);
+    // The fan's places for all slots, or for the first `count` of them as if only those were there.
+    std::vector<Target> RebuildFanTargets();
+    std::vector<Target> RebuildFanTargetsForCount(int count);
+    // Over `duration`, on real time; or at once, what moves stopped first.
+    void ApplyFanTween(const std::vector<Target>& targets, float duration);
+    void ApplyFanImmediate(const std::vector<Target>& targets);
+    void ApplyFanInstant(const std::vector<Target>& targets);
+    void SetSelectedInternal(int index);
+    // Where an anchor's centre lies in the hand; the hand's own centre without one.
+    Vec2 GetLocalPoint(const Widget& anchor);
     void TellNeighbourDistances(const std::vector<Target>& targets);
     void ShowFirst(int count);
     void RestoreDrawOrder();
     void OnHandChanged();
 
-    void StopSequence();
+    // Ends the running sequence where it stands; a card on its way to the discard pile still arrives.
+    void KillSeqSafe();
     void BeginSequence();
     void EndSequence();
     void FlyIn(int kept);

@@ -132,37 +132,50 @@ void HandPresenter::ShowDraw(int side, int drawCount, int prevHandCount) {
         SetEnemyHandBack(*enemyHandView, activeCount);
         enemyHandView->PlayDrawSingle(activeCount, drawCount);
         enemyHandCount = activeCount;
-    } else if (handRevealed) {
-        if (!IsDrawing()) input.BeginAnimation(AnimationState::Drawing);
+        return;
+    }
+    if (!handRevealed) return;
+    if (!IsDrawing()) input.BeginAnimation(AnimationState::Drawing);
+    if (IsDiscarding()) {
+        StartRoutine(DeferredDrawFxUntilCompactDoneCo(activeCount, drawCount));
+    } else if (!HaveCardsArrived(activeCount)) {
         StartRoutine(DeferredMyDrawFxCo(activeCount, drawCount));
+    } else {
+        RefreshHandUI();
+        handView->PlayDrawSingle(activeCount, drawCount);
+        Log::Info("[HUD] My hand DrawFx: drawCount={0}, prevCount={1}, total={2}", drawCount, prevHandCount,
+                  activeCount);
     }
 }
 
 // On a client the news of a draw may come before the cards themselves.
-Routine HandPresenter::DeferredMyDrawFxCo(int activeCount, int drawCount) {
+bool HandPresenter::HaveCardsArrived(int expectedCount) {
+    return !LocalBattle::IsClient() || LocalBattle::Input().HandCount() >= expectedCount;
+}
+
+Routine HandPresenter::DeferredMyDrawFxCo(int expectedCount, int drawCount) {
     const auto& input = LocalBattle::Input();
-    const auto haveCardsArrived = [activeCount, &input] {
-        return !LocalBattle::IsClient() || input.HandCount() >= activeCount;
-    };
     const double started = Time::Now();
-    if (IsDiscarding()) {
-        Log::Info("[HUD] Deferring DrawFx: waiting for discard compact to finish");
-        co_await WaitUntil([this] { return !IsDiscarding(); }, DiscardWaitSeconds);
-        co_await WaitUntil(haveCardsArrived, HandWaitSeconds);
-        Log::Info("[HUD] Deferred DrawFx (after compact): waited {0:F2}s, HandCount={1}",
-                  Time::Now() - started, input.HandCount());
-    } else if (!haveCardsArrived()) {
-        Log::Info("[HUD] Deferring DrawFx: waiting for HandCount >= {0} (current={1})", activeCount,
-                  input.HandCount());
-        co_await WaitUntil(haveCardsArrived, HandWaitSeconds);
-        Log::Info("[HUD] Deferred DrawFx done: waited {0:F2}s, HandCount={1}", Time::Now() - started,
-                  input.HandCount());
-    } else {
-        Log::Info("[HUD] My hand DrawFx: drawCount={0}, prevCount={1}, total={2}", drawCount,
-                  activeCount - drawCount, activeCount);
-    }
+    Log::Info("[HUD] Deferring DrawFx: waiting for HandCount >= {0} (current={1})", expectedCount,
+              input.HandCount());
+    co_await WaitUntil([expectedCount] { return HaveCardsArrived(expectedCount); }, HandWaitSeconds);
     RefreshHandUI();
-    handView->PlayDrawSingle(activeCount, drawCount);
+    handView->PlayDrawSingle(expectedCount, drawCount);
+    Log::Info("[HUD] Deferred DrawFx done: waited {0:F2}s, HandCount={1}", Time::Now() - started,
+              input.HandCount());
+}
+
+// A card on its way to the discard pile holds its slot until it arrives, and the hand closes up after it.
+Routine HandPresenter::DeferredDrawFxUntilCompactDoneCo(int expectedCount, int drawCount) {
+    const auto& input = LocalBattle::Input();
+    const double started = Time::Now();
+    Log::Info("[HUD] Deferring DrawFx: waiting for discard compact to finish");
+    co_await WaitUntil([this] { return !IsDiscarding(); }, DiscardWaitSeconds);
+    co_await WaitUntil([expectedCount] { return HaveCardsArrived(expectedCount); }, HandWaitSeconds);
+    RefreshHandUI();
+    handView->PlayDrawSingle(expectedCount, drawCount);
+    Log::Info("[HUD] Deferred DrawFx (after compact): waited {0:F2}s, HandCount={1}", Time::Now() - started,
+              input.HandCount());
 }
 
 void HandPresenter::ShowPlayedCard(CardId card, bool isMine) {
@@ -184,36 +197,47 @@ void HandPresenter::ShowBurntCard(const CardDef& card) {
     cardDisplayView->ShowAsOverflow(card);
 }
 
-void HandPresenter::UpdateHandSlideForCombatMode(bool away) {
-    if (std::exchange(isSlidAway, away) == away) return;
-    if (away)
+void HandPresenter::SaveHandOriginalPositions() {
+    if (std::exchange(handPositionsSaved, true)) return;
+    handOriginalPos = handView->Self().Offset().get();
+    enemyHandOriginalPos = enemyHandView->Self().Offset().get();
+}
+
+void HandPresenter::UpdateHandSlideForCombatMode(bool inAttackMode) {
+    if (std::exchange(wasInAttackMode, inAttackMode) == inAttackMode) return;
+    if (inAttackMode)
         SlideHandsForCombat();
     else
         SlideHandsToOriginal();
 }
 
 void HandPresenter::SlideHandsForCombat() {
+    SaveHandOriginalPositions();
+    SlideHands(handOriginalPos - Vec2{0, handSlideOffset},
+               enemyHandOriginalPos + Vec2{0, enemyHandSlideOffset});
     Log::Info("[HUD/Combat] Hands sliding for combat mode");
-    SlideHands(1);
 }
 
 void HandPresenter::SlideHandsToOriginal() {
+    SlideHands(handOriginalPos, enemyHandOriginalPos);
     Log::Info("[HUD/Combat] Hands sliding back to original");
-    SlideHands(0);
 }
 
-// Each hand moves from the place that its layout gives it, so that place needs no recording.
-void HandPresenter::SlideHands(float share) {
-    slide.Kill();
-    slide = Sequence(*this)
-                .Append(Tween(handView->Self().Offset(), {0, -share * handSlideOffset}, handSlideDuration))
-                .Join(Tween(enemyHandView->Self().Offset(), {0, share * enemyHandSlideOffset},
-                            handSlideDuration));
+void HandPresenter::SlideHands(Vec2 own, Vec2 enemy) {
+    handSlideTween.Kill();
+    handSlideTween = Tween(handView->Self().Offset(), own, handSlideDuration).SetEase(handSlideEase);
+    enemyHandSlideTween.Kill();
+    enemyHandSlideTween =
+        Tween(enemyHandView->Self().Offset(), enemy, handSlideDuration).SetEase(handSlideEase);
 }
 
 void HandPresenter::ResetHandSlideImmediate() {
-    UpdateHandSlideForCombatMode(false);
-    slide.Complete();
+    wasInAttackMode = false;
+    handSlideTween.Kill();
+    enemyHandSlideTween.Kill();
+    if (!handPositionsSaved) return;
+    handView->Self().Offset().set(handOriginalPos);
+    enemyHandView->Self().Offset().set(enemyHandOriginalPos);
 }
 
 } // namespace tessivar

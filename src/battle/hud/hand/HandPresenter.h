@@ -28,9 +28,11 @@ public:
     SCENE_REF(Link<UnitInfoCardView>, handCardPreview);
     // How many of the hand view's slots are driven, from 3 to 10.
     SCENE_SETTING(int, handSlotCount) = 10;
+    // In attack mode the own hand moves down and the opponent's up, out of the way of the boards.
     SCENE_SETTING(float, handSlideOffset) = 200;
     SCENE_SETTING(float, enemyHandSlideOffset) = 100;
     SCENE_SETTING(float, handSlideDuration) = 0.3f;
+    Ease handSlideEase = Ease::OutQuad;
     // Whose card `cardDisplayView` shows.
     SCENE_VALUE(bool, showsOwnCard, SetShowsOwnCard);
 
@@ -48,10 +50,14 @@ public:
     void ShowPlayedCard(CardId card, bool isMine);
     void ShowBurntCard(const CardDef& card);
 
-    // Moves both hands out of the way of an attack, or back.
-    void UpdateHandSlideForCombatMode(bool away);
+    // Where each hand stands, as a displacement from the place that its layout gives it, before any slide.
+    // Only the first call counts; the slides move the hands from and back to these places.
+    void SaveHandOriginalPositions();
+    // Moves both hands out of the way of an attack, or back, when attack mode has changed.
+    void UpdateHandSlideForCombatMode(bool inAttackMode);
     void SlideHandsForCombat();
     void SlideHandsToOriginal();
+    // Both hands at their places at once, out of attack mode.
     void ResetHandSlideImmediate();
 
 private:
@@ -63,10 +69,12 @@ private:
     void RefreshSlot(int slot, bool canInteract);
     bool IsDiscarding() const { return discardingSlotIndex >= 0; }
     static void SetEnemyHandBack(BattleHandView& view, int activeCount);
-    void SlideHands(float share);
+    void SlideHands(Vec2 own, Vec2 enemy);
     void OnHandSlotLongPress(int slot);
     void OnHandSlotLongPressRelease();
-    Routine DeferredMyDrawFxCo(int activeCount, int drawCount);
+    static bool HaveCardsArrived(int expectedCount);
+    Routine DeferredMyDrawFxCo(int expectedCount, int drawCount);
+    Routine DeferredDrawFxUntilCompactDoneCo(int expectedCount, int drawCount);
     Routine CardPlayedRevealCo(CardId card);
 
     // The first `handSlotCount` of the hand view's slots.
@@ -76,8 +84,12 @@ private:
     int discardingSlotIndex = -1;
     int enemyHandCount = -1;
     RoutineHandle revealCo;
-    bool isSlidAway = false;
-    Sequence slide;
+    Vec2 handOriginalPos;
+    Vec2 enemyHandOriginalPos;
+    bool handPositionsSaved = false;
+    bool wasInAttackMode = false;
+    Tween handSlideTween;
+    Tween enemyHandSlideTween;
 };
 
 } // namespace tessivar

@@ -12,6 +12,7 @@
 #include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
+#include "net/board/AttackRules.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 
@@ -240,30 +241,29 @@ bool CardPlayInput::HasValidSpellTargets(const Aim& spell) const {
     return HasAnyTarget(spell);
 }
 
-// A Play effect's condition never narrows its choice, so its aim carries none. One whose filter no cell can
-// meet now is not waited for: the unit is summoned without it.
+// A Play effect's condition never narrows its choice, so its aim carries none.
 bool CardPlayInput::HasValidTargets(const Aim& play) const {
-    using enum TargetFilter;
-    const int mySide = LocalBattle::Input().MySide();
+    const int mine = LocalBattle::Input().MySide();
     switch (play.filter) {
-    case AllyUnit: return HasAnyUnit(mySide, true);
-    case EnemyUnit: return HasAnyUnit(OtherSide(mySide), true);
-    case AnyUnit: return HasAnyUnit(mySide, true) || HasAnyUnit(OtherSide(mySide), true);
+    case TargetFilter::AllyUnit: return HasAnyUnit(mine, false);
+    case TargetFilter::EnemyUnit: return HasAnyUnit(OtherSide(mine), true);
+    case TargetFilter::AnyUnit: return HasAnyUnit(mine, false) || HasAnyUnit(OtherSide(mine), true);
     default: return HasAnyTarget(play);
     }
 }
 
-bool CardPlayInput::HasAnyUnit(int side, bool excludeStealth) const {
+bool CardPlayInput::HasAnyUnit(int side, bool excludeStealth) {
     CellSet units;
     FillUnitMask(units, side, excludeStealth);
     return units.any();
 }
 
-void CardPlayInput::FillUnitMask(CellSet& mask, int side, bool excludeStealth) const {
+void CardPlayInput::FillUnitMask(CellSet& mask, int side, bool excludeStealth) {
     const auto& rules = LocalBattle::Manager()->Rules();
-    const bool hidesStealth = excludeStealth && side != LocalBattle::Input().MySide();
+    const bool skipsHidden = excludeStealth && side != LocalBattle::Input().MySide();
     for (int cell = 0; cell < CellCount; ++cell)
-        mask[cell] = hidesStealth ? rules.IsVisibleUnit(side, cell) : rules.IsOccupied(side, cell);
+        mask[cell] =
+            rules.GetCell(side, cell).IsOccupied() && !(skipsHidden && rules.IsCellStealthed(side, cell));
 }
 
 // Each board gets its own mask, empty ones too. A spell that may also hit the base lights no cell: the enemy

@@ -35,10 +35,12 @@ public:
 
     bool CanTargetEnemyBase() const;
     bool HasValidSpellTargets(const Aim& spell) const;
+    // A Play effect aimed at units needs one it can see; any other always has a place to aim at, unless no
+    // cell at all would do.
     bool HasValidTargets(const Aim& play) const;
-    // The units of one network side; an enemy hidden in stealth is left out when `excludeStealth` is set.
-    bool HasAnyUnit(int side, bool excludeStealth) const;
-    void FillUnitMask(CellSet& mask, int side, bool excludeStealth) const;
+    // The units of a side; with `excludeStealth`, the opponent's hidden ones are left out.
+    static bool HasAnyUnit(int side, bool excludeStealth);
+    static void FillUnitMask(CellSet& mask, int side, bool excludeStealth);
     // An empty enemy cell is valid for an aim that may take the enemy base.
     bool IsValidTarget(BoardSide side, int cell, const Aim& aim) const;
     bool IsValidSpellTarget(BoardSide side, int cell, const Aim& aim) const {

@@ -27,6 +27,11 @@ void ShowBase(PlayerPortraitView& portrait, int hp) {
 
 } // namespace
 
+void BattleStatusView::Awake() {
+    boardGlowColor = FromQt(boardInactiveColor);
+    SetBoardGlowColor(boardGlowColor);
+}
+
 void BattleStatusView::SetupPlayerPortraits() {
     if (!LocalBattle::Manager() || std::exchange(arePortraitsSetUp, true)) return;
     const auto& gm = *LocalBattle::Manager();
@@ -81,7 +86,21 @@ void BattleStatusView::UpdateEndTurnButtonGlow(bool active) {
 }
 
 void BattleStatusView::UpdateBoardTurnIndicator(bool isMyTurn) {
-    SetLocalTurn(isMyTurn);
+    if (!myBoardGlowOverlay) return;
+    boardGlowTween.Kill();
+    boardGlowTween = Tween(Field(*this, boardGlowColor, [this] { SetBoardGlowColor(boardGlowColor); }),
+                           FromQt(isMyTurn ? boardActiveColor : boardInactiveColor), boardGlowFadeDuration)
+                         .SetEase(Ease::OutQuad);
+}
+
+void BattleStatusView::StopBoardGlowEffect() {
+    boardGlowTween.Kill();
+    boardGlowTween = {};
+}
+
+void BattleStatusView::SetBoardGlowColor(Color color) {
+    myBoardGlowOverlay.SetColor({color.r, color.g, color.b, 1});
+    myBoardGlowOverlay.SetAlpha(color.a);
 }
 
 void BattleStatusView::RefreshEnergyUI() {
@@ -100,8 +119,12 @@ void BattleStatusView::RefreshBaseHpUI() {
     const int theirs = baseHp[LocalBattle::SideOf(BoardSide::Enemy)];
     baseHpText.SetLocalized(
         *this, [=] { return Loc::Format("battle.base_hp", std::max(mine, 0), std::max(theirs, 0)); });
-    ShowBase(*myPortraitView, mine);
-    ShowBase(*enemyPortraitView, theirs);
+    RefreshBaseHpUI_Split(mine, theirs);
+}
+
+void BattleStatusView::RefreshBaseHpUI_Split(int myHp, int enemyHp) {
+    ShowBase(*myPortraitView, myHp);
+    ShowBase(*enemyPortraitView, enemyHp);
 }
 
 void BattleStatusView::SetEnemyPortraitTargetable(bool targetable) {

@@ -27,9 +27,12 @@ public:
     SCENE_REF(Label, myNameText);
     SCENE_REF(Label, enemyNameText);
     SCENE_SETTING(QString, aiDefaultPortrait);
+    // Tints the own board on the own turn, fading between the two colours.
+    SCENE_REF(Picture, myBoardGlowOverlay);
+    SCENE_SETTING(QColor, boardActiveColor) = ToQt(Color{0.3f, 1, 0.5f, 0.15f});
+    SCENE_SETTING(QColor, boardInactiveColor) = ToQt(Color{0, 0, 0, 0});
+    SCENE_SETTING(float, boardGlowFadeDuration) = 0.3f;
     SCENE_VALUE(Turn, turn, SetTurn);
-    // Whose turn it is, also before play and after the end: the own board glows on the own turn.
-    SCENE_VALUE(bool, localTurn, SetLocalTurn);
     // The end-turn button's label and whether it glows, as of the last refresh.
     SCENE_VALUE(QString, endTurnText, SetEndTurnText);
     SCENE_VALUE(bool, endTurnGlowing, SetEndTurnGlowing);
@@ -48,18 +51,28 @@ public:
     void RefreshTurnUI();
     // The end-turn button pulses while the player may end the turn.
     void UpdateEndTurnButtonGlow(bool active);
-    // The own board is tinted on the own turn; the tint fades in and out.
+    // Whose turn it is, also before play and after the end: the own board is tinted on the own turn.
     void UpdateBoardTurnIndicator(bool isMyTurn);
+    // Leaves the board's tint where its fade has brought it.
+    void StopBoardGlowEffect();
     void RefreshEnergyUI();
     // One slot per point of the cap, filled up to the current energy.
     void RefreshManaSlots(int current, int cap);
     void RefreshBaseHpUI();
+    // The two portraits' share of it.
+    void RefreshBaseHpUI_Split(int myHp, int enemyHp);
     void SetEnemyPortraitTargetable(bool targetable);
 
 private:
+    void Awake() override;
     void Update() override { UpdateTurnTimer(); }
     void UpdateTurnTimer();
 
+    void SetBoardGlowColor(Color color);
+
+    // The tint's colour; its alpha is the overlay's opacity, so that a fade leaves the picture as it is.
+    Color boardGlowColor{0, 0, 0, 0};
+    Tween boardGlowTween;
     bool arePortraitsSetUp = false;
     bool hasTurnBegun = false;
 };

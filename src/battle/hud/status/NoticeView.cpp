@@ -10,26 +10,41 @@ constexpr float ShortestToast = 0.05f;
 } // namespace
 
 void NoticeView::ShowToast(std::string_view message, float seconds) {
-    toast.SetText(message);
     toastCo.Stop();
-    toastCo = StartRoutine(FlashCo(toast, std::max(seconds, ShortestToast)));
+    toastCo = StartRoutine(ToastCo(std::string(message), seconds));
 }
 
 void NoticeView::ShowTurnNotification(bool isMyTurn) {
     if (isMyTurn) AudioManager::Play(SFXType::TurnStart);
-    SetAnnouncesMyTurn(isMyTurn);
     turnNotificationCo.Stop();
-    turnNotificationCo = StartRoutine(FlashCo(banner, turnNotificationDuration));
+    turnNotificationCo = StartRoutine(TurnNotificationCo(isMyTurn));
 }
 
-Routine NoticeView::FlashCo(Widget notice, float seconds) {
-    notice.KillTweens();
-    notice.SetAlpha(0);
-    notice.SetActive(true);
-    co_await Tween(notice.Alpha(), 1, toastFadeIn).SetEase(Ease::Linear).Unscaled();
-    co_await RealSeconds(seconds);
-    co_await Tween(notice.Alpha(), 0, toastFadeOut).SetEase(Ease::Linear).Unscaled();
-    notice.SetActive(false);
+Routine NoticeView::ToastCo(std::string msg, float seconds) {
+    toast.SetActive(true);
+    toast.SetText(msg);
+    co_await FadeCanvasGroup(toast, 0, 1, toastFadeIn);
+    co_await RealSeconds(std::max(seconds, ShortestToast));
+    co_await FadeCanvasGroup(toast, 1, 0, toastFadeOut);
+    toast.SetActive(false);
+}
+
+Routine NoticeView::TurnNotificationCo(bool isMyTurn) {
+    SetAnnouncesMyTurn(isMyTurn);
+    banner.SetActive(true);
+    co_await FadeCanvasGroup(banner, 0, 1, toastFadeIn);
+    co_await RealSeconds(turnNotificationDuration);
+    co_await FadeCanvasGroup(banner, 1, 0, toastFadeOut);
+    banner.SetActive(false);
+}
+
+// On real time, in even steps.
+Routine NoticeView::FadeCanvasGroup(Widget group, float from, float to, float duration) {
+    if (!group) co_return;
+    group.KillTweens();
+    group.SetAlpha(from);
+    if (duration > 0) co_await Tween(group.Alpha(), to, duration).SetEase(Ease::Linear).Unscaled();
+    group.SetAlpha(to);
 }
 
 } // namespace tessivar

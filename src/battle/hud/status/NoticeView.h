@@ -4,6 +4,8 @@
 #include "ui/scene/SceneProperties.h"
 #include "ui/widgets/Widgets.h"
 
+#include <string>
+
 namespace tessivar {
 
 // The toast and the turn banner, on real time. A new one replaces the last of its kind. Notices.qml draws
@@ -24,7 +26,10 @@ public:
     void ShowTurnNotification(bool isMyTurn);
 
 private:
-    Routine FlashCo(Widget notice, float seconds);
+    Routine ToastCo(std::string msg, float seconds);
+    Routine TurnNotificationCo(bool isMyTurn);
+    // Sets the alpha to `from`, then fades it to `to`; a duration of 0 or less sets `to` at once.
+    static Routine FadeCanvasGroup(Widget group, float from, float to, float duration);
 
     RoutineHandle toastCo, turnNotificationCo;
 };

@@ -4,12 +4,9 @@ import QtQuick
 import Tessivar.BattleViews
 
 // One side's cells, row by row from the far one and from left to right. They match the slabs of
-// Battle/Arena.svg. Figures and numbers go into layers that both boards share.
+// Battle/Arena.svg. Tiles, figures and numbers go into layers of the world that both boards share.
 BoardWorldView {
     id: board
-
-    required property Item figureLayer
-    required property Item statsLayer
 
     objectName: isEnemy ? "board.enemy" : "board.local"
     anchors.fill: parent
@@ -31,8 +28,7 @@ BoardWorldView {
             worldZ: depth
             unitView: Unit {
                 objectName: cell.objectName + ".unit"
-                parent: board.figureLayer
-                statsLayer: board.statsLayer
+                parent: board
                 worldX: cell.across
                 worldZ: cell.depth - 0.35
                 phase: cell.index * 0.37 + (board.isEnemy ? 0.9 : 0)

@@ -2,6 +2,7 @@
 
 #include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/unit/UnitView.h"
+#include "battle/views/world/SortingLayer.h"
 #include "platform/runtime/Log.h"
 
 namespace tessivar {
@@ -23,6 +24,12 @@ void BoardWorldCellView::SetUnitViewCache(UnitView* view) {
 
 void BoardWorldCellView::RefreshUnitViewCache() {
     unitView = findChild<UnitView*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void BoardWorldCellView::SetSortingLayer(const std::string& layerName) {
+    if (!SortingLayer::MoveInto(*this, layerName))
+        return Log::Warning("[Cell_{0}] no sorting layer '{1}'", dataIndex, layerName);
+    SetWorldPosition(WorldPosition());
 }
 
 void BoardWorldCellView::SetAttackTarget(bool value, bool useHighlight) {
@@ -51,7 +58,13 @@ void BoardWorldCellView::UpdateStealthVisual(bool isStealthed) const {
 }
 
 void BoardWorldCellView::PlayCellFX(const EffectClip* clip) const {
-    EffectPlayer::PlayFor(this, clip, WorldPosition());
+    EffectPlayer::PlayFor(this, clip, WorldPosition(), [cell = QPointer<const BoardWorldCellView>(this)] {
+        if (cell) cell->OnCellFXComplete();
+    });
+}
+
+void BoardWorldCellView::OnCellFXComplete() const {
+    EffectPlayer::StopFor(this);
 }
 
 void BoardWorldCellView::Mark(bool& flag, bool value) {

@@ -61,6 +61,8 @@ public:
         SetTileOrder(tile);
         SetHighlightOrder(highlight);
     }
+    // Moves the tile with its highlight, target and arrow into the layer of the world of that name.
+    void SetSortingLayer(const std::string& layerName);
     BoardWorldCellTag Tag() const { return tag; }
 
     CellState CurrentState() const { return look.State(); }
@@ -81,7 +83,10 @@ public:
     void ClearAll();
 
     void UpdateStealthVisual(bool isStealthed) const;
+    // One clip at a time: the next replaces it.
     void PlayCellFX(const EffectClip* clip) const;
+    // The clip has run to its end: the cell's effect is switched off.
+    void OnCellFXComplete() const;
 
 private:
     void Mark(bool& flag, bool value);

@@ -53,6 +53,8 @@ void BoardWorldView::Awake() {
     }
     for (int index = 0; index < CellCount; ++index) {
         cells[index]->Initialize(index);
+        cells[index]->SetSortingLayer(FromQt(cellSortingLayer));
+        GetUnit(index)->SetSortingLayer(FromQt(unitSortingLayer));
         GetUnit(index)->SetFlipX(FlipsUnits());
     }
 }

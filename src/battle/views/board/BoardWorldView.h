@@ -28,6 +28,10 @@ public:
     SCENE_VALUE(bool, isEnemy, SetIsEnemy);
     // Seconds between two polls; at 0 every frame polls.
     SCENE_SETTING(float, refreshInterval) = 0.05f;
+    // The layers of the world that the cells and their units are drawn in: the units over every tile and
+    // ground effect of both boards, and under the effects in the air.
+    SCENE_SETTING(QString, cellSortingLayer) = "Board";
+    SCENE_SETTING(QString, unitSortingLayer) = "Units";
 
     // Starts showing a side of the battle.
     void Bind(BattleNetGameManager& battle, int side);

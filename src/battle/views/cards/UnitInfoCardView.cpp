@@ -6,6 +6,7 @@
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "ui/cards/CardSummary.h"
+#include "ui/scene/Animator.h"
 
 namespace tessivar {
 namespace {
@@ -16,7 +17,16 @@ constexpr Vec2 DefaultDiscardFlight{-300, -200};
 
 void UnitInfoCardView::Show(const CardDef& cardDef) {
     SetCardInfo(cardDef);
-    ShowInternal(cardDef.Id(), DisplayMode::Info);
+    if (!animator) return ShowInternal(cardDef.Id(), DisplayMode::Info);
+    SetDisplay(cardDef.Id(), DisplayMode::Info);
+    ShowWithAnimator(false);
+}
+
+void UnitInfoCardView::ShowInstant(const CardDef& cardDef) {
+    SetCardInfo(cardDef);
+    if (!animator) return ShowInternal(cardDef.Id(), DisplayMode::Info);
+    SetDisplay(cardDef.Id(), DisplayMode::Info);
+    ShowWithAnimator(true);
 }
 
 void UnitInfoCardView::Show(const CardDef& cardDef, int currentHp, int maxHp, int currentAtk, int baseAtk) {
@@ -59,14 +69,14 @@ bool UnitInfoCardView::Toggle(const CardDef& cardDef) {
 }
 
 void UnitInfoCardView::ShowAsPlayedCard(const CardDef& cardDef, bool playSound) {
-    Reveal(cardDef, DisplayMode::PlayedCard, playSound ? playedCardSound : QString());
-    autoHide = StartRoutine(AutoHideAfterDelay(playedCardHoldDuration));
+    if (!Reveal(cardDef, DisplayMode::PlayedCard, playSound ? playedCardSound : QString()))
+        autoHide = StartRoutine(AutoHideAfterDelay(playedCardHoldDuration));
     Log::Info("[UnitInfoCardView] ShowAsPlayedCard: {0}", cardDef.LocalizedName());
 }
 
 void UnitInfoCardView::ShowAsOverflow(const CardDef& cardDef, bool playSound) {
-    Reveal(cardDef, DisplayMode::Overflow, playSound ? overflowSound : QString());
-    autoHide = StartRoutine(After(overflowHoldDuration, [this] { FlyToDiscard(); }));
+    if (!Reveal(cardDef, DisplayMode::Overflow, playSound ? overflowSound : QString()))
+        autoHide = StartRoutine(After(overflowHoldDuration, [this] { FlyToDiscard(); }));
     Log::Info("[UnitInfoCardView] ShowAsOverflow: {0}", cardDef.name);
 }
 
@@ -112,12 +122,66 @@ void UnitInfoCardView::KillAllTweens() {
     motion.Kill();
 }
 
-void UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
+bool UnitInfoCardView::Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound) {
     StopAutoHide();
     KillAllTweens();
     AudioManager::Instance().PlaySFXClip(FromQt(sound));
     SetCardInfo(cardDef);
-    ShowInternal(cardDef.Id(), mode);
+    if (!animator) {
+        ShowInternal(cardDef.Id(), mode);
+        return false;
+    }
+    SetDisplay(cardDef.Id(), mode);
+    ShowWithAnimator(false);
+    return true;
+}
+
+void UnitInfoCardView::ShowWithAnimator(bool instant) {
+    isShowing = true;
+    SetActive(true);
+    body.SetAlpha(1);
+    SetBlocksTouches(false);
+    if (!animator) return;
+    animator->ResetTrigger(ANIM_TRIGGER_DISCARD);
+    animator->ResetTrigger(ANIM_TRIGGER_HIDE);
+    if (instant)
+        animator->ResetTrigger(ANIM_TRIGGER_SHOW);
+    else
+        animator->SetTrigger(ANIM_TRIGGER_SHOW);
+    animator->SetTrigger(ANIM_TRIGGER_APPEAR);
+}
+
+void UnitInfoCardView::OnShowComplete() {
+    Log::Info("[UnitInfoCardView] OnShowComplete - Mode: {0}", currentMode);
+    if (!animator) return;
+    if (currentMode == DisplayMode::Overflow)
+        StartRoutine(TriggerAfterDelay(ANIM_TRIGGER_BURN, overflowHoldDuration));
+    else if (currentMode == DisplayMode::PlayedCard)
+        StartRoutine(TriggerAfterDelay(ANIM_TRIGGER_DISCARD, playedCardHoldDuration));
+}
+
+void UnitInfoCardView::OnAppearComplete() {
+    Log::Info("[UnitInfoCardView] OnAppearComplete");
+    if (animator && currentMode == DisplayMode::Overflow) StartRoutine(TriggerDiscardAfterDelay());
+}
+
+void UnitInfoCardView::OnAnimationComplete() {
+    Log::Info("[UnitInfoCardView] OnAnimationComplete");
+    HideImmediate();
+}
+
+void UnitInfoCardView::OnDiscardComplete() {
+    Log::Info("[UnitInfoCardView] OnDiscardComplete");
+    HideImmediate();
+}
+
+Routine UnitInfoCardView::TriggerAfterDelay(std::string_view trigger, float delay) {
+    co_await Seconds(delay);
+    if (animator && isShowing) animator->SetTrigger(trigger);
+}
+
+Routine UnitInfoCardView::TriggerDiscardAfterDelay() {
+    return TriggerAfterDelay(ANIM_TRIGGER_DISCARD, overflowHoldDuration);
 }
 
 // One line for each effect of the card and then of its unit, as the effects describe themselves.
@@ -182,12 +246,16 @@ void UnitInfoCardView::HideEffectIcons() {
     SetFace(next);
 }
 
-void UnitInfoCardView::ShowInternal(CardId card, DisplayMode mode) {
-    isShowing = true;
+void UnitInfoCardView::SetDisplay(CardId card, DisplayMode mode) {
     currentCardId = card;
     currentMode = mode;
     ResetToOriginal();
     SetBurning(mode == DisplayMode::Overflow);
+}
+
+void UnitInfoCardView::ShowInternal(CardId card, DisplayMode mode) {
+    isShowing = true;
+    SetDisplay(card, mode);
     SetBlocksTouches(mode == DisplayMode::Info);
     SetActive(true);
 
@@ -209,10 +277,18 @@ void UnitInfoCardView::FadeOut() {
     isShowing = false;
     currentCardId = CardId::None;
     KillAllTweens();
-    motion = Sequence(*this).Append(Tween(body.Alpha(), 0, fadeDuration).SetEase(Ease::InQuad));
     const float scale = hasGivenWay ? CompactScale() : 1;
-    if (useScaleAnimation)
-        motion.Join(Tween(body.Scale(), scaleFrom * scale, fadeDuration).SetEase(Ease::InQuad));
+    const auto shrink = [&] {
+        return Tween(body.Scale(), scaleFrom * scale, fadeDuration).SetEase(Ease::InQuad);
+    };
+    // The animator's hide ends by calling back, and only then is the card hidden.
+    if (animator) {
+        animator->SetTrigger(ANIM_TRIGGER_HIDE);
+        if (useScaleAnimation) motion = Sequence(*this).Append(shrink());
+        return;
+    }
+    motion = Sequence(*this).Append(Tween(body.Alpha(), 0, fadeDuration).SetEase(Ease::InQuad));
+    if (useScaleAnimation) motion.Join(shrink());
     motion.OnComplete(*this, [this] { HideImmediate(); });
 }
 

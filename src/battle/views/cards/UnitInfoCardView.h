@@ -8,6 +8,7 @@
 
 namespace tessivar {
 
+class Animator;
 struct CardDef;
 
 // A card in large: a unit's or a hand card's information, or the reveal of a card that was played or burnt.
@@ -26,6 +27,14 @@ public:
     SCENE_REF(Widget, discardTargetPoint);
     // Where a reveal goes and how large it is there, when it has to give way. Without it a reveal stays.
     SCENE_REF(Widget, compactPlace);
+    // With one, showing and hiding are the scene's animations, started by these triggers; the animations
+    // end by calling the callbacks below. Without one, the card fades and scales.
+    SCENE_REF(Link<Animator>, animator);
+    static constexpr std::string_view ANIM_TRIGGER_SHOW = "Show";
+    static constexpr std::string_view ANIM_TRIGGER_APPEAR = "Appear";
+    static constexpr std::string_view ANIM_TRIGGER_DISCARD = "Discard";
+    static constexpr std::string_view ANIM_TRIGGER_BURN = "Burn";
+    static constexpr std::string_view ANIM_TRIGGER_HIDE = "Hide";
     SCENE_SETTING(float, fadeDuration) = 0.15f;
     SCENE_SETTING(bool, useScaleAnimation) = true;
     SCENE_SETTING(float, scaleFrom) = 0.9f;
@@ -46,7 +55,8 @@ public:
 
     void Show(const CardDef& cardDef);
     void Show(const CardDef& cardDef, int currentHp, int maxHp, int currentAtk, int baseAtk);
-    void ShowInstant(const CardDef& cardDef) { Show(cardDef); }
+    // The animator only lets the card appear, without its show.
+    void ShowInstant(const CardDef& cardDef);
     // For a unit that no card summons.
     void ShowUnitOnly(std::string_view unitName, std::string_view unitSprite, int currentHp, int maxHp,
                       int currentAtk, int baseAtk, Tribe tribe);
@@ -64,6 +74,15 @@ public:
     void Hide();
     void HideImmediate();
     void ForceHide() { HideImmediate(); }
+    // Shows the card at once and starts the animator's show, or with `instant` only its appearance.
+    void ShowWithAnimator(bool instant);
+
+    // What the animator's clips call as they end. A shown reveal then holds and is discarded or burnt; a
+    // discard, a burn or a hide ends with the card hidden.
+    Q_INVOKABLE void OnShowComplete();
+    Q_INVOKABLE void OnAppearComplete();
+    Q_INVOKABLE void OnAnimationComplete();
+    Q_INVOKABLE void OnDiscardComplete();
 
     // The face's parts, one by one, for whoever draws a card without the whole display.
     void SetCardInfo(const CardDef& cardDef);
@@ -88,8 +107,13 @@ public:
 private:
     void Awake() override { HideImmediate(); }
 
+    void SetDisplay(CardId card, DisplayMode mode);
     void ShowInternal(CardId card, DisplayMode mode);
-    void Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound);
+    // Answers whether the animator runs the rest of the reveal.
+    bool Reveal(const CardDef& cardDef, DisplayMode mode, const QString& sound);
+    // Set the trigger after the delay if the card still shows then, whatever it shows. Nothing stops them.
+    Routine TriggerAfterDelay(std::string_view trigger, float delay);
+    Routine TriggerDiscardAfterDelay();
     // Fades the card out after the delay, if it still shows by then.
     Routine AutoHideAfterDelay(float delay);
     void StopAutoHide();

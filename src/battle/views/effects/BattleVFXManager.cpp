@@ -169,17 +169,25 @@ void BattleVFXManager::PlayLaunchFX(const UnitView& unit, const EffectClip* cust
     lines.Info("[BattleVFX] PlayLaunchFX on {0}", FromQt(unit.objectName()));
 }
 
+// A unit view that is switched off draws nothing; one kept unseen until its entrance still shows the clip.
 void BattleVFXManager::PlayFXOnCell(int side, int index, std::string_view clip) const {
-    if (const UnitView* unit = GetUnitView(side, index); unit && unit->IsShown()) PlayFXOnUnit(*unit, clip);
+    if (const UnitView* unit = GetUnitView(side, index); unit && unit->IsActiveSelf() && Clips().Find(clip))
+        PlayFXOnUnit(*unit, clip);
 }
 
 void BattleVFXManager::PlayImpactFXOnCell(int side, int index, Tribe tribe, Element element) const {
-    if (const UnitView* unit = GetUnitView(side, index); unit && unit->IsShown())
+    if (const UnitView* unit = GetUnitView(side, index); unit && unit->IsActiveSelf())
         PlayImpactFX(*unit, tribe, element);
 }
 
+// On the cell's unit view while it is switched on, else where the cell lies.
 void BattleVFXManager::PlayFXOnCellPosition(int side, int index, std::string_view clip) const {
-    if (const auto* cell = GetTargetCell(side, index)) PlayFXAtPosition(cell->WorldPosition(), clip);
+    const auto* cell = GetTargetCell(side, index);
+    if (!cell || !Clips().Find(clip)) return;
+    if (const UnitView* unit = cell->GetUnitView(); unit && unit->IsActiveSelf())
+        PlayFXOnUnit(*unit, clip);
+    else
+        PlayFXAtPosition(cell->WorldPosition(), clip);
 }
 
 void BattleVFXManager::PlayFXAtPosition(Vec3 position, std::string_view clip, Element element) const {

@@ -3,6 +3,7 @@
 #include "battle/views/world/WorldItem.h"
 #include "platform/runtime/Ease.h"
 #include "platform/runtime/Singleton.h"
+#include "ui/scene/SceneEase.h"
 #include "ui/widgets/Convert.h"
 
 namespace tessivar {
@@ -28,9 +29,16 @@ public:
     SCENE_SETTING(bool, usePunchScale) = true;
     SCENE_SETTING(float, punchStrength) = 0.3f;
     SCENE_SETTING(float, punchDuration) = 0.15f;
-    // Curves of the rise and of the fade; code that spawns a popup may change them before it shows.
+    // Curves of the rise and of the fade; the scene or code that spawns a popup may change them before it
+    // shows.
+    Q_PROPERTY(tessivar::SceneEase::Curve riseEase READ RiseEaseForScene WRITE SetRiseEaseFromScene FINAL)
+    Q_PROPERTY(tessivar::SceneEase::Curve fadeEase READ FadeEaseForScene WRITE SetFadeEaseFromScene FINAL)
     Ease riseEase = Ease::OutQuad;
     Ease fadeEase = Ease::InQuad;
+    SceneEase::Curve RiseEaseForScene() const { return SceneEase::ToScene(riseEase); }
+    SceneEase::Curve FadeEaseForScene() const { return SceneEase::ToScene(fadeEase); }
+    void SetRiseEaseFromScene(SceneEase::Curve curve) { riseEase = SceneEase::FromScene(curve); }
+    void SetFadeEaseFromScene(SceneEase::Curve curve) { fadeEase = SceneEase::FromScene(curve); }
 
 protected:
     // Nothing happens without a text to show it on.

@@ -25,20 +25,26 @@ void ShowBuff(const ActionVisualizer& visualizer, UnitView& unit, UnitStats chan
     unit.ApplyBuff(change);
 }
 
+// Read as the rules read the effect, so that a one-stat change shows on the stat it names.
+UnitStats StatChangeOf(const GameAction& action) {
+    return CardEffectEntry{
+        .type = action.effectType, .value = action.effectValue, .value2 = action.effectValue2}
+        .StatChange();
+}
+
 void ShowEffectOnUnit(const ActionVisualizer& visualizer, const GameAction& action, UnitView& unit) {
     using enum EffectType;
+    const UnitStats change = StatChangeOf(action);
     switch (action.effectType) {
     case Heal:
         visualizer.SpawnHealPopup(unit.WorldPosition(), action.effectValue);
         return visualizer.PlayHealFX(unit);
     case BuffAtk:
     case BuffHp:
-    case BuffBoth:
-        return ShowBuff(visualizer, unit, {.attack = action.effectValue, .hp = action.effectValue2}, true);
+    case BuffBoth: return ShowBuff(visualizer, unit, change, true);
     case DebuffAtk:
     case DebuffHp:
-    case DebuffBoth:
-        return ShowBuff(visualizer, unit, {.attack = -action.effectValue, .hp = -action.effectValue2}, false);
+    case DebuffBoth: return ShowBuff(visualizer, unit, -change, false);
     default: return;
     }
 }

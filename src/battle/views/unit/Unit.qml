@@ -7,7 +7,6 @@ import Tessivar.BattleViews
 UnitView {
     id: unit
 
-    required property Item statsLayer
     property alias phase: picture.phase
     readonly property string tone: !element || element === "None" ? "Neutral" : element
 
@@ -50,6 +49,8 @@ UnitView {
             height: width
             shadow: footing
             glow: unit.selected ? Theme.goldBright : unit.actionable ? Theme.good : "transparent"
+
+            AnimationEventForwarder { objectName: unit.objectName + ".events" }
         }
         Picture {
             id: mist
@@ -64,7 +65,6 @@ UnitView {
 
     Item {
         id: numbers
-        parent: unit.statsLayer
 
         // All of it stands by the figure's feet, on the unit's own cell: lower, it would lie on the head of
         // the unit in front.

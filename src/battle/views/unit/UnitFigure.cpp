@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "battle/views/clips/UnitClips.h"
+#include "battle/views/unit/AnimationEventForwarder.h"
 #include "content/audio/AudioManager.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Enum.h"
 
 namespace tessivar {
 namespace {
@@ -60,6 +62,10 @@ std::string_view UnitFigure::CurrentState() const {
     return clip ? clip->State() : "";
 }
 
+AnimationEventForwarder* UnitFigure::Events() const {
+    return findChild<AnimationEventForwarder*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 const UnitClip* UnitFigure::Find(std::string_view state) const {
     return controller ? controller->Find(state) : nullptr;
 }
@@ -71,8 +77,12 @@ void UnitFigure::Update() {
     time += clip->loops ? Time::AmbientDelta() : Time::Delta();
     if (clip->loops) time = std::fmod(time, clip->length);
     const float progress = time / clip->length;
-    if (clip->sound != SFXType::None && before <= clip->soundAt && clip->soundAt < progress)
-        AudioManager::Play(clip->sound);
+    if (clip->sound != SFXType::None && before <= clip->soundAt && clip->soundAt < progress) {
+        if (AnimationEventForwarder* events = Events())
+            events->OnAnimPlaySound(std::string(EnumName(clip->sound)));
+        else
+            AudioManager::Play(clip->sound);
+    }
 
     if (progress >= 1 && clip->State() != "Death")
         Rest();

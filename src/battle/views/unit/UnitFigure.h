@@ -6,6 +6,7 @@
 
 namespace tessivar {
 
+class AnimationEventForwarder;
 struct UnitClip;
 struct UnitController;
 
@@ -37,6 +38,9 @@ public:
     // 0 for a state without a clip.
     float GetAnimClipLength(std::string_view state) const;
     std::string_view CurrentState() const;
+    // Where the moments of its clips go: the forwarder among its own items. Without one, as in a preview, the
+    // figure plays a clip's sound itself.
+    AnimationEventForwarder* Events() const;
 
 private:
     void Update() override;

@@ -5,7 +5,9 @@
 #include "battle/views/effects/EffectPlayer.h"
 #include "battle/views/effects/Popups.h"
 #include "battle/views/status/Emphasis.h"
+#include "battle/views/unit/AnimationEventForwarder.h"
 #include "battle/views/unit/UnitFigure.h"
+#include "battle/views/world/SortingLayer.h"
 #include "content/audio/AudioManager.h"
 #include "content/cards/CardContent.h"
 #include "content/cards/UnitContent.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int LargestStat = 255;
 constexpr Vec3 BuffPopupOffset{0, 1.2f, 0};
+// A damage text starts this far above the unit's feet.
+constexpr float DamagePopupHeight = 0.5f;
 
 constexpr float ShortestAttack = 0.3f, ShareBeforeBlow = 0.4f;
 constexpr float ShortestHit = 0.2f, HitFlashCycleTime = 0.1f;
@@ -64,6 +68,17 @@ bool UnitView::Covers(QPointF windowPlace) const {
     return tapArea.IsActive() && tapArea.Item()->contains(tapArea.Item()->mapFromScene(windowPlace));
 }
 
+void UnitView::Awake() {
+    PutStatsInTheirLayer();
+    WorldItem::Awake();
+}
+
+void UnitView::PutStatsInTheirLayer() const {
+    if (statsUIRoot && !SortingLayer::MoveInto(*statsUIRoot.Item(), FromQt(statsUISortingLayer)))
+        Log::Warning("[UnitView] {0}: no sorting layer '{1}' for the stats", FromQt(objectName()),
+                     FromQt(statsUISortingLayer));
+}
+
 void UnitView::Place(const Camera& view) {
     WorldItem::Place(view);
     view.PlaceUpright(statsUIRoot, WorldPosition(), pixelsPerUnit);
@@ -84,6 +99,7 @@ void UnitView::Setup(const UnitDef& def, UnitStats shown) {
 
 void UnitView::Setup(const std::string& sprite, UnitStats shown, UnitStats base, float spriteCellSize,
                      const UnitController* animOverride) {
+    EnsureEventForwarder();
     // A clip that plays on the unit goes on: a summon's is timed to run over the entrance.
     const float cellSize = spriteCellSize > 0 ? spriteCellSize : UnitDef::DefaultSpriteCellSize;
     if (!sprite.empty()) {
@@ -97,6 +113,13 @@ void UnitView::Setup(const std::string& sprite, UnitStats shown, UnitStats base,
     // The numbers lie in their own layer, so they come only with a figure that is drawn.
     statsUIRoot.SetActive(!hideStatsUI && body.IsActive());
     SetSelected(false);
+}
+
+// The figure's clips and the unit's effect clips need a receiver of their moments.
+void UnitView::EnsureEventForwarder() const {
+    if (!figure || figure->Events()) return;
+    new AnimationEventForwarder(figure.Get());
+    Log::Info("[UnitView] Auto-added AnimationEventForwarder to {0}", FromQt(figure->objectName()));
 }
 
 void UnitView::SetUnitType(int type) {
@@ -213,6 +236,14 @@ void UnitView::Heal(int amount) {
 void UnitView::TakeDamageWithPopup(int damage) {
     if (damage <= 0) return;
     UpdateStats({.attack = displayedAtk, .hp = std::max(displayedHp - damage, 0)}, true);
+    SpawnDamagePopup(damage);
+}
+
+// A damage text, or a stat popup where the unit is told to use one or the scene has no damage text.
+void UnitView::SpawnDamagePopup(int damage) const {
+    if (!useStatPopupForDamage)
+        if (auto* text = DamagePopup::CreateDynamic(WorldPosition() + Vec3{0, DamagePopupHeight, 0}))
+            return text->ShowDamage(damage, false);
     if (auto* popup = SpawnPopup()) popup->ShowHpDamage(damage);
 }
 
@@ -253,7 +284,14 @@ void UnitView::SetStealthed(bool value) {
 void UnitView::SetSortingOrder(int order) const {
     figure->Self().SetOrder(static_cast<float>(order));
     figure->shadow.SetOrder(static_cast<float>(order - 1));
+    PutStatsInTheirLayer();
     statsUIRoot.SetOrder(static_cast<float>(order));
+}
+
+void UnitView::SetSortingLayer(const std::string& layerName) {
+    if (!SortingLayer::MoveInto(*this, layerName))
+        return Log::Warning("[UnitView] {0}: no sorting layer '{1}'", FromQt(objectName()), layerName);
+    SetWorldPosition(WorldPosition());
 }
 
 void UnitView::SetActionable(bool value) {
@@ -429,8 +467,13 @@ void UnitView::PlayFX(const EffectClip* clip) const {
         Log::Info("[UnitView.PlayFX] Called on {0}: clip={1}, active={2}, player={3}", FromQt(objectName()),
                   clip ? Format("{0}s", clip->Length()) : "NULL", IsActiveSelf(),
                   EffectPlayer::Find() != nullptr);
-    EffectPlayer::PlayFor(this, clip, WorldPosition(), [unit = QPointer<const UnitView>(this)] {
-        if (unit) unit->OnFXComplete();
+    // The clip's end reaches the unit through the forwarder of its figure.
+    const QPointer<AnimationEventForwarder> events = figure ? figure->Events() : nullptr;
+    EffectPlayer::PlayFor(this, clip, WorldPosition(), [events, unit = QPointer<const UnitView>(this)] {
+        if (events)
+            events->OnFXComplete();
+        else if (unit)
+            unit->OnFXComplete();
     });
 }
 

@@ -38,6 +38,8 @@ public:
     SCENE_REF(Widget, shadowRenderer);
     // The numbers. They lie in a layer above all figures, and have this item's size.
     SCENE_REF(Widget, statsUIRoot);
+    // The layer of the world that the numbers are drawn in.
+    SCENE_SETTING(QString, statsUISortingLayer) = "UnitStats";
     // Keeps the numbers away when the unit is set up; showing the unit shows them all the same.
     SCENE_SETTING(bool, hideStatsUI) = false;
     SCENE_REF(Widget, hpText);
@@ -53,6 +55,8 @@ public:
     SCENE_SETTING(bool, enableHitShake) = false;
     // Stat changes shown with popups, two of them side by side this many world units apart.
     SCENE_SETTING(bool, showBuffPopups) = true;
+    // Damage pops up as a stat change even where the scene has a damage text.
+    SCENE_SETTING(bool, useStatPopupForDamage) = false;
     SCENE_SETTING(float, buffPopupHorizontalSpacing) = 0.4f;
     // The sprite is scaled by `baseCellSize` over the size of the cell it was drawn in.
     SCENE_SETTING(bool, normalizeSpriteSize) = true;
@@ -138,6 +142,8 @@ public:
     // Within its layer, the figure is drawn at this order, its ground just under it, and its numbers among
     // the other units' numbers at the same order.
     void SetSortingOrder(int order) const;
+    // Moves the figure and its ground into the layer of the world of that name; the numbers stay in theirs.
+    void SetSortingLayer(const std::string& layerName);
     void SetActionable(bool value);
 
     // Without the lunge a unit attacks from where it stands. A hit plays the unit's own clip whatever the
@@ -202,8 +208,12 @@ public:
     Event<> OnAttackHit, OnAttackEnd, OnHitEnd, OnDeathEnd;
 
 private:
+    void Awake() override;
     void Place(const Camera& view) override;
+    void PutStatsInTheirLayer() const;
     StatPopup* SpawnPopup(int index = 0, int total = 1) const;
+    void SpawnDamagePopup(int damage) const;
+    void EnsureEventForwarder() const;
     static void Invoke(const Event<>& event, Callback& pending);
     Sequence BeginAnimation();
     void StopAnimation();

@@ -2,13 +2,16 @@
 #include "backend/BackendServices.h"
 #include "backend/player/UserDataManager.h"
 #include "backend/progress/AchievementManager.h"
+#include "battle/hud/BattleHUDController.h"
 #include "battle/hud/flow/MatchClosing.h"
 #include "battle/hud/flow/MatchReport.h"
+#include "battle/hud/status/BattleStatusView.h"
 #include "battle/views/status/PlayerPortraitView.h"
 #include "content/audio/AudioDevice.h"
 #include "content/audio/AudioManager.h"
 #include "content/text/Loc.h"
 #include "content/text/LocaleManager.h"
+#include "net/flow/LostStart.h"
 #include "platform/realtime/RelayFrame.h"
 #include "platform/realtime/SessionPacket.h"
 #include "platform/runtime/Clock.h"
@@ -81,19 +84,20 @@ TEST_P(MatchFlow, AChoiceMadeUnderTheCoinOpensTheMulliganLockedAndEmpty) {
 
 // On a slow link the first side may come late and the own side later still; each has its own time.
 TEST_P(MatchFlow, TheCoinWaitsForEachSideInTurn) {
-    auto& state = match.Host().Match()->state;
-    const int firstSide = state.firstPlayerSide;
-    state.firstPlayerSide = -1;
+    auto& block = match.Host().Match()->block;
+    const int firstSide = match.State().firstPlayerSide;
+    block.SetFirstPlayerSide(-1);
     LocalBattle::Input().SetMySide(-1);
     pilot.Wait(2.5);
-    state.firstPlayerSide = firstSide;
+    block.SetFirstPlayerSide(firstSide);
     pilot.Wait(2);
     LocalBattle::Input().SetMySide(me);
     EXPECT_TRUE(Awaits("coin.result", firstSide == me ? "first" : "second"));
 }
 
 TEST_P(MatchFlow, SkipsAMulliganThatEndedUnderTheCoin) {
-    match.Host().Match()->state.mulliganDone = {true, true};
+    for (const int side : BothSides)
+        match.Host().Match()->block.SetMulliganDoneOf(side, true);
     EXPECT_FALSE(pilot.WaitUntil([&] { return Shows("mulligan"); }, 6));
     EXPECT_EQ(CardsShown("hand"), match.State().handCount[me]);
     EXPECT_FALSE(Shows("battle.turn", "WAITING"));
@@ -191,6 +195,29 @@ TEST_P(MatchFlow, TheOwnBoardGlowsThroughoutTheOwnTurn) {
     EXPECT_TRUE(Shows("battle.turnGlow"));
 }
 
+// The tint fades on the game's clock, and stopping its fade leaves it where the fade had brought it.
+TEST_P(MatchFlow, TheOwnBoardsTintFadesOutWithTheOwnTurnUnlessItsFadeIsStopped) {
+    hud.Arrange({});
+    const Widget glow = &pilot.Expect("battle.turnGlow");
+    auto& status = *dynamic_cast<BattleHUDController&>(pilot.Expect("battle")).status;
+    EXPECT_NEAR(glow.Alpha().get(), 0.15f, 0.005f);
+
+    match.GiveTurnTo(foe);
+    ASSERT_TRUE(pilot.WaitUntil([&] { return glow.Alpha().get() < 0.12f; }));
+    status.StopBoardGlowEffect();
+    const float stopped = glow.Alpha().get();
+    pilot.Wait(1);
+    EXPECT_GT(stopped, 0);
+    EXPECT_FLOAT_EQ(glow.Alpha().get(), stopped);
+
+    match.GiveTurnTo(me);
+    pilot.Wait(1);
+    EXPECT_NEAR(glow.Alpha().get(), 0.15f, 0.005f);
+    match.GiveTurnTo(foe);
+    pilot.Wait(1);
+    EXPECT_FALSE(Shows("battle.turnGlow"));
+}
+
 TEST_P(MatchFlow, AnOpponentWhoLeavesDuringTheMulliganLoses) {
     ASSERT_TRUE(Awaits("mulligan"));
     match.PeerOf(foe)->RequestLeaveToLobby();
@@ -204,7 +231,7 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     pilot.Wait(0.1);
     match.PeerOf(me).settings.setupDuration = 5;
     // The master takes the other peer to a new battle only once the last has ended.
-    match.Host().Match()->state.matchEnded = true;
+    match.Host().Match()->block.SetMatchEnded(true);
     InRuntime(match.Host().runtime, *match.Host().runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
     InRuntime(match.PeerOf(foe).runtime, *match.PeerOf(foe).runner)->Shutdown();
 
@@ -216,6 +243,46 @@ TEST_P(MatchFlow, AnOpponentWhoLeavesBeforeTheBattleSpawnsLoses) {
     for (const char* opening : {"loading", "coin", "mulligan"})
         EXPECT_FALSE(Shows(opening)) << opening;
     EXPECT_TRUE(pilot.CanTap("result.confirm"));
+}
+
+// The master's scene loads reach the guest, but nothing of the battle in them does, so it never spawns there:
+// the guest is told so in the lobby, out of the session, and the master is not kept waiting for it.
+TEST(MissingBattle, TakesThePlayerBackToTheLobbyOutOfTheSession) {
+    HudMatch hud(TwoPeers(), 1);
+    TestMatch& match = hud.match;
+    Pilot& pilot = hud.pilot;
+    dynamic_cast<SceneComponent&>(pilot.Expect("battle")).Destroy();
+    // The master takes the other peer to a new battle only once the last has ended.
+    match.Host().Match()->block.SetMatchEnded(true);
+    pilot.Wait(0.1);
+    const PlayerRef master = match.Host().Player();
+    match.Network().RewriteFramesTo(1, [master](std::vector<std::uint8_t>& frame) {
+        const auto relayed = RelayFrame::Parse(frame);
+        if (!relayed || relayed->kind != RelayFrame::Kind::Data || relayed->player != master) return;
+        const auto records = SessionPacket::Parse(relayed->body);
+        if (!records) return;
+        std::vector<std::uint8_t> kept;
+        for (const auto& record : *records) {
+            if (record.kind != SessionRecord::Kind::Tick && record.kind != SessionRecord::Kind::LoadScene)
+                continue;
+            const std::size_t start = static_cast<std::size_t>(record.body.data() - relayed->body.data()) - 3;
+            kept.insert(kept.end(), relayed->body.begin() + static_cast<std::ptrdiff_t>(start),
+                        relayed->body.begin() + static_cast<std::ptrdiff_t>(start + 3 + record.body.size()));
+        }
+        RelayFrame{RelayFrame::Kind::Data, master, kept}.WriteTo(frame);
+    });
+    InRuntime(match.Host().runtime, *match.Host().runner)->LoadScene(SceneManager::BuildIndexOf("Battle"));
+
+    ASSERT_TRUE(pilot.WaitUntil([&] { return pilot.Find("loading"); }, 2));
+    const double shown = Time::Now();
+    ASSERT_TRUE(pilot.WaitUntil([&] { return SceneManager::Current().ActiveName() == "Lobby"; }, 20));
+    // The whole wait for the spawn, and the failure held on the screen for a moment.
+    EXPECT_GT(Time::Now() - shown, 11.9);
+    EXPECT_TRUE(match.Guest().runner->HasShutDown());
+    EXPECT_EQ(LostStart::Take(), LostStart::Cause::BattleMissing);
+    EXPECT_EQ(match.Guest().didWin, std::nullopt) << "no result for a match that never began";
+    pilot.Wait(1);
+    EXPECT_TRUE(match.Host().didWin.has_value()) << "the master heard that the other peer left";
 }
 
 // The master's packets reach the guest with a load of the title in each: the guest leaves the session, with
@@ -312,7 +379,7 @@ TEST(Portraits, ShowABaseThatIsHealedBeyondItsStart) {
     HudMatch hud(setup);
     hud.KeepHands();
     EXPECT_TRUE(hud.pilot.Find("player.hp", "10"));
-    hud.match.Host().Match()->state.baseHp[0] = 13;
+    hud.match.Host().Match()->block.SetBaseHP0(13);
     hud.Settle();
     EXPECT_TRUE(hud.pilot.Find("player.hp", "13"));
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/hud/hand/BattleHandView.h"
+#include "battle/hud/hand/HandPresenter.h"
 #include "battle/views/cards/BattleCardView.h"
 #include "battle/views/input/BattleStateManager.h"
 #include "content/cards/CardContent.h"
@@ -227,6 +228,53 @@ TEST_F(HandView, ACardCountsAsMovingFromItsFirstStepUntilItHasKeptStillAMoment) 
 
     Slot(2).SetAlpha(0.5f);
     EXPECT_THAT(moving(), ElementsAre(false, false, true));
+}
+
+// Both hands leave the boards' way in attack mode and come back to where they stood before the first slide,
+// wherever that is.
+TEST(HandSlide, MovesEachHandFromAndBackToThePlaceItHadBeforeTheFirstSlide) {
+    TestScreen screen;
+    screen.LoadQml("import Tessivar.BattleViews; import Tessivar.BattleHud; Item { BattleStateManager {} "
+                   "Hand { id: own } EnemyHand { id: enemy } InfoCard { id: played } InfoCard { id: held } "
+                   "HandPresenter { handView: own; enemyHandView: enemy; cardDisplayView: played; "
+                   "handCardPreview: held } }");
+    auto& pilot = screen.pilot;
+    pilot.Step();
+    auto& presenter = *screen.runtime.scenes.Active().FindAll<HandPresenter>().at(0);
+    const Widget own = presenter.handView->Self();
+    const Widget enemy = presenter.enemyHandView->Self();
+    const auto at = [&] {
+        const Vec2 a = own.Offset().get(), b = enemy.Offset().get();
+        return Format("{0},{1} {2},{3}", RoundToInt(a.x), RoundToInt(a.y), RoundToInt(b.x), RoundToInt(b.y));
+    };
+    own.Offset().set({0, 40});
+    enemy.Offset().set({10, 0});
+
+    presenter.UpdateHandSlideForCombatMode(true);
+    pilot.Wait(0.15);
+    EXPECT_EQ(at(), "0,-110 10,75") << "out-quad, half way";
+    pilot.Wait(0.2);
+    EXPECT_EQ(at(), "0,-160 10,100");
+    own.Offset().set({0, -500});
+    presenter.UpdateHandSlideForCombatMode(true);
+    pilot.Wait(0.4);
+    EXPECT_EQ(at(), "0,-500 10,100") << "no change of attack mode, no slide";
+
+    presenter.UpdateHandSlideForCombatMode(false);
+    pilot.Wait(0.4);
+    EXPECT_EQ(at(), "0,40 10,0");
+
+    presenter.handSlideEase = Ease::Linear;
+    presenter.UpdateHandSlideForCombatMode(true);
+    pilot.Wait(0.15);
+    EXPECT_EQ(at(), "0,-60 10,50");
+    presenter.ResetHandSlideImmediate();
+    EXPECT_EQ(at(), "0,40 10,0");
+    pilot.Wait(0.4);
+    EXPECT_EQ(at(), "0,40 10,0");
+    presenter.UpdateHandSlideForCombatMode(true);
+    pilot.Wait(0.4);
+    EXPECT_EQ(at(), "0,-160 10,100") << "the reset leaves attack mode";
 }
 
 } // namespace

@@ -432,13 +432,13 @@ TEST_P(Taps, ShowACardThatTheNextAttackPutsAway) {
 
 TEST_P(Taps, AreRefusedWhileTheQueueRuns) {
     hud.Arrange({CardOf(Squire)});
-    match.Host().Match()->state.isQueueProcessing = true;
+    match.Host().Match()->block.SetIsQueueProcessing(true);
     pilot.Wait(0.3);
     EXPECT_FALSE(pilot.CanTap("battle.endTurn"));
     hud.TapCard(0);
     EXPECT_FALSE(Selection().HasCard());
 
-    match.Host().Match()->state.isQueueProcessing = false;
+    match.Host().Match()->block.SetIsQueueProcessing(false);
     pilot.Wait(0.3);
     pilot.Tap("battle.endTurn");
     EXPECT_TRUE(Awaits("battle.turn", "ENEMY TURN"));

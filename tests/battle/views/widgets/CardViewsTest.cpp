@@ -7,6 +7,7 @@
 #include "content/effects/EffectPresets.h"
 #include "content/text/LocaleManager.h"
 #include "ui/cards/CardFaceData.h"
+#include "ui/scene/Animator.h"
 #include "ui/widgets/Convert.h"
 
 namespace tessivar {
@@ -137,6 +138,54 @@ TEST_F(CardViews, ARevealIgnoresHideAndIsReplacedByTheNext) {
     EXPECT_EQ(info.body.Alpha().get(), 1);
     pilot.Wait(0.3);
     EXPECT_FALSE(info.isVisible());
+}
+
+// With an animator the card shows at once and leaves its motion to the scene's animations, whose ends hide
+// it; a reveal holds only once its show has run.
+TEST_F(CardViews, AnAnimatorRunsTheShowsAndTheRevealsThroughItsTriggers) {
+    auto& info = Place<UnitInfoCardView>("InfoCard { animator: clips } Animator { id: clips }");
+    ASSERT_NE(info.animator.Get(), nullptr);
+    Animator& clips = *info.animator;
+    const auto set = [&] {
+        std::string names;
+        for (const char* name : {"Show", "Appear", "Discard", "Burn", "Hide"})
+            if (clips.take(name)) names += std::string(names.empty() ? "" : " ") + name;
+        return names;
+    };
+
+    info.ShowInstant(Phoenix());
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_EQ(info.body.Alpha().get(), 1);
+    EXPECT_EQ(set(), "Appear");
+    info.Hide();
+    pilot.Wait(1);
+    EXPECT_EQ(set(), "Hide");
+    EXPECT_TRUE(info.isVisible()) << "until its hide has run";
+    info.OnAnimationComplete();
+    EXPECT_FALSE(info.isVisible());
+
+    info.Show(Phoenix());
+    EXPECT_EQ(set(), "Show Appear");
+    info.ShowAsPlayedCard(Phoenix());
+    EXPECT_EQ(set(), "Show Appear");
+    pilot.Wait(3);
+    EXPECT_TRUE(info.isVisible()) << "no hold of its own";
+    info.OnShowComplete();
+    pilot.Wait(info.playedCardHoldDuration - 0.1f);
+    EXPECT_EQ(set(), "");
+    pilot.Wait(0.2);
+    EXPECT_EQ(set(), "Discard");
+    info.OnDiscardComplete();
+    EXPECT_FALSE(info.isVisible());
+
+    info.ShowAsOverflow(Phoenix());
+    EXPECT_TRUE(info.burning);
+    set();
+    info.OnShowComplete();
+    info.OnAppearComplete();
+    pilot.Wait(info.overflowHoldDuration + 0.1f);
+    EXPECT_EQ(set(), "Discard Burn");
+    EXPECT_TRUE(info.isVisible());
 }
 
 // A card of 300 x 425 in the middle, and a corner of half its size.
