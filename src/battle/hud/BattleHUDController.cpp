@@ -185,11 +185,16 @@ void BattleHUDController::SubscribeToInputState() {
     input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { OnStateManager_TurnChanged(isMyTurn); });
     input.OnModeChanged.Subscribe(
         owner, [this](BattleStateManager::InputMode mode) { OnStateManager_ModeChanged(mode); });
+    input.OnCardPlayedFx.Subscribe(
+        owner, [this](int handIndex, CardId card) { OnStateManager_CardPlayedFx(handIndex, card); });
 }
 
 void BattleHUDController::OnStateManager_HandChanged() {
     hands->RefreshHandUI();
 }
+
+// The played card's flight belongs to the hand and the action playback; the HUD adds nothing to it.
+void BattleHUDController::OnStateManager_CardPlayedFx(int, CardId) {}
 
 void BattleHUDController::OnStateManager_EnergyChanged() {
     RefreshAll();
