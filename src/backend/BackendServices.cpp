@@ -2,6 +2,7 @@
 
 #include "backend/account/AuthManager.h"
 #include "backend/account/BackendManager.h"
+#include "backend/account/MainThreadDispatcher.h"
 #include "backend/config/GameConfigManager.h"
 #include "backend/config/VersionChecker.h"
 #include "backend/mail/MailManager.h"
@@ -22,8 +23,9 @@ void AddAll(Scene& scene, Component* parent) {
 } // namespace
 
 void AddBackendServices(Scene& scene, Component* parent) {
-    AddAll<BackendManager, AuthManager, UserDataManager, VersionChecker, GameConfigManager,
-           MatchmakingManager, MailManager, CampaignManager, AchievementManager>(scene, parent);
+    AddAll<MainThreadDispatcher::DispatcherBehaviour, BackendManager, AuthManager, UserDataManager,
+           VersionChecker, GameConfigManager, MatchmakingManager, MailManager, CampaignManager,
+           AchievementManager>(scene, parent);
 }
 
 } // namespace tessivar

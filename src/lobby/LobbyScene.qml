@@ -34,7 +34,7 @@ LobbyUIController {
     myStatsButton: home.myStatsButton
     webBaseAddress: ""
 
-    HomePanel { id: home }
+    HomePanel { id: home; busy: statusLayer.isBusy }
 
     DeckManager { id: decks }
     CampaignMap { id: campaign; popup: rewards }
@@ -56,7 +56,13 @@ LobbyUIController {
         Opponents { id: opponents }
         Challenges { id: challenges }
         Matching { id: matching }
-        MatchStarter { id: matches; status: statusLayer; matchingPanel: matching }
+        MatchStarter {
+            id: matches
+            status: statusLayer
+            matchingPanel: matching
+            quickMatchButton: home.quickMatchButton
+            cancelMatchButton: home.cancelMatchButton
+        }
     }
 
     Onboarding {

@@ -3,6 +3,7 @@
 #include "backend/account/AuthManager.h"
 #include "backend/mail/MailManager.h"
 #include "backend/player/UserDataManager.h"
+#include "backend/progress/AchievementManager.h"
 #include "content/audio/AudioManager.h"
 #include "content/text/Loc.h"
 #include "lobby/LobbyStatus.h"
@@ -36,6 +37,17 @@ void LobbyUIController::Awake() {
     MailManager::Instance().OnUnreadCountChanged.Subscribe(*this, &LobbyUIController::UpdateMailboxBadge);
 }
 
+void LobbyUIController::OnEnable() {
+    if (auto* achievements = AchievementManager::Find()) {
+        achievements->OnAchievementCompleted.Subscribe(
+            WhileEnabled(),
+            [this](const std::string& id, const AchievementDef& def) { OnAchievementChanged(id, def); });
+        achievements->OnRewardClaimed.Subscribe(
+            WhileEnabled(), [this](const std::string& id) { OnAchievementRewardClaimed(id); });
+    }
+    UpdateAchievementBadge();
+}
+
 void LobbyUIController::Start() {
     AudioManager::Play(BGMType::MainMenu);
     status->SetStatus(Worded("lobby.ready"));
@@ -59,9 +71,9 @@ void LobbyUIController::WireProgressScreens() {
     campaignButton.OnClick(*this, &LobbyUIController::OnClickCampaign);
     achievementButton.OnClick(*this, &LobbyUIController::OnClickAchievement);
     shopPanel->externalOpenButton.OnClick(*this, [this] { lobbyPanel.SetActive(false); });
-    for (Event<>* closed :
-         {&campaignMapPanel->OnBackToLobby, &achievementPanel->OnClosed, &shopPanel->OnShopClosed})
-        closed->Subscribe(*this, [this] { lobbyPanel.SetActive(true); });
+    shopPanel->OnShopClosed.Subscribe(*this, [this] { lobbyPanel.SetActive(true); });
+    campaignMapPanel->OnBackToLobby.Subscribe(*this, &LobbyUIController::HandleCampaignBackToLobby);
+    achievementPanel->OnClosed.Subscribe(*this, &LobbyUIController::HandleAchievementClosed);
 }
 
 void LobbyUIController::OnClickCampaign() {
@@ -69,9 +81,19 @@ void LobbyUIController::OnClickCampaign() {
     campaignMapPanel->Show();
 }
 
+void LobbyUIController::HandleCampaignBackToLobby() {
+    lobbyPanel.SetActive(true);
+    campaignMapPanel->Hide();
+}
+
 void LobbyUIController::OnClickAchievement() {
     lobbyPanel.SetActive(false);
     achievementPanel->Show();
+}
+
+void LobbyUIController::HandleAchievementClosed() {
+    lobbyPanel.SetActive(true);
+    UpdateAchievementBadge();
 }
 
 void LobbyUIController::OnClickMailbox() {
@@ -82,7 +104,7 @@ void LobbyUIController::WireDecks() {
     battleButton.OnClick(*this, &LobbyUIController::OnClickDeckManager);
     deckManagerButton.OnClick(*this, &LobbyUIController::OnClickDeckManager);
     deckManager->OnExitToLobby.Subscribe(*this, &LobbyUIController::OnDeckManagerExitToLobby);
-    deckManager->OnPlayRequested.Subscribe(*playMenu, &PlayMenu::OnPlayRequested);
+    deckManager->OnPlayRequested.Subscribe(*this, &LobbyUIController::OnDeckManagerPlayRequested);
 }
 
 void LobbyUIController::OnClickDeckManager() {
@@ -93,6 +115,10 @@ void LobbyUIController::OnClickDeckManager() {
 void LobbyUIController::OnDeckManagerExitToLobby() {
     deckManager->Close();
     lobbyPanel.SetActive(true);
+}
+
+void LobbyUIController::OnDeckManagerPlayRequested(const DeckData& deck) {
+    playMenu->OnDeckBrowserPlayRequested(deck);
 }
 
 void LobbyUIController::WireWebLinks() {
@@ -112,7 +138,7 @@ void LobbyUIController::OnViewMyStats() {
 
 void LobbyUIController::HandleDataLoaded() {
     onboarding->CheckOnboarding();
-    achievementBadge->Refresh();
+    UpdateAchievementBadge();
     InitializeMailbox();
 }
 
@@ -130,6 +156,18 @@ Task<> LobbyUIController::InitializeMailbox() {
 
 void LobbyUIController::UpdateMailboxBadge(int count) {
     mailboxBadge.ShowCount(count);
+}
+
+void LobbyUIController::UpdateAchievementBadge() {
+    achievementBadge->Refresh();
+}
+
+void LobbyUIController::OnAchievementChanged(const std::string&, const AchievementDef&) {
+    UpdateAchievementBadge();
+}
+
+void LobbyUIController::OnAchievementRewardClaimed(const std::string&) {
+    UpdateAchievementBadge();
 }
 
 } // namespace tessivar

@@ -9,6 +9,8 @@ class AchievementBadge;
 class AchievementPanel;
 class CampaignMapPanel;
 class DeckManagerController;
+struct AchievementDef;
+struct DeckData;
 class LobbyStatus;
 class LobbyTutorialManager;
 class MailboxPanel;
@@ -58,6 +60,7 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
 
     void WireScreens();
@@ -65,14 +68,20 @@ private:
     void WireDecks();
     void WireWebLinks();
     void OnClickCampaign();
+    void HandleCampaignBackToLobby();
     void OnClickAchievement();
+    void HandleAchievementClosed();
     void OnClickMailbox();
     void OnClickDeckManager();
     void OnDeckManagerExitToLobby();
+    void OnDeckManagerPlayRequested(const DeckData& deck);
     void HandleDataLoaded();
     void HandleLogout();
     Task<> InitializeMailbox();
     void UpdateMailboxBadge(int count);
+    void UpdateAchievementBadge();
+    void OnAchievementChanged(const std::string& achievementId, const AchievementDef& def);
+    void OnAchievementRewardClaimed(const std::string& achievementId);
 };
 
 } // namespace tessivar

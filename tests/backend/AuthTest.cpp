@@ -1,6 +1,7 @@
 #include "backend/BackendServices.h"
 #include "backend/account/AuthManager.h"
 #include "backend/account/BackendManager.h"
+#include "backend/account/MainThreadDispatcher.h"
 #include "content/text/LocaleManager.h"
 #include "support/backend/TestPlayer.h"
 
@@ -28,6 +29,26 @@ TEST(BackendStart, AMissingClientOrAFailingCheckCountsAsUnavailable) {
         EXPECT_FALSE(runtime.Await(AuthManager::Instance().SignInAnonymousAsync()).success);
         EXPECT_FALSE(runtime.Await(UserDataManager::Instance().SaveProfileAsync()));
     }
+}
+
+// In order at the next update, from any thread; what an action queues waits for the update after.
+TEST(MainThreadDispatcher, RunsActionsInOrderAtTheNextUpdate) {
+    TestRuntime runtime;
+    std::vector<std::string> ran;
+    const MainThreadDispatcher dispatcher;
+    dispatcher.Enqueue([&] { ran.push_back("first"); });
+    dispatcher.Enqueue({});
+    std::thread([&] { dispatcher.Enqueue([&] { ran.push_back("from a worker"); }); }).join();
+    dispatcher.Enqueue([&] {
+        ran.push_back("third");
+        dispatcher.Enqueue([&] { ran.push_back("queued while running"); });
+    });
+    EXPECT_TRUE(ran.empty());
+
+    runtime.Step(Runtime::FrameSeconds);
+    EXPECT_THAT(ran, ElementsAre("first", "from a worker", "third"));
+    runtime.Step(Runtime::FrameSeconds);
+    EXPECT_EQ(ran.back(), "queued while running");
 }
 
 TEST(Auth, TheFirstStartSignsInAndLaterOnesRestoreThatSessionUntilASignOut) {

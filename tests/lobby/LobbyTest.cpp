@@ -66,7 +66,7 @@ struct Lobby : testing::Test {
         runtime.OnFrameEnd.Subscribe(owner, [network] { network->Advance(Runtime::FrameSeconds); });
         Run(R"(profile {"pvpUnlocked": true}
             operator set matchmaking_queue/ghost {"userId": "ghost", "displayName": "Ghost", "rating": 0, "speedMode": false, "status": "waiting", "createdAt": {"$timestamp": "now"}})");
-        FindComponent<PlayMenu>()->OnPlayRequested(*UserDataManager::Instance().SelectedDeck());
+        FindComponent<PlayMenu>()->OnDeckBrowserPlayRequested(*UserDataManager::Instance().SelectedDeck());
         Run("tap modes.pvp");
     }
 

@@ -1,19 +1,48 @@
 #pragma once
 
-#include "platform/runtime/Dispatcher.h"
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "platform/runtime/Singleton.h"
 
 namespace tessivar {
 
-// Hands actions to the main thread. Make it there; it and its copies may then be used from any thread.
+// Hands actions to the main thread, where the dispatcher object runs them in order at its next update. Make
+// it on the main thread; it and its copies may then be used from any thread.
 class MainThreadDispatcher {
+    struct Queue {
+        std::mutex lock;
+        std::deque<std::function<void()>> actions;
+    };
+
 public:
-    // Actions run in order at the start of the next frame. An empty one is dropped.
-    void Enqueue(std::function<void()> action) const {
-        if (action) dispatcher.Post(std::move(action));
-    }
+    // The dispatcher object, one in each runtime's persistent scene. An action queued while it drains runs at
+    // its next update, so that one that queues itself again cannot hold up the frame.
+    class DispatcherBehaviour : public Component, public Singleton<DispatcherBehaviour> {
+    public:
+        DispatcherBehaviour() : queue(std::make_shared<Queue>()) {}
+
+    private:
+        friend class MainThreadDispatcher;
+
+        void Awake() override { ClaimInstance(this); }
+        void Update() override;
+
+        std::shared_ptr<Queue> queue;
+    };
+
+    // Makes the dispatcher object, unless there is one.
+    static void Initialize();
+
+    MainThreadDispatcher();
+
+    // An empty action is dropped.
+    void Enqueue(std::function<void()> action) const;
 
 private:
-    Dispatcher dispatcher = Dispatcher::Current();
+    std::shared_ptr<Queue> queue;
 };
 
 } // namespace tessivar

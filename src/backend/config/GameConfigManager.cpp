@@ -54,10 +54,20 @@ void GameConfigManager::TakePatch(const DocumentSnapshot& document) {
     log.Info("Parsed: {0} card overrides, {1} unit overrides", patch.cardOverrides.size(),
              patch.unitOverrides.size());
 
-    preferences.SetString(PREF_PATCH_CACHE, ToJson(patch.ToFields()));
-    preferences.Save();
+    SaveCache();
     log.Info(hasNewPatch ? "New patch found! v{0} → v{1}" : "Already up to date", localVersion,
              patch.version);
+}
+
+void GameConfigManager::SaveCache() {
+    try {
+        const PatchCacheData& cache = patch;
+        auto& preferences = Preferences::Current();
+        preferences.SetString(PREF_PATCH_CACHE, ToJson(cache.ToFields()));
+        preferences.Save();
+    } catch (const std::exception& error) {
+        log.Warning("Cache save failed: {0}", error.what());
+    }
 }
 
 void GameConfigManager::LoadCache() {
@@ -68,7 +78,7 @@ void GameConfigManager::LoadCache() {
         const Value parsed = ValueFromJson(cached);
         const auto* fields = parsed.As<ValueMap>();
         if (!fields) return;
-        patch = BalancePatch::FromFields(*fields);
+        patch = PatchCacheData::FromFields(*fields);
         log.Info("Loaded from cache: v{0}", patch.version);
     } catch (const std::exception& error) {
         log.Warning("Cache load failed: {0}", error.what());

@@ -13,6 +13,9 @@ namespace tessivar {
 // start: from its document, or from the copy on the device when that cannot be read.
 class GameConfigManager : public Component, public Singleton<GameConfigManager> {
 public:
+    // What the device keeps of the last patch it read, as JSON under "PatchCache".
+    using PatchCacheData = BalancePatch;
+
     // Both answer `HasNewPatch()`.
     Task<bool> CheckAndApplyPatchAsync();
     Task<bool> CheckForPatchAsync();
@@ -42,6 +45,7 @@ public:
 private:
     void Awake() override { ClaimInstance(this); }
     void TakePatch(const DocumentSnapshot& document);
+    void SaveCache();
     void LoadCache();
 
     BalancePatch patch;

@@ -15,14 +15,14 @@ namespace {
 
 using enum MatchmakingState;
 
-Searcher DescribePlayer(const AuthManager& auth, std::string deckId) {
+Searcher DescribePlayer(const AuthManager& auth, std::string deckId, int rating) {
     Searcher me{.userId = auth.UserId(),
                 .displayName = auth.DisplayName(),
                 .selectedDeckId = std::move(deckId),
+                .rating = rating,
                 .speedMode = SpeedModeConfig::IsEnabled()};
     if (const auto* profile = UserDataManager::CurrentProfile()) {
         me.displayName = profile->displayName;
-        me.rating = profile->rating;
         me.profileIconId = profile->profileIconId;
         if (me.selectedDeckId.empty()) me.selectedDeckId = profile->selectedDeckId;
     }
@@ -55,6 +55,11 @@ void MatchmakingManager::OnDestroy() {
     if (state == Waiting) queue.CleanupMyEntryAsync();
 }
 
+int MatchmakingManager::GetMyRating() {
+    const auto* profile = UserDataManager::CurrentProfile();
+    return profile ? profile->rating : 0;
+}
+
 double MatchmakingManager::WaitElapsed() const {
     return state == Waiting ? Time::RealNow() - waitStartTime : 0;
 }
@@ -74,7 +79,7 @@ Task<bool> MatchmakingManager::StartMatchmakingAsync(std::string deckId) {
         co_return Fail(Loc::Get("match.error.login_required"));
     }
 
-    queue.me = DescribePlayer(*auth, std::move(deckId));
+    queue.me = DescribePlayer(*auth, std::move(deckId), GetMyRating());
     isWithdrawing = cancelIfClaimFails = isSearchingAgain = false;
     const int started = ++search;
     try {
@@ -111,11 +116,12 @@ Task<bool> MatchmakingManager::SearchAsync() {
 
 // The window widens with the time that the player has waited.
 EloRatingSystem::RatingRange MatchmakingManager::RatingWindow() const {
+    const int myRating = GetMyRating();
     const auto waited = static_cast<float>(WaitElapsed());
-    const auto window = EloRatingSystem::GetMatchRange(
-        queue.me.rating, waited, baseMatchRange, rangeExpansionAmount, rangeExpansionInterval, maxMatchRange);
-    log.Info("Searching opponents: myRating={0}, range=[{1}~{2}], wait={3:F0}s", queue.me.rating,
-             window.lowest, window.highest, waited);
+    const auto window = EloRatingSystem::GetMatchRange(myRating, waited, baseMatchRange, rangeExpansionAmount,
+                                                       rangeExpansionInterval, maxMatchRange);
+    log.Info("Searching opponents: myRating={0}, range=[{1}~{2}], wait={3:F0}s", myRating, window.lowest,
+             window.highest, waited);
     return window;
 }
 

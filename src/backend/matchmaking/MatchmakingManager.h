@@ -58,6 +58,8 @@ private:
     void OnDestroy() override;
 
     Task<bool> SearchAsync();
+    // The signed-in player's rating, 0 without a profile.
+    static int GetMyRating();
     EloRatingSystem::RatingRange RatingWindow() const;
     Task<bool> ClaimNearestAsync(bool isRegistered);
     Task<bool> WaitInQueueAsync();

@@ -41,6 +41,7 @@ void AchievementManager::Initialize() {
     else
         syncDueAt.reset();
 
+    BuildConditionIndex();
     const auto* player = UserDataManager::Find();
     trackedProfile = player ? player->ProfileHandle() : std::weak_ptr<UserProfileData>();
     const UserProfileData blank;
@@ -61,35 +62,42 @@ void AchievementManager::OnBattleWon(int turnCount, bool isPvp, int damageTaken)
     }
     if (damageTaken == 0) IncrementProgress(PerfectWin);
     CheckFastWin(turnCount);
+    ScheduleSync();
 }
 
 void AchievementManager::OnStageClear(std::string_view stageId, int /*stars*/) {
     const std::string_view chapterId = ExtractChapterId(stageId);
     const auto* campaign = CampaignManager::Find();
-    SetProgressForTarget(ClearStage, stageId, 1);
-    if (campaign && campaign->IsChapterCleared(chapterId)) SetProgressForTarget(ClearChapter, chapterId, 1);
+    CheckStageAchievements(ClearStage, stageId);
+    if (campaign && campaign->IsChapterCleared(chapterId)) CheckStageAchievements(ClearChapter, chapterId);
     if (const auto* profile = UserDataManager::CurrentProfile(); profile && profile->campaignCompleted)
-        SetProgress(ClearCampaign, 1);
-    if (!campaign) return;
-    SetProgressForTarget(ChapterStars, chapterId, campaign->GetChapterStars(chapterId));
-    SetProgress(TotalStars, campaign->GetTotalStars());
+        CompleteFlagAchievements(ClearCampaign);
+    if (campaign) {
+        SetProgressForTarget(ChapterStars, chapterId, campaign->GetChapterStars(chapterId));
+        SetProgress(TotalStars, campaign->GetTotalStars());
+    }
+    ScheduleSync();
 }
 
 void AchievementManager::OnCardCollectionChanged(int totalCards, int legendaryCount) {
     SetProgress(CollectCards, totalCards);
     SetProgress(CollectLegendary, legendaryCount);
+    ScheduleSync();
 }
 
 void AchievementManager::OnCardCrafted() {
     IncrementProgress(CraftCard);
+    ScheduleSync();
 }
 
 void AchievementManager::OnRatingChanged(int newRating) {
     SetProgress(ReachRating, newRating);
+    ScheduleSync();
 }
 
 void AchievementManager::OnDeckEdited() {
     IncrementProgress(BuildDeck);
+    ScheduleSync();
 }
 
 std::string_view AchievementManager::ExtractChapterId(std::string_view stageId) {
@@ -112,23 +120,39 @@ void AchievementManager::IncrementProgress(AchievementCondition condition) {
     Advance(condition, [](const AchievementStatus& status) { return status.currentProgress + 1; });
 }
 
+// A flag is complete at progress 1.
+void AchievementManager::CheckStageAchievements(AchievementCondition condition, std::string_view targetId) {
+    SetProgressForTarget(condition, targetId, 1);
+}
+
+void AchievementManager::CompleteFlagAchievements(AchievementCondition condition) {
+    SetProgress(condition, 1);
+}
+
 void AchievementManager::CheckFastWin(int turnCount) {
     lastWinTurns = turnCount;
     Advance(FastWin,
             [&](const AchievementStatus& status) { return turnCount <= status.def->targetValue ? 1 : 0; });
 }
 
+void AchievementManager::BuildConditionIndex() {
+    conditionIndex.clear();
+    for (std::size_t index = 0; index < config->achievements.size(); ++index)
+        conditionIndex[config->achievements[index].condition].push_back(index);
+}
+
 void AchievementManager::Advance(AchievementCondition condition, const Measure& measure) {
-    if (statuses.empty()) return;
-    for (auto& status : statuses) {
-        if (status.def->condition != condition || status.isCompleted) continue;
+    const auto indexed = conditionIndex.find(condition);
+    if (statuses.empty() || indexed == conditionIndex.end()) return;
+    for (const std::size_t index : indexed->second) {
+        AchievementStatus& status = statuses[index];
+        if (status.isCompleted) continue;
         const int progress = measure(status);
         if (progress <= status.currentProgress) continue;
         status.currentProgress = progress;
         OnProgressChanged(status.def->achievementId, progress);
         CheckCompletion(status);
     }
-    syncDueAt = Time::RealNow() + SyncDelay;
 }
 
 // The successor shows first, so that a badge that counts on hearing of the completion counts it too.
@@ -215,6 +239,10 @@ void AchievementManager::OnEnable() {
 
 void AchievementManager::Update() {
     if (syncDueAt && Time::RealNow() >= *syncDueAt) SyncIfWaiting();
+}
+
+void AchievementManager::ScheduleSync() {
+    if (!statuses.empty()) syncDueAt = Time::RealNow() + SyncDelay;
 }
 
 void AchievementManager::SyncIfWaiting() {

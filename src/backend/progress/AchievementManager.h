@@ -77,10 +77,14 @@ private:
     void Update() override;
     void OnDisable() override { SyncIfWaiting(); }
 
+    // Which statuses each condition concerns, in the configuration's order.
+    void BuildConditionIndex();
     void Advance(AchievementCondition condition, const Measure& measure);
     void SetProgress(AchievementCondition condition, int value);
     void SetProgressForTarget(AchievementCondition condition, std::string_view targetId, int value);
     void IncrementProgress(AchievementCondition condition);
+    void CheckStageAchievements(AchievementCondition condition, std::string_view targetId);
+    void CompleteFlagAchievements(AchievementCondition condition);
     void CheckFastWin(int turnCount);
     void CheckCompletion(AchievementStatus& status);
     void LogCompletion(const AchievementStatus& status) const;
@@ -90,11 +94,14 @@ private:
     // The profile that the statuses were taken from, or null when it is no longer the player's.
     UserProfileData* TrackedProfile() const;
     void WriteProgressTo(UserProfileData& profile) const;
+    // Every report puts the save off until `SyncDelay` seconds after it.
+    void ScheduleSync();
     void SyncIfWaiting();
     Task<bool> SyncToBackend();
 
     const AchievementConfigSO* config;
     std::vector<AchievementStatus> statuses; // Empty before `Initialize`.
+    std::map<AchievementCondition, std::vector<std::size_t>> conditionIndex;
     std::weak_ptr<UserProfileData> trackedProfile;
     std::optional<double> syncDueAt; // In real time.
     int lastWinTurns = 0;            // Of the win that a fast win is judged by.

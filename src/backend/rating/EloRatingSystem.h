@@ -51,9 +51,8 @@ public:
         int RatingToNextDivision() const;
         std::string ToString() const;
 
-        bool operator==(const RankInfo& other) const {
-            return tier == other.tier && division == other.division;
-        }
+        bool Equals(const RankInfo& other) const { return tier == other.tier && division == other.division; }
+        bool operator==(const RankInfo& other) const { return Equals(other); }
         std::weak_ordering operator<=>(const RankInfo& other) const {
             return OrderValue() <=> other.OrderValue();
         }

@@ -19,6 +19,10 @@ PlayerSummary {
     property alias settingsButton: settings
     property alias leaderboardButton: leaderboard
     property alias myStatsButton: myStats
+    property alias quickMatchButton: quickMatch
+    property alias cancelMatchButton: cancelMatch
+    // A match is starting somewhere in the lobby.
+    property bool busy
 
     anchors.fill: parent
     Component.onCompleted: NoticePlace.offer(noticeRoom)
@@ -171,6 +175,15 @@ PlayerSummary {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 80 }
         spacing: 72
 
+        IconButton {
+            id: quickMatch
+            objectName: "lobby.quickMatch"
+            width: 104
+            enabled: home.pvpUnlocked && !home.busy
+            sprite: home.pvpUnlocked ? "Icons/crossed-swords@Gold" : "Icons/padlock@Gold"
+            textKey: "lobby.quick_match"
+        }
+        IconButton { id: cancelMatch; objectName: "lobby.quickMatch.cancel"; width: 104; visible: false; sprite: "Icons/broken-shield@Gold"; textKey: "lobby.quick_match.cancel" }
         IconButton { id: leaderboard; objectName: "lobby.leaderboard"; width: 104; sprite: "Icons/podium-winner@Gold"; textKey: "lobby.leaderboard" }
         IconButton { id: myStats; objectName: "lobby.myStats"; width: 104; sprite: "Icons/histogram@Gold"; textKey: "lobby.my_stats" }
     }

@@ -45,6 +45,7 @@ void PlayerSummary::RefreshCampaign() {
     SetStars(campaign.GetTotalStars());
     SetMaxStars(campaign.GetMaxStars());
     SetShopUnlocked(campaign.IsShopUnlocked());
+    SetPvpUnlocked(campaign.IsPvpUnlocked());
 }
 
 } // namespace tessivar

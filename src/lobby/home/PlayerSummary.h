@@ -25,6 +25,7 @@ public:
     SCENE_VALUE(int, stars, SetStars);
     SCENE_VALUE(int, maxStars, SetMaxStars);
     SCENE_VALUE(bool, shopUnlocked, SetShopUnlocked);
+    SCENE_VALUE(bool, pvpUnlocked, SetPvpUnlocked);
 
 private:
     void OnEnable() override;

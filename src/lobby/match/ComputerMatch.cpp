@@ -19,8 +19,8 @@ ComputerMatch ComputerMatch::Challenge(std::string element, int difficulty) {
     return {std::move(element), ChallengePanelController::GetSkillLevel(difficulty), difficulty};
 }
 
-ComputerMatch ComputerMatch::Tutorial() {
-    auto match = Challenge("", 0);
+ComputerMatch ComputerMatch::Tutorial(std::string element, int difficulty) {
+    auto match = Challenge(std::move(element), difficulty);
     match.isTutorial = true;
     return match;
 }

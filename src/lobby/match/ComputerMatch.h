@@ -12,7 +12,7 @@ struct AIDeckPoolSO;
 struct ComputerMatch {
     // A difficulty of 1 to 3 pays the challenge's reward; 0 pays none.
     static ComputerMatch Challenge(std::string element, int difficulty);
-    static ComputerMatch Tutorial();
+    static ComputerMatch Tutorial(std::string element, int difficulty);
     // An opponent for a player of that rating whom the PvP search found nobody for.
     static ComputerMatch Fallback(int rating, const AIDeckPoolSO* pool, float defaultSkill);
 

@@ -44,6 +44,9 @@ void MatchStarter::Awake() {
         matchmaking->OnMatchError.Subscribe(*this, &MatchStarter::HandleMatchmakingError);
     }
 
+    quickMatchButton.OnClick(*this, &MatchStarter::OnClickQuickMatch);
+    cancelMatchButton.OnClick(*this, &MatchStarter::OnClickCancelMatch);
+    cancelMatchButton.SetActive(false);
     matchingPanel->OnMatchRequested.Subscribe(*this, &MatchStarter::HandleMatchingPanelMatchRequest);
     matchingPanel->OnCancelRequested.Subscribe(*this, &MatchStarter::HandleMatchingPanelCancel);
 }
@@ -63,13 +66,18 @@ Task<MatchStarter::SessionStart> MatchStarter::BeginSessionAsync(const Owner&, C
     }
 }
 
-Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
+void MatchStarter::SetAiDeckElement(std::string element) {
+    Log::Info("[Lobby] AI deck element set: '{0}'", element);
+    selectedAiDeckElement = std::move(element);
+}
+
+Task<> MatchStarter::StartAIMatch() {
     if (status->isBusy) co_return;
     status->SetBusy(true);
     status->ShowLoadingPanel();
     status->SetStatus(Worded("lobby.ai.starting"));
     AudioManager::Play(SFXType::MatchSearching);
-    const auto match = ComputerMatch::Challenge(std::move(element), difficulty);
+    const auto match = ComputerMatch::Challenge(selectedAiDeckElement, selectedDifficulty);
     const SessionStart start = co_await BeginSessionAsync(*this, match);
     if (start.started)
         status->SetStatus(Worded("lobby.ai.started"));
@@ -82,7 +90,7 @@ Task<> MatchStarter::StartAIMatch(std::string element, int difficulty) {
 Task<> MatchStarter::StartTutorialMatch() {
     status->SetBusy(true);
     status->SetStatus(Worded("lobby.tutorial.preparing"));
-    const auto match = ComputerMatch::Tutorial();
+    const auto match = ComputerMatch::Tutorial(selectedAiDeckElement, selectedDifficulty);
     const SessionStart start = co_await BeginSessionAsync(*this, match);
     if (start.started) co_return Log::Info("[LobbyUI] Tutorial match starting...");
     if (start.error) Log::Error("[LobbyUI] Tutorial match exception: {0}", *start.error);
@@ -136,12 +144,16 @@ Task<> MatchStarter::OnClickQuickMatch() {
     status->SetBusy(true);
     status->SetStatus(Worded("lobby.match.searching"));
     AudioManager::Play(SFXType::MatchSearching);
+    cancelMatchButton.SetActive(true);
 
     const auto* deck = UserDataManager::Instance().SelectedDeck();
     const std::string deckId = deck ? deck->id : "";
     try {
         const bool registered = co_await matchmaking->StartMatchmakingAsync(deckId);
-        if (!registered && isSearching) GiveUp(Worded("lobby.match.register_failed"));
+        if (!registered && isSearching) {
+            GiveUp(Worded("lobby.match.register_failed"));
+            cancelMatchButton.SetActive(false);
+        }
     } catch (const std::exception& error) {
         Log::Error("[LobbyUI] Matchmaking failed: {0}", error.what());
         GiveUp(Worded("lobby.error", AuthManager::GetAuthErrorMessage(error)));
@@ -157,6 +169,7 @@ Task<> MatchStarter::OnClickCancelMatch() {
     co_await NetRunnerController::Instance().ShutdownAsync();
     if (auto* matchmaking = MatchmakingManager::Find()) co_await matchmaking->CancelMatchmakingAsync();
     status->Fail(Worded("lobby.match.cancelled"));
+    cancelMatchButton.SetActive(false);
 }
 
 void MatchStarter::HandleMatchmakingStateChanged(MatchmakingState state) {
@@ -166,6 +179,7 @@ void MatchStarter::HandleMatchmakingStateChanged(MatchmakingState state) {
     case MatchmakingState::Matching: return Report(Worded("lobby.match.found"));
     case MatchmakingState::Matched: return Report(Worded("lobby.match.connecting"));
     case MatchmakingState::Connecting: return Report(Worded("lobby.match.server_connecting"));
+    case MatchmakingState::Cancelled: return cancelMatchButton.SetActive(false);
     default: return;
     }
 }
@@ -173,6 +187,7 @@ void MatchStarter::HandleMatchmakingStateChanged(MatchmakingState state) {
 void MatchStarter::HandleMatchmakingError(const std::string& error) {
     // A failed join is dealt with where it was begun.
     if (!isSearching || joining.IsRunning()) return;
+    cancelMatchButton.SetActive(false);
     if (error == MatchmakingManager::TimeoutError) return GiveUp(Worded("lobby.match.timeout_retry"));
     if (error != MatchmakingManager::TimeoutSuggestingAiError) return GiveUp(Verbatim(error));
     if (!fallbackToAiOnTimeout) return GiveUp(Worded("lobby.match.not_found"));
@@ -185,6 +200,7 @@ void MatchStarter::HandleMatchFound(const std::string&, const std::string& oppon
     if (!isSearching) return MatchmakingManager::Instance().ResetState();
     Report(Worded("lobby.match.vs", opponentName));
     AudioManager::Play(SFXType::MatchFound);
+    cancelMatchButton.SetActive(false);
     joining = StartRoutine(JoinMatchCo());
 }
 

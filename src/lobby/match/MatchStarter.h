@@ -23,6 +23,10 @@ class MatchStarter : public tessivar::SceneComponent {
 public:
     SCENE_REF(Link<LobbyStatus>, status);
     SCENE_REF(Link<MatchingPanel>, matchingPanel);
+    // The lobby's own way into a PvP search, beside the matching panel's. The cancel button shows while a
+    // search started there may still be called off.
+    SCENE_REF(Button, quickMatchButton);
+    SCENE_REF(Button, cancelMatchButton);
     SCENE_SETTING(bool, autoLoadBattleOnMatch) = true;
     SCENE_SETTING(bool, fallbackToAiOnTimeout) = true;
     SCENE_SETTING(bool, fallbackToAiOnCcuFull) = true;
@@ -33,7 +37,14 @@ public:
     // a pool, the fallback plays a random element.
     const AIDeckPoolSO* aiDeckPool = nullptr;
 
-    Task<> StartAIMatch(std::string element, int difficulty);
+    // The computer opponent last chosen in this lobby: its deck's element (empty for none) and the
+    // challenge's difficulty (0 for none). A match started straight from a deck plays it again.
+    std::string selectedAiDeckElement;
+    int selectedDifficulty = 0;
+    void SetAiDeckElement(std::string element);
+
+    // Both play the chosen opponent.
+    Task<> StartAIMatch();
     Task<> StartTutorialMatch();
 
 private:

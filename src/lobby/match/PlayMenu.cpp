@@ -15,20 +15,21 @@ namespace tessivar {
 void PlayMenu::Awake() {
     playModePanel->OnPveSelected.Subscribe(*this, &PlayMenu::HandlePlayModePve);
     playModePanel->OnPvpSelected.Subscribe(*this, &PlayMenu::HandlePlayModePvp);
+    playModePanel->OnBack.Subscribe(*this, &PlayMenu::HandlePlayModeBack);
     enemySelectPanel->OnEnemySelected.Subscribe(*this, &PlayMenu::HandleEnemySelected);
     enemySelectPanel->OnBack.Subscribe(*this, &PlayMenu::HandleEnemySelectBack);
     challengePanel->OnChallengeSelected.Subscribe(*this, &PlayMenu::HandleChallengeSelected);
     challengePanel->OnBack.Subscribe(*this, &PlayMenu::HandleChallengeBack);
 }
 
-void PlayMenu::OnPlayRequested(const DeckData& deck) {
+void PlayMenu::OnDeckBrowserPlayRequested(const DeckData& deck) {
     if (!deck.IsValidForCurrentMode()) {
         const int required = SpeedModeConfig::GetDeckSize(SpeedModeConfig::IsEnabled());
         return status->SetStatus(Worded("lobby.deck_size", required, deck.CardCount()));
     }
     Log::Info("[LobbyUI] Play requested: {0} → Opening PlayModePanel", deck.name);
     if (!playModePanel) {
-        starter->StartAIMatch("", 0);
+        starter->StartAIMatch();
         return;
     }
     playModePanel->SetActive(true);
@@ -53,8 +54,10 @@ void PlayMenu::HandlePlayModePvp() {
 void PlayMenu::HandleEnemySelected(const std::string& element) {
     Log::Info("[LobbyUI] Enemy selected: {0} → Opening ChallengePanel", element);
     enemySelectPanel->SetActive(false);
+    starter->selectedAiDeckElement = element;
     if (!challengePanel) {
-        starter->StartAIMatch(element, ChallengePanelController::DIFFICULTY_NORMAL);
+        starter->selectedDifficulty = ChallengePanelController::DIFFICULTY_NORMAL;
+        starter->StartAIMatch();
         return;
     }
     challengePanel->Setup(element, UserDataManager::Instance().GetPveClearedMask(element));
@@ -72,7 +75,9 @@ void PlayMenu::HandleChallengeBack() {
 void PlayMenu::HandleChallengeSelected(const std::string& element, int difficulty) {
     Log::Info("[LobbyUI] Challenge selected: {0} diff={1}", element, difficulty);
     challengePanel->SetActive(false);
-    starter->StartAIMatch(element, difficulty);
+    starter->selectedAiDeckElement = element;
+    starter->selectedDifficulty = difficulty;
+    starter->StartAIMatch();
 }
 
 } // namespace tessivar

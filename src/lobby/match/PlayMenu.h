@@ -25,12 +25,14 @@ public:
     SCENE_REF(Widget, matchingPanel);
 
     // Opens the modes if the deck has the size that the current mode asks for, and else says so.
-    void OnPlayRequested(const DeckData& deck);
+    void OnDeckBrowserPlayRequested(const DeckData& deck);
 
 private:
     void Awake() override;
     void HandlePlayModePve();
     void HandlePlayModePvp();
+    // The panel hides itself.
+    void HandlePlayModeBack() {}
     void HandleEnemySelected(const std::string& element);
     void HandleEnemySelectBack();
     void HandleChallengeBack();

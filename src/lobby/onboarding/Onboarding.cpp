@@ -16,8 +16,6 @@
 namespace tessivar {
 
 void Onboarding::Awake() {
-    if (languageSelectionPanel)
-        languageSelectionPanel->OnLanguageSelected.Subscribe(*this, &Onboarding::CheckOnboarding);
     if (nicknameSetupPanel)
         nicknameSetupPanel->OnNicknameConfirmed.Subscribe(*this, &Onboarding::HandleNicknameConfirmed);
     if (tosPanel) tosPanel->OnTosAccepted.Subscribe(*this, &Onboarding::HandleTosAccepted);
@@ -33,8 +31,7 @@ void Onboarding::CheckOnboarding() {
 
     if (LanguageSelectionPanel::NeedsLanguageSelection()) {
         Log::Info("[LobbyUI] Onboarding [0] → LanguageSelectionPanel");
-        if (languageSelectionPanel) return languageSelectionPanel->Show();
-        Log::Warning("[LobbyUI] LanguageSelectionPanel not assigned → skipping");
+        if (ShowLanguageSelectionPanel()) return;
     } else if (languageSelectionPanel) {
         languageSelectionPanel->SetActive(false);
     }
@@ -46,8 +43,7 @@ void Onboarding::CheckOnboarding() {
     if (!std::exchange(profile.tosAccepted, true)) profile.tosVersion = "beta";
     if (profile.displayName.empty() || profile.displayName == "Guest") {
         Log::Info("[LobbyUI] Onboarding [2/4] → NicknameSetupPanel");
-        if (nicknameSetupPanel) return nicknameSetupPanel->Show();
-        Log::Warning("[LobbyUI] NicknameSetupPanel not assigned → skipping nickname");
+        if (ShowNicknamePanel()) return;
     }
     if (!profile.tutorialCompleted) {
         Log::Info("[LobbyUI] Onboarding [3/4] → Tutorial");
@@ -56,6 +52,32 @@ void Onboarding::CheckOnboarding() {
     }
     Log::Info("[LobbyUI] Onboarding [4/4] → Auto-granting starter deck");
     GrantStarterContent("");
+}
+
+bool Onboarding::ShowLanguageSelectionPanel() {
+    if (!languageSelectionPanel) {
+        Log::Warning("[LobbyUI] LanguageSelectionPanel not assigned → skipping");
+        return false;
+    }
+    languageSelectionPanel->Show();
+    languageChosen.Cancel();
+    languageChosen =
+        languageSelectionPanel->OnLanguageSelected.Subscribe(*this, &Onboarding::HandleLanguageSelected);
+    return true;
+}
+
+void Onboarding::HandleLanguageSelected() {
+    languageChosen.Cancel();
+    CheckOnboarding();
+}
+
+bool Onboarding::ShowNicknamePanel() {
+    if (!nicknameSetupPanel) {
+        Log::Warning("[LobbyUI] NicknameSetupPanel not assigned → skipping nickname");
+        return false;
+    }
+    nicknameSetupPanel->Show();
+    return true;
 }
 
 void Onboarding::ShowTosPanel() {

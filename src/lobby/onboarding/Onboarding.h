@@ -43,10 +43,17 @@ public:
 
 private:
     void Awake() override;
+    // Each answers whether its panel is there and showing; without one, the pass goes on.
+    bool ShowLanguageSelectionPanel();
+    void HandleLanguageSelected();
+    bool ShowNicknamePanel();
     void HandleNicknameConfirmed(const std::string& nickname);
     Task<> HandleTosAccepted();
     void HandleStarterDeckConfirmed(const std::string& element);
     Task<> GrantStarterContent(std::string element);
+
+    // Held while the language panel is up.
+    Subscription languageChosen;
 };
 
 } // namespace tessivar

@@ -4,14 +4,6 @@
 
 namespace tessivar {
 
-void AchievementBadge::OnEnable() {
-    if (auto* achievements = AchievementManager::Find()) {
-        achievements->OnRewardClaimed.Subscribe(WhileEnabled(), [this] { Refresh(); });
-        achievements->OnAchievementCompleted.Subscribe(WhileEnabled(), [this] { Refresh(); });
-    }
-    Refresh();
-}
-
 void AchievementBadge::Refresh() {
     const auto* achievements = AchievementManager::Find();
     const int count = achievements ? achievements->GetUnclaimedCount() : 0;

@@ -4,7 +4,7 @@
 
 namespace tessivar {
 
-// Counts the achievements that wait to be claimed, on any screen.
+// Counts the achievements that wait to be claimed. The screen that shows it refreshes it.
 class AchievementBadge : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -14,9 +14,6 @@ public:
     SCENE_REF(Label, countText);
 
     void Refresh();
-
-private:
-    void OnEnable() override;
 };
 
 } // namespace tessivar

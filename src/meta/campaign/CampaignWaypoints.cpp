@@ -23,10 +23,22 @@ void CampaignWaypoint::Show(std::string_view id, std::string_view name, int star
 void ChapterNodeUI::Setup(std::string_view chapterId, Element element, int stars, int maxStars,
                           bool isUnlocked, bool isCurrent, bool isCleared) {
     SetElementName(ToQt(EnumName(element)));
+    SetElementIcon(GetElementSprite(element));
     SetCleared(isCleared);
     starsText.SetText(Format("* {0}/{1}", stars, maxStars));
     Show(chapterId, ChapterTitle(Format("campaign.{0}.title", chapterId), chapterId),
          stars / STAGE_STARS_PER_CHAPTER_STAR, isUnlocked, isCurrent && !isCleared);
+}
+
+QString ChapterNodeUI::GetElementSprite(Element element) {
+    switch (element) {
+    case Element::Light:
+    case Element::Dark:
+    case Element::Water:
+    case Element::Fire:
+    case Element::Nature: return ToQt("Elements/" + std::string(EnumName(element)));
+    default: return {};
+    }
 }
 
 } // namespace tessivar

@@ -40,10 +40,13 @@ public:
 
     SCENE_REF(Label, starsText);
     SCENE_VALUE(QString, elementName, SetElementName);
+    SCENE_VALUE(QString, elementIcon, SetElementIcon);
     SCENE_VALUE(bool, cleared, SetCleared);
 
     void Setup(std::string_view chapterId, Element element, int stars, int maxStars, bool isUnlocked,
                bool isCurrent, bool isCleared);
+    // Empty for a chapter of no element.
+    static QString GetElementSprite(Element element);
 };
 
 // A stage on its chapter's road.

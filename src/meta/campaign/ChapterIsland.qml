@@ -33,7 +33,7 @@ ChapterNodeUI {
             anchors { horizontalCenter: parent.left; verticalCenter: parent.verticalCenter }
             width: 92
             height: width
-            sprite: node.elementName ? "Elements/" + node.elementName : ""
+            sprite: node.elementIcon
             greyscale: !node.unlocked
         }
         Heading {

@@ -5,13 +5,19 @@ import Tessivar.Ui
 CardDetailPanel {
     id: detail
 
-    readonly property color rarityColor: Theme.rarities[face.card.rarity] ?? Theme.text
+    readonly property color rarityColor: getRarityColor(face.card.rarity)
+
+    // The theme's colour of a rarity; Common's for any other value.
+    function getRarityColor(rarity: string): color {
+        return Theme.rarities[rarity] ?? Theme.rarities.Common
+    }
 
     objectName: "detail"
     anchors.fill: parent
     visible: false
     contentPanel: dialog.panel
-    closeButtons: [dialog.closeButton, dialog.dim]
+    backgroundButton: dialog.dim
+    closeButton: dialog.closeButton
     cardFace: face
     typeText: type
     rarityText: rarity
@@ -35,6 +41,7 @@ CardDetailPanel {
             cardId: detail.cardId
             effectIcons: detail.effectIcons
             elementForNoTribe: false
+            tribeSprite: detail.tribeBadge
 
             Halo { color: Qt.alpha(detail.rarityColor, 0.6) }
         }

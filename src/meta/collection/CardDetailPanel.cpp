@@ -7,6 +7,7 @@
 #include "content/cards/UnitContent.h"
 #include "content/text/Loc.h"
 #include "meta/collection/TraitTexts.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Task.h"
 
@@ -40,8 +41,8 @@ int Dust() {
 } // namespace
 
 void CardDetailPanel::Awake() {
-    for (const auto& button : closeButtons)
-        button.OnClick(*this, [this] { Hide(); });
+    backgroundButton.OnClick(*this, &CardDetailPanel::OnBackgroundClicked);
+    closeButton.OnClick(*this, &CardDetailPanel::OnCloseClicked);
     craftButton.OnClick(*this, &CardDetailPanel::OnCraftClicked);
     disenchantButton.OnClick(*this, &CardDetailPanel::OnDisenchantClicked);
 }
@@ -73,6 +74,12 @@ void CardDetailPanel::RefreshDisplay() {
     SetEffectText(ToQt(CardEffectText(card)));
     rarityText.SetText(GetRarityString(card.rarity));
     ownedText.SetText(Loc::Format("card.owned", ownedCount));
+    ApplyTribeBadge();
+}
+
+void CardDetailPanel::ApplyTribeBadge() {
+    const bool badged = shown.IsSummonCard() && shown.tribe != Tribe::None;
+    SetTribeBadge(badged ? ToQt("Tribes/" + std::string(EnumName(shown.tribe))) : QString());
 }
 
 void CardDetailPanel::RefreshButtons() {

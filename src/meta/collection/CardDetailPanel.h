@@ -13,7 +13,9 @@ class CardDetailPanel : public tessivar::FadingPanel {
     QML_ELEMENT
 
 public:
-    SCENE_LIST(Button, closeButtons);
+    // The dim round the panel.
+    SCENE_REF(Button, backgroundButton);
+    SCENE_REF(Button, closeButton);
     SCENE_REF(Widget, cardFace);
     SCENE_REF(Label, typeText);
     SCENE_REF(Label, rarityText);
@@ -29,6 +31,8 @@ public:
     SCENE_VALUE(int, ownedCount, SetOwnedCount);
     // The marks shown on the card: a unit's play and last-breath effects, then its keywords.
     SCENE_VALUE(QStringList, effectIcons, SetEffectIcons);
+    // The tribe's emblem on the card; empty for a spell or a card of no tribe.
+    SCENE_VALUE(QString, tribeBadge, SetTribeBadge);
     // What the card's own effects and, for a unit, its unit's do, a line each, as rich text. Empty for a card
     // whose only effect is summoning.
     SCENE_VALUE(QString, effectText, SetEffectText);
@@ -49,6 +53,9 @@ private:
     void RefreshDisplay();
     void RefreshButtons();
     void RefreshDustBalance();
+    void ApplyTribeBadge();
+    void OnBackgroundClicked() { Hide(); }
+    void OnCloseClicked() { Hide(); }
     void OnCraftClicked() { ExchangeAsync(Exchange::Craft); }
     void OnDisenchantClicked() { ExchangeAsync(Exchange::Disenchant); }
     Task<> ExchangeAsync(Exchange exchange);

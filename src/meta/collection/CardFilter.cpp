@@ -35,16 +35,34 @@ bool IsListedBefore(const CardDef& a, const CardDef& b) {
     return QString::localeAwareCompare(ToQt(a.LocalizedName()), ToQt(b.LocalizedName())) < 0;
 }
 
-std::vector<int> FilterCards(const FilterState& filter, std::string_view search, const CopyCounter& owned) {
-    const auto wanted = ToLower(search);
-    std::vector<int> cardIds;
-    for (const auto& card : CardContent::GetAllCards()) {
-        const bool offered =
-            CardIdHelper::IsCollectible(card.cardId) && (filter.showAllCards || owned(card.cardId) > 0);
-        if (offered && HasTraits(card, filter) && NameContains(card, wanted)) cardIds.push_back(card.cardId);
-    }
+namespace {
+
+void SortForGrid(std::vector<int>& cardIds) {
     std::ranges::stable_sort(cardIds, IsOfferedBefore,
                              [](int cardId) -> const CardDef& { return CardContent::Get(cardId); });
+}
+
+} // namespace
+
+std::vector<int> CollectibleCards() {
+    std::vector<int> cardIds;
+    for (const auto& card : CardContent::GetAllCards())
+        if (CardIdHelper::IsCollectible(card.cardId)) cardIds.push_back(card.cardId);
+    SortForGrid(cardIds);
+    return cardIds;
+}
+
+std::vector<int> FilterCards(std::span<const int> cards, const FilterState& filter, std::string_view search,
+                             const CopyCounter& owned) {
+    const auto wanted = ToLower(search);
+    std::vector<int> cardIds;
+    for (const int cardId : cards) {
+        const auto& card = CardContent::Get(cardId);
+        if ((filter.showAllCards || owned(cardId) > 0) && HasTraits(card, filter) &&
+            NameContains(card, wanted))
+            cardIds.push_back(cardId);
+    }
+    SortForGrid(cardIds);
     return cardIds;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -44,8 +45,12 @@ using CopyCounter = std::function<int(int)>;
 // grid orders by the primary name instead, so that it keeps one order in both languages.
 bool IsListedBefore(const CardDef& a, const CardDef& b);
 
-// The collectible cards that pass the filter and whose Korean or shown name contains `search`, by cost and
-// then by the primary name.
-std::vector<int> FilterCards(const FilterState& filter, std::string_view search, const CopyCounter& owned);
+// The catalogue's collectible cards in the grid's order: by cost and then by the primary name.
+std::vector<int> CollectibleCards();
+
+// The cards of `cards` that pass the filter and whose Korean or shown name contains `search`, in the grid's
+// order.
+std::vector<int> FilterCards(std::span<const int> cards, const FilterState& filter, std::string_view search,
+                             const CopyCounter& owned);
 
 } // namespace tessivar

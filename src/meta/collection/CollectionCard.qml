@@ -19,7 +19,17 @@ CollectionCardSlot {
     }
     HoverHandler { id: hover }
 
+    // Greys one picture of the card, or gives it its own colours back.
+    function applyGrayscaleToImage(image: Item, on: bool) {
+        image.greyscale = on
+    }
+    onGrayscaleChanged: {
+        for (const image of [face, backBody, backRim])
+            applyGrayscaleToImage(image, grayscale)
+    }
+
     Picture {
+        id: backBody
         x: 8
         y: 8
         width: face.width
@@ -27,9 +37,9 @@ CollectionCardSlot {
         visible: slot.availableCount > 1
         sprite: "Cards/Frame/Body@" + (face.card.element === "None" ? "Neutral" : face.card.element)
 
-        Picture { anchors.fill: parent; sprite: "Cards/Frame/Rim@" + (face.card.rarity || "Common") }
+        Picture { id: backRim; anchors.fill: parent; sprite: "Cards/Frame/Rim@" + (face.card.rarity || "Common") }
     }
-    CardFace { id: face; width: parent.width; cardId: slot.cardId; greyscale: slot.craftCost > 0; highlighted: slot.lifted; highlightColor: Theme.gold; elementForNoTribe: false }
+    CardFace { id: face; width: parent.width; cardId: slot.cardId; highlighted: slot.lifted; highlightColor: Theme.gold; elementForNoTribe: false }
     Box {
         anchors { fill: face; margins: 0.025 * face.width }
         visible: slot.exhausted

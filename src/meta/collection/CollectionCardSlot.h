@@ -29,6 +29,8 @@ public:
     SCENE_VALUE(bool, exhausted, SetExhausted);
     // Above 0 for a card that is not owned, in collection mode.
     SCENE_VALUE(int, craftCost, SetCraftCost);
+    // Every picture of the card, front and back, is drawn in grey.
+    SCENE_VALUE(bool, grayscale, SetGrayscale);
 
     // Only for a card that can be added.
     Event<int> OnClicked;
@@ -54,18 +56,32 @@ public:
     // Empties and hides the slot.
     void Clear();
 
-    bool IsEmpty() const { return cardId == 0; }
-    int GetMaxInDeck() const { return maxInDeck; }
-    bool CanAdd() const { return !isCollectionMode && availableCount > 0 && inDeckCount < GetMaxInDeck(); }
+    bool IsEmpty() const { return cardDefId == 0; }
+    int GetMaxInDeck() const;
+    bool CanAdd() const {
+        return !IsEmpty() && !isCollectionMode && isOwned && available > 0 && inDeck < GetMaxInDeck();
+    }
 
 private:
     void Awake() override;
     void HandleTap();
     void Punch();
-    void ShowCounts(int available, int inDeck);
+    // A full redraw: the card, then its counts, its state and its mode.
+    void RefreshCardDisplay();
+    // The copies behind the card, their badge and the copies in the deck.
+    void RefreshCountDisplay();
+    // In deck mode, whether another copy can be added.
+    void RefreshStateDisplay();
+    // In collection mode, a card that is not owned is grey and shows its crafting price.
+    void RefreshCollectionModeDisplay();
 
+    // What the slot shows; the scene values above are drawn from these.
+    int cardDefId = 0;
+    int available = 0;
+    int inDeck = 0;
     int totalOwned = 0;
     bool isCollectionMode = false;
+    bool isOwned = true;
     Tween punch;
 };
 

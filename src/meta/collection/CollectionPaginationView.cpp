@@ -5,18 +5,8 @@
 #include "platform/runtime/Log.h"
 
 namespace tessivar {
-namespace {
-
-// The cards that the grid can offer at all.
-std::size_t CatalogueSize() {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(CardContent::GetAllCards(),
-                              [](const CardDef& card) { return CardIdHelper::IsCollectible(card.cardId); }));
-}
-
-} // namespace
-
 void CollectionPaginationView::Awake() {
+    LoadDatabase();
     prevButton.OnClick(*this, &CollectionPaginationView::GoPrev);
     nextButton.OnClick(*this, &CollectionPaginationView::GoNext);
     for (auto* slot : findChildren<CollectionCardSlot*>()) {
@@ -32,15 +22,26 @@ void CollectionPaginationView::Initialize(CopyCounter ownedCount, CopyCounter de
     getOwnedCount = std::move(ownedCount);
     getDeckCount = std::move(deckCount);
     Log::Info("[CollectionView] Initialize - HasCallbacks={0}, _allCards={1}", HasCallbacks(),
-              CatalogueSize());
+              allCards.size());
+    if (allCards.empty()) LoadDatabase();
+}
+
+void CollectionPaginationView::LoadDatabase() {
+    if (!CardContent::Database()) {
+        Log::Error("[CollectionView] CardDatabase not found at {0}", CardContent::ResourcesPath);
+        return;
+    }
+    allCards = CollectibleCards();
+    filteredCards = allCards;
 }
 
 void CollectionPaginationView::ApplyFilter(const FilterState& filter, std::string_view searchQuery) {
     if (!HasCallbacks()) return Log::Info("[CollectionView] ApplyFilter SKIPPED - no callbacks yet");
     showAllCardsMode = filter.showAllCards;
+    if (allCards.empty()) LoadDatabase();
     Log::Info("[CollectionView] ApplyFilter called - ShowAll={0}, _allCards={1}", showAllCardsMode,
-              CatalogueSize());
-    filteredCards = FilterCards(filter, searchQuery, getOwnedCount);
+              allCards.size());
+    filteredCards = FilterCards(allCards, filter, searchQuery, getOwnedCount);
     GoToFirstPage();
 }
 
@@ -57,7 +58,7 @@ void CollectionPaginationView::RefreshCard(int cardId) {
 void CollectionPaginationView::RefreshAllCards() {
     auto index = static_cast<std::size_t>(currentPage) * CardsPerPage;
     for (auto* slot : cardSlots) {
-        if (index < filteredCards.size()) {
+        if (HasCallbacks() && index < filteredCards.size()) {
             const int cardId = filteredCards[index++];
             slot->SetupFromSO(cardId, {.inDeck = getDeckCount(cardId), .owned = getOwnedCount(cardId)},
                               IsShowAllCardsMode());

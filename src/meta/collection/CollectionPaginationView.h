@@ -50,6 +50,8 @@ public:
 
 private:
     void Awake() override;
+    // The catalogue, in the grid's order; it stays empty, with an error logged, while there is none.
+    void LoadDatabase();
     int TotalPages() const;
     void RefreshPageUI();
     Routine AnimateTransition(float direction);
@@ -57,6 +59,7 @@ private:
     std::vector<CollectionCardSlot*> cardSlots;
     CopyCounter getOwnedCount;
     CopyCounter getDeckCount;
+    std::vector<int> allCards;
     std::vector<int> filteredCards;
     int currentPage = 0;
     bool showAllCardsMode = false;

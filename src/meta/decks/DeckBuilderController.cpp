@@ -28,14 +28,6 @@ int GetOwnedCount(int cardId) {
     return UserDataManager::Instance().GetOwnedCardCount(cardId);
 }
 
-// Every count the screen shows comes from the collection, so its absence is worth a warning each time the
-// counts are taken again.
-bool CheckCollection() {
-    if (UserDataManager::Instance().Collection()) return true;
-    Log::Warning("[DeckBuilder] Collection is NULL! No cards will be shown.");
-    return false;
-}
-
 void LogOwnedCards() {
     constexpr int mostListed = 10;
     const auto* collection = UserDataManager::Instance().Collection();
@@ -113,17 +105,25 @@ Task<> DeckBuilderController::OpenForNewDeck() {
 }
 
 void DeckBuilderController::LoadDeckInternal(const DeckData& deck, bool isNew) {
-    draft.emplace(deck, GetOwnedCount);
+    draft.emplace(deck);
     titleText.SetKey(isNew ? "deck.title.new" : "deck.title.edit");
     deckExpander->Collapse();
     collectionView->Initialize(GetOwnedCount, [this](int cardId) { return GetDeckCardCount(cardId); });
     filterPanel->ResetFilterState();
     Log::Info("[DeckBuilder] Filter reset requested");
-    CheckCollection();
+    RefreshAvailableCards();
     deckListView->ClearMissingCards();
     RefreshDeckInfoUI();
     if (enableDebugLog) LogOwnedCards();
     Log::Info("[DeckBuilder] Loaded deck: {0} ({1})", deck.name, CardCountText(deck));
+}
+
+void DeckBuilderController::RefreshAvailableCards() {
+    if (!draft) return;
+    const auto* collection = UserDataManager::Instance().Collection();
+    // Every count the screen shows comes from the collection, so its absence is worth a warning each time.
+    if (!collection) Log::Warning("[DeckBuilder] Collection is NULL! No cards will be shown.");
+    draft->RefreshAvailableCards(collection ? collection->OwnedCards() : CardCounts{});
 }
 
 int DeckBuilderController::GetDeckCardCount(int cardId) const {
@@ -208,7 +208,7 @@ void DeckBuilderController::ClearDeck() {
     if (!draft) return;
     draft->Clear();
     deckListView->ClearMissingCards();
-    CheckCollection();
+    RefreshAvailableCards();
     RefreshUI();
     SetStatus(Loc::Get("deck.status.cleared"));
 }
@@ -337,19 +337,19 @@ void DeckBuilderController::OnDisenchantAllClicked() {
 }
 
 void DeckBuilderController::OnBulkDisenchantCompleted(int count, int dust) {
-    CheckCollection();
+    RefreshAvailableCards();
     RefreshCollection();
     SetStatus(Loc::Format("deck.bulk.result", count, dust));
 }
 
 void DeckBuilderController::OnDetailPanelCrafted(int cardId) {
-    CheckCollection();
+    RefreshAvailableCards();
     RefreshCollection();
     SetStatus(Loc::Format("deck.craft.done", CardContent::Get(cardId).LocalizedName()));
 }
 
 void DeckBuilderController::OnDetailPanelDisenchanted(int cardId) {
-    CheckCollection();
+    RefreshAvailableCards();
     RefreshCollection();
     SetStatus(Loc::Format("deck.disenchant.done", CardContent::Get(cardId).LocalizedName()));
 }

@@ -96,6 +96,8 @@ private:
     void LoadDeckInternal(const DeckData& deck, bool isNew);
     int GetDeckCardCount(int cardId) const;
     void RefreshUI();
+    // The copies of each card that are owned and not in the deck.
+    void RefreshAvailableCards();
     // The deck's side of the screen: its name, its count and its rows.
     void RefreshDeckInfoUI();
     // The collection's side: the grid, from its first page, the dust and the surplus.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Math.h"
 #include "ui/scene/SceneComponent.h"
 
 namespace tessivar {
@@ -10,7 +11,19 @@ class DeckCardView : public tessivar::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 
+    Q_PROPERTY(QColor missingBgColor READ ToQtMissingBgColor CONSTANT)
+    Q_PROPERTY(QColor missingTint READ ToQtMissingTint CONSTANT)
+    Q_PROPERTY(QColor missingTextColor READ ToQtMissingTextColor CONSTANT)
+    Q_PROPERTY(QColor missingStripColor READ ToQtMissingStripColor CONSTANT)
+
 public:
+    // The look of a row for copies that are not owned: its background, the tint of its art, its three texts
+    // and its element strip.
+    static constexpr Color MissingBgColor{0.15f, 0.15f, 0.15f, 0.9f};
+    static constexpr Color MissingTint{0.35f, 0.35f, 0.35f, 0.8f};
+    static constexpr Color MissingTextColor{0.5f, 0.5f, 0.5f, 1};
+    static constexpr Color MissingStripColor{0.3f, 0.3f, 0.3f, 0.6f};
+
     explicit DeckCardView(QQuickItem* parent = nullptr) : SceneComponent(parent) { isInteractive = true; }
 
     SCENE_REF(Button, button);
@@ -36,6 +49,10 @@ public:
 
 private:
     void Awake() override { button.OnClick(*this, std::cref(OnClicked)); }
+    static QColor ToQtMissingBgColor();
+    static QColor ToQtMissingTint();
+    static QColor ToQtMissingTextColor();
+    static QColor ToQtMissingStripColor();
 
     int cardId = 0;
 };

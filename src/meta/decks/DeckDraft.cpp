@@ -19,11 +19,22 @@ bool IsKnownCard(int cardId) {
 
 } // namespace
 
-DeckDraft::DeckDraft(const DeckData& deck, CopyCounter ownedCount)
-    : deck(deck), saved(deck), ownedCount(std::move(ownedCount)) {}
+DeckDraft::DeckDraft(const DeckData& deck) : deck(deck), saved(deck) {}
+
+void DeckDraft::RefreshAvailableCards(CardCounts ownedCards) {
+    owned = std::move(ownedCards);
+    CountAvailableCards();
+}
+
+void DeckDraft::CountAvailableCards() {
+    availableCards = owned;
+    for (const int cardId : deck.cards)
+        if (const auto entry = availableCards.find(cardId); entry != availableCards.end()) --entry->second;
+}
 
 int DeckDraft::GetAvailableCount(int cardId) const {
-    return std::max(0, ownedCount(cardId) - deck.GetCardCount(cardId));
+    const auto entry = availableCards.find(cardId);
+    return entry == availableCards.end() ? 0 : std::max(0, entry->second);
 }
 
 Refusal DeckDraft::Add(int cardId) {
@@ -36,18 +47,22 @@ Refusal DeckDraft::Add(int cardId) {
     }
     if (GetAvailableCount(cardId) == 0) return Loc::Get("deck.status.not_enough_owned");
     deck.AddCard(cardId);
+    --availableCards[cardId];
     isDirty = true;
     return std::nullopt;
 }
 
 bool DeckDraft::Remove(int cardId) {
-    const bool removed = deck.RemoveCard(cardId);
-    isDirty |= removed;
-    return removed;
+    if (!deck.RemoveCard(cardId)) return false;
+    // A copy that is not owned does not become one by leaving the deck.
+    if (const auto entry = availableCards.find(cardId); entry != availableCards.end()) ++entry->second;
+    isDirty = true;
+    return true;
 }
 
 void DeckDraft::Clear() {
     deck.cards.clear();
+    CountAvailableCards();
     isDirty = true;
 }
 
@@ -91,6 +106,7 @@ void DeckDraft::MarkSaved(const DeckData& stored) {
 
 void DeckDraft::Revert() {
     deck = saved;
+    CountAvailableCards();
     isDirty = false;
 }
 

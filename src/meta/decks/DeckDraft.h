@@ -26,10 +26,13 @@ public:
     static constexpr int DECK_NAME_MIN = 2;
     static constexpr int DECK_NAME_MAX = 12;
 
-    DeckDraft(const DeckData& deck, CopyCounter ownedCount);
+    // Owns nothing until the owned copies are given.
+    explicit DeckDraft(const DeckData& deck);
 
     const DeckData& Deck() const { return deck; }
     bool IsDirty() const { return isDirty; }
+    // Takes the owned copies again, and from them the copies not in the deck.
+    void RefreshAvailableCards(CardCounts ownedCards);
     // The copies that are owned and not in the deck.
     int GetAvailableCount(int cardId) const;
 
@@ -49,9 +52,13 @@ public:
     void Revert();
 
 private:
+    void CountAvailableCards();
+
     DeckData deck;
     DeckData saved;
-    CopyCounter ownedCount;
+    CardCounts owned;
+    // Only cards that are owned have an entry.
+    CardCounts availableCards;
     bool isDirty = false;
 };
 

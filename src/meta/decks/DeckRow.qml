@@ -7,7 +7,7 @@ DeckCardView {
 
     // Under the pointer, for a row that takes taps.
     readonly property bool lit: isInteractive && hover.hovered
-    readonly property color tint: missing ? Theme.textDisabled : Theme.elements[element] ?? Theme.textMuted
+    readonly property color tint: missing ? missingStripColor : Theme.elements[element] ?? Theme.textMuted
 
     height: isInteractive ? Theme.touch : 56
     button: area
@@ -25,7 +25,7 @@ DeckCardView {
             id: plate
             anchors { fill: parent; topMargin: 3; bottomMargin: 3 }
             radius: 10
-            color: row.missing ? Theme.night : Qt.tint(Theme.surface, Qt.alpha(row.tint, row.lit ? 0.36 : 0.2))
+            color: row.missing ? row.missingBgColor : Qt.tint(Theme.surface, Qt.alpha(row.tint, row.lit ? 0.36 : 0.2))
             borderColor: Qt.alpha(row.tint, row.lit ? 0.9 : 0.55)
             shading: 0.3
         }
@@ -46,7 +46,7 @@ DeckCardView {
                 text: row.cardName
                 size: 26
                 bold: true
-                color: row.missing ? Theme.textDisabled : Theme.text
+                color: row.missing ? row.missingTextColor : Theme.text
                 fontSizeMode: Text.HorizontalFit
                 elide: Text.ElideRight
             }
@@ -58,7 +58,7 @@ DeckCardView {
             width: plate.height - 6
             height: width
             sprite: row.thumbnail
-            greyscale: row.missing
+            color: row.missing ? row.missingTint : "white"
         }
         Label {
             id: copies
@@ -66,7 +66,7 @@ DeckCardView {
             width: 50
             text: row.count > 1 ? "x" + row.count : ""
             bold: true
-            color: row.missing ? Theme.textDisabled : Theme.goldBright
+            color: row.missing ? row.missingTextColor : Theme.goldBright
             horizontalAlignment: Text.AlignHCenter
         }
     }

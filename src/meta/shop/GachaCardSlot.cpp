@@ -28,6 +28,8 @@ void GachaCardSlot::SetCardResult(const GachaCardResult& result) {
     cardResult = result;
     SetCardId(result.cardId);
     SetRarityName(ToQt(EnumName(result.rarity)));
+    SetGemSprite(GetGemSprite(result.rarity));
+    SetBorderColor(GetBorderColor(result.rarity));
     SetEffectText(ToQt(CardEffectText(CardContent::Get(result.cardId))));
 }
 
@@ -83,6 +85,24 @@ Color GachaCardSlot::GetGlowColor(Rarity rarity) {
     case Rarity::Legendary: return {1, 0.8f, 0.2f, 0.8f};
     }
     return {0, 0, 0, 0};
+}
+
+QString GachaCardSlot::GetGemSprite(Rarity rarity) {
+    switch (rarity) {
+    case Rarity::Rare: return "Rarities/Rare";
+    case Rarity::Epic: return "Rarities/Epic";
+    case Rarity::Legendary: return "Rarities/Legendary";
+    default: return "Rarities/Common";
+    }
+}
+
+QColor GachaCardSlot::GetBorderColor(Rarity rarity) const {
+    switch (rarity) {
+    case Rarity::Rare: return borderRare;
+    case Rarity::Epic: return borderEpic;
+    case Rarity::Legendary: return borderLegendary;
+    default: return borderCommon;
+    }
 }
 
 } // namespace tessivar

@@ -33,12 +33,12 @@ GachaCardSlot {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.gap }
             spacing: Theme.gapSmall
 
-            Picture { width: 44; height: width; sprite: "Rarities/" + slot.tone }
+            Picture { width: 44; height: width; sprite: slot.gemSprite }
             Heading {
                 height: 44
                 size: Theme.fontLarge
                 textKey: "rarity." + slot.tone.toLowerCase()
-                color: Qt.lighter(Theme.rarities[slot.tone], 1.45)
+                color: Qt.lighter(slot.borderColor, 1.45)
                 edge: Text.Outline
             }
         }

@@ -21,7 +21,7 @@ struct CardFilter : testing::Test {
     CardFilter() { runtime.scenes.Persistent().Add<LocaleManager>(GameLanguage::En); }
 
     static Cards Owned(const FilterState& filter, std::string_view search = {}) {
-        return FilterCards(filter, search, [](int card) {
+        return FilterCards(CollectibleCards(), filter, search, [](int card) {
             return card == Imp || card == Hound || card == Drake || card == Bolt;
         });
     }

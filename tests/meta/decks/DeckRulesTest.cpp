@@ -22,11 +22,20 @@ int FirstCardOf(Rarity rarity) {
 }
 
 struct DeckRules : testing::Test {
-    DeckRules() { runtime.scenes.Persistent().Add<LocaleManager>(GameLanguage::En); }
+    DeckRules() {
+        runtime.scenes.Persistent().Add<LocaleManager>(GameLanguage::En);
+        OwnOfEach(2);
+    }
+
+    void OwnOfEach(int copies) {
+        CardCounts owned;
+        for (const auto& card : CardContent::GetAllCards())
+            owned[card.cardId] = copies;
+        draft.RefreshAvailableCards(owned);
+    }
 
     TestRuntime runtime;
-    int owned = 2;
-    DeckDraft draft{{}, [this](int) { return owned; }};
+    DeckDraft draft{{}};
 };
 
 TEST_F(DeckRules, ACodeListsEachCardOnceInAscendingOrder) {
@@ -53,16 +62,31 @@ TEST_F(DeckRules, DecodingForgivesPastingAndDropsWhatItCannotRead) {
 }
 
 TEST_F(DeckRules, TheCopyLimitIsNamedBeforeOwnership) {
-    owned = 1;
+    OwnOfEach(1);
     const int legendary = FirstCardOf(Rarity::Legendary);
     const int common = FirstCardOf(Rarity::Common);
     EXPECT_FALSE(draft.Add(legendary));
     EXPECT_EQ(draft.Add(legendary), "Copies of a Legendary card are limited to 1 in a deck.");
     EXPECT_FALSE(draft.Add(common));
     EXPECT_EQ(draft.Add(common), "You own no more copies of this card.");
-    owned = 3;
+    OwnOfEach(3);
     EXPECT_FALSE(draft.Add(common));
     EXPECT_EQ(draft.Add(common), "Copies of one card are limited to 2 in a deck.");
+}
+
+TEST_F(DeckRules, CopiesLeavingTheDeckAreFreeOnlyWhenOwned) {
+    DeckData deck;
+    deck.cards = {100, 101, 101};
+    DeckDraft stored{deck};
+    stored.RefreshAvailableCards({{101, 1}});
+    EXPECT_EQ(stored.GetAvailableCount(101), 0);
+    ASSERT_TRUE(stored.Remove(100));
+    EXPECT_EQ(stored.Add(100), "You own no more copies of this card.");
+    ASSERT_TRUE(stored.Remove(101));
+    EXPECT_EQ(stored.GetAvailableCount(101), 0);
+    ASSERT_TRUE(stored.Remove(101));
+    EXPECT_FALSE(stored.Add(101));
+    EXPECT_EQ(stored.Add(101), "You own no more copies of this card.");
 }
 
 TEST_F(DeckRules, AnImportDropsUnknownCardsAndCountsWhatDoesNotFitAsMissing) {
