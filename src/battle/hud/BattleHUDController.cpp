@@ -185,11 +185,16 @@ void BattleHUDController::SubscribeToInputState() {
     input.OnMyTurnChanged.Subscribe(owner, [this](bool isMyTurn) { OnStateManager_TurnChanged(isMyTurn); });
     input.OnModeChanged.Subscribe(
         owner, [this](BattleStateManager::InputMode mode) { OnStateManager_ModeChanged(mode); });
+    input.OnCardPlayedFx.Subscribe(
+        owner, [this](int handIndex, CardId card) { OnStateManager_CardPlayedFx(handIndex, card); });
 }
 
 void BattleHUDController::OnStateManager_HandChanged() {
     hands->RefreshHandUI();
 }
+
+// The played card's flight belongs to the hand and the action playback; the HUD adds nothing to it.
+void BattleHUDController::OnStateManager_CardPlayedFx(int, CardId) {}
 
 void BattleHUDController::OnStateManager_EnergyChanged() {
     RefreshAll();
@@ -436,10 +441,11 @@ void BattleHUDController::HandleBoardClick(BoardSide side, int cell) {
     const SelectionType before = selection.Type();
     if (!LocalBattle::Board(side)) return;
     if (LocalBattle::CanProcessInput()) {
-        if (selection.HasCard())
-            cardInput->HandleCellClick(side, cell);
-        else
-            combatController->HandleCellClick(side, cell);
+        switch (before) {
+        case SelectionType::None: combatController->HandleNoneStateClick(side, cell); break;
+        case SelectionType::AttackReady: combatController->HandleAttackReadyClick(side, cell); break;
+        default: cardInput->HandleCellClick(side, cell);
+        }
     }
     if (const auto* gm = LocalBattle::Manager();
         gm && IsOccupied(gm->Rules().GetCell(LocalBattle::SideOf(side), cell)))

@@ -119,6 +119,7 @@ private:
     void OnStateManager_EnergyChanged();
     void OnStateManager_SelectionChanged();
     void OnStateManager_ModeChanged(BattleStateManager::InputMode mode);
+    void OnStateManager_CardPlayedFx(int handIndex, CardId cardId);
     void SubscribeToBattle();
     void SubscribeToBoardInput();
     void UnsubscribeFromBoardInput();

@@ -262,7 +262,8 @@ Routine MatchOpening::LocalGameStartSequence() {
     FollowMulligan();
     Log::Info("[HUD] LocalGameStartSequence completed");
     co_await WaitUntil(IsMulliganOver);
-    co_await EndMulliganCo();
+    OnGM_MulliganAllDone();
+    co_await WaitUntil([this] { return !pendingHandReveal; });
 }
 
 Routine MatchOpening::ShowCoinFlip(bool isFirst) {
@@ -345,15 +346,17 @@ void MatchOpening::OnGM_MulliganStart() {
     FollowMulligan();
 }
 
-// A client shows its hand only once it has been sent again, so that no replaced card flies in.
-Routine MatchOpening::EndMulliganCo() {
+// The end of both mulligans is read from the battle's replicated flags, which a handler subscribed after the
+// toss cannot miss. A client shows its hand only once it has been sent again, so that no replaced card flies
+// in.
+void MatchOpening::OnGM_MulliganAllDone() {
     Log::Info("[HUD] Mulligan all done!");
     mulligan->HideMulliganUI();
-    if (!LocalBattle::IsClient()) co_return DoHandRevealAfterSync();
+    if (!LocalBattle::IsClient()) return DoHandRevealAfterSync();
     Log::Info("[HUD] Client: waiting for hand sync before reveal...");
     pendingHandReveal = true;
     LocalBattle::RequestHandIfClient();
-    co_await HandRevealTimeoutCo(RevealWaitSeconds);
+    steps.StartRoutine(HandRevealTimeoutCo(RevealWaitSeconds));
 }
 
 Routine MatchOpening::HandRevealTimeoutCo(double timeout) {

@@ -72,7 +72,7 @@ private:
     void OnGM_CoinFlipResult(int firstPlayerSide);
     void OnGM_MulliganStart();
     void OnGM_MulliganComplete(int side);
-    Routine EndMulliganCo();
+    void OnGM_MulliganAllDone();
     Routine HandRevealTimeoutCo(double timeout);
     void DoHandRevealAfterSync();
     Routine EnsureHandSyncOnPlayingPhase();

@@ -280,8 +280,18 @@ void CardPlayInput::ShowSpellTargetableCells(const Aim& spell) const {
     Log::Info("[HUD] Showing spell targetable cells (filter={0})", spell.filter);
 }
 
+// A Play effect that picks a unit lights the units it may pick; any other lights the cells its filter names.
 void CardPlayInput::ShowTargetingMask(const Aim& aim) const {
-    ApplyTargetMaskByFilter(aim.filter, {TargetsOn(BoardSide::Local, aim), TargetsOn(BoardSide::Enemy, aim)});
+    using enum TargetFilter;
+    const bool picksUnit = aim.filter == AllyUnit || aim.filter == EnemyUnit || aim.filter == AnyUnit ||
+                           aim.filter == EnemyUnitOrBase;
+    BoardMasks masks;
+    for (const auto side : BothBoards)
+        if (picksUnit)
+            FillUnitMask(masks[static_cast<int>(side)], LocalBattle::SideOf(side), true);
+        else
+            masks[static_cast<int>(side)] = TargetsOn(side, aim);
+    ApplyTargetMaskByFilter(aim.filter, masks);
     for (const auto side : BothBoards)
         if (auto* board = LocalBattle::Board(side)) board->SetBaseAttackMask(BaseCellsOn(side, aim));
 }

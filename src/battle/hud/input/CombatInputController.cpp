@@ -8,6 +8,7 @@
 #include "battle/views/unit/UnitView.h"
 #include "content/text/Loc.h"
 #include "net/BattleNetGameManager.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 #include "ui/scene/Stage.h"
 
@@ -80,7 +81,19 @@ void CombatInputController::CancelAttackMode() {
     LocalBattle::Input().CancelCurrentAction();
 }
 
-void CombatInputController::HandleCellClick(BoardSide side, int cell) {
+void CombatInputController::HandleNoneStateClick(BoardSide side, int cell) {
+    if (side != BoardSide::Local) return;
+    Log::Info("[CombatInput] BoardSelection_LocalCellClicked: index={0}", cell);
+    const auto& gm = *LocalBattle::Manager();
+    const int mySide = LocalBattle::Input().MySide();
+    if (!gm.IsOccupied(mySide, cell)) return;
+    if (gm.CanUnitAttack(mySide, cell))
+        SelectAttacker(cell);
+    else
+        notices->ShowToast(Loc::Get("battle.combat.cannot_attack"));
+}
+
+void CombatInputController::HandleAttackReadyClick(BoardSide side, int cell) {
     if (side == BoardSide::Local)
         HandleLocalCellClick(cell);
     else
@@ -105,8 +118,9 @@ void CombatInputController::OnEnemyCellSelected(int cell) {
     if (!LocalBattle::CanProcessInput()) return;
     auto& input = LocalBattle::Input();
     const auto& gm = *LocalBattle::Manager();
+    const int enemySide = OtherSide(input.MySide());
     const int attacker = SelectedAttackerIndex();
-    if (!gm.IsOccupied(OtherSide(input.MySide()), cell)) {
+    if (!gm.IsOccupied(enemySide, cell)) {
         if (RowOf(attacker)[cell] && CanClickEnemyBase()) {
             Log::Info("[CombatInput] Base attack from row {0}", BattleNetGameManager::ToRow(attacker));
             return OnEnemyBaseClicked();
@@ -114,12 +128,22 @@ void CombatInputController::OnEnemyCellSelected(int cell) {
         notices->ShowToast(Loc::Get("battle.combat.row_blocked"));
     } else if (!gm.GetValidAttackTargets(input.MySide(), attacker).cells[cell]) {
         notices->ShowToast(Loc::Get("battle.combat.invalid_target"));
-    } else if (cell == SelectedTargetIndex()) {
+    } else if (CheckDoubleClick(enemySide, cell) || cell == SelectedTargetIndex()) {
         ExecuteAttack(cell);
     } else {
         input.SetAttackTarget(cell);
         Log::Info("[CombatInput] Target selected: {0}", cell);
     }
+}
+
+bool CombatInputController::CheckDoubleClick(int side, int cell) {
+    const double now = Time::Now();
+    const bool isDouble =
+        side == lastClickedSide && cell == lastClickedCell && now - lastClickTime < doubleClickThreshold;
+    lastClickTime = now;
+    lastClickedSide = side;
+    lastClickedCell = cell;
+    return isDouble;
 }
 
 void CombatInputController::SelectAttacker(int cell) {

@@ -26,6 +26,8 @@ public:
     // Shows the bar with its cancel button; also from the HUD's entry into attack mode until the attacker is
     // chosen.
     SCENE_VALUE(bool, attacking, SetAttacking);
+    // Two taps on the same enemy unit within this many seconds of game time attack it at once.
+    SCENE_SETTING(float, doubleClickThreshold) = 0.3f;
 
     Event<int /*attacker*/> OnAttackerSelected;
     // Not for the base.
@@ -44,8 +46,9 @@ public:
     int SelectedTargetIndex() const;
     bool CanClickEnemyBase() const;
 
-    // For while no card is selected and the player may act.
-    void HandleCellClick(BoardSide side, int cell);
+    // For while no card is selected and the player may act: before an attacker is chosen, and after.
+    void HandleNoneStateClick(BoardSide side, int cell);
+    void HandleAttackReadyClick(BoardSide side, int cell);
     void OnEnemyCellSelected(int cell);
     void OnEnemyBaseClicked();
 
@@ -63,6 +66,8 @@ private:
     void Awake() override;
 
     void HandleLocalCellClick(int cell);
+    // Whether this tap repeats the last one tested; it is then the last one.
+    bool CheckDoubleClick(int side, int cell);
     void SelectAttacker(int cell);
     void ExecuteAttack(int target);
     void ApplyTargetHighlights(int attacker) const;
@@ -70,6 +75,10 @@ private:
     Ref<BoardWorldView> localBoardView;
     Ref<BoardWorldView> enemyBoardView;
     Ref<UnitView> markedAttacker;
+    // Outlives selections and turns.
+    double lastClickTime = 0;
+    int lastClickedCell = -1;
+    int lastClickedSide = -1;
 };
 
 } // namespace tessivar

@@ -1,5 +1,6 @@
 #include "../HudTest.h"
 #include "battle/hud/BattleHUDController.h"
+#include "battle/hud/input/CombatInputController.h"
 #include "battle/hud/input/UnitSelectionManager.h"
 #include "battle/views/cards/BattleCardView.h"
 #include "content/cards/CardContent.h"
@@ -178,6 +179,36 @@ TEST_P(Taps, ChooseTheAttackerOrCancelOnceAttackModeIsEntered) {
     match.GiveTurnTo(foe);
     controller.ToggleAttackMode();
     EXPECT_FALSE(Shows("attack.status"));
+}
+
+// A quick second tap on an enemy unit attacks it, even when the attacker was changed in between; a slow one
+// after such a change only chooses the target again. The window is widened to fit the pauses between taps.
+TEST_P(Taps, AttackOnAQuickSecondTapOnTheSameEnemy) {
+    hud.Arrange({Bolt});
+    dynamic_cast<BattleHUDController&>(pilot.Expect("battle")).combatController->doubleClickThreshold = 0.7f;
+    match.Place(me, 4, Squire);
+    match.Place(me, 5, Squire);
+    match.Place(foe, 5, Giant);
+    hud.Settle();
+    const int hp = Hp(foe, 5);
+
+    hud.TapCell(me, 4);
+    hud.TapCell(foe, 5);
+    hud.TapCell(me, 5);
+    pilot.Wait(0.5);
+    hud.TapCell(foe, 5);
+    hud.Settle();
+    EXPECT_EQ(Hp(foe, 5), hp) << "a slow tap after a new attacker only chooses the target";
+    EXPECT_EQ(Selection().AttackTargetIndex(), 5);
+
+    pilot.Wait(0.5);
+    hud.TapCell(me, 4);
+    hud.TapCell(foe, 5);
+    hud.TapCell(me, 5);
+    hud.TapCell(foe, 5);
+    hud.Settle();
+    EXPECT_LT(Hp(foe, 5), hp);
+    EXPECT_EQ(Selection().Type(), SelectionType::None);
 }
 
 TEST_P(Taps, SayWhyACardCannotBePlayedAndKeepTheChoice) {
