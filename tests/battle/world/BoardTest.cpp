@@ -190,6 +190,35 @@ TEST(Boards, ARedrawReplacesThePreviousOccupantAndMarksTaunt) {
     EXPECT_EQ(board.GetCell(0)->CurrentState(), CellState::None);
 }
 
+TEST(Boards, PollingRedrawsTheCellsThatChangedAndTheTauntLooksTheyCause) {
+    WorldMatch world(Showing::WorldAlone, {.twoPeers = true});
+    for (const auto& [cell, unitType] : {std::pair{6, 103}, {5, 102}, {9, 102}})
+        world.match.Place(0, cell, unitType);
+    world.match.Settle();
+    TestPeer& guest = world.match.Guest();
+    const BoardWorldCellView& guarded = *WorldMatch::Board(guest, 0).GetCellByDataIndex(5);
+    const QColor protectedLook = ToQt(*CellLook{.isProtected = true}.Highlight());
+    ASSERT_EQ(guarded.highlightColor, protectedLook);
+    const auto change = [&](int cell, auto edit) {
+        BoardCell value = world.match.State().board[0][cell];
+        edit(value);
+        world.match.Host().Match()->boards.SetCell(0, cell, value);
+        world.match.Settle();
+    };
+
+    // The numbers that playback left on a unit stay until the battle changes that unit's cell.
+    UnitView& leftByPlayback = WorldMatch::Unit(guest, 0, 5);
+    leftByPlayback.UpdateStats({.attack = 9, .hp = 9}, false);
+    change(9, [](BoardCell& cell) { cell.hp = 1; });
+    EXPECT_EQ(WorldMatch::Unit(guest, 0, 9).DisplayedHp(), 1);
+    EXPECT_EQ(leftByPlayback.DisplayedHp(), 9);
+
+    // A flag alone is drawn as well: the taunt turns pale and protects its neighbour no longer.
+    change(6, [](BoardCell& cell) { cell.flags |= CellFlags::Stealthed; });
+    EXPECT_TRUE(WorldMatch::Unit(guest, 0, 6).IsStealthed());
+    EXPECT_NE(guarded.highlightColor, protectedLook);
+}
+
 TEST(Arena, StandsInTheCountryOfTheCampaignChapter) {
     const WorldMatch world(Showing::WorldAlone, {.prepare = [](TestPeer&) {
                                MatchContext::IsCampaignStage() = true;
