@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 #include "battle/views/board/BoardSelectionManager.h"
@@ -430,6 +431,27 @@ TEST(Effects, ACellsClipPlaysOnItsUnitViewWhileThereIsOne) {
     vfx.PlayFXOnCellPosition(0, 12, "buff");
     EXPECT_EQ(player.PlayingCount(), 0);
     EXPECT_EQ(std::ssize(world.match.Host().runtime.warnings), warnings);
+}
+
+TEST(Effects, PlaysAtAPositionTakeObjectsFromAPoolThatGrowsOnlyWhenAllAreBusy) {
+    WorldMatch world(Showing::WorldAlone);
+    world.pilot.Step();
+    auto& vfx = BattleVFXManager::Instance();
+    const auto objects = [&] { return vfx.findChildren<QQuickItem*>(QRegularExpression("^CellFX_")); };
+    ASSERT_EQ(objects().size(), 12);
+    EXPECT_EQ(vfx.cellFxPoolSize, 12);
+
+    for (const int round : {1, 2}) {
+        for (int play = 0; play < 13; ++play)
+            vfx.PlayFXAtPosition({}, "buff");
+        EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 13) << round;
+        EXPECT_EQ(vfx.cellFxPoolSize, 13) << round;
+        EXPECT_EQ(objects().size(), 13) << round;
+        EXPECT_EQ(objects().last()->objectName(), "CellFX_12");
+        world.pilot.Wait(2);
+        EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 0) << round;
+        EXPECT_TRUE(std::ranges::none_of(objects(), &QQuickItem::isVisible)) << round;
+    }
 }
 
 TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {
