@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 #include "battle/views/board/BoardSelectionManager.h"
@@ -188,6 +189,35 @@ TEST(Boards, ARedrawReplacesThePreviousOccupantAndMarksTaunt) {
     board.SetAttackTargetMask(CellSet().set(0));
     EXPECT_EQ(board.GetCell(3)->CurrentState(), CellState::AttackTarget);
     EXPECT_EQ(board.GetCell(0)->CurrentState(), CellState::None);
+}
+
+TEST(Boards, PollingRedrawsTheCellsThatChangedAndTheTauntLooksTheyCause) {
+    WorldMatch world(Showing::WorldAlone, {.twoPeers = true});
+    for (const auto& [cell, unitType] : {std::pair{6, 103}, {5, 102}, {9, 102}})
+        world.match.Place(0, cell, unitType);
+    world.match.Settle();
+    TestPeer& guest = world.match.Guest();
+    const BoardWorldCellView& guarded = *WorldMatch::Board(guest, 0).GetCellByDataIndex(5);
+    const QColor protectedLook = ToQt(*CellLook{.isProtected = true}.Highlight());
+    ASSERT_EQ(guarded.highlightColor, protectedLook);
+    const auto change = [&](int cell, auto edit) {
+        BoardCell value = world.match.State().board[0][cell];
+        edit(value);
+        world.match.Host().Match()->boards.SetCell(0, cell, value);
+        world.match.Settle();
+    };
+
+    // The numbers that playback left on a unit stay until the battle changes that unit's cell.
+    UnitView& leftByPlayback = WorldMatch::Unit(guest, 0, 5);
+    leftByPlayback.UpdateStats({.attack = 9, .hp = 9}, false);
+    change(9, [](BoardCell& cell) { cell.hp = 1; });
+    EXPECT_EQ(WorldMatch::Unit(guest, 0, 9).DisplayedHp(), 1);
+    EXPECT_EQ(leftByPlayback.DisplayedHp(), 9);
+
+    // A flag alone is drawn as well: the taunt turns pale and protects its neighbour no longer.
+    change(6, [](BoardCell& cell) { cell.flags |= CellFlags::Stealthed; });
+    EXPECT_TRUE(WorldMatch::Unit(guest, 0, 6).IsStealthed());
+    EXPECT_NE(guarded.highlightColor, protectedLook);
 }
 
 TEST(Arena, StandsInTheCountryOfTheCampaignChapter) {
@@ -401,6 +431,27 @@ TEST(Effects, ACellsClipPlaysOnItsUnitViewWhileThereIsOne) {
     vfx.PlayFXOnCellPosition(0, 12, "buff");
     EXPECT_EQ(player.PlayingCount(), 0);
     EXPECT_EQ(std::ssize(world.match.Host().runtime.warnings), warnings);
+}
+
+TEST(Effects, PlaysAtAPositionTakeObjectsFromAPoolThatGrowsOnlyWhenAllAreBusy) {
+    WorldMatch world(Showing::WorldAlone);
+    world.pilot.Step();
+    auto& vfx = BattleVFXManager::Instance();
+    const auto objects = [&] { return vfx.findChildren<QQuickItem*>(QRegularExpression("^CellFX_")); };
+    ASSERT_EQ(objects().size(), 12);
+    EXPECT_EQ(vfx.cellFxPoolSize, 12);
+
+    for (const int round : {1, 2}) {
+        for (int play = 0; play < 13; ++play)
+            vfx.PlayFXAtPosition({}, "buff");
+        EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 13) << round;
+        EXPECT_EQ(vfx.cellFxPoolSize, 13) << round;
+        EXPECT_EQ(objects().size(), 13) << round;
+        EXPECT_EQ(objects().last()->objectName(), "CellFX_12");
+        world.pilot.Wait(2);
+        EXPECT_EQ(EffectPlayer::Instance().PlayingCount(), 0) << round;
+        EXPECT_TRUE(std::ranges::none_of(objects(), &QQuickItem::isVisible)) << round;
+    }
 }
 
 TEST(BattleCamera, FollowsTheAttackerExceptWhileResolvingAndAlwaysComesToRest) {

@@ -79,5 +79,26 @@ TEST(EffectClips, ABlowAsksOnlyItsTribesSetAndElseTakesTheDefaultImpact) {
             << EnumName(c.tribe) << ' ' << EnumName(c.element);
 }
 
+TEST(EffectClips, AnImpactByElementAloneTakesTheFirstSetThatHasOne) {
+    EffectClips clips{.clips = {{"hit", {}},
+                                {"impact", {}},
+                                {"impact.Fire", {}},
+                                {"blow.Beast", {}},
+                                {"blow.Beast.Fire", {}},
+                                {"blow.Beast.Water", {}},
+                                {"blow.Human.Dark", {}}}};
+    for (const auto& [element, clip] : {std::pair{Element::Fire, "impact.Fire"},
+                                        {Element::Water, "blow.Beast.Water"},
+                                        {Element::Dark, "impact"},
+                                        {Element::None, "impact"}})
+        EXPECT_EQ(clips.GetImpactClipByElement(element), clips.Find(clip)) << EnumName(element);
+    clips.clips.erase("impact");
+    EXPECT_EQ(clips.GetImpactClipByElement(Element::Light), clips.Find("hit"));
+    ASSERT_TRUE(clips.GetTribeImpactSet(Tribe::Beast));
+    EXPECT_EQ(clips.GetTribeImpactSet(Tribe::Beast)->impacts->GetClip(Element::Water),
+              clips.Find("blow.Beast.Water"));
+    EXPECT_FALSE(clips.GetTribeImpactSet(Tribe::Human)) << "a tribe without its own blow has no set";
+}
+
 } // namespace
 } // namespace tessivar

@@ -21,7 +21,8 @@ Hit HitAt(QPointF windowPlace) {
     Hit tile, figure;
     for (auto* board : FindComponents<BoardWorldView>()) {
         for (int index = 0; auto* cell = board->GetCell(index); ++index) {
-            if (cell->contains(cell->mapFromScene(windowPlace))) tile = {board, cell};
+            const QQuickItem* collider = cell->CellCollider();
+            if (collider && collider->contains(collider->mapFromScene(windowPlace))) tile = {board, cell};
             if (cell->GetUnitView()->Covers(windowPlace)) figure = {board, cell};
         }
     }

@@ -6,6 +6,11 @@ import Tessivar.BattleViews
 BoardWorldCellView {
     id: tile
 
+    tileRenderer: tileLight
+    highlightRenderer: highlight
+    targetRenderer: target
+    arrowRenderer: arrow
+
     property real pulse
 
     function solid(color: color): color { return Qt.rgba(color.r, color.g, color.b, 1) }
@@ -14,6 +19,7 @@ BoardWorldCellView {
     height: 225
 
     Picture {
+        id: tileLight
         anchors.fill: parent
         z: tile.tileOrder
         visible: tile.tileLit && !highlight.visible
@@ -31,6 +37,7 @@ BoardWorldCellView {
         opacity: tile.beckons ? Math.min(1, tile.highlightColor.a + 0.3 + 0.2 * tile.pulse) : tile.highlightColor.a
     }
     Picture {
+        id: target
         anchors.fill: parent
         z: tile.highlightOrder + 1
         visible: tile.targetColor.a > 0
@@ -38,6 +45,7 @@ BoardWorldCellView {
         color: tile.solid(tile.targetColor)
     }
     Picture {
+        id: arrow
         x: 52 + 14 * tile.pulse
         y: 50
         width: 100

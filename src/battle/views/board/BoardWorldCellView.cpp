@@ -7,6 +7,11 @@
 
 namespace tessivar {
 
+void BoardWorldCellView::Awake() {
+    WorldItem::Awake();
+    if (!cellCollider) cellCollider = this;
+}
+
 void BoardWorldCellView::Initialize(int viewIndex) {
     dataIndex = viewIndex;
     tag.dataIndex = viewIndex;

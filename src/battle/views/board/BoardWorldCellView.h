@@ -23,6 +23,13 @@ public:
     using CellState = tessivar::CellState;
 
     SCENE_REF(Link<UnitView>, unitView);
+    // The pictures that show the cell's look, and the item that takes its taps: the cell itself unless the
+    // scene names another.
+    SCENE_REF(Link<QQuickItem>, tileRenderer);
+    SCENE_REF(Link<QQuickItem>, highlightRenderer);
+    SCENE_REF(Link<QQuickItem>, targetRenderer);
+    SCENE_REF(Link<QQuickItem>, arrowRenderer);
+    SCENE_REF(Link<QQuickItem>, cellCollider);
 
     // The colours of the marks, by default those of `CellColors`.
     SCENE_SETTING(QColor, colorSummonable) = ToQt(CellColors{}.colorSummonable);
@@ -64,6 +71,10 @@ public:
     // Moves the tile with its highlight, target and arrow into the layer of the world of that name.
     void SetSortingLayer(const std::string& layerName);
     BoardWorldCellTag Tag() const { return tag; }
+    QQuickItem* TileRenderer() const { return tileRenderer; }
+    QQuickItem* HighlightRenderer() const { return highlightRenderer; }
+    QQuickItem* TargetRenderer() const { return targetRenderer; }
+    QQuickItem* CellCollider() const { return cellCollider; }
 
     CellState CurrentState() const { return look.State(); }
     bool IsSummonable() const { return look.isSummonable; }
@@ -89,6 +100,7 @@ public:
     void OnCellFXComplete() const;
 
 private:
+    void Awake() override;
     void Mark(bool& flag, bool value);
     void UpdateVisualState();
 

@@ -62,7 +62,7 @@ void BoardWorldView::Awake() {
 void BoardWorldView::Bind(BattleNetGameManager& battle, int side) {
     manager = &battle;
     viewSide = side;
-    needsFullSync = true;
+    cachedSide = std::numeric_limits<int>::min();
     ClearSelection();
 }
 
@@ -94,50 +94,87 @@ bool BoardWorldView::IsStateAheadOfPlayback() const {
 
 void BoardWorldView::Update() {
     if (!manager || !manager->IsNetSpawned() || !autoSyncEnabled || IsStateAheadOfPlayback()) return;
-    sinceLastPoll += Time::Delta();
-    if (sinceLastPoll < refreshInterval) return;
-    sinceLastPoll = 0;
-
-    // One changed cell redraws all, since a taunt also changes the look of its neighbour.
-    if (needsFullSync || manager->State().board[viewSide] != drawn) RedrawAll(!needsFullSync);
+    if (refreshInterval > 0) {
+        accum += Time::Delta();
+        if (accum < refreshInterval) return;
+        accum = 0;
+    }
+    const int side = GetViewedSide();
+    if (side == cachedSide) return RedrawDiffOnly();
+    // The cache stays empty, so the next poll draws every occupied cell once more.
+    cachedSide = side;
+    cache.fill({});
+    RedrawAll();
 }
 
-// A broken session takes the state away; the boards then stay as they were under the result.
+void BoardWorldView::RedrawDiffOnly() {
+    if (!manager || cells.empty()) return;
+    bool redrawn = false;
+    for (int viewIndex = 0; viewIndex < CellCount; ++viewIndex) {
+        const BoardCell value = manager->GetCell(GetViewedSide(), GetMirroredDataIndex(viewIndex));
+        const BoardCell& last = cache[viewIndex];
+        // The owner and the maximum alone change nothing on screen; the flags do: stealth pales a unit, and
+        // a granted taunt marks it and its neighbour.
+        if (value.unitType == last.unitType && value.hp == last.hp && value.atk == last.atk &&
+            value.flags == last.flags)
+            continue;
+        cache[viewIndex] = value;
+        RedrawCell(viewIndex);
+        redrawn = true;
+    }
+    if (redrawn) RefreshTauntLooks();
+}
+
+void BoardWorldView::RedrawAll() {
+    for (int viewIndex = 0; viewIndex < CellCount; ++viewIndex)
+        RedrawCell(viewIndex);
+    RefreshTauntLooks();
+}
+
+void BoardWorldView::RedrawCell(int viewIndex) {
+    if (!manager || !GetUnit(viewIndex)) return;
+    const int dataIndex = GetMirroredDataIndex(viewIndex);
+    ShowCell(dataIndex, manager->GetCell(GetViewedSide(), dataIndex), true);
+}
+
+// A broken session takes the state away; the boards then stay as they were under the result. While the
+// other peer's state is ahead of its playback, the next poll draws the whole board instead.
 void BoardWorldView::SyncAll() {
-    needsFullSync = !manager || !manager->IsNetSpawned() || IsStateAheadOfPlayback();
-    if (!needsFullSync) RedrawAll(false);
-}
-
-void BoardWorldView::RedrawAll(bool withPopups) {
-    needsFullSync = false;
-    for (int index = 0; index < CellCount; ++index)
-        RedrawCell(index, withPopups);
+    if (!manager || !manager->IsNetSpawned() || IsStateAheadOfPlayback()) {
+        cachedSide = std::numeric_limits<int>::min();
+        return;
+    }
+    for (int dataIndex = 0; dataIndex < CellCount; ++dataIndex)
+        ShowCell(dataIndex, manager->GetCell(viewSide, dataIndex), false);
+    RefreshTauntLooks();
 }
 
 void BoardWorldView::SyncCell(int dataIndex) {
-    if (manager && IsCellIndex(dataIndex)) RedrawCell(dataIndex, false);
-}
-
-void BoardWorldView::RedrawCell(int dataIndex, bool withPopups) {
-    drawn[dataIndex] = manager->GetCell(viewSide, dataIndex);
-    ShowCell(dataIndex, drawn[dataIndex], withPopups);
+    if (manager && IsCellIndex(dataIndex))
+        SyncCellView(GetViewIndexFromData(dataIndex), manager->GetCell(viewSide, dataIndex));
 }
 
 void BoardWorldView::ShowCell(int dataIndex, BoardCell value, bool withPopups) {
     auto* cell = GetCellByDataIndex(dataIndex);
     if (!cell || !manager) return;
     UnitView& unit = *cell->GetUnitView();
-    const bool isTaunt = manager->IsCellTaunt(viewSide, dataIndex);
     if (value.IsOccupied()) {
         ShowOccupant(unit, value, withPopups);
-        unit.SetTaunt(isTaunt);
+        unit.SetTaunt(manager->IsCellTaunt(viewSide, dataIndex));
         cell->UpdateStealthVisual(manager->IsCellStealthed(viewSide, dataIndex));
     } else {
         unit.Hide();
         SetActionable(dataIndex, false);
     }
-    cell->SetTauntUnit(isTaunt);
-    cell->SetProtected(manager->IsCellProtectedByTaunt(viewSide, dataIndex));
+}
+
+void BoardWorldView::RefreshTauntLooks() {
+    CellSet taunts, isProtected;
+    for (int dataIndex = 0; dataIndex < CellCount; ++dataIndex) {
+        taunts.set(dataIndex, manager->IsCellTaunt(viewSide, dataIndex));
+        isProtected.set(dataIndex, manager->IsCellProtectedByTaunt(viewSide, dataIndex));
+    }
+    SetTauntProtectedMask(taunts, isProtected);
 }
 
 void BoardWorldView::SelectCell(int dataIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "actionqueue/BattleViews.h"
@@ -54,6 +55,12 @@ public:
     void EnableAutoSync() override { autoSyncEnabled = true; }
     void SyncAll() override;
     void SyncCell(int dataIndex);
+    // Polling: redraws the cells whose unit, numbers or flags changed since they were last polled, and then
+    // the taunt looks of the whole board, since a taunt also protects its neighbour.
+    void RedrawDiffOnly();
+    // Redraws the cell at a view index from the battle.
+    void RedrawCell(int viewIndex);
+    void RedrawAll();
     // Shows this value in the cell, whatever the battle holds there.
     void SyncCellView(int viewIndex, BoardCell data) {
         ShowCell(GetMirroredDataIndex(viewIndex), data, false);
@@ -99,8 +106,7 @@ private:
     void Update() override;
 
     bool IsStateAheadOfPlayback() const;
-    void RedrawAll(bool withPopups);
-    void RedrawCell(int dataIndex, bool withPopups);
+    void RefreshTauntLooks();
     void ShowCell(int dataIndex, BoardCell value, bool withPopups);
     void SetMask(Mask& mask, Mask value);
     bool Holds(const Mask& mask, int viewIndex) const;
@@ -110,10 +116,10 @@ private:
     Ref<BattleNetGameManager> manager;
     int viewSide = 0;
     bool autoSyncEnabled = true;
-    float sinceLastPoll = 0;
-    // What each cell was last drawn from, by data index.
-    BoardCells drawn{};
-    bool needsFullSync = true;
+    float accum = 0;
+    // What polling last drew in each cell, by view index, and the side that was.
+    BoardCells cache{};
+    int cachedSide = std::numeric_limits<int>::min();
 
     int selectedDataIndex = -1;
     Mask targetableMask, attackTargetMask, patternMask, baseAttackMask;

@@ -104,20 +104,52 @@ const EffectClip* EffectClips::GetSummonClip(Element element) const {
     return spell ? spell : Find("buff");
 }
 
-// Only the tribe's own set is asked, and only for one of the five elements; a unit of no tribe has the plain
-// impacts for its set. Anything else takes the default impact.
-const EffectClip* EffectClips::GetImpactClip(Tribe tribe, Element element) const {
-    const std::string set = tribe == Tribe::None ? "impact" : Format("blow.{0}", tribe);
-    const bool isElement = std::ranges::find(Elements, element) != Elements.end();
-    if (const EffectClip* own = isElement && Find(set) ? Find(Format("{0}.{1}", set, element)) : nullptr)
-        return own;
+const EffectClip* ElementImpactSet::GetClip(Element element) const {
+    switch (element) {
+    case Element::Light: return lightImpact;
+    case Element::Dark: return darkImpact;
+    case Element::Water: return waterImpact;
+    case Element::Fire: return fireImpact;
+    case Element::Nature: return natureImpact;
+    default: return nullptr;
+    }
+}
+
+std::vector<TribeImpactFXSet> EffectClips::TribeImpactSets() const {
+    std::vector<TribeImpactFXSet> sets;
+    for (int tribe = static_cast<int>(Tribe::None); tribe <= static_cast<int>(Tribe::Demon); ++tribe) {
+        const auto asTribe = static_cast<Tribe>(tribe);
+        const std::string name = asTribe == Tribe::None ? "impact" : Format("blow.{0}", asTribe);
+        if (!Find(name)) continue;
+        const auto of = [&](Element element) { return Find(Format("{0}.{1}", name, element)); };
+        sets.push_back({asTribe, ElementImpactSet{of(Element::Light), of(Element::Dark), of(Element::Water),
+                                                  of(Element::Fire), of(Element::Nature)}});
+    }
+    return sets;
+}
+
+std::optional<TribeImpactFXSet> EffectClips::GetTribeImpactSet(Tribe tribe) const {
+    for (const TribeImpactFXSet& set : TribeImpactSets())
+        if (set.tribe == tribe) return set;
+    return std::nullopt;
+}
+
+const EffectClip* EffectClips::DefaultImpactClip() const {
     const EffectClip* fallback = Find("impact");
     return fallback ? fallback : Find("hit");
 }
 
+// Only the tribe's own set is asked.
+const EffectClip* EffectClips::GetImpactClip(Tribe tribe, Element element) const {
+    const auto set = GetTribeImpactSet(tribe);
+    const EffectClip* own = set && set->impacts ? set->impacts->GetClip(element) : nullptr;
+    return own ? own : DefaultImpactClip();
+}
+
 const EffectClip* EffectClips::GetImpactClipByElement(Element element) const {
-    const EffectClip* impact = Find("impact", element);
-    return impact ? impact : Find("hit");
+    for (const TribeImpactFXSet& set : TribeImpactSets())
+        if (const EffectClip* clip = set.impacts ? set.impacts->GetClip(element) : nullptr) return clip;
+    return DefaultImpactClip();
 }
 
 } // namespace tessivar

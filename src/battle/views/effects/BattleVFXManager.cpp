@@ -43,6 +43,31 @@ constexpr std::array KeywordLooks{
 void BattleVFXManager::Start() {
     // The clips are read now, before the first effect; each paints its pictures as it starts to play.
     lines.Info("[BattleVFX] Preloaded {0} FX clips", Clips().clips.size());
+    InitCellFXPool();
+}
+
+void BattleVFXManager::InitCellFXPool() {
+    if (cellFxPoolReady) return;
+    for (int index = 0; index < cellFxPoolSize; ++index)
+        cellFxPool.push_back(CreatePooledCellFX(index));
+    cellFxPoolReady = true;
+    lines.Info("[BattleVFX] Cell FX pool initialized with {0} objects", cellFxPool.size());
+}
+
+BattleVFXManager::PooledCellFX BattleVFXManager::CreatePooledCellFX(int index) {
+    auto* go = new QQuickItem(this);
+    go->setObjectName(ToQt(Format("CellFX_{0}", index)));
+    go->setVisible(false);
+    return {go};
+}
+
+Routine BattleVFXManager::PlayPooledCellFX(PooledCellFX fx, const EffectClip* clip, Vec3 position) {
+    fx.go->setVisible(true);
+    EffectPlayer::PlayFor(fx.go.data(), clip, position);
+    co_await Seconds(clip->Length());
+    EffectPlayer::StopFor(fx.go.data());
+    fx.go->setVisible(false);
+    cellFxPool.push_back(fx);
 }
 
 Routine BattleVFXManager::SubscribeCo() {
@@ -181,7 +206,7 @@ void BattleVFXManager::PlayImpactFXOnCell(int side, int index, Tribe tribe, Elem
 }
 
 // On the cell's unit view while it is switched on, else where the cell lies.
-void BattleVFXManager::PlayFXOnCellPosition(int side, int index, std::string_view clip) const {
+void BattleVFXManager::PlayFXOnCellPosition(int side, int index, std::string_view clip) {
     const auto* cell = GetTargetCell(side, index);
     if (!cell || !Clips().Find(clip)) return;
     if (const UnitView* unit = cell->GetUnitView(); unit && unit->IsActiveSelf())
@@ -190,10 +215,19 @@ void BattleVFXManager::PlayFXOnCellPosition(int side, int index, std::string_vie
         PlayFXAtPosition(cell->WorldPosition(), clip);
 }
 
-void BattleVFXManager::PlayFXAtPosition(Vec3 position, std::string_view clip, Element element) const {
+void BattleVFXManager::PlayFXAtPosition(Vec3 position, std::string_view clip, Element element) {
     const EffectClip* found = Clips().Find(clip, element);
     if (!found) return Log::Warning("[BattleVFX] PlayFXAtPosition: clip is null!");
-    EffectPlayer::PlayAt(found, position);
+    InitCellFXPool();
+    PooledCellFX fx;
+    if (cellFxPool.empty()) {
+        fx = CreatePooledCellFX(cellFxPoolSize);
+        ++cellFxPoolSize;
+    } else {
+        fx = cellFxPool.front();
+        cellFxPool.pop_front();
+    }
+    StartRoutine(PlayPooledCellFX(fx, found, position));
 }
 
 void BattleVFXManager::PlayAreaSpellFX(int side, Element element, bool skipOccupied) const {

@@ -26,6 +26,14 @@ public:
     SCENE_SETTING(float, popupYOffset) = 0.8f;
     SCENE_SETTING(float, preSummonFxDuration) = 0.35f;
     SCENE_SETTING(bool, logEvents) = true;
+    // The stand-alone objects that play clips where no unit stands: this many at start, and one more
+    // whenever all of them are busy.
+    SCENE_SETTING(int, cellFxPoolSize) = 12;
+
+    // One of those objects; it waits in the pool while it plays nothing.
+    struct PooledCellFX {
+        QPointer<QQuickItem> go;
+    };
 
     // Null until the boards are bound, unless given here; either may be null. A given board answers for the
     // side it shows before the bound ones are asked.
@@ -65,8 +73,11 @@ public:
     // The first two need a unit in the cell.
     void PlayFXOnCell(int side, int index, std::string_view clip) const;
     void PlayImpactFXOnCell(int side, int index, Tribe tribe, Element element) const;
-    void PlayFXOnCellPosition(int side, int index, std::string_view clip) const;
-    void PlayFXAtPosition(Vec3 position, std::string_view clip, Element element = Element::None) const;
+    void PlayFXOnCellPosition(int side, int index, std::string_view clip);
+    // On the next idle object of the pool.
+    void PlayFXAtPosition(Vec3 position, std::string_view clip, Element element = Element::None);
+    void InitCellFXPool();
+    PooledCellFX CreatePooledCellFX(int index);
 
     // The element's spell clip on each of the cells, but with `skipOccupied` only on the empty ones.
     void PlayAreaSpellFX(int side, Element element, bool skipOccupied = false) const;
@@ -101,8 +112,12 @@ private:
         int played = 0, skipped = 0;
     };
     Played PlayOnCells(int side, CellSet cells, Element element, bool skipOccupied) const;
+    // Owns the object from the start of the clip until it is back in the pool.
+    Routine PlayPooledCellFX(PooledCellFX fx, const EffectClip* clip, Vec3 position);
 
     std::deque<Recruit> announcedRecruits;
+    std::deque<PooledCellFX> cellFxPool;
+    bool cellFxPoolReady = false;
     Link<BoardWorldView> localBoardView, enemyBoardView;
     const SwitchedLog lines{logEvents};
 };

@@ -60,8 +60,12 @@ std::string UnitView::UnitName() const {
     return def ? def->LocalizedName() : "";
 }
 
+UnitFigure* UnitView::SpriteRenderer() const {
+    return figure.Get();
+}
+
 std::string UnitView::Sprite() const {
-    return FromQt(figure->sprite);
+    return FromQt(SpriteRenderer()->sprite);
 }
 
 bool UnitView::Covers(QPointF windowPlace) const {
@@ -103,8 +107,8 @@ void UnitView::Setup(const std::string& sprite, UnitStats shown, UnitStats base,
     // A clip that plays on the unit goes on: a summon's is timed to run over the entrance.
     const float cellSize = spriteCellSize > 0 ? spriteCellSize : UnitDef::DefaultSpriteCellSize;
     if (!sprite.empty()) {
-        figure->SetSprite(ToQt(sprite));
-        if (normalizeSpriteSize) figure->Self().SetScale(baseCellSize / cellSize);
+        SpriteRenderer()->SetSprite(ToQt(sprite));
+        if (normalizeSpriteSize) SpriteRenderer()->Self().SetScale(baseCellSize / cellSize);
     }
     if (animOverride) figure->SetController(animOverride);
     baseHp = base.hp > 0 ? base.hp : shown.hp;

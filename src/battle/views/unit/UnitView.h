@@ -90,6 +90,8 @@ public:
     bool IsStealthed() const { return stealthed; }
     bool IsDying() const { return isDying; }
     // Whether the player sees a unit here, be it a dying one.
+    // The figure that draws the unit's sprite and runs its clips.
+    UnitFigure* SpriteRenderer() const;
     bool IsShown() const { return body.IsActive(); }
     // Shown and not dying: what an action can still happen to.
     bool IsAlive() const { return IsShown() && !isDying; }
