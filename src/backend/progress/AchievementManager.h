@@ -6,6 +6,8 @@
 #include "platform/runtime/Singleton.h"
 #include "platform/runtime/Task.h"
 
+#include <map>
+
 namespace tessivar {
 
 struct UserProfileData;

@@ -1,6 +1,7 @@
 #include "net/flow/Seating.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/realtime/NetworkObject.h"
 #include "platform/realtime/SessionRunner.h"
