@@ -67,6 +67,8 @@ void MatchContext::SetSinglePlayerContext(std::string myName, int myIconId, int 
         values.aiDeckId, aiStrategy, playerRating, SpeedMark(isSpeedMode));
 }
 
+// The stage's numbers come one by one, in the order the launch data holds them.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void MatchContext::SetCampaignContext(std::string myName, int myIconId, std::string stageId,
                                       std::string aiDisplayName, float aiSkillLevel,
                                       AIStrategyType aiStrategy, bool noMisplay, bool noEarlyEnd,
@@ -83,5 +85,6 @@ void MatchContext::SetCampaignContext(std::string myName, int myIconId, std::str
         "[MatchContext] Campaign: stage={0}, AI(skill:{1:F2}, strategy:{2}, noMisplay:{3}, noEarlyEnd:{4})",
         values.campaignStageId, values.aiSkillLevel, aiStrategy, noMisplay, noEarlyEnd);
 }
+// NOLINTEND(bugprone-easily-swappable-parameters)
 
 } // namespace tessivar
