@@ -31,7 +31,7 @@ TEST(BackendStart, AMissingClientOrAFailingCheckCountsAsUnavailable) {
     }
 }
 
-// In order at the next update, from any thread; what an action queues waits for the update after.
+// In order at the next update, from any thread; what an action queues runs in the same update, after it.
 TEST(MainThreadDispatcher, RunsActionsInOrderAtTheNextUpdate) {
     TestRuntime runtime;
     std::vector<std::string> ran;
@@ -46,9 +46,9 @@ TEST(MainThreadDispatcher, RunsActionsInOrderAtTheNextUpdate) {
     EXPECT_TRUE(ran.empty());
 
     runtime.Step(Runtime::FrameSeconds);
-    EXPECT_THAT(ran, ElementsAre("first", "from a worker", "third"));
+    EXPECT_THAT(ran, ElementsAre("first", "from a worker", "third", "queued while running"));
     runtime.Step(Runtime::FrameSeconds);
-    EXPECT_EQ(ran.back(), "queued while running");
+    EXPECT_EQ(ran.size(), 4u);
 }
 
 TEST(Auth, TheFirstStartSignsInAndLaterOnesRestoreThatSessionUntilASignOut) {

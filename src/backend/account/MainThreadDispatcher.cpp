@@ -15,19 +15,23 @@ MainThreadDispatcher::MainThreadDispatcher() {
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) const {
-    if (!action) return;
     const std::scoped_lock locked(queue->lock);
     queue->actions.push_back(std::move(action));
 }
 
+// The lock is let go while an action runs, so that the action may queue another, which runs in this same
+// drain, after the ones already waiting.
 void MainThreadDispatcher::DispatcherBehaviour::Update() {
-    std::deque<std::function<void()>> due;
-    {
-        const std::scoped_lock locked(queue->lock);
-        due.swap(queue->actions);
+    for (;;) {
+        std::function<void()> action;
+        {
+            const std::scoped_lock locked(queue->lock);
+            if (queue->actions.empty()) return;
+            action = std::move(queue->actions.front());
+            queue->actions.pop_front();
+        }
+        if (action) action();
     }
-    for (auto& action : due)
-        action();
 }
 
 } // namespace tessivar

@@ -18,8 +18,8 @@ class MainThreadDispatcher {
     };
 
 public:
-    // The dispatcher object, one in each runtime's persistent scene. An action queued while it drains runs at
-    // its next update, so that one that queues itself again cannot hold up the frame.
+    // The dispatcher object, one in each runtime's persistent scene. Each update runs the queue until it is
+    // empty, so an action queued while it drains runs in that same update.
     class DispatcherBehaviour : public Component, public Singleton<DispatcherBehaviour> {
     public:
         DispatcherBehaviour() : queue(std::make_shared<Queue>()) {}
@@ -38,7 +38,7 @@ public:
 
     MainThreadDispatcher();
 
-    // An empty action is dropped.
+    // An empty action is queued and skipped when its turn comes.
     void Enqueue(std::function<void()> action) const;
 
 private:

@@ -11,6 +11,7 @@
 #include "meta/decks/DeckBrowserController.h"
 #include "meta/decks/DeckManagerController.h"
 #include "meta/decks/DeckPanelExpander.h"
+#include "meta/decks/DeckPreviewCardView.h"
 #include "platform/runtime/Text.h"
 #include "support/ui/Visibility.h"
 #include "ui/cards/CardFaceData.h"
@@ -403,6 +404,50 @@ TEST_F(DeckScreens, CardsOutsideBattleShowTheirEffectsAloneAndNoBadgeWithoutATri
     detail.Show(ToInt(CardId::FireBolt), 1);
     pilot.Wait(0.5);
     EXPECT_EQ(ShownItemsNamed(detail, "card.tribe").size(), 0u);
+}
+
+// A preview row shows the card's cost, its name ("Unknown" for a card the catalogue lacks), its copies from
+// two on, its thumbnail when it has one, and a strip in the colour of its element.
+TEST(DeckPreviewCard, ShowsTheCardItsCopiesAndTheColourOfItsElement) {
+    TestScreen screen;
+    screen.LoadQml("import Tessivar.Meta; DeckPreviewCard {}");
+    DeckPreviewCardView& row = *FindComponent<DeckPreviewCardView>();
+    const auto firstOf = [](Element element) {
+        const auto& cards = CardContent::GetAllCards();
+        const auto found = std::ranges::find(cards, element, &CardDef::GetElement);
+        return found == cards.end() ? 0 : found->cardId;
+    };
+    struct Case {
+        int cardId;
+        int count;
+        const char* countText;
+        Color strip;
+    };
+    const int unknown = 987654;
+    const Case cases[] = {
+        {firstOf(Element::Light), 2, "x2", {1, 0.95f, 0.6f, 1}},
+        {firstOf(Element::Dark), 1, "", {0.4f, 0.2f, 0.5f, 1}},
+        {firstOf(Element::Water), 3, "x3", {0.3f, 0.6f, 1, 1}},
+        {firstOf(Element::Fire), 1, "", {1, 0.4f, 0.2f, 1}},
+        {firstOf(Element::Nature), 2, "x2", {0.3f, 0.8f, 0.3f, 1}},
+        {unknown, 2, "x2", {0.5f, 0.5f, 0.5f, 1}},
+    };
+    for (const Case& each : cases) {
+        ASSERT_NE(each.cardId, 0);
+        row.Setup(each.cardId, each.count);
+        screen.pilot.Step();
+        const auto& card = CardContent::Get(each.cardId);
+        const bool known = each.cardId != unknown;
+        EXPECT_EQ(row.costText.Text(), known ? std::to_string(card.cost) : "0") << each.cardId;
+        EXPECT_EQ(row.nameText.Text(), known ? card.LocalizedName() : "Unknown") << each.cardId;
+        EXPECT_EQ(row.countText.Text(), each.countText) << each.cardId;
+        EXPECT_EQ(row.countText.IsActive(), each.count > 1) << each.cardId;
+        EXPECT_EQ(row.cardThumbnail.IsActive(), known) << each.cardId;
+        const QColor strip = row.elementStrip.Item()->property("color").value<QColor>();
+        EXPECT_NEAR(strip.redF(), each.strip.r, 0.01) << each.cardId;
+        EXPECT_NEAR(strip.greenF(), each.strip.g, 0.01) << each.cardId;
+        EXPECT_NEAR(strip.blueF(), each.strip.b, 0.01) << each.cardId;
+    }
 }
 
 } // namespace
