@@ -21,15 +21,17 @@ int UnpackIndex(std::uint8_t byte) {
 
 } // namespace
 
-CompactAction Serialize(const GameAction& action) {
-    return {LowByte(action.type),
-            LowByte(action.sourceSide),
-            PackIndex(action.sourceIndex),
-            LowByte(action.targetSide),
-            PackIndex(action.targetIndex),
-            static_cast<std::int16_t>(action.value),
-            static_cast<std::uint16_t>(action.unitType),
-            action.resultsInDeath};
+void Serialize(const GameAction& action, std::uint8_t& type, std::uint8_t& sourceSide,
+               std::uint8_t& sourceIndex, std::uint8_t& targetSide, std::uint8_t& targetIndex,
+               std::int16_t& value, std::uint16_t& unitType, bool& resultsInDeath) {
+    type = LowByte(action.type);
+    sourceSide = LowByte(action.sourceSide);
+    sourceIndex = PackIndex(action.sourceIndex);
+    targetSide = LowByte(action.targetSide);
+    targetIndex = PackIndex(action.targetIndex);
+    value = static_cast<std::int16_t>(action.value);
+    unitType = static_cast<std::uint16_t>(action.unitType);
+    resultsInDeath = action.resultsInDeath;
 }
 
 GameAction Deserialize(std::uint8_t type, std::uint8_t sourceSide, std::uint8_t sourceIndex,
@@ -46,14 +48,20 @@ GameAction Deserialize(std::uint8_t type, std::uint8_t sourceSide, std::uint8_t 
     return action;
 }
 
-CompactCardEffect SerializeCardEffect(const GameAction& action) {
-    return {LowByte(action.effectSource), LowByte(action.cardId), PackIndex(action.selectedTargetSide),
-            PackIndex(action.selectedTargetIndex)};
+void SerializeCardEffect(const GameAction& action, std::uint8_t& effectSource, std::uint8_t& cardId,
+                         std::uint8_t& selectedTargetSide, std::uint8_t& selectedTargetIndex) {
+    effectSource = LowByte(action.effectSource);
+    cardId = LowByte(action.cardId);
+    selectedTargetSide = PackIndex(action.selectedTargetSide);
+    selectedTargetIndex = PackIndex(action.selectedTargetIndex);
 }
 
-CompactPlayCard SerializePlayCard(const GameAction& action) {
-    return {LowByte(action.cardId), PackIndex(action.summonIndex), PackIndex(action.selectedTargetSide),
-            PackIndex(action.selectedTargetIndex)};
+void SerializePlayCard(const GameAction& action, std::uint8_t& cardId, std::uint8_t& summonIndex,
+                       std::uint8_t& selectedTargetSide, std::uint8_t& selectedTargetIndex) {
+    cardId = LowByte(action.cardId);
+    summonIndex = PackIndex(action.summonIndex);
+    selectedTargetSide = PackIndex(action.selectedTargetSide);
+    selectedTargetIndex = PackIndex(action.selectedTargetIndex);
 }
 
 GameAction DeserializePlayCard(std::uint8_t sourceSide, std::uint8_t cardId, std::uint8_t summonIndex,
