@@ -64,8 +64,32 @@ float BattleNetGameManager::TurnDurationSeconds() const {
     return match->turns.TurnDurationSeconds();
 }
 
-std::optional<float> BattleNetGameManager::TurnRemainingSeconds() const {
-    return state.turnTimer.RemainingSeconds(Runner());
+std::optional<float> BattleNetGameManager::TurnRemainingSeconds(const SessionRunner* runner) const {
+    return state.turnTimer.RemainingSeconds(runner);
+}
+
+namespace {
+
+void CopyCells(const std::bitset<CellCount>& cells, std::span<bool> outMask) {
+    for (int cell = 0; cell < CellCount; ++cell)
+        outMask[cell] = cells[cell];
+}
+
+} // namespace
+
+void BattleNetGameManager::GetAttackableTargets(int attackerSide, int attackerIndex, std::span<bool> outMask,
+                                                bool& canAttackBase) const {
+    canAttackBase = false;
+    if (outMask.size() < CellCount) return;
+    const AttackTargets targets = rules.GetAttackableTargets(attackerSide, attackerIndex);
+    CopyCells(targets.cells, outMask);
+    canAttackBase = targets.canAttackBase;
+}
+
+void BattleNetGameManager::GetValidAttackTargets(int attackerSide, int attackerIndex,
+                                                 std::span<bool> outMask) const {
+    if (outMask.size() < CellCount) return;
+    CopyCells(rules.GetValidAttackTargets(attackerSide, attackerIndex).cells, outMask);
 }
 
 std::optional<float> BattleNetGameManager::MulliganRemainingSeconds() const {
@@ -214,7 +238,7 @@ void BattleNetGameManager::InvokePlayTargeting(int side, int cellIndex, CardId c
                           static_cast<int>(filter));
 }
 
-void BattleNetGameManager::RequestPlayFromUnit() const {
+void BattleNetGameManager::RequestPlayFromUnit(int, int, int, const CardEffectEntry&) const {
     Log::Warning("[GM] RequestPlayFromUnit is obsolete. Use PlayCardViaQueue instead.");
 }
 

@@ -99,7 +99,8 @@ public:
     int StartingBaseHp(int side) const;
     float TurnDurationSeconds() const;
     // Nothing while the timer is stopped, as the turn timer is throughout the tutorial.
-    std::optional<float> TurnRemainingSeconds() const;
+    // No value while the turn timer is not running on that runner (or without one).
+    std::optional<float> TurnRemainingSeconds(const SessionRunner* runner) const;
     std::optional<float> MulliganRemainingSeconds() const;
     std::optional<float> ReturnToLobbyRemainingSeconds() const;
 
@@ -117,15 +118,11 @@ public:
     bool CanAttackBaseFromPosition(int side, int index) const {
         return rules.CanAttackBaseFromPosition(side, index);
     }
-    AttackTargets GetAttackableTargets(int side, int index) const {
-        return rules.GetAttackableTargets(side, index);
-    }
-    AttackTargets GetValidAttackTargets(int side, int index) const {
-        return rules.GetValidAttackTargets(side, index);
-    }
-    std::bitset<CellCount> GetValidAttackTargets(int side, int index, bool& canAttackBase) const {
-        return rules.GetValidAttackTargets(side, index, canAttackBase);
-    }
+    // Both fill one entry per cell of the enemy's board; a mask shorter than the board is left alone (and
+    // gives no base attack).
+    void GetAttackableTargets(int attackerSide, int attackerIndex, std::span<bool> outMask,
+                              bool& canAttackBase) const;
+    void GetValidAttackTargets(int attackerSide, int attackerIndex, std::span<bool> outMask) const;
 
     // The board row of a data index.
     static constexpr int ToRow(int index) { return tessivar::ToRow(index); }
@@ -177,7 +174,7 @@ public:
     // Of an earlier way to aim a unit's play effect. The first, on the authority, raises
     // `OnPlayTargetingRequired` on the side's peer; the others only warn.
     void InvokePlayTargeting(int side, int cellIndex, CardId card, int unitType, TargetFilter filter);
-    void RequestPlayFromUnit() const;
+    void RequestPlayFromUnit(int side, int cellIndex, int unitType, const CardEffectEntry& effect) const;
     void RequestCompletePlay() const;
     void RequestSkipPlay() const;
 
