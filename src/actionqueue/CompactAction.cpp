@@ -19,6 +19,11 @@ int UnpackIndex(std::uint8_t byte) {
     return byte == NoIndex ? -1 : byte;
 }
 
+void PackSelectedTarget(const GameAction& action, std::uint8_t& side, std::uint8_t& index) {
+    side = PackIndex(action.selectedTargetSide);
+    index = PackIndex(action.selectedTargetIndex);
+}
+
 } // namespace
 
 void Serialize(const GameAction& action, std::uint8_t& type, std::uint8_t& sourceSide,
@@ -52,16 +57,14 @@ void SerializeCardEffect(const GameAction& action, std::uint8_t& effectSource, s
                          std::uint8_t& selectedTargetSide, std::uint8_t& selectedTargetIndex) {
     effectSource = LowByte(action.effectSource);
     cardId = LowByte(action.cardId);
-    selectedTargetSide = PackIndex(action.selectedTargetSide);
-    selectedTargetIndex = PackIndex(action.selectedTargetIndex);
+    PackSelectedTarget(action, selectedTargetSide, selectedTargetIndex);
 }
 
 void SerializePlayCard(const GameAction& action, std::uint8_t& cardId, std::uint8_t& summonIndex,
                        std::uint8_t& selectedTargetSide, std::uint8_t& selectedTargetIndex) {
     cardId = LowByte(action.cardId);
     summonIndex = PackIndex(action.summonIndex);
-    selectedTargetSide = PackIndex(action.selectedTargetSide);
-    selectedTargetIndex = PackIndex(action.selectedTargetIndex);
+    PackSelectedTarget(action, selectedTargetSide, selectedTargetIndex);
 }
 
 GameAction DeserializePlayCard(std::uint8_t sourceSide, std::uint8_t cardId, std::uint8_t summonIndex,
