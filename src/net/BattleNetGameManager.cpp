@@ -116,14 +116,15 @@ void BattleNetGameManager::RequestMulligan(std::span<const std::uint8_t> cardInd
     if (IsSpawned()) match->messenger.Send(wire::RPC_RequestMulligan, cardIndicesToReplace);
 }
 
-void BattleNetGameManager::RequestPlayCardWithPlay(CardId card, int summonIndex, int handIndex,
-                                                   int playTargetSide, int playTargetIndex) {
+void BattleNetGameManager::RequestPlayCardWithPlay(CardId card, std::uint8_t summonIndex,
+                                                   std::uint8_t handIndex, std::uint8_t playTargetSide,
+                                                   std::uint8_t playTargetIndex) {
     if (IsSpawned())
         match->cardPlay.RequestPlayCardWithPlay(
             {card, summonIndex, handIndex, playTargetSide, playTargetIndex});
 }
 
-void BattleNetGameManager::RequestPlayCard(CardId card, int targetIndex, int handIndex) {
+void BattleNetGameManager::RequestPlayCard(CardId card, int targetIndex, std::uint8_t handIndex) {
     if (IsSpawned()) match->cardPlay.RequestPlayCard({card, targetIndex, handIndex});
 }
 

@@ -154,12 +154,12 @@ public:
 
     // The hand slots to replace; none keeps the hand.
     void RequestMulligan(std::span<const std::uint8_t> cardIndicesToReplace);
-    // Plays a card at once. `TargetIndexNone` (or -1) is no summon cell, no side and no target cell; no cell
-    // on the enemy's side is the enemy base.
-    void RequestPlayCardWithPlay(CardId card, int summonIndex, int handIndex, int playTargetSide,
-                                 int playTargetIndex);
+    // Plays a card at once. `TargetIndexNone` is no summon cell, no side and no target cell; no cell on the
+    // enemy's side is the enemy base.
+    void RequestPlayCardWithPlay(CardId card, std::uint8_t summonIndex, std::uint8_t handIndex,
+                                 std::uint8_t playTargetSide, std::uint8_t playTargetIndex);
     // Plays a card after `resolveDelaySeconds`, at a cell or at -1. It waits its turn behind a pending card.
-    void RequestPlayCard(CardId card, int targetIndex, int handIndex);
+    void RequestPlayCard(CardId card, int targetIndex, std::uint8_t handIndex);
     // A target of -1 is the enemy base.
     void RequestAttack(int attackerIndex, int targetIndex);
     // Buys a unit without a card, for debugging; single player only.

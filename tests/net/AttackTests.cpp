@@ -171,7 +171,7 @@ TEST_F(Attacks, AUnitSummonedWhereAnotherAttackedHasItsOwnAttack) {
     ASSERT_FALSE(player->IsOccupied(0, 0)) << "the base strikes back";
 
     match.SetHand(0, {CardOf(Rider)});
-    player->RequestPlayCardWithPlay(CardOf(Rider), 0, 0, -1, -1);
+    player->RequestPlayCardWithPlay(CardOf(Rider), 0, 0, TargetIndexNone, TargetIndexNone);
     match.Settle();
     EXPECT_TRUE(player->CanUnitAttack(0, 0));
 }
