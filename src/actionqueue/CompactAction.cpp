@@ -1,6 +1,6 @@
-#include "actionqueue/CompactAction.h"
-
 #include "actionqueue/GameAction.h"
+
+// The compact byte converters of a game action.
 
 namespace tessivar {
 namespace {
@@ -21,46 +21,53 @@ int UnpackIndex(std::uint8_t byte) {
 
 } // namespace
 
-CompactAction Serialize(const GameAction& action) {
-    return {LowByte(action.type),
-            LowByte(action.sourceSide),
-            PackIndex(action.sourceIndex),
-            LowByte(action.targetSide),
-            PackIndex(action.targetIndex),
-            static_cast<std::int16_t>(action.value),
-            static_cast<std::uint16_t>(action.unitType),
-            action.resultsInDeath};
+void GameAction::Serialize(std::uint8_t& typeByte, std::uint8_t& srcSide, std::uint8_t& srcIdx,
+                           std::uint8_t& tgtSide, std::uint8_t& tgtIdx, std::int16_t& valueBits,
+                           std::uint16_t& unitTypeBits, bool& death) const {
+    typeByte = LowByte(type);
+    srcSide = LowByte(sourceSide);
+    srcIdx = PackIndex(sourceIndex);
+    tgtSide = LowByte(targetSide);
+    tgtIdx = PackIndex(targetIndex);
+    valueBits = static_cast<std::int16_t>(value);
+    unitTypeBits = static_cast<std::uint16_t>(unitType);
+    death = resultsInDeath;
 }
 
-GameAction Deserialize(std::uint8_t type, std::uint8_t sourceSide, std::uint8_t sourceIndex,
-                       std::uint8_t targetSide, std::uint8_t targetIndex, std::int16_t value,
-                       std::uint16_t unitType, bool resultsInDeath) {
+GameAction GameAction::Deserialize(std::uint8_t type, std::uint8_t srcSide, std::uint8_t srcIdx,
+                                   std::uint8_t tgtSide, std::uint8_t tgtIdx, std::int16_t value,
+                                   std::uint16_t unitType, bool death) {
     GameAction action(GameActionType{type});
-    action.sourceSide = sourceSide;
-    action.sourceIndex = UnpackIndex(sourceIndex);
-    action.targetSide = targetSide;
-    action.targetIndex = UnpackIndex(targetIndex);
+    action.sourceSide = srcSide;
+    action.sourceIndex = UnpackIndex(srcIdx);
+    action.targetSide = tgtSide;
+    action.targetIndex = UnpackIndex(tgtIdx);
     action.value = value;
     action.unitType = unitType;
-    action.resultsInDeath = resultsInDeath;
+    action.resultsInDeath = death;
     return action;
 }
 
-CompactCardEffect SerializeCardEffect(const GameAction& action) {
-    return {LowByte(action.effectSource), LowByte(action.cardId), PackIndex(action.selectedTargetSide),
-            PackIndex(action.selectedTargetIndex)};
+void GameAction::SerializeCardEffect(std::uint8_t& effectSourceByte, std::uint8_t& cardByte,
+                                     std::uint8_t& selTgtSide, std::uint8_t& selTgtIdx) const {
+    effectSourceByte = LowByte(effectSource);
+    cardByte = LowByte(cardId);
+    selTgtSide = PackIndex(selectedTargetSide);
+    selTgtIdx = PackIndex(selectedTargetIndex);
 }
 
-CompactPlayCard SerializePlayCard(const GameAction& action) {
-    return {LowByte(action.cardId), PackIndex(action.summonIndex), PackIndex(action.selectedTargetSide),
-            PackIndex(action.selectedTargetIndex)};
+void GameAction::SerializePlayCard(std::uint8_t& cardByte, std::uint8_t& summonIdx, std::uint8_t& selTgtSide,
+                                   std::uint8_t& selTgtIdx) const {
+    cardByte = LowByte(cardId);
+    summonIdx = PackIndex(summonIndex);
+    selTgtSide = PackIndex(selectedTargetSide);
+    selTgtIdx = PackIndex(selectedTargetIndex);
 }
 
-GameAction DeserializePlayCard(std::uint8_t sourceSide, std::uint8_t cardId, std::uint8_t summonIndex,
-                               std::uint8_t selectedTargetSide, std::uint8_t selectedTargetIndex) {
+GameAction GameAction::DeserializePlayCard(std::uint8_t srcSide, std::uint8_t cardId, std::uint8_t summonIdx,
+                                           std::uint8_t selTgtSide, std::uint8_t selTgtIdx) {
     GameAction action =
-        GameAction::PlayCard(sourceSide, cardId, UnpackIndex(summonIndex), UnpackIndex(selectedTargetSide),
-                             UnpackIndex(selectedTargetIndex));
+        PlayCard(srcSide, cardId, UnpackIndex(summonIdx), UnpackIndex(selTgtSide), UnpackIndex(selTgtIdx));
     action.effectSource = ActionQueue::EffectSource::None;
     return action;
 }

@@ -173,6 +173,22 @@ struct GameAction {
     UnitStats Buff() const;
     void SetCreatedTimeNow();
     std::string ToString() const;
+
+    // The few bytes of an action that fit a small message. Unlike the action stream's records these are
+    // lossy: an index byte of 255 means none, a card is only its low byte, the first amount is a signed and
+    // the unit type an unsigned 16-bit value.
+    void Serialize(std::uint8_t& type, std::uint8_t& srcSide, std::uint8_t& srcIdx, std::uint8_t& tgtSide,
+                   std::uint8_t& tgtIdx, std::int16_t& value, std::uint16_t& unitType, bool& death) const;
+    static GameAction Deserialize(std::uint8_t type, std::uint8_t srcSide, std::uint8_t srcIdx,
+                                  std::uint8_t tgtSide, std::uint8_t tgtIdx, std::int16_t value,
+                                  std::uint16_t unitType, bool death);
+    void SerializeCardEffect(std::uint8_t& effectSource, std::uint8_t& cardId, std::uint8_t& selTgtSide,
+                             std::uint8_t& selTgtIdx) const;
+    void SerializePlayCard(std::uint8_t& cardId, std::uint8_t& summonIdx, std::uint8_t& selTgtSide,
+                           std::uint8_t& selTgtIdx) const;
+    // A play decoded this way has no effect source and no source cell.
+    static GameAction DeserializePlayCard(std::uint8_t srcSide, std::uint8_t cardId, std::uint8_t summonIdx,
+                                          std::uint8_t selTgtSide, std::uint8_t selTgtIdx);
 };
 
 } // namespace tessivar

@@ -64,8 +64,32 @@ float BattleNetGameManager::TurnDurationSeconds() const {
     return match->turns.TurnDurationSeconds();
 }
 
-std::optional<float> BattleNetGameManager::TurnRemainingSeconds() const {
-    return state.turnTimer.RemainingSeconds(Runner());
+std::optional<float> BattleNetGameManager::TurnRemainingSeconds(const SessionRunner* runner) const {
+    return state.turnTimer.RemainingSeconds(runner);
+}
+
+namespace {
+
+void CopyCells(const std::bitset<CellCount>& cells, std::span<bool> outMask) {
+    for (int cell = 0; cell < CellCount; ++cell)
+        outMask[cell] = cells[cell];
+}
+
+} // namespace
+
+void BattleNetGameManager::GetAttackableTargets(int attackerSide, int attackerIndex, std::span<bool> outMask,
+                                                bool& canAttackBase) const {
+    canAttackBase = false;
+    if (outMask.size() < CellCount) return;
+    const AttackTargets targets = rules.GetAttackableTargets(attackerSide, attackerIndex);
+    CopyCells(targets.cells, outMask);
+    canAttackBase = targets.canAttackBase;
+}
+
+void BattleNetGameManager::GetValidAttackTargets(int attackerSide, int attackerIndex,
+                                                 std::span<bool> outMask) const {
+    if (outMask.size() < CellCount) return;
+    CopyCells(rules.GetValidAttackTargets(attackerSide, attackerIndex).cells, outMask);
 }
 
 std::optional<float> BattleNetGameManager::MulliganRemainingSeconds() const {
@@ -92,14 +116,15 @@ void BattleNetGameManager::RequestMulligan(std::span<const std::uint8_t> cardInd
     if (IsSpawned()) match->messenger.Send(wire::RPC_RequestMulligan, cardIndicesToReplace);
 }
 
-void BattleNetGameManager::RequestPlayCardWithPlay(CardId card, int summonIndex, int handIndex,
-                                                   int playTargetSide, int playTargetIndex) {
+void BattleNetGameManager::RequestPlayCardWithPlay(CardId card, std::uint8_t summonIndex,
+                                                   std::uint8_t handIndex, std::uint8_t playTargetSide,
+                                                   std::uint8_t playTargetIndex) {
     if (IsSpawned())
         match->cardPlay.RequestPlayCardWithPlay(
             {card, summonIndex, handIndex, playTargetSide, playTargetIndex});
 }
 
-void BattleNetGameManager::RequestPlayCard(CardId card, int targetIndex, int handIndex) {
+void BattleNetGameManager::RequestPlayCard(CardId card, int targetIndex, std::uint8_t handIndex) {
     if (IsSpawned()) match->cardPlay.RequestPlayCard({card, targetIndex, handIndex});
 }
 
@@ -214,7 +239,7 @@ void BattleNetGameManager::InvokePlayTargeting(int side, int cellIndex, CardId c
                           static_cast<int>(filter));
 }
 
-void BattleNetGameManager::RequestPlayFromUnit() const {
+void BattleNetGameManager::RequestPlayFromUnit(int, int, int, const CardEffectEntry&) const {
     Log::Warning("[GM] RequestPlayFromUnit is obsolete. Use PlayCardViaQueue instead.");
 }
 

@@ -99,7 +99,8 @@ public:
     int StartingBaseHp(int side) const;
     float TurnDurationSeconds() const;
     // Nothing while the timer is stopped, as the turn timer is throughout the tutorial.
-    std::optional<float> TurnRemainingSeconds() const;
+    // No value while the turn timer is not running on that runner (or without one).
+    std::optional<float> TurnRemainingSeconds(const SessionRunner* runner) const;
     std::optional<float> MulliganRemainingSeconds() const;
     std::optional<float> ReturnToLobbyRemainingSeconds() const;
 
@@ -117,15 +118,11 @@ public:
     bool CanAttackBaseFromPosition(int side, int index) const {
         return rules.CanAttackBaseFromPosition(side, index);
     }
-    AttackTargets GetAttackableTargets(int side, int index) const {
-        return rules.GetAttackableTargets(side, index);
-    }
-    AttackTargets GetValidAttackTargets(int side, int index) const {
-        return rules.GetValidAttackTargets(side, index);
-    }
-    std::bitset<CellCount> GetValidAttackTargets(int side, int index, bool& canAttackBase) const {
-        return rules.GetValidAttackTargets(side, index, canAttackBase);
-    }
+    // Both fill one entry per cell of the enemy's board; a mask shorter than the board is left alone (and
+    // gives no base attack).
+    void GetAttackableTargets(int attackerSide, int attackerIndex, std::span<bool> outMask,
+                              bool& canAttackBase) const;
+    void GetValidAttackTargets(int attackerSide, int attackerIndex, std::span<bool> outMask) const;
 
     // The board row of a data index.
     static constexpr int ToRow(int index) { return tessivar::ToRow(index); }
@@ -157,12 +154,12 @@ public:
 
     // The hand slots to replace; none keeps the hand.
     void RequestMulligan(std::span<const std::uint8_t> cardIndicesToReplace);
-    // Plays a card at once. `TargetIndexNone` (or -1) is no summon cell, no side and no target cell; no cell
-    // on the enemy's side is the enemy base.
-    void RequestPlayCardWithPlay(CardId card, int summonIndex, int handIndex, int playTargetSide,
-                                 int playTargetIndex);
+    // Plays a card at once. `TargetIndexNone` is no summon cell, no side and no target cell; no cell on the
+    // enemy's side is the enemy base.
+    void RequestPlayCardWithPlay(CardId card, std::uint8_t summonIndex, std::uint8_t handIndex,
+                                 std::uint8_t playTargetSide, std::uint8_t playTargetIndex);
     // Plays a card after `resolveDelaySeconds`, at a cell or at -1. It waits its turn behind a pending card.
-    void RequestPlayCard(CardId card, int targetIndex, int handIndex);
+    void RequestPlayCard(CardId card, int targetIndex, std::uint8_t handIndex);
     // A target of -1 is the enemy base.
     void RequestAttack(int attackerIndex, int targetIndex);
     // Buys a unit without a card, for debugging; single player only.
@@ -177,7 +174,7 @@ public:
     // Of an earlier way to aim a unit's play effect. The first, on the authority, raises
     // `OnPlayTargetingRequired` on the side's peer; the others only warn.
     void InvokePlayTargeting(int side, int cellIndex, CardId card, int unitType, TargetFilter filter);
-    void RequestPlayFromUnit() const;
+    void RequestPlayFromUnit(int side, int cellIndex, int unitType, const CardEffectEntry& effect) const;
     void RequestCompletePlay() const;
     void RequestSkipPlay() const;
 

@@ -1,4 +1,3 @@
-#include "actionqueue/CompactAction.h"
 #include "actionqueue/GameAction.h"
 #include "actionqueue/stream/ActionStreamCollector.h"
 #include "support/runtime/TestRuntime.h"
@@ -135,16 +134,25 @@ TEST(GameActionFields, AShuffleCarriesItsCardAndARetargetedCopyStartsClean) {
 }
 
 TEST(CompactActions, KeepWhatFitsTheirBytes) {
-    const CompactAction damage = Serialize(A::TakeDamage(1, 4, 32768, 300, true, 0, -1));
-    EXPECT_EQ(Deserialize(damage.type, damage.sourceSide, damage.sourceIndex, damage.targetSide,
-                          damage.targetIndex, damage.value, damage.unitType, damage.resultsInDeath)
+    std::uint8_t type = 0, sourceSide = 0, sourceIndex = 0, targetSide = 0, targetIndex = 0;
+    std::int16_t value = 0;
+    std::uint16_t unitType = 0;
+    bool death = false;
+    A::TakeDamage(1, 4, 32768, 300, true, 0, -1)
+        .Serialize(type, sourceSide, sourceIndex, targetSide, targetIndex, value, unitType, death);
+    EXPECT_EQ(std::tuple(sourceIndex, static_cast<std::uint16_t>(value)), std::tuple(255, 0x8000));
+    EXPECT_EQ(A::Deserialize(type, sourceSide, sourceIndex, targetSide, targetIndex, value, unitType, death)
                   .ToString(),
               "[TakeDamage] Src=(0,-1) Tgt=(1,4) Val=-32768 Unit=300");
 
-    const CompactPlayCard play = SerializePlayCard(A::PlayCard(1, 456, 5, -1, -1));
-    EXPECT_EQ(std::tuple(play.cardId, play.summonIndex, play.selectedTargetSide, play.selectedTargetIndex),
-              std::tuple(200, 5, 255, 255));
-    const A decoded = DeserializePlayCard(1, 200, 255, 0, 7);
+    std::uint8_t cardId = 0, summonIndex = 0, selectedSide = 0, selectedIndex = 0;
+    A::PlayCard(1, 456, 5, -1, -1).SerializePlayCard(cardId, summonIndex, selectedSide, selectedIndex);
+    EXPECT_EQ(std::tuple(cardId, summonIndex, selectedSide, selectedIndex), std::tuple(200, 5, 255, 255));
+    std::uint8_t effectSource = 0;
+    A::Play(0, 3, 1003, -1, 7).SerializeCardEffect(effectSource, cardId, selectedSide, selectedIndex);
+    EXPECT_EQ(std::tuple(effectSource, cardId, selectedSide, selectedIndex),
+              std::tuple(static_cast<std::uint8_t>(ActionQueue::EffectSource::Play), 1003 & 0xFF, 255, 7));
+    const A decoded = A::DeserializePlayCard(1, 200, 255, 0, 7);
     EXPECT_EQ(decoded.ToString(), "[PlayCard] Card=200 Caster=1 Summon=-1 SelTgt=(0,7)");
     EXPECT_EQ(std::tuple(decoded.effectSource, decoded.sourceIndex),
               std::tuple(ActionQueue::EffectSource::None, -1));

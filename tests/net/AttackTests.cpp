@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "support/net/PracticeCards.h"
@@ -112,6 +115,29 @@ TEST_F(Attacks, AnAttackResolvesCountsOnceAndIsReported) {
     EXPECT_FALSE(player->CanUnitAttack(0, 1));
 }
 
+TEST_F(Attacks, TargetMasksAreFilledOnlyWhenTheyCoverTheBoard) {
+    match.Place(0, 1, Rider);
+    match.Place(1, 6, Squire);
+
+    std::array<bool, CellCount> mask{};
+    bool canAttackBase = false;
+    player->GetAttackableTargets(0, 1, mask, canAttackBase);
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), true), 1);
+    EXPECT_TRUE(mask[6]);
+
+    std::array<bool, CellCount - 1> shortMask{};
+    shortMask.fill(true);
+    canAttackBase = true;
+    player->GetAttackableTargets(0, 1, shortMask, canAttackBase);
+    player->GetValidAttackTargets(0, 1, shortMask);
+    EXPECT_FALSE(canAttackBase);
+    EXPECT_EQ(std::count(shortMask.begin(), shortMask.end(), true), CellCount - 1);
+
+    mask.fill(true);
+    player->GetValidAttackTargets(0, 3, mask);
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), true), 0);
+}
+
 TEST_F(Attacks, IllegalOrdersAreRefusedWithTheirReason) {
     match.Place(0, 0, Squire);
     player.Match()->boards.Summon(0, 1, Squire);
@@ -145,7 +171,7 @@ TEST_F(Attacks, AUnitSummonedWhereAnotherAttackedHasItsOwnAttack) {
     ASSERT_FALSE(player->IsOccupied(0, 0)) << "the base strikes back";
 
     match.SetHand(0, {CardOf(Rider)});
-    player->RequestPlayCardWithPlay(CardOf(Rider), 0, 0, -1, -1);
+    player->RequestPlayCardWithPlay(CardOf(Rider), 0, 0, TargetIndexNone, TargetIndexNone);
     match.Settle();
     EXPECT_TRUE(player->CanUnitAttack(0, 0));
 }

@@ -120,7 +120,7 @@ TEST(MatchStart, ASilentSideKeepsItsHandAndTheSecondPlayerGetsTheBonusCard) {
     const int first = match.State().firstPlayerSide;
     EXPECT_EQ(match.State().handCount[first], 7);
     EXPECT_EQ(match.Host().Match()->hands.GetHandId(OtherSide(first), 5), Bolt);
-    EXPECT_GT(match.Host()->TurnRemainingSeconds(), 59.f);
+    EXPECT_GT(match.Host()->TurnRemainingSeconds(match.Host()->Runner()), 59.f);
 }
 
 TEST(MatchStart, TheTutorialIsScriptedAndNeverTimesOut) {

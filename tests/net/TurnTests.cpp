@@ -20,7 +20,7 @@ protected:
         for (int cell = 0; cell < CellCount; ++cell)
             match.Place(1, cell, Squire);
         match.SetHand(0, {Storm});
-        player->RequestPlayCardWithPlay(Storm, -1, 0, -1, -1);
+        player->RequestPlayCardWithPlay(Storm, TargetIndexNone, 0, TargetIndexNone, TargetIndexNone);
     }
 
     void LetTimeRunOut() {
@@ -56,7 +56,7 @@ TEST_F(Turns, NoMoveIsTakenAfterTheTurnWasEnded) {
     player->RequestEndTurn();
     player->RequestAttack(0, -1);
     player->RequestPlayCard(CardOf(Squire), 1, 0);
-    player->RequestPlayCardWithPlay(CardOf(Squire), 1, 0, -1, -1);
+    player->RequestPlayCardWithPlay(CardOf(Squire), 1, 0, TargetIndexNone, TargetIndexNone);
     player->RequestEndTurn();
     match.Settle();
     EXPECT_EQ(std::tuple(state.turnCount, state.baseHp[1], state.handCount[0]), std::tuple(2, 24, 1));

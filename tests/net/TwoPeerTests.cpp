@@ -25,7 +25,7 @@ protected:
 
     void GuestPlays(CardId card) {
         match.SetHand(1, {card});
-        guest->RequestPlayCardWithPlay(card, -1, 0, -1, -1);
+        guest->RequestPlayCardWithPlay(card, TargetIndexNone, 0, TargetIndexNone, TargetIndexNone);
         match.Settle();
     }
 

@@ -1,5 +1,7 @@
 #include "battle/hud/input/CombatInputController.h"
 
+#include <array>
+
 #include "battle/hud/LocalBattle.h"
 #include "battle/hud/status/NoticeView.h"
 #include "battle/tutorial/TutorialInputFilter.h"
@@ -126,7 +128,8 @@ void CombatInputController::OnEnemyCellSelected(int cell) {
             return OnEnemyBaseClicked();
         }
         notices->ShowToast(Loc::Get("battle.combat.row_blocked"));
-    } else if (!gm.GetValidAttackTargets(input.MySide(), attacker).cells[cell]) {
+    } else if (std::array<bool, CellCount> valid{};
+               gm.GetValidAttackTargets(input.MySide(), attacker, valid), !valid[cell]) {
         notices->ShowToast(Loc::Get("battle.combat.invalid_target"));
     } else if (CheckDoubleClick(enemySide, cell) || cell == SelectedTargetIndex()) {
         ExecuteAttack(cell);
@@ -203,7 +206,11 @@ void CombatInputController::ApplyTargetHighlights(int attacker) const {
     const int mySide = LocalBattle::Input().MySide();
     Log::Info("[CombatInput] ApplyTargetHighlights: attackerIndex={0}, attackerRow={1}, mySide={2}", attacker,
               BattleNetGameManager::ToRow(attacker), mySide);
-    const auto targets = gm->GetAttackableTargets(mySide, attacker);
+    std::array<bool, CellCount> mask{};
+    AttackTargets targets;
+    gm->GetAttackableTargets(mySide, attacker, mask, targets.canAttackBase);
+    for (int cell = 0; cell < CellCount; ++cell)
+        targets.cells[cell] = mask[cell];
     Log::Info("[CombatInput] GetAttackableTargets returned: {0} targets, canAttackBase={1}",
               targets.cells.count(), targets.canAttackBase);
     board->SetAttackTargetMask(targets.cells);

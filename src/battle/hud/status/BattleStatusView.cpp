@@ -65,7 +65,8 @@ void BattleStatusView::InitializeTurnTimer(bool isMyTurn) {
 
 void BattleStatusView::UpdateTurnTimer() {
     const bool isTimed = hasTurnBegun && LocalBattle::IsPlaying();
-    if (const auto remaining = isTimed ? LocalBattle::Manager()->TurnRemainingSeconds() : std::nullopt)
+    const BattleNetGameManager* manager = LocalBattle::Manager();
+    if (const auto remaining = isTimed ? manager->TurnRemainingSeconds(manager->Runner()) : std::nullopt)
         turnTimerView->UpdateTime(*remaining);
     else
         turnTimerView->Hide();

@@ -455,7 +455,8 @@ void UnitView::OnSpawnComplete() const {
     const auto effects = UnitContent::GetPlayEffects(unitType);
     if (effects.empty()) return Log::Info("[UnitView] OnSpawnComplete: No play for unitType={0}", unitType);
     for (const CardEffectEntry& effect : effects)
-        if (effect.RequiresSelection()) return gameManager->RequestPlayFromUnit();
+        if (effect.RequiresSelection())
+            return gameManager->RequestPlayFromUnit(mySide, myCellIndex, unitType, effect);
 }
 
 void UnitView::PlayBounceAnimation(float seconds) {

@@ -100,7 +100,9 @@ TEST_P(PlayedCard, EnemyCardGivesTheBoardBackWhenTheTurnPassesDuringIt) {
     hud.Arrange({});
     match.SetHand(foe, {CardOf(Squire)});
     match.GiveTurnTo(foe);
-    const auto play = [&] { match.PeerOf(foe)->RequestPlayCardWithPlay(CardOf(Squire), 3, 0, -1, -1); };
+    const auto play = [&] {
+        match.PeerOf(foe)->RequestPlayCardWithPlay(CardOf(Squire), 3, 0, TargetIndexNone, TargetIndexNone);
+    };
     ExpectGivenWay(Follow(play, [&] {
         if (!LocalBattle::Input().IsMyTurn()) match.PeerOf(foe)->RequestEndTurn();
     }));

@@ -320,7 +320,7 @@ TEST_P(Taps, OnlyInspectDuringTheOpponentsTurn) {
     match.Place(me, 0, Squire);
     match.SetHand(foe, {CardOf(Squire), Bolt, Hex});
     match.GiveTurnTo(foe);
-    match.PeerOf(foe)->RequestPlayCardWithPlay(CardOf(Squire), 3, 0, -1, -1);
+    match.PeerOf(foe)->RequestPlayCardWithPlay(CardOf(Squire), 3, 0, TargetIndexNone, TargetIndexNone);
     EXPECT_TRUE(Awaits("playedCard"));
     hud.Settle();
     EXPECT_EQ(CardsShown("enemyHand"), 2);
