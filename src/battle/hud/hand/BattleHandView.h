@@ -91,7 +91,9 @@ private:
 
     // Clones the slot template until there are `slotCount` slots.
     void EnsureRuntimeSlots();
-    int SlotCount() { return static_cast<int>(GetSlotViews().size()); }
+    // Takes the widgets of the first `slotCount` slots, which every step below works on, afresh.
+    void CacheRefs();
+    int SlotCount() const { return static_cast<int>(rts.size()); }
     Widget Slot(int index) const;
     // The fan's places for all slots, or for the first `count` of them as if only those were there.
     std::vector<Target> RebuildFanTargets();
@@ -118,6 +120,8 @@ private:
 
     BattleHandFanLayout fanLayout;
     std::vector<BattleCardView*> slotViews;
+    // A slot's widget carries its own opacity and input, so it is the one thing cached per slot.
+    std::vector<Widget> rts;
     int selectedIndex = -1;
     // Null for a hand that does not report.
     Ref<BattleStateManager> stateManager;
