@@ -229,6 +229,10 @@ void BattleHandView::EndSequence() {
 
 void BattleHandView::PlayDrawSingle(int activeCount, int drawCount) {
     CacheRefs();
+    DrawCached(activeCount, drawCount);
+}
+
+void BattleHandView::DrawCached(int activeCount, int drawCount) {
     const int count = std::clamp(activeCount, 0, SlotCount());
     KillSeqSafe();
     ShowFirst(count);
@@ -243,7 +247,7 @@ void BattleHandView::PlayDraw() {
 
 void BattleHandView::RevealAllCardsWithDrawFx(int cardCount) {
     if (cardCount <= 0) return;
-    PlayDrawSingle(cardCount, cardCount);
+    DrawCached(cardCount, cardCount);
     Log::Info("[BattleHandView] RevealAllCardsWithDrawFx: {0} cards", std::min(cardCount, SlotCount()));
 }
 

@@ -114,6 +114,8 @@ private:
     void KillSeqSafe();
     void BeginSequence();
     void EndSequence();
+    // `PlayDrawSingle` on the slots as they were last cached.
+    void DrawCached(int activeCount, int drawCount);
     void FlyIn(int kept);
     void InsertNewCard(const Widget& slot, const Target& target, float startSeconds);
     void Arrive();
