@@ -1,5 +1,7 @@
 #include "meta/collection/CollectionPaginationView.h"
 
+#include <algorithm>
+
 #include "content/cards/CardContent.h"
 #include "meta/collection/CollectionCardSlot.h"
 #include "platform/runtime/Log.h"
@@ -14,6 +16,15 @@ void CollectionPaginationView::Awake() {
         slot->OnClicked.Subscribe(*this, std::cref(OnCardClicked));
         slot->OnCraftRequested.Subscribe(*this, std::cref(OnCraftRequested));
         slot->OnLongPressed.Subscribe(*this, std::cref(OnCardLongPressed));
+    }
+    RefreshAllCards();
+}
+
+void CollectionPaginationView::OnEnable() {
+    if (allCards.empty()) LoadDatabase();
+    if (filteredCards.empty() && !allCards.empty()) {
+        filteredCards = allCards;
+        currentPage = std::clamp(currentPage, 0, TotalPages() - 1);
     }
     RefreshAllCards();
 }

@@ -50,6 +50,8 @@ public:
 
 private:
     void Awake() override;
+    // A grid left empty by a filter comes back with the whole catalogue.
+    void OnEnable() override;
     // The catalogue, in the grid's order; it stays empty, with an error logged, while there is none.
     void LoadDatabase();
     int TotalPages() const;

@@ -34,12 +34,19 @@ void ComputerOpponent::ProcessAITurnIfNeeded() {
     }
     if (currentTurn != state.turnCount) BeginTurn();
 
-    if (pause > 0)
+    if (pause > 0) {
         pause -= TickSeconds;
-    else if (IsTutorialScriptActive())
-        FollowScript(*TutorialDeck::TryGetAIAction(tutorialTurn));
-    else
-        TakeStep();
+        return;
+    }
+    if (MatchContext::IsTutorial()) {
+        if (const auto action = TutorialDeck::TryGetAIAction(tutorialTurn)) return FollowScript(*action);
+        // Past the script the tutorial opponent plays on as an easy computer player; the line is written at
+        // every step so that the log shows which turns ran unscripted.
+        profile.skill = SkillAfterTutorialScript;
+        profile.isSkillDetected = true;
+        match.log.Info("[AI] Tutorial turn {0}: script ended → Easy AI (skill=0.3)", tutorialTurn);
+    }
+    TakeStep();
 }
 
 void ComputerOpponent::BeginTurn() {
@@ -59,10 +66,6 @@ void ComputerOpponent::BeginTurn() {
 
     pause = TutorialThinkSeconds;
     match.log.Info("[AI] Tutorial turn {0} started", ++tutorialTurn);
-    if (IsTutorialScriptActive()) return;
-    profile.skill = SkillAfterTutorialScript;
-    profile.isSkillDetected = true;
-    match.log.Info("[AI] Tutorial turn {0}: script ended → Easy AI (skill=0.3)", tutorialTurn);
 }
 
 // The script is played at full skill, as no skill has been detected yet; the traits that its moves ask for

@@ -81,6 +81,22 @@ TEST_F(DeckScreens, LeavingWhileAPageTurnsDoesNotJamThePages) {
     pilot.Expect("collection.page", "2/");
 }
 
+// A grid that a search left empty shows the whole catalogue again when it comes back on screen.
+TEST_F(DeckScreens, AnEmptiedGridRefillsWhenShownAgain) {
+    Tap("decks.edit");
+    auto& grid = *FindComponent<CollectionPaginationView>();
+    grid.ApplyFilter(FilterState::None(), "no card is named this");
+    pilot.Step();
+    pilot.Expect("collection.page", "1/1");
+    grid.SetActive(false);
+    grid.SetActive(true);
+    pilot.Step();
+    const auto* first = qobject_cast<CollectionCardSlot*>(pilot.Find("collection.card[0]"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->IsEmpty());
+    EXPECT_NE(TextOf(pilot.Expect("collection.page")), "1/1");
+}
+
 TEST_F(DeckScreens, EditsThatCannotBeSavedAreNotLeftBehind) {
     RemoveACard();
     calls.SetRefusing(true);

@@ -71,6 +71,7 @@ const std::vector<BattleCardView*>& BattleHandView::GetSlotViews() {
 }
 
 void BattleHandView::EnsureRuntimeSlots() {
+    const auto made = slotViews.size();
     while (std::ssize(slotViews) < slotCount) {
         auto* slot = slotTemplate.Instantiate(Self());
         if (!slot) break;
@@ -78,10 +79,18 @@ void BattleHandView::EnsureRuntimeSlots() {
         slot->SetActive(false);
         slotViews.push_back(slot);
     }
+    if (slotViews.size() != made) CacheRefs();
+}
+
+void BattleHandView::CacheRefs() {
+    const auto count = std::min(slotViews.size(), static_cast<std::size_t>(std::max(slotCount, 0)));
+    rts.assign(count, nullptr);
+    for (std::size_t index = 0; index < count; ++index)
+        if (slotViews[index]) rts[index] = slotViews[index]->Self();
 }
 
 Widget BattleHandView::Slot(int index) const {
-    return index >= 0 && index < std::ssize(slotViews) ? slotViews[index] : nullptr;
+    return index >= 0 && index < SlotCount() ? rts[index] : nullptr;
 }
 
 std::vector<Target> BattleHandView::RebuildFanTargetsForCount(int count) {
@@ -98,6 +107,7 @@ std::vector<Target> BattleHandView::RebuildFanTargets() {
 }
 
 void BattleHandView::RefreshLayout(bool animate, float duration) {
+    CacheRefs();
     const auto targets = RebuildFanTargets();
     if (animate)
         ApplyFanTween(targets, duration);
@@ -169,6 +179,7 @@ void BattleHandView::OnHandChanged() {
 }
 
 void BattleHandView::SnapSlotToFanTarget(int slotIndex, int activeCount) {
+    CacheRefs();
     const auto slot = Slot(slotIndex);
     if (!slot || slotIndex >= activeCount) return;
     // The place that it will have once it shows a card again.
@@ -192,10 +203,11 @@ void BattleHandView::KillSeqSafe() {
     sequence.Kill();
     discardingSlot = -1;
     Arrive();
-    for (auto* slot : GetSlotViews()) {
-        slot->Self().KillTweens();
-        slot->Self().SetAlpha(1);
-        slot->Self().SetInteractable(true);
+    for (const auto& slot : rts) {
+        if (!slot) continue;
+        slot.KillTweens();
+        slot.SetAlpha(1);
+        slot.SetInteractable(true);
     }
 }
 
@@ -216,6 +228,11 @@ void BattleHandView::EndSequence() {
 }
 
 void BattleHandView::PlayDrawSingle(int activeCount, int drawCount) {
+    CacheRefs();
+    DrawCached(activeCount, drawCount);
+}
+
+void BattleHandView::DrawCached(int activeCount, int drawCount) {
     const int count = std::clamp(activeCount, 0, SlotCount());
     KillSeqSafe();
     ShowFirst(count);
@@ -223,13 +240,14 @@ void BattleHandView::PlayDrawSingle(int activeCount, int drawCount) {
 }
 
 void BattleHandView::PlayDraw() {
+    CacheRefs();
     KillSeqSafe();
     FlyIn(0);
 }
 
 void BattleHandView::RevealAllCardsWithDrawFx(int cardCount) {
     if (cardCount <= 0) return;
-    PlayDrawSingle(cardCount, cardCount);
+    DrawCached(cardCount, cardCount);
     Log::Info("[BattleHandView] RevealAllCardsWithDrawFx: {0} cards", std::min(cardCount, SlotCount()));
 }
 
@@ -267,6 +285,7 @@ void BattleHandView::InsertNewCard(const Widget& slot, const Target& target, flo
 
 void BattleHandView::PlayDiscard(int slotIndex, std::function<void()> onArrivedDiscard, bool returnToHand,
                                  bool hideAfter) {
+    CacheRefs();
     const auto slot = Slot(slotIndex);
     if (!slot.IsActive()) {
         if (onArrivedDiscard) onArrivedDiscard();

@@ -91,7 +91,9 @@ private:
 
     // Clones the slot template until there are `slotCount` slots.
     void EnsureRuntimeSlots();
-    int SlotCount() { return static_cast<int>(GetSlotViews().size()); }
+    // Takes the widgets of the first `slotCount` slots, which every step below works on, afresh.
+    void CacheRefs();
+    int SlotCount() const { return static_cast<int>(rts.size()); }
     Widget Slot(int index) const;
     // The fan's places for all slots, or for the first `count` of them as if only those were there.
     std::vector<Target> RebuildFanTargets();
@@ -112,12 +114,16 @@ private:
     void KillSeqSafe();
     void BeginSequence();
     void EndSequence();
+    // `PlayDrawSingle` on the slots as they were last cached.
+    void DrawCached(int activeCount, int drawCount);
     void FlyIn(int kept);
     void InsertNewCard(const Widget& slot, const Target& target, float startSeconds);
     void Arrive();
 
     BattleHandFanLayout fanLayout;
     std::vector<BattleCardView*> slotViews;
+    // A slot's widget carries its own opacity and input, so it is the one thing cached per slot.
+    std::vector<Widget> rts;
     int selectedIndex = -1;
     // Null for a hand that does not report.
     Ref<BattleStateManager> stateManager;

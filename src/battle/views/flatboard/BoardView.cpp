@@ -13,6 +13,15 @@ constexpr Color ForeignColor{0.95f, 0.3f, 0.3f, 0.95f};
 constexpr Color UntintedColor{0.25f, 0.25f, 0.25f, 0.95f};
 constexpr Color FrontLight{0.1f, 0.1f, 0.1f, 0};
 
+// A button's background and content are its items, not its children.
+QQuickItem* ItemNamed(QQuickItem* root, QStringView name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = ItemNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void BoardView::Awake() {
@@ -20,7 +29,7 @@ void BoardView::Awake() {
 }
 
 void BoardView::BuildIfNeeded(bool force) {
-    if (!force && cells.back().Item()) return;
+    if (!force && cells.back().button.Item()) return;
     // The cells' container holds nothing else: whatever lies in it is a cell of an earlier build.
     if (QQuickItem* root = cellsRoot.Item())
         for (QQuickItem* child : root->childItems())
@@ -37,9 +46,11 @@ void BoardView::DestroySafe(const Widget& object) {
 }
 
 void BoardView::CreateCell(int index) {
-    cells[index] = cellTemplate.Instantiate(cellsRoot);
-    cells[index].SetName(Format("{0}.Cell_{1:D2}", Self().Name(), index));
-    cells[index].OnClick(*this, [this, index] { OnCellClicked(index); });
+    const Button button = cellTemplate.Instantiate(cellsRoot);
+    const auto part = [&button](const char16_t* name) { return ItemNamed(button.Item(), name); };
+    cells[index] = {part(u"image"), button, part(u"label"), part(u"selectionOverlay")};
+    button.SetName(Format("{0}.Cell_{1:D2}", Self().Name(), index));
+    button.OnClick(*this, [this, index] { OnCellClicked(index); });
     RedrawDisplayCell(index);
 }
 
@@ -89,9 +100,10 @@ void BoardView::RedrawDisplayCell(int displayIndex) {
 void BoardView::ApplyCellVisual(int viewSideResolved, int displayIndex, const BoardCell& cell) const {
     const bool selected =
         displayIndex == selectedDisplayIndex && manager && viewSideResolved == manager->GetLocalSide();
-    cells[displayIndex].SetText(LabelOf(displayIndex, cell));
-    cells[displayIndex].SetColor(ColorOf(displayIndex, cell, selected));
-    Toggle(cells[displayIndex].Item()).SetValueWithoutNotify(selected);
+    const auto& ui = cells[displayIndex];
+    ui.label.SetText(LabelOf(displayIndex, cell));
+    ui.image.SetColor(ColorOf(displayIndex, cell, selected));
+    ui.selectionOverlay.SetActive(selected);
 }
 
 std::string BoardView::LabelOf(int displayIndex, const BoardCell& cell) const {

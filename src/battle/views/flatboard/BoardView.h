@@ -21,7 +21,17 @@ public:
     static constexpr int LocalSide = -1;
     static constexpr int OpponentSide = -2;
 
-    // A button with a `color`, which shows its selection as `checked`.
+    // The items of one cell that a redraw writes to.
+    struct CellUI {
+        // The cell's fill, under the button.
+        Panel image;
+        Button button;
+        Label label;
+        // Shown over a selected cell.
+        Widget selectionOverlay;
+    };
+
+    // A button with an "image" under it, a "label" and a "selectionOverlay", named so.
     SCENE_TEMPLATE(Button, cellTemplate);
     SCENE_REF(Widget, cellsRoot);
     SCENE_SETTING(int, viewSide) = LocalSide;
@@ -77,7 +87,7 @@ private:
     std::string LabelOf(int displayIndex, const BoardCell& cell) const;
     Color ColorOf(int displayIndex, const BoardCell& cell, bool selected) const;
 
-    std::array<Button, CellCount> cells;
+    std::array<CellUI, CellCount> cells;
     BoardCells cache{};
     std::optional<int> cachedSide;
     float sincePoll = 0;

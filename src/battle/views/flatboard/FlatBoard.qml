@@ -8,19 +8,30 @@ BoardView {
     height: grid.height
     cellsRoot: grid
     cellTemplate: TapArea {
-        id: cell
-
-        property color color
-
         width: 190
         height: width
         background: Box {
+            objectName: "image"
             radius: Theme.radius
-            color: cell.color
-            borderColor: cell.checked ? Theme.text : Theme.line
-            borderWidth: cell.checked ? 5 : 2
+            borderColor: Theme.line
+            borderWidth: 2
+
+            Box {
+                objectName: "selectionOverlay"
+                anchors.fill: parent
+                visible: false
+                radius: Theme.radius
+                color: Qt.rgba(1, 1, 1, 0.18)
+                borderColor: Theme.text
+                borderWidth: 5
+            }
         }
-        contentItem: Label { text: cell.text; size: Theme.fontLarge; bold: true; horizontalAlignment: Text.AlignHCenter }
+        contentItem: Label {
+            objectName: "label"
+            size: Theme.fontLarge
+            bold: true
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 
     Grid { id: grid; columns: 4; spacing: Theme.gapSmall }
