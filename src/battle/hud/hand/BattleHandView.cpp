@@ -93,61 +93,69 @@ Widget BattleHandView::Slot(int index) const {
     return index >= 0 && index < SlotCount() ? rts[index] : nullptr;
 }
 
-std::vector<Target> BattleHandView::RebuildFanTargetsForCount(int count) {
+void BattleHandView::RebuildFanTargetsForCount(int count) {
     std::vector<bool> occupied(SlotCount());
     for (int slot = 0; slot < std::min(count, SlotCount()); ++slot)
         occupied[slot] = Slot(slot).IsActiveSelf();
     std::optional<BattleHandFanLayout::Origin> origin;
     if (fanOrigin) origin = {GetLocalPoint(fanOrigin), fanOrigin.Size().get().x};
-    return fanLayout.BuildTargets(occupied, selectedIndex, origin);
+    const auto targets = fanLayout.BuildTargets(occupied, selectedIndex, origin);
+    targetPos.clear();
+    targetRotZ.clear();
+    targetScale.clear();
+    for (const auto& target : targets) {
+        targetPos.push_back(target.position);
+        targetRotZ.push_back(target.rotation);
+        targetScale.push_back(target.scale);
+    }
 }
 
-std::vector<Target> BattleHandView::RebuildFanTargets() {
-    return RebuildFanTargetsForCount(SlotCount());
+void BattleHandView::RebuildFanTargets() {
+    RebuildFanTargetsForCount(SlotCount());
 }
 
 void BattleHandView::RefreshLayout(bool animate, float duration) {
     CacheRefs();
-    const auto targets = RebuildFanTargets();
+    RebuildFanTargets();
     if (animate)
-        ApplyFanTween(targets, duration);
+        ApplyFanTween(duration);
     else
-        ApplyFanImmediate(targets);
-    TellNeighbourDistances(targets);
+        ApplyFanImmediate();
+    TellNeighbourDistances();
 }
 
 // A hidden slot waits at its place, so that it appears there. The card on its way to the discard pile is left
 // alone by all three.
-void BattleHandView::ApplyFanTween(const std::vector<Target>& targets, float duration) {
+void BattleHandView::ApplyFanTween(float duration) {
     for (int index = 0; index < SlotCount(); ++index) {
         if (index == discardingSlot) continue;
         if (Slot(index).IsActive())
-            Glide(Slot(index), targets[index], duration);
+            Glide(Slot(index), TargetOf(index), duration);
         else
-            Place(Slot(index), targets[index]);
+            Place(Slot(index), TargetOf(index));
     }
 }
 
-void BattleHandView::ApplyFanImmediate(const std::vector<Target>& targets) {
+void BattleHandView::ApplyFanImmediate() {
     for (int index = 0; index < SlotCount(); ++index)
         if (index != discardingSlot) Slot(index).KillTweens();
-    ApplyFanInstant(targets);
+    ApplyFanInstant();
 }
 
-void BattleHandView::ApplyFanInstant(const std::vector<Target>& targets) {
+void BattleHandView::ApplyFanInstant() {
     for (int index = 0; index < SlotCount(); ++index) {
         if (index == discardingSlot) continue;
         const auto slot = Slot(index);
-        slot.SetPosition(targets[index].position);
-        slot.SetRotation(targets[index].rotation);
-        slot.SetScale(targets[index].scale);
+        slot.SetPosition(targetPos[index]);
+        slot.SetRotation(targetRotZ[index]);
+        slot.SetScale(targetScale[index]);
     }
 }
 
-void BattleHandView::TellNeighbourDistances(const std::vector<Target>& targets) {
+void BattleHandView::TellNeighbourDistances() {
     std::optional<float> neighbourX;
     for (int index = SlotCount() - 1; index >= 0; --index) {
-        const float x = targets[index].position.x;
+        const float x = targetPos[index].x;
         slotViews[index]->SetNeighbourDistance(neighbourX.value_or(x) - x);
         if (Slot(index).IsActiveSelf()) neighbourX = x;
     }
@@ -185,7 +193,8 @@ void BattleHandView::SnapSlotToFanTarget(int slotIndex, int activeCount) {
     // The place that it will have once it shows a card again.
     const bool shown = slot.IsActiveSelf();
     slot.SetActive(true);
-    Place(slot, RebuildFanTargetsForCount(activeCount)[slotIndex]);
+    RebuildFanTargetsForCount(activeCount);
+    Place(slot, TargetOf(slotIndex));
     slot.SetActive(shown);
 }
 
@@ -254,13 +263,13 @@ void BattleHandView::RevealAllCardsWithDrawFx(int cardCount) {
 void BattleHandView::FlyIn(int kept) {
     if (SlotCount() == 0) return;
     BeginSequence();
-    const auto targets = RebuildFanTargets();
-    TellNeighbourDistances(targets);
+    RebuildFanTargets();
+    TellNeighbourDistances();
     for (int index = 0; index < SlotCount(); ++index) {
         if (index < kept)
-            InsertAll(sequence, 0, Glide(Slot(index), targets[index], drawDuration));
+            InsertAll(sequence, 0, Glide(Slot(index), TargetOf(index), drawDuration));
         else if (Slot(index).IsActiveSelf())
-            InsertNewCard(Slot(index), targets[index], static_cast<float>(index - kept) * drawStagger);
+            InsertNewCard(Slot(index), TargetOf(index), static_cast<float>(index - kept) * drawStagger);
     }
     sequence.OnComplete(*this, [this] {
         EndSequence();

@@ -95,17 +95,19 @@ private:
     void CacheRefs();
     int SlotCount() const { return static_cast<int>(rts.size()); }
     Widget Slot(int index) const;
-    // The fan's places for all slots, or for the first `count` of them as if only those were there.
-    std::vector<Target> RebuildFanTargets();
-    std::vector<Target> RebuildFanTargetsForCount(int count);
+    // Works out the fan's places for all slots, or for the first `count` of them as if only those were there,
+    // into the targets below, which the steps after it read.
+    void RebuildFanTargets();
+    void RebuildFanTargetsForCount(int count);
+    Target TargetOf(int index) const { return {targetPos[index], targetRotZ[index], targetScale[index]}; }
     // Over `duration`, on real time; or at once, what moves stopped first.
-    void ApplyFanTween(const std::vector<Target>& targets, float duration);
-    void ApplyFanImmediate(const std::vector<Target>& targets);
-    void ApplyFanInstant(const std::vector<Target>& targets);
+    void ApplyFanTween(float duration);
+    void ApplyFanImmediate();
+    void ApplyFanInstant();
     void SetSelectedInternal(int index);
     // Where an anchor's centre lies in the hand; the hand's own centre without one.
     Vec2 GetLocalPoint(const Widget& anchor);
-    void TellNeighbourDistances(const std::vector<Target>& targets);
+    void TellNeighbourDistances();
     void ShowFirst(int count);
     void RestoreDrawOrder();
     void OnHandChanged();
@@ -124,6 +126,9 @@ private:
     std::vector<BattleCardView*> slotViews;
     // A slot's widget carries its own opacity and input, so it is the one thing cached per slot.
     std::vector<Widget> rts;
+    // Each slot's place in the fan, as last worked out.
+    std::vector<Vec2> targetPos;
+    std::vector<float> targetRotZ, targetScale;
     int selectedIndex = -1;
     // Null for a hand that does not report.
     Ref<BattleStateManager> stateManager;
