@@ -21,6 +21,8 @@ int UnpackIndex(std::uint8_t byte) {
 
 } // namespace
 
+// The converters take the bytes one by one, in the order that the compact form lays them out.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void GameAction::Serialize(std::uint8_t& typeByte, std::uint8_t& srcSide, std::uint8_t& srcIdx,
                            std::uint8_t& tgtSide, std::uint8_t& tgtIdx, std::int16_t& valueBits,
                            std::uint16_t& unitTypeBits, bool& death) const {
@@ -71,5 +73,6 @@ GameAction GameAction::DeserializePlayCard(std::uint8_t srcSide, std::uint8_t ca
     action.effectSource = ActionQueue::EffectSource::None;
     return action;
 }
+// NOLINTEND(bugprone-easily-swappable-parameters)
 
 } // namespace tessivar
